@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/table.h"
+
+namespace tables {
+
+/// The piece kinds as cards and skill directions spell them.
+inline constexpr std::array<std::string_view, 6> piece_kinds{"Pawns", "Knight", "Bishops",
+                                                             "Rook",  "Queen",  "King"};
+inline constexpr std::array<std::string_view, 4> races{"Ghost", "Robot", "Beast", "Ytube"};
+
+/// An active skill at one level of a card.
+struct GameStart_Carddata_Skill {
+    std::string type;      ///< Lower case: "bomb".
+    std::string direction; ///< The piece kind whose moves give the skill's reach.
+    int attack = 0;        ///< The skill's strength, whatever it does.
+    int ecost = 0;
+};
+
+/// A passive at one level of a card.
+struct GameStart_Carddata_Passiv {
+    std::string type; ///< Lower case: "leech".
+    int value = 0;
+};
+
+/// What a card can do at one level.
+struct GameStart_Carddata_Upgrade {
+    int level = 0;
+    int attack = 0;
+    int health = 0;
+    int energy = 0;
+    std::vector<GameStart_Carddata_Skill> skills;  ///< At most three.
+    std::vector<GameStart_Carddata_Passiv> passiv; ///< At most one.
+};
+
+/// One collectible card.
+struct GameStart_Carddata_Info {
+    std::string type; ///< One of `piece_kinds`.
+    std::string name;
+    int id = 0;
+    LocalizedText desc;
+    int rarity = 0; ///< 1 (Common) to 5 (Mythic).
+    std::string race;
+    Table<GameStart_Carddata_Upgrade> upgrades; ///< By level.
+
+    int top_level() const { return upgrades.size(); }
+};
+
+/// Prices in runes for one level of one rarity.
+struct GameStart_Carddata_SaleInfo {
+    int cost = 0;          ///< Of the step to the next level; 0 where runes do not buy it.
+    int sale = 0;          ///< Paid for a card of this level.
+    int prestige_time = 0; ///< Minutes of the fusion that leads to this level, else 0.
+    int prestige_lvl = 0;  ///< The tier that this level lies in, 0 to 2.
+};
+
+/// The levels of one rarity.
+struct GameStart_Carddata_Sale {
+    Table<GameStart_Carddata_SaleInfo> dic_lvlsale;
+};
+
+/// The table "cards", by card id.
+using Cards = Table<GameStart_Carddata_Info>;
+
+/// The table "levels": what upgrading, selling and fusing a card costs.
+struct CardLevels {
+    std::map<int, GameStart_Carddata_Sale> dic_sale; ///< Holds the rarities 1 to 5.
+
+    const GameStart_Carddata_SaleInfo& at(int rarity, int level) const {
+        return dic_sale.at(rarity).dic_lvlsale.at(level);
+    }
+};
+
+Cards read_cards(const Element& root);
+CardLevels read_card_levels(const Element& root);
+
+} // namespace tables

@@ -1,0 +1,40 @@
+#include "tables/items.h"
+
+namespace tables {
+namespace {
+
+ItemEffect read_effect(const Element& item) {
+    static const std::map<std::string, ItemEffect> effects{
+        {"none", ItemEffect::None},     {"pack", ItemEffect::Pack},
+        {"energy", ItemEffect::Energy}, {"arena_tickets", ItemEffect::ArenaTickets},
+        {"gold", ItemEffect::Gold},     {"diamonds", ItemEffect::Diamonds},
+        {"runes", ItemEffect::Runes}};
+    const std::string name = item.text_or("effect", "none");
+    const auto found = effects.find(name);
+    if (found == effects.end()) {
+        item.fail("unknown effect \"" + name + "\"");
+    }
+    return found->second;
+}
+
+Item read_item(const Element& item) {
+    return {.id = item.number("id"),
+            .name = item.text("name"),
+            .title = item.localized("name_*"),
+            .desc = item.localized("desc_*"),
+            .effect = read_effect(item),
+            .amount = item.number_or("amount", 1),
+            .takes = item.number_or("takes", 1)};
+}
+
+} // namespace
+
+ItemTable read_items(const Element& root) {
+    return read_table(root.children(), read_item);
+}
+
+ItemStack read_item_stack(const Element& stack) {
+    return {.id = stack.number("id"), .value = stack.number("value")};
+}
+
+} // namespace tables

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tables {
+
+/// The codes of the languages that every text exists in.
+inline constexpr std::array<std::string_view, 6> languages{"de", "en", "es", "fr", "it", "pt"};
+
+/// One text in all languages.
+struct LocalizedText {
+    /// In the order of `languages`.
+    std::array<std::string, languages.size()> translations;
+
+    /// The text in that language; empty for an unknown code, since no language stands in for another.
+    const std::string& in(std::string_view language) const;
+};
+
+} // namespace tables

@@ -1,0 +1,88 @@
+#include "tables/story.h"
+
+#include <algorithm>
+
+namespace tables {
+namespace {
+
+MissionDifficulty read_difficulty(const Element& level) {
+    return {.energy = level.number("energy"),
+            .strength = level.number("strength"),
+            .gold = level.number_or("gold"),
+            .exp = level.number_or("exp"),
+            .diamonds = level.number_or("diamonds"),
+            .items = read_list(level.children("item"), read_item_stack)};
+}
+
+StoryMission read_mission(const Element& element) {
+    StoryMission mission;
+    mission.id = element.number("id");
+    mission.typ = element.text("typ");
+    if (mission.is_battle()) {
+        mission.capter = element.text("title");
+        mission.desc = element.child("desc").localized("*_desc");
+        mission.p_img = element.number("p_img");
+        mission.background = element.text("background");
+        mission.deck = read_deck(element.child("deck"));
+        for (std::size_t i = 0; i < difficulties.size(); ++i) {
+            mission.levels[i] = read_difficulty(element.child(difficulties[i]));
+        }
+    } else if (mission.typ == "story") {
+        mission.capter = element.text("chapter");
+        mission.titel = element.child("title").localized("*_title");
+        mission.diamonds = element.number_or("diamonds");
+    } else {
+        element.fail("unknown mission type \"" + mission.typ + "\"");
+    }
+    return mission;
+}
+
+StoryChapter read_chapter(const Element& element) {
+    StoryChapter chapter{.id = element.number("id"),
+                         .picture = element.text("picture"),
+                         .desc = element.child("desc").localized("*_desc"),
+                         .missions = read_list(element.child("missions").children(),
+                                               [](const Element& id) { return id.number(); })};
+    if (chapter.missions.empty()) {
+        element.fail("the chapter has no missions");
+    }
+    return chapter;
+}
+
+} // namespace
+
+std::optional<std::size_t> find_difficulty(std::string_view name) {
+    const auto found = std::ranges::find(difficulties, name);
+    return found == difficulties.end() ? std::nullopt
+                                       : std::optional<std::size_t>(found - difficulties.begin());
+}
+
+bool is_difficulty_open(std::size_t difficulty, const WonDifficulties& won) {
+    return difficulty == 0 || std::any_of(won.begin() + difficulty - 1, won.end() - 1, std::identity{});
+}
+
+bool Story::is_chapter_open(const StoryChapter& chapter, const MissionDone& done) const {
+    if (chapter.id == 1 || is_character_mission(chapter.missions.front())) {
+        return true;
+    }
+    const StoryChapter* before = chapters.find(chapter.id - 1);
+    return before && std::ranges::all_of(before->missions, done);
+}
+
+bool Story::is_mission_open(int mission_id, const MissionDone& done) const {
+    for (const StoryChapter& chapter : chapters) {
+        const auto mission = std::ranges::find(chapter.missions, mission_id);
+        if (mission != chapter.missions.end()) {
+            return mission_id == first_battle_mission || done(mission_id) ||
+                   (is_chapter_open(chapter, done) && std::all_of(chapter.missions.begin(), mission, done));
+        }
+    }
+    return false;
+}
+
+Story read_story(const Element& root) {
+    return {.chapters = read_table(root.children("story"), read_chapter),
+            .missions = read_table(root.children("mission"), read_mission)};
+}
+
+} // namespace tables

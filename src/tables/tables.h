@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tables/account.h"
+#include "tables/cards.h"
+#include "tables/items.h"
+#include "tables/story.h"
+#include "tables/texts.h"
+#include "tables/tutorial.h"
+
+namespace tables {
+
+/// Gives the XML text of the table of that name: the client reads a bundle, the server a folder.
+using TableSource = std::function<std::string(const std::string& name)>;
+
+/// Reads `<folder>/<name>.xml`.
+TableSource folder_source(std::filesystem::path folder);
+
+/// Parses a single table with its reader: `load_table(source, "language", read_interface_texts)`.
+template <typename Read>
+auto load_table(const TableSource& source, const std::string& name, Read read) {
+    const Document document(name, source(name));
+    return read(document.root());
+}
+
+/// All content tables, each under its own name.
+struct Tables {
+    Cards cards;
+    CardLevels levels;
+    PlayerLevels playerlevel;
+    Starter starter;
+    ItemTable items;
+    Story story;
+    Story story_player;
+    Tutorials tutorial;
+    InterfaceTexts language;
+    SkillTexts skills_language;
+    FigureTexts figures_language;
+
+    /// The story table that a mission belongs in.
+    const Story& story_of(int mission_id) const {
+        return is_character_mission(mission_id) ? story_player : story;
+    }
+};
+
+/// Throws a `TableError` that names the table and line of the first fault.
+Tables load_tables(const TableSource& source);
+
+} // namespace tables

@@ -1,0 +1,59 @@
+#include "tables/tutorial.h"
+
+namespace tables {
+namespace {
+
+void append_pages(const std::vector<Element>& lists, TutorialPages& pages) {
+    for (const Element& list : lists) {
+        for (const Element& page : list.children()) {
+            const std::string square = page.text_or("square");
+            pages.push_back({.background = page.text_or("background"),
+                             .text = page.localized("*_text"),
+                             .titel = page.localized("*_titel"),
+                             .square = square == "none" ? "" : square,
+                             .text_pos = page.text_or("text_pos")});
+        }
+    }
+}
+
+void append_battle_sequences(const Element& entry, Tutorials& tutorials) {
+    for (const Element& view : entry.children("view")) {
+        for (const Element& sequence : view.children()) {
+            append_pages(sequence.children("tut"), tutorials.battle_sequences[sequence.text("typ")]);
+        }
+    }
+}
+
+const TutorialPages& pages_in(const decltype(Tutorials::views)& lists, std::string_view key) {
+    static const TutorialPages none;
+    const auto found = lists.find(key);
+    return found == lists.end() ? none : found->second;
+}
+
+} // namespace
+
+const TutorialPages& Tutorials::pages(std::string_view name) const {
+    return pages_in(views, name);
+}
+
+const TutorialPages& Tutorials::battle_pages(std::string_view typ) const {
+    return pages_in(battle_sequences, typ);
+}
+
+Tutorials read_tutorials(const Element& root) {
+    Tutorials tutorials;
+    for (const Element& entry : root.children()) {
+        const std::string name = entry.text("name");
+        if (name == "BATTLEINFO") {
+            append_battle_sequences(entry, tutorials);
+        } else {
+            append_pages(entry.children("view"), tutorials.views[name]);
+        }
+        for (const Element& info : entry.children("info")) {
+            append_pages(info.children("game"), tutorials.game_help);
+        }
+    }
+    return tutorials;
+}
+
+} // namespace tables

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/xml.h"
+
+namespace tables {
+
+/// One page of a tutorial, one hint of a guided sequence or one page of the game help.
+struct TutorialPage {
+    std::string background; ///< A picture of "tutorial_asset"; for a hint, an object template.
+    LocalizedText text;
+    LocalizedText titel;  ///< Game help only.
+    std::string square;   ///< Flat battle only: the highlight picture, empty for none.
+    std::string text_pos; ///< Flat battle only: "left", "right", "middle", or empty for the last one.
+};
+
+using TutorialPages = std::vector<TutorialPage>;
+
+/// The table "tutorial". Entries of one name add up, so each screen keeps its pages in a file of its own.
+struct Tutorials {
+    std::map<std::string, TutorialPages, std::less<>> views;
+    std::map<std::string, TutorialPages, std::less<>> battle_sequences;
+    TutorialPages game_help;
+
+    /// The pages for a scene name or step key; none when the table has no such entry.
+    const TutorialPages& pages(std::string_view name) const;
+    /// The pages of one of the flat battle's sequences, such as "SKILLWAHL".
+    const TutorialPages& battle_pages(std::string_view typ) const;
+};
+
+Tutorials read_tutorials(const Element& root);
+
+} // namespace tables

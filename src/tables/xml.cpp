@@ -1,0 +1,126 @@
+#include "tables/xml.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "support/text.h"
+
+namespace tables {
+namespace {
+
+std::string inner_text(pugi::xml_node node) {
+    std::string text = node.value();
+    for (const pugi::xml_node child : node.children()) {
+        text += inner_text(child);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string Element::text() const {
+    return inner_text(node_);
+}
+
+int Element::number() const {
+    return to_number(text(), node_.name());
+}
+
+std::string Element::text(const char* field) const {
+    std::optional<std::string> value = find(field);
+    if (!value) {
+        fail(fmt::format("<{}> lacks \"{}\"", name(), field));
+    }
+    return std::move(*value);
+}
+
+std::string Element::text_or(const char* field, std::string fallback) const {
+    return find(field).value_or(std::move(fallback));
+}
+
+int Element::number(const char* field) const {
+    return to_number(text(field), field);
+}
+
+int Element::number_or(const char* field, int fallback) const {
+    const std::optional<std::string> value = find(field);
+    return value ? to_number(*value, field) : fallback;
+}
+
+std::vector<int> Element::numbers(const char* field) const {
+    std::vector<int> values;
+    for (const std::string& word : support::words(text(field))) {
+        values.push_back(to_number(word, field));
+    }
+    return values;
+}
+
+LocalizedText Element::localized(std::string_view pattern) const {
+    LocalizedText result;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const std::string field = support::replace_all(std::string(pattern), "*", languages[i]);
+        result.translations[i] = text_or(field.c_str());
+    }
+    return result;
+}
+
+Element Element::child(const char* child_name) const {
+    const pugi::xml_node found = node_.child(child_name);
+    if (!found) {
+        fail(fmt::format("<{}> lacks <{}>", name(), child_name));
+    }
+    return {*document_, found};
+}
+
+std::vector<Element> Element::children(std::string_view child_name) const {
+    std::vector<Element> found;
+    for (const pugi::xml_node node : node_.children()) {
+        if (node.type() == pugi::node_element && (child_name.empty() || child_name == node.name())) {
+            found.emplace_back(*document_, node);
+        }
+    }
+    return found;
+}
+
+std::string Element::place() const {
+    return document_->place(node_.offset_debug());
+}
+
+void Element::fail(std::string_view problem) const {
+    throw TableError(fmt::format("{}: {}", place(), problem));
+}
+
+std::optional<std::string> Element::find(const char* field) const {
+    if (const pugi::xml_node node = node_.child(field)) {
+        return inner_text(node);
+    }
+    if (const pugi::xml_attribute attribute = node_.attribute(field)) {
+        return attribute.value();
+    }
+    return std::nullopt;
+}
+
+int Element::to_number(std::string_view text, const char* field) const {
+    const std::optional<int> value = support::parse_int(support::trim(text));
+    if (!value) {
+        const pugi::xml_node holder = node_.child(field);
+        Element(*document_, holder ? holder : node_)
+            .fail(fmt::format("\"{}\" must be a whole number, not \"{}\"", field, text));
+    }
+    return *value;
+}
+
+Document::Document(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
+    const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
+    if (!result) {
+        throw TableError(fmt::format("{}: {}", place(result.offset), result.description()));
+    }
+}
+
+std::string Document::place(std::ptrdiff_t offset) const {
+    const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
+    return fmt::format("{}:{}", name_, std::count(text_.begin(), end, '\n') + 1);
+}
+
+} // namespace tables
