@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/geometry.h"
+#include "engine/draw/picture.h"
+
+namespace engine {
+
+class TextLayout;
+
+/// Where and how an object is drawn, as inherited from its ancestors.
+struct Placement {
+    Mat4 transform{1};
+    Color tint;
+    /// In 2D, things are drawn by layer and then in the order in which they were added. A 3D camera
+    /// covers the negative layers.
+    int layer = 0;
+    /// In canvas units; 2D only.
+    Rect clip = Rect::everything();
+    bool in_3d = false;
+};
+
+enum class Blend { normal, add };
+
+/// A rectangle of the object's x-y plane, filled with part of a picture or, without one, with a colour.
+struct Quad {
+    Rect area;
+    Picture picture;
+    /// (0, 0) is the picture's bottom left corner. `min` may exceed `max` to mirror it.
+    Rect uv{{0, 0}, {1, 1}};
+    Color color;
+    Blend blend = Blend::normal;
+};
+
+/// Everything that one picture of the game shows. Objects fill it and the renderer draws it.
+class Frame {
+public:
+    Frame();
+    ~Frame();
+
+    /// Empties the frame. `visible` is the size of the window in canvas units.
+    void begin(Vec2 visible);
+
+    void add_quad(const Placement& placement, const Quad& quad);
+    /// Shows only the first `characters`, for texts that are typed out.
+    void add_text(const Placement& placement, std::shared_ptr<const TextLayout> text, Color color,
+                  size_t characters);
+
+    struct Items;
+    Items& items() const { return *items_; }
+
+private:
+    std::unique_ptr<Items> items_;
+};
+
+} // namespace engine

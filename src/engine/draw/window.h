@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/input.h"
+
+namespace engine {
+
+class Frame;
+class Picture;
+
+/// The game's window with its renderer.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280, height = 720;
+        /// Needs no display; for tests and measurements.
+        bool off_screen = false;
+    };
+
+    /// Throws a one-line reason when there is no display or no OpenGL ES 3.
+    explicit Window(const Options& options);
+    ~Window();
+
+    void set_icon(const Picture& icon);
+
+    /// Adds the events since the last call to `input`.
+    void poll(Input& input);
+
+    /// Draws the frame and shows it.
+    void show(const Frame& frame);
+
+    /// Draws the frame into a PNG file of the window's size.
+    void save_picture(const Frame& frame, const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace engine
