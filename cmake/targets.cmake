@@ -40,3 +40,16 @@ function(tavrinel_tests name)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
+
+# tavrinel_code_hash(result patterns...) gives a hash that follows the content of the matching files.
+function(tavrinel_code_hash result)
+    file(GLOB files CONFIGURE_DEPENDS ${ARGN})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    set(hashes "")
+    foreach(file IN LISTS files)
+        file(SHA256 ${file} hash)
+        string(APPEND hashes ${hash})
+    endforeach()
+    string(SHA256 hash "${hashes}")
+    set(${result} ${hash} PARENT_SCOPE)
+endfunction()
