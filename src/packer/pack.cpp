@@ -18,6 +18,7 @@ using Check = void (*)(const fs::path& content, const Catalog& catalog);
 const std::vector<Source> sources = {
     add_art,
     add_animations,
+    add_characters,
     add_tables,
     add_stories,
     add_scenes,

@@ -11,6 +11,7 @@ namespace packer {
 
 void add_art(const std::filesystem::path& content, Catalog& catalog);
 void add_animations(const std::filesystem::path& content, Catalog& catalog);
+void add_characters(const std::filesystem::path& content, Catalog& catalog);
 void add_tables(const std::filesystem::path& content, Catalog& catalog);
 void add_stories(const std::filesystem::path& content, Catalog& catalog);
 void add_scenes(const std::filesystem::path& content, Catalog& catalog);
