@@ -18,6 +18,7 @@ public:
         std::string text, bold, display, fallback;
     };
 
+    /// Throws when one of the first three is no font. The fallback may be empty.
     explicit Fonts(Files files);
     ~Fonts();
 
@@ -48,7 +49,7 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// A text broken into lines and placed in a box round the origin.
+/// A text broken into lines and placed in a box round the origin. The fonts must outlive it.
 class TextLayout {
 public:
     TextLayout(const Fonts& fonts, std::string_view text, const TextStyle& style, Vec2 box);
@@ -60,6 +61,8 @@ public:
     bool overflows() const;
     /// The middle of a caret standing before that character; their count is the place after the last.
     Vec2 caret_position(size_t character) const;
+    /// How many there are, tags aside.
+    size_t characters() const;
 
     struct Lines;
     const Lines& lines() const { return *lines_; }

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+struct Bitmap;
 class Frame;
 class Picture;
 
@@ -32,6 +33,9 @@ public:
 
     /// Draws the frame and shows it.
     void show(const Frame& frame);
+
+    /// Draws the frame and reads its pixels back.
+    Bitmap capture(const Frame& frame);
 
     /// Draws the frame into a PNG file of the window's size.
     void save_picture(const Frame& frame, const std::filesystem::path& file);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Decoded pixels: red, green, blue and opacity, top row first.
+struct Bitmap {
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    glm::ivec2 size{0};
+    std::vector<glm::u8vec4> pixels;
+
+    /// Nothing for a damaged file.
+    static std::optional<Bitmap> from_png(std::string_view png);
+    /// Throws when the file cannot be written.
+    void save_png(const std::filesystem::path& file) const;
+
+    glm::u8vec4 at(int x, int y) const { return pixels[y * size.x + x]; }
+    bool opaque() const;
+    void premultiply();
+    /// Half the width and height, each pixel the mean of four.
+    Bitmap halved() const;
+    /// A view of the pixels for SDL.
+    Surface surface() const;
+};
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/draw/event_reader.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> keys[] = {
+    {SDLK_ESCAPE, Key::escape},  {SDLK_AC_BACK, Key::escape},      {SDLK_RETURN, Key::enter},
+    {SDLK_KP_ENTER, Key::enter}, {SDLK_BACKSPACE, Key::backspace}, {SDLK_DELETE, Key::erase},
+    {SDLK_LEFT, Key::left},      {SDLK_RIGHT, Key::right},         {SDLK_HOME, Key::home},
+    {SDLK_END, Key::end},
+};
+
+std::string clipboard_text() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+} // namespace
+
+void EventReader::poll(Input& input) {
+    move(input.pointer, latest_position_);
+    // What follows a release waits for the next frame, so that two quick taps stay two.
+    SDL_Event event;
+    while (!input.pointer.released && SDL_PollEvent(&event)) {
+        read(event, input);
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    input.window_size = glm::max(Vec2(width, height), 1.f);
+}
+
+void EventReader::read(const SDL_Event& event, Input& input) {
+    Pointer& pointer = input.pointer;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            move(pointer, Vec2(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const bool down = event.button.state == SDL_PRESSED;
+                event.button.button == SDL_BUTTON_LEFT && down != pointer.held) {
+                move(pointer, Vec2(event.button.x, event.button.y));
+                pointer.held = down;
+                (down ? pointer.pressed : pointer.released) = true;
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            pointer.wheel += event.wheel.preciseY - event.wheel.preciseX;
+            break;
+        case SDL_KEYDOWN:
+            read_key(event.key, input);
+            break;
+        case SDL_TEXTINPUT:
+            input.text += event.text.text;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            }
+            break;
+        case SDL_QUIT:
+            input.close_requested = true;
+            break;
+    }
+}
+
+void EventReader::read_key(const SDL_KeyboardEvent& event, Input& input) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+        input.text += clipboard_text();
+    } else if (code == SDLK_F11 && !event.repeat) {
+        const bool full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window_, full_screen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    for (const auto& [key_code, key] : keys) {
+        // Holding a key down repeats editing, but must not close dialog after dialog.
+        if (key_code == code && !(event.repeat && (key == Key::escape || key == Key::enter))) {
+            input.keys.push_back(key);
+        }
+    }
+}
+
+/// In the frame of a press the pointer stays where it went down; it catches up in the next.
+void EventReader::move(Pointer& pointer, Vec2 position) {
+    latest_position_ = position;
+    if (!pointer.pressed) {
+        pointer.position = position;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/draw/flat_painter.h"
+
+#include "engine/draw/distance_field.h"
+#include "engine/draw/letters.h"
+
+namespace engine {
+namespace {
+
+using Fill = QuadBatch::Fill;
+
+bool is_solid(const Placement& placement, const Quad& quad) {
+    return quad.blend == Blend::normal && quad.color.a * placement.tint.a >= 1;
+}
+
+Rect shrunk(const Rect& rect, float margin) {
+    return {rect.min + margin, rect.max - margin};
+}
+
+} // namespace
+
+void FlatPainter::begin(Vec2 visible, glm::ivec2 pixels) {
+    screen_ = Rect::around({0, 0}, visible);
+    pixels_per_unit_ = Vec2(pixels) / visible;
+}
+
+void FlatPainter::draw(const FlatItem& item, const Mat4& projection) {
+    const Mat4 transform = projection * item.placement.transform;
+    if (const Quad* quad = std::get_if<Quad>(&item.content)) {
+        draw_quad(item.placement, *quad, transform);
+    } else {
+        draw_text(item.placement, std::get<TextItem>(item.content), transform);
+    }
+}
+
+bool FlatPainter::hides_everything(const FlatItem& item) {
+    const Quad* quad = std::get_if<Quad>(&item.content);
+    const Mat4& transform = item.placement.transform;
+    if (!quad || !is_solid(item.placement, *quad) || transform[0].y != 0 || transform[1].x != 0) {
+        return false;
+    }
+    const Rect covered = quad->area.transformed(transform).intersection(item.placement.clip);
+    const Rect pixel_centres = shrunk(screen_, 0.25f / pixels_per_unit_.x);
+    return covered.contains(pixel_centres.min) && covered.contains(pixel_centres.max) &&
+           texture_of(item.placement, *quad).opaque;
+}
+
+void FlatPainter::draw_quad(const Placement& placement, const Quad& quad, const Mat4& transform) {
+    const TextureCache::Texture texture = texture_of(placement, quad);
+    batch_.set_state({
+        .fill = !quad.picture      ? Fill::color
+                : texture.minified ? Fill::minified_picture
+                                   : Fill::picture,
+        .texture = texture.name,
+        .blended = !(texture.opaque && is_solid(placement, quad)),
+        .scissor = scissor_of(placement),
+    });
+    const Rect top_down{{quad.uv.min.x, 1 - quad.uv.min.y}, {quad.uv.max.x, 1 - quad.uv.max.y}};
+    batch_.add(transform, quad.area, top_down, QuadBatch::paint(quad.color * placement.tint, quad.blend));
+}
+
+void FlatPainter::draw_text(const Placement& placement, const TextItem& text, const Mat4& transform) {
+    batch_.set_state({.fill = Fill::glyph, .texture = glyphs_.texture(), .scissor = scissor_of(placement)});
+    const TextLayout::Lines& lines = text.layout->lines();
+    const TextStyle& style = lines.style;
+    const float shrink = lines.font_size / style.font_size;
+
+    // The outline lies under the letters too. It fades faster than they do, or a fading text would darken.
+    const float opacity = text.color.a * placement.tint.a;
+    const Color rim = style.outline_color.with_alpha(style.outline_color.a * text.color.a * opacity);
+    if (style.drop != 0) {
+        draw_stroke(placement, text, transform, {rim, style.outline * shrink, style.drop * shrink});
+    }
+    if (style.outline > 0) {
+        draw_stroke(placement, text, transform, {rim, style.outline * shrink});
+    }
+    draw_stroke(placement, text, transform, {.color = text.color, .takes_tag_colors = true});
+}
+
+void FlatPainter::draw_stroke(const Placement& placement, const TextItem& text, const Mat4& transform,
+                              const Stroke& stroke) {
+    constexpr float texels_per_em = DistanceField::texels_per_em;
+    constexpr float soft_edge = 3;
+    const std::vector<Letter>& letters = text.layout->lines().letters;
+    for (size_t index = 0; index < std::min(text.characters, letters.size()); ++index) {
+        const Letter& letter = letters[index];
+        if (letter.glyph == 0) {
+            continue;
+        }
+        const GlyphAtlas::Glyph* glyph = glyphs_.find_or_add(*letter.face, letter.glyph);
+        if (!glyph) {
+            batch_.flush();
+            glyphs_.clear();
+            glyph = glyphs_.find_or_add(*letter.face, letter.glyph);
+        }
+        if (!glyph || glyph->area.empty()) {
+            continue;
+        }
+        const float grow =
+            std::min(stroke.grow / letter.size * texels_per_em, DistanceField::outside - soft_edge);
+        const float unused = std::max(DistanceField::outside - soft_edge - grow, 0.5f);
+        const Rect area = shrunk(glyph->area, unused / texels_per_em);
+        const Vec2 pen = letter.position - Vec2(0, stroke.drop);
+        const Color color = stroke.takes_tag_colors && letter.color
+                                ? letter.color->with_alpha(letter.color->a * stroke.color.a)
+                                : stroke.color;
+        batch_.add(transform, {pen + area.min * letter.size, pen + area.max * letter.size},
+                   shrunk(glyph->place, unused), QuadBatch::paint(color * placement.tint), grow);
+    }
+}
+
+TextureCache::Texture FlatPainter::texture_of(const Placement& placement, const Quad& quad) {
+    if (!quad.picture) {
+        return {};
+    }
+    if (placement.in_3d) {
+        return textures_.get(quad.picture, TextureCache::any_scale);
+    }
+    const Vec2 stretch{glm::length(Vec2(placement.transform[0])), glm::length(Vec2(placement.transform[1]))};
+    const Vec2 texels = glm::max(glm::abs(quad.uv.size()) * quad.picture.size(), 0.01f);
+    const Vec2 scale = glm::abs(quad.area.size()) * stretch * pixels_per_unit_ / texels;
+    return textures_.get(quad.picture, std::max(scale.x, scale.y));
+}
+
+glm::ivec4 FlatPainter::scissor_of(const Placement& placement) const {
+    const Rect clip = placement.in_3d ? screen_ : screen_.intersection(placement.clip);
+    const glm::ivec2 low = glm::round((clip.min - screen_.min) * pixels_per_unit_);
+    const glm::ivec2 high = glm::round((clip.max - screen_.min) * pixels_per_unit_);
+    return {low, high - low};
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/draw/gl.h"
+
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+void attach(GLuint program, GLenum stage, const std::string& source) {
+    const char* parts[] = {"#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n",
+                           source.c_str()};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char reason[400] = "";
+        glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
+        throw std::runtime_error(std::string("the graphics driver refused a shader: ") + reason);
+    }
+}
+
+} // namespace
+
+Program::Program(const std::string& vertex, const std::string& fragment) : name_(glCreateProgram()) {
+    attach(name_, GL_VERTEX_SHADER, vertex);
+    attach(name_, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(name_);
+    GLint linked = 0;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        throw std::runtime_error("the graphics driver could not link a shader");
+    }
+}
+
+Program::~Program() {
+    glDeleteProgram(name_);
+}
+
+void Program::set(const char* uniform, const glm::vec4& value) const {
+    glUniform4fv(glGetUniformLocation(name_, uniform), 1, &value.x);
+}
+
+void Program::set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(name_, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, GLsizei(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void enable(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/core/geometry.h"
+
+namespace engine::gl {
+
+/// Owns one OpenGL object. Each must be gone before the context is.
+template <auto generate, auto remove>
+class Name {
+public:
+    Name() { generate(1, &name_); }
+    Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(name_, other.name_);
+        return *this;
+    }
+    ~Name() { remove(1, &name_); }
+
+    operator GLuint() const { return name_; }
+
+private:
+    GLuint name_ = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// A vertex and a fragment shader, written without their version and precision lines.
+class Program {
+public:
+    Program(const std::string& vertex, const std::string& fragment);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    void use() const { glUseProgram(name_); }
+    /// These need the program to be in use.
+    void set(const char* uniform, const glm::vec4& value) const;
+    void set(const char* uniform, const Mat4& value) const;
+
+private:
+    GLuint name_;
+};
+
+/// Describes one field of the bound buffer's vertices. Bytes count from 0 to 1.
+void attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
+
+void enable(GLenum capability, bool on);
+
+} // namespace engine::gl

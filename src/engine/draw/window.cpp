@@ -1,0 +1,129 @@
+#include "engine/draw/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/draw/event_reader.h"
+#include "engine/draw/renderer.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T* checked(T* made, const std::string& failure) {
+    if (!made) {
+        throw std::runtime_error(failure + ": " + SDL_GetError());
+    }
+    return made;
+}
+
+/// Keeps SDL's video subsystem running.
+class Video {
+public:
+    explicit Video(bool off_screen) {
+        if (off_screen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // Left to itself SDL would fall back on a driver that shows nothing. The environment's own
+            // choice still wins. Wayland complains aloud when it has no runtime folder.
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+        }
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* open_window(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = checked(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "cannot open a window with OpenGL ES 3");
+    SDL_SetWindowMinimumSize(window, std::min(options.width, 480), std::min(options.height, 270));
+    return window;
+}
+
+} // namespace
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : off_screen(options.off_screen),
+          video(off_screen),
+          window(open_window(options), SDL_DestroyWindow),
+          context(checked(SDL_GL_CreateContext(window.get()), "OpenGL ES 3 is not available"),
+                  SDL_GL_DeleteContext),
+          events(window.get()) {}
+
+    /// Tests open several windows, and each has a context of its own.
+    void make_current() { SDL_GL_MakeCurrent(window.get(), context.get()); }
+
+    glm::ivec2 draw(const Frame& frame) {
+        make_current();
+        glm::ivec2 pixels;
+        SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+        renderer.draw(frame, pixels);
+        return pixels;
+    }
+
+    bool off_screen;
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    EventReader events;
+    Renderer renderer;
+};
+
+Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+    SDL_GL_SetSwapInterval(options.off_screen ? 0 : 1);
+}
+
+Window::~Window() {
+    parts_->make_current();
+}
+
+void Window::set_icon(const Picture& icon) {
+    if (const auto bitmap = icon ? Bitmap::from_png(icon.file()->png) : std::nullopt) {
+        SDL_SetWindowIcon(parts_->window.get(), bitmap->surface().get());
+    }
+}
+
+void Window::poll(Input& input) {
+    parts_->events.poll(input);
+}
+
+void Window::show(const Frame& frame) {
+    if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) {
+        return;
+    }
+    parts_->draw(frame);
+    if (parts_->off_screen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(parts_->window.get());
+    }
+}
+
+Bitmap Window::capture(const Frame& frame) {
+    return parts_->renderer.read_back(parts_->draw(frame));
+}
+
+void Window::save_picture(const Frame& frame, const std::filesystem::path& file) {
+    capture(frame).save_png(file);
+}
+
+} // namespace engine
