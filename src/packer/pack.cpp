@@ -5,6 +5,7 @@
 #include "packer/parallel.h"
 #include "packer/shared_drawings.h"
 #include "packer/sources.h"
+#include "packer/table_checks.h"
 
 namespace packer {
 namespace {
@@ -27,6 +28,8 @@ const std::vector<Source> sources = {
 };
 
 const std::vector<Check> checks = {
+    check_tables,
+    check_stories,
 };
 // clang-format on
 

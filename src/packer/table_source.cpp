@@ -1,3 +1,4 @@
+#include "packer/card_table.h"
 #include "packer/source_files.h"
 #include "packer/sources.h"
 #include "packer/xml_file.h"
@@ -43,7 +44,8 @@ void add_tables(const fs::path& content, Catalog& catalog) {
         }
     }
     for (const fs::path& folder : folders_in(tables)) {
-        add_table(folder.filename().string(), merge(folder), {folder}, catalog);
+        const std::string name = folder.filename().string();
+        add_table(name, name == "cards" ? expand_cards(content) : merge(folder), {folder}, catalog);
     }
 }
 

@@ -3,13 +3,35 @@
 #include "support/files.h"
 
 namespace tables {
+namespace {
+
+template <auto field, auto read>
+void fill(Tables& all, const Element& root) {
+    all.*field = read(root);
+}
+
+const std::map<std::string, void (*)(Tables&, const Element&)> readers{
+    {"cards", fill<&Tables::cards, read_cards>},
+    {"levels", fill<&Tables::levels, read_card_levels>},
+    {"playerlevel", fill<&Tables::playerlevel, read_player_levels>},
+    {"starter", fill<&Tables::starter, read_starter>},
+    {"items", fill<&Tables::items, read_items>},
+    {"story", fill<&Tables::story, read_story>},
+    {"story_player", fill<&Tables::story_player, read_story>},
+    {"tutorial", fill<&Tables::tutorial, read_tutorials>},
+    {"language", fill<&Tables::language, read_interface_texts>},
+    {"skills_language", fill<&Tables::skills_language, read_skill_texts>},
+    {"figures_language", fill<&Tables::figures_language, read_figure_texts>},
+};
+
+} // namespace
 
 TableSource folder_source(std::filesystem::path folder) {
     return [folder = std::move(folder)](const std::string& name) {
         const std::filesystem::path path = folder / (name + ".xml");
         std::optional<std::string> text = support::read_file(path);
         if (!text) {
-            throw TableError(name + ": cannot read " + path.string());
+            throw TableError(name, 0, "cannot read " + path.string());
         }
         return std::move(*text);
     };
@@ -17,18 +39,17 @@ TableSource folder_source(std::filesystem::path folder) {
 
 Tables load_tables(const TableSource& source) {
     Tables all;
-    all.cards = load_table(source, "cards", read_cards);
-    all.levels = load_table(source, "levels", read_card_levels);
-    all.playerlevel = load_table(source, "playerlevel", read_player_levels);
-    all.starter = load_table(source, "starter", read_starter);
-    all.items = load_table(source, "items", read_items);
-    all.story = load_table(source, "story", read_story);
-    all.story_player = load_table(source, "story_player", read_story);
-    all.tutorial = load_table(source, "tutorial", read_tutorials);
-    all.language = load_table(source, "language", read_interface_texts);
-    all.skills_language = load_table(source, "skills_language", read_skill_texts);
-    all.figures_language = load_table(source, "figures_language", read_figure_texts);
+    for (const auto& [name, read] : readers) {
+        read(all, Document(name, source(name)).root());
+    }
     return all;
+}
+
+void check_format(const std::string& name, const Element& root) {
+    if (const auto reader = readers.find(name); reader != readers.end()) {
+        Tables scratch;
+        reader->second(scratch, root);
+    }
 }
 
 } // namespace tables

@@ -49,4 +49,7 @@ struct Tables {
 /// Throws a `TableError` that names the table and line of the first fault.
 Tables load_tables(const TableSource& source);
 
+/// Throws what loading would throw for this table, or for a file that holds some of its rows.
+void check_format(const std::string& name, const Element& root);
+
 } // namespace tables

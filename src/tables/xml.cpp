@@ -19,6 +19,12 @@ std::string inner_text(pugi::xml_node node) {
 
 } // namespace
 
+TableError::TableError(std::string table, int line, std::string problem)
+    : std::runtime_error(table + (line > 0 ? ":" + std::to_string(line) : "") + ": " + problem),
+      table(std::move(table)),
+      line(line),
+      problem(std::move(problem)) {}
+
 std::string Element::text() const {
     return inner_text(node_);
 }
@@ -83,12 +89,8 @@ std::vector<Element> Element::children(std::string_view child_name) const {
     return found;
 }
 
-std::string Element::place() const {
-    return document_->place(node_.offset_debug());
-}
-
 void Element::fail(std::string_view problem) const {
-    throw TableError(fmt::format("{}: {}", place(), problem));
+    document_->fail_at(node_.offset_debug(), problem);
 }
 
 std::optional<std::string> Element::find(const char* field) const {
@@ -114,13 +116,13 @@ int Element::to_number(std::string_view text, const char* field) const {
 Document::Document(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
     const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
     if (!result) {
-        throw TableError(fmt::format("{}: {}", place(result.offset), result.description()));
+        fail_at(result.offset, result.description());
     }
 }
 
-std::string Document::place(std::ptrdiff_t offset) const {
+void Document::fail_at(std::ptrdiff_t offset, std::string_view problem) const {
     const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
-    return fmt::format("{}:{}", name_, std::count(text_.begin(), end, '\n') + 1);
+    throw TableError(name_, static_cast<int>(std::count(text_.begin(), end, '\n')) + 1, std::string(problem));
 }
 
 } // namespace tables

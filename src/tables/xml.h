@@ -14,7 +14,11 @@ namespace tables {
 /// A table that breaks its format. The message reads "cards:12: what is wrong".
 class TableError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TableError(std::string table, int line, std::string problem);
+
+    std::string table;
+    int line; ///< 0 stands for the whole table.
+    std::string problem;
 };
 
 class Document;
@@ -46,8 +50,6 @@ public:
     /// The child elements of that name in document order, or all of them.
     std::vector<Element> children(std::string_view name = {}) const;
 
-    /// "cards:12"
-    std::string place() const;
     [[noreturn]] void fail(std::string_view problem) const;
 
 private:
@@ -67,8 +69,7 @@ public:
     Document& operator=(const Document&) = delete;
 
     Element root() const { return {*this, document_.document_element()}; }
-    /// The name and the line of a byte offset: "cards:12".
-    std::string place(std::ptrdiff_t offset) const;
+    [[noreturn]] void fail_at(std::ptrdiff_t offset, std::string_view problem) const;
 
 private:
     std::string name_;

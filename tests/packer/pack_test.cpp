@@ -17,6 +17,9 @@ std::string filled(const std::string& colour) {
 
 const std::string scene = "<!-- two lines -->\n<scene>  <object name='a'/></scene>\n";
 
+const std::string short_story =
+    "<story backroundMusik='' chapter='I'><title/><view id='1' typ='intro' background='sky'/></story>";
+
 const ContentFolder::Files small_game = {
     {"art/builtin/logo.svg", svg(R"(<text y="4" font-family="League Spartan">T</text>)")},
     {"art/menu_assets/icons/red.svg", filled("red")},
@@ -25,7 +28,7 @@ const ContentFolder::Files small_game = {
      R"(<animations><controller name="open"/><template name="spark"/></animations>)"},
     {"tables/colours/1.xml", "<colours><colour>red</colour></colours>"},
     {"tables/colours/2.xml", "<colours><colour>blue</colour></colours>"},
-    {"stories/101/StoryController.xml", "<story/>"},
+    {"stories/101/StoryController.xml", short_story},
     {"stories/101/sky.svg", filled("navy")},
     {"scenes/Start.xml", scene},
     {"templates/hub/bar.xml", "<templates/>"},

@@ -1,0 +1,112 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "packer/references.h"
+#include "packer/source_files.h"
+#include "packer/table_checks.h"
+#include "packer/table_files.h"
+#include "tables/dialogue.h"
+#include "tables/story.h"
+
+namespace packer {
+namespace {
+
+namespace fs = std::filesystem;
+using tables::Element;
+
+constexpr int top_strength = 10;
+
+void check_battle(const Element& mission, const References& references) {
+    references.require_card(mission, mission.number("p_img"));
+    references.require_deck(mission.child("deck"));
+    for (const char* difficulty : tables::difficulties) {
+        const Element level = mission.child(difficulty);
+        if (level.number("strength") < 1 || level.number("strength") > top_strength) {
+            level.fail("the strength must be 1 to 10");
+        }
+        for (const Element& stack : level.children("item")) {
+            references.require_item(stack, stack.number("id"));
+        }
+    }
+}
+
+/// Every mission stands in exactly one chapter, and the chapters count from 1.
+void check_chapters(const TableFiles& story) {
+    std::map<int, Element> unlisted;
+    for (const Element& mission : story.rows("mission")) {
+        if (!unlisted.emplace(mission.number("id"), mission).second) {
+            mission.fail(fmt::format("mission {} occurs twice", mission.number("id")));
+        }
+    }
+    int expected_id = 0;
+    for (const Element& chapter : story.rows("story")) {
+        if (chapter.number("id") != ++expected_id) {
+            chapter.fail(fmt::format("this chapter should have the id {}", expected_id));
+        }
+        for (const Element& listed : chapter.child("missions").children()) {
+            if (unlisted.erase(listed.number()) == 0) {
+                listed.fail(fmt::format("mission {} does not exist or is listed twice", listed.number()));
+            }
+        }
+    }
+    for (const auto& [id, mission] : unlisted) {
+        mission.fail(fmt::format("no chapter lists mission {}", id));
+    }
+}
+
+void check_story(const TableFiles& story, bool of_characters, const References& references) {
+    check_chapters(story);
+    for (const Element& mission : story.rows("mission")) {
+        if (tables::is_character_mission(mission.number("id")) != of_characters) {
+            mission.fail("missions above 10000 belong in story_player, the others in story");
+        }
+        if (mission.text("typ") == "battle") {
+            check_battle(mission, references);
+        }
+    }
+}
+
+void check_speakers(const Element& element, const References& references) {
+    if (element.has("unit")) {
+        references.require_card(element, element.number("unit"));
+    }
+    for (const Element& child : element.children()) {
+        check_speakers(child, references);
+    }
+}
+
+void check_dialogue(const Element& root, const std::string& bundle, const References& references) {
+    tables::read_dialogue(root);
+    require_all_languages(root);
+    check_speakers(root, references);
+    const auto require = [&](const Element& at, const char* field, const char* suffix) {
+        if (const std::string name = at.text_or(field); !name.empty()) {
+            references.require_asset(at, bundle, name + suffix);
+        }
+    };
+    require(root, "backroundMusik", ".wav");
+    for (const Element& view : root.children("view")) {
+        require(view, "musik", ".wav");
+        if (const std::string typ = view.text("typ"); !typ.starts_with("showcase")) {
+            require(view, "background", typ == "animation" ? ".prefab" : ".png");
+        }
+    }
+}
+
+} // namespace
+
+void check_stories(const fs::path& content, const Catalog& catalog) {
+    with_content_errors([&] {
+        const References references(catalog);
+        check_story(TableFiles(content, "story"), false, references);
+        check_story(TableFiles(content, "story_player"), true, references);
+        for (const fs::path& folder : folders_in(content / "stories")) {
+            const fs::path script = folder / "StoryController.xml";
+            check_dialogue(tables::Document(script.string(), read_source(script)).root(),
+                           "story_" + folder.filename().string(), references);
+        }
+    });
+}
+
+} // namespace packer

@@ -1,0 +1,163 @@
+#include "packer/table_checks.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "packer/references.h"
+#include "packer/table_files.h"
+#include "rules/card_levels.h"
+#include "support/text.h"
+#include "tables/tables.h"
+
+namespace packer {
+namespace {
+
+namespace fs = std::filesystem;
+using tables::Element;
+
+/// The values of a field, none of which may occur twice.
+std::set<std::string> unique_keys(const std::vector<Element>& rows, const char* field) {
+    std::set<std::string> keys;
+    for (const Element& row : rows) {
+        if (!keys.insert(row.text(field)).second) {
+            row.fail(fmt::format("the {} {} occurs twice", field, row.text(field)));
+        }
+    }
+    return keys;
+}
+
+void require_counting(const std::vector<Element>& rows, const char* field) {
+    int expected = 0;
+    for (const Element& row : rows) {
+        if (row.number(field) != ++expected) {
+            row.fail(fmt::format("a gap or a repeat: \"{}\" should be {} here", field, expected));
+        }
+    }
+}
+
+void check_formats_and_languages(const fs::path& content, const Catalog& catalog) {
+    for (const auto& [path, asset] : catalog.loose_files()) {
+        if (path.starts_with("tables/")) {
+            const std::string name = fs::path(path).stem().string();
+            const TableFiles files(content, name);
+            for (const Element& root : files.roots()) {
+                tables::check_format(name, root);
+                require_all_languages(root);
+            }
+        }
+    }
+}
+
+void check_level_prices(const Element& entry) {
+    const int rarity = entry.number("rarity");
+    const int level = entry.number("level");
+    if ((entry.number_or("cost") > 0) != rules::check_update_option(level, rarity)) {
+        entry.fail("a level has a \"cost\" exactly when runes buy the next one");
+    }
+    if ((entry.number_or("prestige_time") > 0) != rules::checkFusion(level - 1, rarity)) {
+        entry.fail("a level has a \"prestige_time\" exactly when a fusion leads to it");
+    }
+}
+
+void check_card_levels(const TableFiles& levels) {
+    std::map<int, std::vector<Element>> by_rarity;
+    for (const Element& entry : levels.rows()) {
+        by_rarity[entry.number("rarity")].push_back(entry);
+    }
+    for (const Element& root : levels.roots()) {
+        for (int rarity = 1; rules::is_rarity(rarity); ++rarity) {
+            require_counting(by_rarity[rarity], "level");
+            if (std::ssize(by_rarity[rarity]) != rules::top_level(rarity)) {
+                root.fail(fmt::format("rarity {} needs {} levels", rarity, rules::top_level(rarity)));
+            }
+        }
+    }
+    for (const Element& entry : levels.rows()) {
+        check_level_prices(entry);
+    }
+}
+
+void check_figures(const TableFiles& figures) {
+    unique_keys(figures.rows(), "typ");
+    // The classic team screen tells the kinds apart by these names.
+    for (const std::string_view language : tables::languages) {
+        unique_keys(figures.rows(), (std::string(language) + "_s").c_str());
+    }
+}
+
+void check_card_references(const fs::path& content, const References& references) {
+    const std::set<std::string> described =
+        unique_keys(TableFiles(content, "skills_language").rows(), "name");
+    const TableFiles cards(content, "cards");
+    for (const Element& card : cards.rows()) {
+        for (const char* kind : {"skill", "passiv"}) {
+            for (const Element& ability : card.children(kind)) {
+                const std::string type = ability.text("type");
+                if (!described.contains(type)) {
+                    ability.fail("skills_language has no page for " + type);
+                }
+                references.require_asset(ability, "skill_icons", support::FirstLetterToUpper(type) + ".png");
+            }
+        }
+    }
+}
+
+void check_account_references(const fs::path& content, const References& references) {
+    const TableFiles levels(content, "playerlevel");
+    for (const Element& level : levels.rows()) {
+        if (level.number("lvl") > 1) {
+            references.require_item(level, level.number("item"));
+        }
+    }
+    const TableFiles starter(content, "starter");
+    for (const Element& root : starter.roots()) {
+        references.require_deck(root.child("deck"));
+        references.require_card(root, root.number("avatar"));
+        for (const int card_id : root.numbers("spare_cards")) {
+            references.require_card(root, card_id);
+        }
+        for (const Element& stack : root.children("item")) {
+            references.require_item(stack, stack.number("id"));
+        }
+    }
+}
+
+/// `suffix` tells the hints of a step tutorial, which are object templates, from pictures.
+void check_tutorial_pages(const Element& element, const char* suffix, const References& references) {
+    for (const char* field : {"background", "square"}) {
+        if (const std::string name = element.text_or(field, "none"); name != "none") {
+            references.require_asset(element, "tutorial_asset", name + suffix);
+        }
+    }
+    for (const Element& child : element.children()) {
+        check_tutorial_pages(child, suffix, references);
+    }
+}
+
+void check_tutorials(const TableFiles& tutorials, const References& references) {
+    for (const Element& entry : tutorials.rows()) {
+        const bool has_hints = entry.text("name").find("_STEP") != std::string::npos;
+        check_tutorial_pages(entry, has_hints ? ".prefab" : ".png", references);
+    }
+}
+
+} // namespace
+
+void check_tables(const fs::path& content, const Catalog& catalog) {
+    with_content_errors([&] {
+        check_formats_and_languages(content, catalog);
+        unique_keys(TableFiles(content, "language").rows(), "id");
+        require_counting(TableFiles(content, "cards").rows(), "id");
+        require_counting(TableFiles(content, "playerlevel").rows(), "lvl");
+        check_card_levels(TableFiles(content, "levels"));
+        check_figures(TableFiles(content, "figures_language"));
+
+        const References references(catalog);
+        check_card_references(content, references);
+        check_account_references(content, references);
+        check_tutorials(TableFiles(content, "tutorial"), references);
+    });
+}
+
+} // namespace packer
