@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "packer/characters/tones.h"
 #include "packer/xml_file.h"
 
@@ -62,6 +65,16 @@ void make_stroke(pugi::xml_node shape, const std::string& colour, double width) 
     set(shape, "stroke-width", width);
 }
 
+/// By how much a transform enlarges, judged by the first factor of its last scale().
+double enlargement_of(std::string_view transform) {
+    constexpr std::string_view scale = "scale(";
+    const std::size_t start = transform.rfind(scale);
+    if (start == transform.npos) {
+        return 1;
+    }
+    return std::abs(std::strtod(transform.data() + start + scale.size(), nullptr));
+}
+
 /// Copies the outlined shapes of `group` into `target`, each wider by `grow`.
 void trace_silhouette(pugi::xml_node group, pugi::xml_node target, double grow) {
     for (const pugi::xml_node node : group.children()) {
@@ -71,7 +84,7 @@ void trace_silhouette(pugi::xml_node group, pugi::xml_node target, double grow) 
             if (const pugi::xml_attribute transform = node.attribute("transform")) {
                 copy.append_copy(transform);
             }
-            trace_silhouette(node, copy, grow);
+            trace_silhouette(node, copy, grow / enlargement_of(node.attribute("transform").value()));
             if (!copy.first_child()) {
                 target.remove_child(copy);
             }
