@@ -10,9 +10,15 @@ using testing::IsEmpty;
 using Step = HitStep::Type;
 
 TEST(HitSteps, TellAPlainAttackInOrder) {
-    const Fighter attacker{40, 95, 100, {{EffectType::Intimidate, 10}, {EffectType::Cheer, 5}},
+    const Fighter attacker{40,
+                           95,
+                           100,
+                           {{EffectType::Intimidate, 10}, {EffectType::Cheer, 5}},
                            {{PassiveType::Leech, 12}, {PassiveType::Rage, 3}}};
-    const Fighter defender{1, 50, 50, {{EffectType::Bodyguard, 15}, {EffectType::Shield, 20}},
+    const Fighter defender{1,
+                           50,
+                           50,
+                           {{EffectType::Bodyguard, 15}, {EffectType::Shield, 20}},
                            {{PassiveType::Recoil, 4}, {PassiveType::Leech, 9}}};
     const HitSteps expected{{Step::Base, 40, 40},    {Step::Intimidate, 10, -10}, {Step::Cheer, 5, 5},
                             {Step::Shield, 20, -20}, {Step::Damage, 15, -15},     {Step::Leech, 12, 5},
@@ -98,7 +104,8 @@ TEST(Attacks, ARecoilDeathUncoversNoCheckStrikeButExposesTheOwnKing) {
 TEST(Strikes, EachCheckerStrikesAndAMereHitDoesNotEndTheCheck) {
     Position p("4k3/8/8/8/4B3/8/8/4RK2");
     p["e8"].shield = {0, 0, 4, 0};
-    EXPECT_THAT(p.play("e4 c6").check_strikes, ElementsAre(p.id("e1"), p.id("c6")));
+    const Entry double_check = p.play("e4 c6");
+    EXPECT_THAT(double_check.check_strikes, ElementsAre(p.id("e1"), p.id("c6")));
     EXPECT_EQ(p["e8"].health, 18);
 
     Position q("4k3/8/8/8/r7/8/8/K2Q4");

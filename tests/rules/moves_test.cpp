@@ -5,7 +5,8 @@ namespace {
 
 TEST(Moves, CountsMatchChessWithoutEnPassant) {
     EXPECT_EQ(testing::perft("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 5), 4865351U);
-    EXPECT_EQ(testing::perft("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4), 4079596U);
+    EXPECT_EQ(testing::perft("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4),
+              4079596U);
     EXPECT_EQ(testing::perft("8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 5), 671300U);
     EXPECT_EQ(testing::perft("r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 4), 422146U);
 }
@@ -13,9 +14,10 @@ TEST(Moves, CountsMatchChessWithoutEnPassant) {
 TEST(Moves, ABattleOpensWithEachIdOnItsSquare) {
     const Battle battle = start_battle({}, {});
     const std::tuple<const char*, PieceId, Kind> cases[] = {
-        {"a1", 1, Kind::Rook},    {"d1", 4, Kind::Queen},   {"e1", 5, Kind::King},   {"a2", 9, Kind::Pawns},
-        {"h2", 16, Kind::Pawns},  {"a7", 101, Kind::Pawns}, {"a8", 109, Kind::Rook}, {"b8", 110, Kind::Knight},
-        {"d8", 112, Kind::Queen}, {"e8", 113, Kind::King},  {"f8", 114, Kind::Bishops}};
+        {"a1", 1, Kind::Rook},   {"d1", 4, Kind::Queen},    {"e1", 5, Kind::King},
+        {"a2", 9, Kind::Pawns},  {"h2", 16, Kind::Pawns},   {"a7", 101, Kind::Pawns},
+        {"a8", 109, Kind::Rook}, {"b8", 110, Kind::Knight}, {"d8", 112, Kind::Queen},
+        {"e8", 113, Kind::King}, {"f8", 114, Kind::Bishops}};
     for (const auto& [name, id, kind] : cases) {
         EXPECT_EQ(battle.grid.at(square(name)), id) << name;
         EXPECT_EQ(battle.pieces[id].kind, kind) << name;
@@ -50,14 +52,19 @@ TEST(Moves, ATurnIsRefusedForItsReason) {
     Position p("4k3/p7/8/p7/7p/8/8/R3K3");
     p["a1"].skills = {{SkillType::Bow, Kind::Rook, 7, 5}, {SkillType::Bomb, Kind::Rook, 7, 6}};
     using enum TurnError;
-    const std::pair<const char*, std::optional<TurnError>> cases[] = {
-        {"a1 a4 Bow h4", std::nullopt},     {"a7 a6", NotYourPiece},
-        {"d4 d5", NotYourPiece},            {"a1 b2", IllegalMove},
-        {"a1 a0", IllegalMove},             {"e1 c1", IllegalMove},
-        {"a1 a4 Heal e1", UnknownSkill},    {"a1 a5 Bow a7", SkillAfterAttack},
-        {"a1 a4 Bomb a5", NotEnoughEnergy}, {"a1 a4 Bow a7", TargetOutOfReach},
-        {"a1 b1 Bow e1", TargetOutOfReach}, {"a1 a4 Bow b4", TargetOutOfReach},
-        {"a1 a4 Bow z9", TargetOutOfReach}};
+    const std::pair<const char*, std::optional<TurnError>> cases[] = {{"a1 a4 Bow h4", std::nullopt},
+                                                                      {"a7 a6", NotYourPiece},
+                                                                      {"d4 d5", NotYourPiece},
+                                                                      {"a1 b2", IllegalMove},
+                                                                      {"a1 a0", IllegalMove},
+                                                                      {"e1 c1", IllegalMove},
+                                                                      {"a1 a4 Heal e1", UnknownSkill},
+                                                                      {"a1 a5 Bow a7", SkillAfterAttack},
+                                                                      {"a1 a4 Bomb a5", NotEnoughEnergy},
+                                                                      {"a1 a4 Bow a7", TargetOutOfReach},
+                                                                      {"a1 b1 Bow e1", TargetOutOfReach},
+                                                                      {"a1 a4 Bow b4", TargetOutOfReach},
+                                                                      {"a1 a4 Bow z9", TargetOutOfReach}};
     for (const auto& [turn, error] : cases) {
         EXPECT_EQ(check_turn(p.battle, p.turn(turn)), error) << turn;
     }

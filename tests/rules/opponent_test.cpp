@@ -17,9 +17,15 @@ TEST(Opponent, FindsTheBestTurnOfSmallPositions) {
     const Case cases[] = {
         {"mates on the back row", "r5k1/8/8/8/8/8/5PPP/6K1 b", [](Position&) {}, "a8 a1"},
         {"captures the queen rather than scratch the rook", "6k1/6pp/2r1q3/8/3N4/8/6PP/6K1",
-         [](Position& p) { p["e6"].health = 10; }, "d4 e6"},
+         [](Position& p) {
+             p["e6"].health = 10;
+             p["g1"].health = 200;
+         },
+         "d4 e6"},
         {"shoots a weak king", "4k3/8/8/8/8/8/P7/K7",
-         [](Position& p) { p["a2"].skills = {{SkillType::Bow, Kind::Bishops, 30, 5}}; },
+         [](Position& p) {
+             p["a2"].skills = {{SkillType::Bow, Kind::Bishops, 30, 5}};
+         },
          "a2 a4 Bow e8"},
     };
     for (const Case& c : cases) {
@@ -32,7 +38,7 @@ TEST(Opponent, FindsTheBestTurnOfSmallPositions) {
 }
 
 TEST(Opponent, DoesNotDieOfRecoilForAPawn) {
-    Position p("6k1/6pp/8/3p4/8/8/6PP/3Q2K1");
+    Position p("6k1/5ppp/8/3p4/8/8/6PP/3Q2K1");
     p["d5"].health = 1;
     p["d5"].passives = {{PassiveType::Recoil, 30}};
     EXPECT_NE(choose_turn(p.battle, Strength::Normal, 1), p.turn("d1 d5"));
@@ -53,7 +59,8 @@ TEST(Opponent, AHigherRatingPlaysBetter) {
     for (const auto& [strong, weak] : {std::pair{3, 1}, {5, 2}}) {
         int wins = 0;
         for (std::uint64_t seed = 0; seed < 10; ++seed) {
-            wins += testing::wins_against(strength_for(strong), strength_for(weak), testing::random_battle(seed), seed);
+            wins += testing::wins_against(strength_for(strong), strength_for(weak),
+                                          testing::random_battle(seed), seed);
         }
         EXPECT_GE(wins, 8) << strong << " against " << weak;
     }

@@ -19,7 +19,8 @@ void expect_consistent(const Battle& battle) {
             EXPECT_EQ(std::ranges::count(battle.graveyard, id), piece.alive() ? 0 : 1);
             EXPECT_GE(std::min({piece.health, piece.attack, piece.energy}), 0);
         }
-        EXPECT_TRUE(battle.pieces[king_of(side)].alive() || battle.result == (Result{other(side), Ending::KingFell}));
+        EXPECT_TRUE(battle.pieces[king_of(side)].alive() ||
+                    battle.result == (Result{other(side), Ending::KingFell}));
     }
 }
 
@@ -43,9 +44,10 @@ void expect_deaths_named(const Battle& before, const Entry& entry, const Battle&
     const Side side = before.to_move();
     for (std::size_t index = before.graveyard.size(); index < after.graveyard.size(); ++index) {
         const PieceId id = after.graveyard[index];
-        const bool may_be_unnamed = (id == entry.id && (entry.kill_id != no_piece || entry.hit_id != no_piece)) ||
-                                    (id == king_of(other(side)) && !entry.check_strikes.empty()) ||
-                                    (id == king_of(side) && !entry.round_strikes.empty());
+        const bool may_be_unnamed =
+            (id == entry.id && (entry.kill_id != no_piece || entry.hit_id != no_piece)) ||
+            (id == king_of(other(side)) && !entry.check_strikes.empty()) ||
+            (id == king_of(side) && !entry.round_strikes.empty());
         const std::size_t times = named.erase(id);
         EXPECT_TRUE(times == 1 || (times == 0 && may_be_unnamed)) << id;
     }
@@ -81,7 +83,8 @@ TEST(RandomBattles, KeepTheInvariantsAndEnd) {
             ASSERT_FALSE(turns.empty());
             // Left to chance, hardly any king would castle.
             const auto castling = std::ranges::find_if(turns, [&](const Turn& turn) {
-                return turn.piece == king_of(battle.to_move()) && std::abs(turn.to.x - battle.pieces[turn.piece].square.x) == 2;
+                return turn.piece == king_of(battle.to_move()) &&
+                       std::abs(turn.to.x - battle.pieces[turn.piece].square.x) == 2;
             });
             const Turn turn = castling != turns.end() ? *castling : turns[random() % turns.size()];
             ASSERT_EQ(check_turn(battle, turn), std::nullopt);

@@ -53,14 +53,10 @@ TEST(Skills, HitTheirAreaAndChangeTheirValue) {
         int expected;
     };
     const Case cases[] = {
-        {Bow, "d5", "d5", &Piece::health, 18},
-        {Punch, "d5", "d5 d6", &Piece::health, 18},
-        {Bomb, "d5", "d5 d6 c6 e6", &Piece::health, 18},
-        {Thunderforce, "h3", "h3 h4 f5", &Piece::health, 18},
-        {Heal, "b3", "b3 b4 a2", &Piece::health, 32},
-        {Motivation, "b3", "b3", &Piece::attack, 22},
-        {Downgrade, "d5", "d5", &Piece::attack, 0},
-        {Energydrink, "b3", "b3", &Piece::energy, 17},
+        {Bow, "d5", "d5", &Piece::health, 18},           {Punch, "d5", "d5 d6", &Piece::health, 18},
+        {Bomb, "d5", "d5 d6 c6 e6", &Piece::health, 18}, {Thunderforce, "h3", "h3 h4 f5", &Piece::health, 18},
+        {Heal, "b3", "b3 b4 a2", &Piece::health, 32},    {Motivation, "b3", "b3", &Piece::attack, 22},
+        {Downgrade, "d5", "d5", &Piece::attack, 0},      {Energydrink, "b3", "b3", &Piece::energy, 17},
         {Energykill, "d5", "d5", &Piece::energy, 0},
     };
     for (const Case& c : cases) {
@@ -70,7 +66,8 @@ TEST(Skills, HitTheirAreaAndChangeTheirValue) {
         for (const char* wounded : {"b3", "b4", "a2", "a4"}) {
             p[wounded].health = 20;
         }
-        const SkillMove skill = p.play("d1 d3 " + std::string(name_of(c.skill)) + " " + c.target).skill.value();
+        const SkillMove skill =
+            p.play("d1 d3 " + std::string(name_of(c.skill)) + " " + c.target).skill.value();
         EXPECT_EQ(squares_of(skill.hits), c.hits);
         EXPECT_EQ(skill.target, square(c.target));
         for (const SkillHit& hit : skill.hits) {
@@ -88,7 +85,8 @@ TEST(Skills, AFallingBodyguardStillCoversAndItsDeathUncoversACheck) {
     const PieceId guard = p.id("d5");
 
     const Entry entry = p.play("d1 d2 Bomb d5");
-    EXPECT_THAT(entry.skill->hits, ElementsAre(SkillHit{guard, square("d5"), true}, SkillHit{p.id("c5"), square("c5")}));
+    EXPECT_THAT(entry.skill->hits,
+                ElementsAre(SkillHit{guard, square("d5"), true}, SkillHit{p.id("c5"), square("c5")}));
     EXPECT_EQ(entry.skill->value, 12);
     EXPECT_EQ(p["c5"].health, 23);
     EXPECT_THAT(entry.check_strikes, ElementsAre(entry.id));
@@ -113,8 +111,10 @@ TEST(Skills, PoisonTicksThreeTimesForEitherSideLessStatusheal) {
 TEST(Skills, ShieldsAddUpAndWearOffOneByOne) {
     Position p("4k3/8/8/8/8/8/8/R3K3");
     p["a1"].skills = {{Shield, Kind::Rook, 6, 1}};
-    const std::tuple<const char*, const char*, int> rounds[] = {
-        {"a1 b1 Shield e1", "e8 e7", 6}, {"b1 a1 Shield e1", "e7 e8", 12}, {"a1 b1", "e8 e7", 6}, {"b1 a1", "e7 e8", 0}};
+    const std::tuple<const char*, const char*, int> rounds[] = {{"a1 b1 Shield e1", "e8 e7", 6},
+                                                                {"b1 a1 Shield e1", "e7 e8", 12},
+                                                                {"a1 b1", "e8 e7", 6},
+                                                                {"b1 a1", "e7 e8", 0}};
     for (const auto& [own, answer, shield] : rounds) {
         p.play(own);
         p.play(answer);
@@ -134,7 +134,12 @@ TEST(Castling, FiresAPassiveOfTheKingOrItsRookOnThatWing) {
     const Case cases[] = {
         {"e1", PassiveType::Poisonshots, "e1 g1", "f7 g5 h8", {{EffectType::Poison, 9}}, 30},
         {"a1", PassiveType::Fireblast, "e1 c1", "b8 b7 d7", {}, 21},
-        {"h1", PassiveType::Groupprotect, "e1 g1", "f1 f2 g1", {{EffectType::Shield, 9}, {EffectType::Statusheal, 9}}, 30},
+        {"h1",
+         PassiveType::Groupprotect,
+         "e1 g1",
+         "f1 f2 g1",
+         {{EffectType::Shield, 9}, {EffectType::Statusheal, 9}},
+         30},
     };
     for (const Case& c : cases) {
         Position p("1n2k2r/pp1p1pp1/2p5/6p1/8/7P/4PP2/R3K2R w KQ");

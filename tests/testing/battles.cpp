@@ -32,7 +32,8 @@ std::vector<Placement> read_placements(std::string_view rows) {
         } else if (std::isdigit(letter)) {
             next.x += letter - '0';
         } else if (kind != letters.npos && next.on_board()) {
-            placements.push_back({std::isupper(letter) ? Side::Player : Side::Enemy, static_cast<Kind>(kind), next});
+            placements.push_back(
+                {std::isupper(letter) ? Side::Player : Side::Enemy, static_cast<Kind>(kind), next});
             ++next.x;
         } else {
             break;
@@ -74,7 +75,9 @@ std::uint64_t count_leaves(const Battle& battle, int depth) {
 }
 
 Card random_card(Kind kind, std::mt19937_64& random) {
-    const auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    const auto between = [&](int low, int high) {
+        return low + static_cast<int>(random() % (high - low + 1));
+    };
     const bool pawn = kind == Kind::Pawns;
     Card card{.attack = pawn ? between(15, 30) : between(25, 50),
               .health = kind == Kind::King ? between(150, 220)
@@ -90,7 +93,8 @@ Card random_card(Kind kind, std::mt19937_64& random) {
     const bool castles = kind == Kind::King || kind == Kind::Rook;
     if (castles || between(0, 1) == 0) {
         const PassiveType last = castles ? PassiveType::Groupprotect : PassiveType::Jab;
-        card.passives.push_back({static_cast<PassiveType>(between(0, static_cast<int>(last))), between(3, 12)});
+        card.passives.push_back(
+            {static_cast<PassiveType>(between(0, static_cast<int>(last))), between(3, 12)});
     }
     return card;
 }
@@ -112,7 +116,8 @@ Battle battle_from_fen(const std::string& fen, const Card& card) {
     for (const auto suits : {is_at_home, is_of_its_kind, is_no_king}) {
         for (const Placement& piece : placements) {
             for (const PieceId id : ids_of(piece.side)) {
-                if (battle.grid.at(piece.square) == no_piece && !battle.pieces[id].alive() && suits(piece, id)) {
+                if (battle.grid.at(piece.square) == no_piece && !battle.pieces[id].alive() &&
+                    suits(piece, id)) {
                     battle.pieces[id] = make_piece(card, piece.kind);
                     battle.pieces[id].moves_made = is_at_home(piece, id) ? 0 : 1;
                     battle.place(id, piece.square);
@@ -156,7 +161,8 @@ bool wins_against(opponent::Strength first, opponent::Strength second, Battle ba
     while (!battle.result) {
         const Battle before = battle;
         const auto start = std::chrono::steady_clock::now();
-        const Turn turn = opponent::choose_turn(battle, battle.to_move() == first_side ? first : second, seed);
+        const Turn turn =
+            opponent::choose_turn(battle, battle.to_move() == first_side ? first : second, seed);
         const std::chrono::duration<double, std::milli> thinking = std::chrono::steady_clock::now() - start;
         if (check_turn(battle, turn)) {
             throw std::logic_error("the opponent chose a turn that is not allowed");

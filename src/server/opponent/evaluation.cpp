@@ -9,16 +9,17 @@ using namespace rules;
 namespace {
 
 /// By kind: what the way of moving is worth, and how much the piece gains from each step towards the centre.
-constexpr float kind_worth[] = {100, 330, 250, 260, 560, 0};
-constexpr float centre_worth[] = {1.5F, 1, 5, 4, 1.5F, 0};
+constexpr float kind_worth[] = {85, 330, 250, 260, 700, 0};
+constexpr float centre_worth[] = {2, 2, 8, 6, 2, 0};
 /// By the rows that a pawn has advanced.
 constexpr float advance_worth[] = {0, 0, 3, 8, 18, 40, 80, 0};
 
-constexpr float king_health_worth = 1500;
+constexpr float king_health_worth = 1200;
+constexpr float fallen_king_loss = 100'000;
 constexpr float king_attack_worth = 40;
 constexpr float passive_worth = 12;
 /// Energy is worth little in itself: a skill that does any good should be cast.
-constexpr float cast_worth = 4;
+constexpr float cast_worth = 2;
 
 float centrality(Square square) {
     return static_cast<float>(7 - (std::abs(2 * square.y - 9) + std::abs(2 * square.x - 9)) / 2);
@@ -86,7 +87,7 @@ float Evaluation::worth(const Piece& piece) const {
     if (piece.kind == Kind::King) {
         return king_health_worth * health + king_attack_worth * attack + extras;
     }
-    return kind_worth[static_cast<std::size_t>(piece.kind)] * (0.25F + 0.45F * health + 0.3F * attack) +
+    return kind_worth[static_cast<std::size_t>(piece.kind)] * (0.1F + 0.55F * health + 0.35F * attack) +
            extras;
 }
 
@@ -110,6 +111,15 @@ float Evaluation::army_score(const Battle& battle, Side side) const {
         }
     }
     return score;
+}
+
+int Evaluation::loss(Piece piece, int damage) const {
+    const float before = worth(piece);
+    piece.health -= damage;
+    if (piece.alive()) {
+        return static_cast<int>(before - worth(piece));
+    }
+    return static_cast<int>(before + (piece.kind == Kind::King ? fallen_king_loss : 0));
 }
 
 int Evaluation::score(const Battle& battle) const {

@@ -13,10 +13,12 @@ public:
     /// How good a running battle looks for the side to move.
     int score(const rules::Battle& battle) const;
 
-    /// What a living piece is worth to its side, wherever it stands.
-    float worth(const rules::Piece& piece) const;
+    /// What a living piece's side would lose if it took that much damage.
+    int loss(rules::Piece piece, int damage) const;
 
 private:
+    /// What a living piece is worth to its side, wherever it stands.
+    float worth(const rules::Piece& piece) const;
     float army_score(const rules::Battle& battle, rules::Side side) const;
 
     /// The health and the attack of an average piece, inverted.

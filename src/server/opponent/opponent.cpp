@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "rules/resolve.h"
 #include "server/opponent/search.h"
 
 namespace opponent {
@@ -15,18 +16,31 @@ struct Style {
     unsigned misjudgement;
     /// How many of a hundred turns it does not even notice.
     unsigned overlooked;
+    /// In how many of a hundred turns it leaves the other king alone. A few checks decide a battle, which a
+    /// newcomer has yet to learn.
+    unsigned mercy;
 };
 
 // In the order of Strength.
 constexpr Style styles[] = {
-    {{.depth = 0}, 200, 85},
-    {{.depth = 0}, 90, 50},
-    {{.depth = 1, .attack_depth = 1, .nodes = 1'500}, 40, 20},
-    {{.depth = 1, .attack_depth = 3, .nodes = 3'000}, 12, 0},
-    {{.depth = 2, .attack_depth = 4, .nodes = 6'000}, 6, 0},
-    {{.depth = 3, .attack_depth = 4, .nodes = 20'000}, 4, 0},
-    {{.depth = 8, .attack_depth = 4, .nodes = 70'000}, 3, 0},
+    {.limits = {}, .misjudgement = 200, .overlooked = 88, .mercy = 85},
+    {.limits = {}, .misjudgement = 100, .overlooked = 55, .mercy = 50},
+    {.limits = {.depth = 1, .attack_depth = 1, .nodes = 1'500},
+     .misjudgement = 50,
+     .overlooked = 25,
+     .mercy = 15},
+    {.limits = {.depth = 1, .attack_depth = 3, .nodes = 3'000}, .misjudgement = 20},
+    {.limits = {.depth = 2, .attack_depth = 4, .nodes = 5'000}, .misjudgement = 8},
+    {.limits = {.depth = 3, .attack_depth = 4, .nodes = 16'000}, .misjudgement = 4},
+    {.limits = {.depth = 8, .attack_depth = 4, .nodes = 64'000}, .misjudgement = 3},
 };
+
+bool harms_king(const rules::Battle& battle, const rules::Turn& turn) {
+    const rules::PieceId king = rules::king_of(rules::other(battle.to_move()));
+    rules::Battle after = battle;
+    rules::resolve_turn(after, turn);
+    return after.pieces[king].health < battle.pieces[king].health;
+}
 
 } // namespace
 
@@ -46,10 +60,12 @@ rules::Turn choose_turn(const rules::Battle& battle, Strength strength, std::uin
     // The engine's raw numbers are the same with every standard library; its distributions are not.
     std::mt19937_64 random(seed * 2 * rules::round_limit + static_cast<std::uint64_t>(battle.turns_played));
 
+    const bool merciful = random() % 100 < style.mercy;
     const rules::Turn& always_noticed = turns[random() % turns.size()];
     std::vector<Candidate> candidates;
     for (const rules::Turn& turn : turns) {
-        if (&turn == &always_noticed || random() % 100 >= style.overlooked) {
+        const bool noticed = random() % 100 >= style.overlooked && !(merciful && harms_king(battle, turn));
+        if (noticed || &turn == &always_noticed) {
             candidates.push_back({turn, static_cast<int>(random() % (style.misjudgement + 1))});
         }
     }

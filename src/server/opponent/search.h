@@ -11,7 +11,7 @@ namespace opponent {
 struct Limits {
     /// Turns of both sides that are tried in full.
     int depth = 1;
-    /// Further turns in which only attacks are followed.
+    /// Further turns in which only attacks and checks are followed.
     int attack_depth = 0;
     int nodes = 0;
 };
@@ -42,8 +42,8 @@ private:
     int try_turn(const rules::Battle& battle, const rules::Turn& turn, int depth, int alpha, int beta);
     int search(const rules::Battle& battle, int depth, int alpha, int beta);
     int follow_attacks(const rules::Battle& battle, int depth, int alpha, int beta);
-    std::vector<Option> options(const rules::Battle& battle, const std::vector<rules::Move>& moves) const;
-    int attack_gain(const rules::Battle& battle, const rules::Move& move) const;
+    std::vector<Option> options(const rules::Battle& battle) const;
+    int gain_of(const rules::Battle& battle, const rules::Move& move, bool checks) const;
     int ply_of(const rules::Battle& battle) const { return battle.turns_played - root_.turns_played; }
     bool exhausted() const { return nodes_ >= limits_.nodes; }
 
