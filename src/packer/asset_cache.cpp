@@ -1,6 +1,8 @@
 #include "packer/asset_cache.h"
 
 #include "packer/parallel.h"
+#include "packer/sound/recipe_reader.h"
+#include "packer/sound/synthesiser.h"
 #include "packer/source_files.h"
 #include "packer/svg_renderer.h"
 #include "support/crypto.h"
@@ -24,7 +26,11 @@ std::string_view converter_version(Conversion conversion) {
 }
 
 std::string convert(const Asset& asset) {
-    return render_svg(asset.source, asset.origin);
+    if (asset.conversion == Conversion::RenderSvg) {
+        return render_svg(asset.source, asset.origin);
+    }
+    const XmlFile recipe(asset.source, asset.origin);
+    return sound::synthesise(sound::read_recipe(recipe, recipe.root()));
 }
 
 } // namespace

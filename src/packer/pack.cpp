@@ -18,6 +18,7 @@ using Check = void (*)(const fs::path& content, const Catalog& catalog);
 // clang-format off
 const std::vector<Source> sources = {
     add_art,
+    add_sounds,
     add_animations,
     add_characters,
     add_tables,

@@ -10,6 +10,7 @@ namespace packer {
 // Each source reads its share of the content folder into the catalog. The list of them is in pack.cpp.
 
 void add_art(const std::filesystem::path& content, Catalog& catalog);
+void add_sounds(const std::filesystem::path& content, Catalog& catalog);
 void add_animations(const std::filesystem::path& content, Catalog& catalog);
 void add_characters(const std::filesystem::path& content, Catalog& catalog);
 void add_tables(const std::filesystem::path& content, Catalog& catalog);
