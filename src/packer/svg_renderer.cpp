@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "packer/fonts.h"
+#include "packer/palette_png.h"
 
 namespace packer {
 namespace {
@@ -30,6 +31,18 @@ std::string to_png(cairo_surface_t* surface, const Origin& origin) {
         fail(origin, nullptr);
     }
     return png;
+}
+
+std::string to_small_png(cairo_surface_t* surface, const Origin& origin) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const std::span pixels(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                           width * cairo_image_surface_get_height(surface));
+    std::optional<std::string> png = to_palette_png(pixels, width);
+    if (!png) {
+        fail(origin, nullptr);
+    }
+    return std::move(*png);
 }
 
 } // namespace
@@ -61,7 +74,8 @@ std::string render_svg(const std::string& svg, const Origin& origin) {
     if (!rsvg_handle_render_document(drawing.get(), canvas.get(), &area, &error)) {
         fail(origin, error);
     }
-    return to_png(surface.get(), origin);
+    const bool flat = svg.find(R"(data-colours="flat")") != svg.npos;
+    return flat ? to_small_png(surface.get(), origin) : to_png(surface.get(), origin);
 }
 
 } // namespace packer
