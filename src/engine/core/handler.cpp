@@ -1,0 +1,88 @@
+#include "engine/core/handler.h"
+
+#include "engine/core/component_type.h"
+#include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "support/text.h"
+
+namespace engine {
+
+struct Handler::Call {
+    /// Both null for `show` and `hide`.
+    const ComponentType* type = nullptr;
+    const Operation* operation = nullptr;
+    bool show = false;
+    std::optional<std::string> argument;
+
+    explicit Call(std::string_view text) {
+        if (const size_t open = text.find('('); open != text.npos && text.ends_with(')')) {
+            argument = text.substr(open + 1, text.size() - open - 2);
+            text = text.substr(0, open);
+        }
+        show = text == "show";
+        if (argument && (show || text == "hide")) {
+            return;
+        }
+        const size_t dot = text.find('.');
+        type = &ComponentType::named(text.substr(0, dot));
+        operation = &type->operation(text.substr(dot + 1));
+        if (argument) {
+            operation->check_argument(*argument);
+        }
+    }
+
+    Component& receiver(const Object& source) const {
+        Component* found = nullptr;
+        source.node().search_outwards([&](const Node& node) {
+            for (const auto& component : node.components) {
+                found = !found && component->alive() && type->covers(*component) ? component.get() : found;
+            }
+            return found != nullptr;
+        });
+        if (!found) {
+            throw Error("the scene has no {} for \"{}\"", type->name, source.name());
+        }
+        return *found;
+    }
+};
+
+Handler::Handler(std::string_view text) {
+    std::vector<Call> calls;
+    for (const std::string& call : support::split(text, ';')) {
+        if (!support::trim(call).empty()) {
+            calls.emplace_back(support::trim(call));
+        }
+    }
+    if (!calls.empty()) {
+        calls_ = std::make_shared<const std::vector<Call>>(std::move(calls));
+    }
+}
+
+void Handler::call(const Object& source, const std::string& value) const {
+    const auto calls = calls_;
+    if (!calls) {
+        return;
+    }
+    for (const Call& call : *calls) {
+        if (call.operation) {
+            call.operation->call(call.receiver(source), {source, call.argument, value});
+        } else {
+            nearest_object(source, *call.argument).set_active(call.show);
+        }
+    }
+}
+
+void Handler::check(const Object& source) const {
+    if (!calls_) {
+        return;
+    }
+    for (const Call& call : *calls_) {
+        if (call.operation) {
+            call.receiver(source);
+        } else {
+            nearest_object(source, *call.argument);
+        }
+    }
+}
+
+} // namespace engine

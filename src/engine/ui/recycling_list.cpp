@@ -1,0 +1,93 @@
+#include "engine/ui/recycling_list.h"
+
+#include <algorithm>
+
+#include "engine/core/component_type.h"
+
+namespace engine {
+
+void RecyclingList::reload(Source source) {
+    source_ = std::move(source);
+    row_starts_ = {padding};
+    for (int index = 0; index < source_.count; index += lanes) {
+        const float length = source_.length ? source_.length(index) : cell.size()[axis()];
+        row_starts_.push_back(row_starts_.back() + length + gap[axis()]);
+    }
+    // Backwards, so that each index gets the cell back that it had.
+    for (auto entry = in_view_.rbegin(); entry != in_view_.rend(); ++entry) {
+        spare_.push_back(entry->second);
+    }
+    in_view_.clear();
+    scroll_to(offset());
+}
+
+void RecyclingList::jump_to(int index, float place) {
+    if (count() > 0) {
+        const int row = std::clamp(index, 0, count() - 1) / lanes;
+        const float length = row_starts_[row + 1] - row_starts_[row] - gap[axis()] + 2 * padding;
+        scroll_to(row_starts_[row] - padding - (view_length() - length) * place);
+    }
+}
+
+Object RecyclingList::cell_at(int index) const {
+    const auto found = in_view_.find(index);
+    return found == in_view_.end() ? Object() : found->second;
+}
+
+float RecyclingList::content_length() const {
+    return row_starts_.back() - gap[axis()] + padding;
+}
+
+Object RecyclingList::content() {
+    if (!content_) {
+        content_ = Object::create("Content", object());
+    }
+    return content_;
+}
+
+void RecyclingList::place_content() {
+    content().set_local_position(point_at(-offset()));
+    const auto rows_starting_by = [this](float distance) {
+        return static_cast<int>(std::ranges::upper_bound(row_starts_, distance) - row_starts_.begin());
+    };
+    const int first = std::max(rows_starting_by(offset()) - 1, 0) * lanes;
+    const int end = std::min(rows_starting_by(offset() + view_length()) * lanes, count());
+    std::erase_if(in_view_, [&](const auto& entry) {
+        const bool gone = entry.first < first || entry.first >= end;
+        if (gone) {
+            spare_.push_back(entry.second);
+        }
+        return gone;
+    });
+    std::erase_if(spare_, [](const Object& spare) { return !spare; });
+    for (int index = first; index < end; ++index) {
+        if (!in_view_.contains(index)) {
+            show_cell(index);
+        }
+    }
+    for (const Object& spare : spare_) {
+        spare.hide();
+    }
+}
+
+void RecyclingList::show_cell(int index) {
+    if (spare_.empty()) {
+        spare_.push_back(cell.instantiate(content()));
+    }
+    const Object made = in_view_[index] = spare_.back();
+    spare_.pop_back();
+
+    const int row = index / lanes, across = 1 - axis();
+    Vec2 size = cell.size(), place(0);
+    size[axis()] = row_starts_[row + 1] - row_starts_[row] - gap[axis()];
+    place[axis()] = row_starts_[row] + size[axis()] / 2;
+    place[across] = static_cast<float>(2 * (index % lanes) - lanes + 1) / 2 * (size[across] + gap[across]);
+    made.set_size(size);
+    made.set_local_position({place.x, -place.y, 0});
+    made.show();
+    source_.fill(made, index);
+}
+
+ENGINE_COMPONENT(RecyclingList, cell, lanes, gap, padding, horizontal, scrollable, show_bar);
+
+} // namespace engine
