@@ -1,0 +1,30 @@
+#include "server/core/features.h"
+#include "server/options.h"
+
+namespace server {
+
+// Each is defined beside its endpoints.
+void add_pages(Features& features, const Options& options);
+void add_bundles(Features& features, const Options& options);
+void add_profile(Features& features, const Options& options);
+void add_links(Features& features);
+void add_statistics(Features& features);
+void add_solo_battles(Features& features);
+void add_story_battles(Features& features);
+
+Features all_features(const Options& options) {
+    Features features;
+    add_pages(features, options);
+    add_bundles(features, options);
+    add_profile(features, options);
+    add_links(features);
+    add_statistics(features);
+    add_solo_battles(features);
+    add_story_battles(features);
+    if (options.extend) {
+        options.extend(features);
+    }
+    return features;
+}
+
+} // namespace server

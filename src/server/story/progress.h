@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/account/account.h"
+#include "server/core/features.h"
+#include "tables/tables.h"
+
+namespace server {
+
+/// Refuses a mission that does not exist, or that the story screen would not offer this account yet.
+const tables::StoryMission& open_mission(const Account& account, int mission_id,
+                                         const tables::Tables& tables);
+
+/// The index of a difficulty; refuses an unknown name.
+std::size_t difficulty_named(const std::string& name);
+
+tables::WonDifficulties won_difficulties(const Account& account, int mission_id);
+void mark_won(Account& account, int mission_id, std::size_t difficulty);
+
+/// What one win pays. Only the first on each difficulty pays diamonds.
+RewardList mission_rewards(const tables::MissionDifficulty& level, bool first_win);
+
+} // namespace server
