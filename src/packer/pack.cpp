@@ -1,6 +1,7 @@
 #include "packer/pack.h"
 
 #include "packer/asset_cache.h"
+#include "packer/nested_pictures.h"
 #include "packer/output_folder.h"
 #include "packer/parallel.h"
 #include "packer/shared_drawings.h"
@@ -45,6 +46,7 @@ Catalog read_content(const fs::path& content) {
         add(content, catalog);
     }
     embed_shared_drawings(content, catalog);
+    nest_pictures(catalog);
     for (const Check check : checks) {
         check(content, catalog);
     }

@@ -66,7 +66,7 @@ References::References(const Catalog& catalog)
       items_(read_packed(catalog, "items", tables::read_items)) {}
 
 void References::require_asset(const Element& at, const std::string& bundle, const std::string& entry) const {
-    if (!catalog_.find(bundle, entry)) {
+    if (!has_asset(bundle, entry)) {
         at.fail(fmt::format("the bundle {} has no {}", bundle, entry));
     }
 }

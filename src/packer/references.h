@@ -14,6 +14,9 @@ public:
     explicit References(const Catalog& catalog);
 
     /// `entry` is a full name such as "icon_coin.png".
+    bool has_asset(const std::string& bundle, const std::string& entry) const {
+        return catalog_.find(bundle, entry) != nullptr;
+    }
     void require_asset(const tables::Element& at, const std::string& bundle, const std::string& entry) const;
     const tables::GameStart_Carddata_Info& require_card(const tables::Element& at, int card_id) const;
     void require_item(const tables::Element& at, int item_id) const;

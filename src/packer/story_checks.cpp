@@ -19,6 +19,7 @@ constexpr int top_strength = 10;
 
 void check_battle(const Element& mission, const References& references) {
     references.require_card(mission, mission.number("p_img"));
+    references.require_asset(mission, "planet_asset", "Story_Planet_" + mission.text("background") + "_BattleField.png");
     references.require_deck(mission.child("deck"));
     for (const char* difficulty : tables::difficulties) {
         const Element level = mission.child(difficulty);
@@ -57,12 +58,17 @@ void check_chapters(const TableFiles& story) {
 
 void check_story(const TableFiles& story, bool of_characters, const References& references) {
     check_chapters(story);
+    for (const Element& chapter : story.rows("story")) {
+        references.require_asset(chapter, "storymissions", chapter.text("picture") + ".png");
+    }
     for (const Element& mission : story.rows("mission")) {
         if (tables::is_character_mission(mission.number("id")) != of_characters) {
             mission.fail("missions above 10000 belong in story_player, the others in story");
         }
         if (mission.text("typ") == "battle") {
             check_battle(mission, references);
+        } else {
+            references.require_asset(mission, "story_" + mission.text("id"), "StoryController.xml");
         }
     }
 }
@@ -76,20 +82,25 @@ void check_speakers(const Element& element, const References& references) {
     }
 }
 
+/// Music is large, so a dialogue may borrow it from the common sounds.
+void check_music(const Element& at, const char* field, const std::string& bundle, const References& references) {
+    const std::string name = at.text_or(field);
+    if (!name.empty() && !references.has_asset("sounds", name + ".wav")) {
+        references.require_asset(at, bundle, name + ".wav");
+    }
+}
+
 void check_dialogue(const Element& root, const std::string& bundle, const References& references) {
     tables::read_dialogue(root);
     require_all_languages(root);
     check_speakers(root, references);
-    const auto require = [&](const Element& at, const char* field, const char* suffix) {
-        if (const std::string name = at.text_or(field); !name.empty()) {
-            references.require_asset(at, bundle, name + suffix);
-        }
-    };
-    require(root, "backroundMusik", ".wav");
+    check_music(root, "backroundMusik", bundle, references);
     for (const Element& view : root.children("view")) {
-        require(view, "musik", ".wav");
-        if (const std::string typ = view.text("typ"); !typ.starts_with("showcase")) {
-            require(view, "background", typ == "animation" ? ".prefab" : ".png");
+        check_music(view, "musik", bundle, references);
+        const std::string typ = view.text("typ");
+        if (view.has("background") && !typ.starts_with("showcase")) {
+            const char* suffix = typ == "animation" ? ".prefab" : ".png";
+            references.require_asset(view, bundle, view.text("background") + suffix);
         }
     }
 }

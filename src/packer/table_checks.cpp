@@ -91,6 +91,7 @@ void check_card_references(const fs::path& content, const References& references
         unique_keys(TableFiles(content, "skills_language").rows(), "name");
     const TableFiles cards(content, "cards");
     for (const Element& card : cards.rows()) {
+        references.require_asset(card, "player_" + card.text("id"), "Player_" + card.text("id") + ".png");
         for (const char* kind : {"skill", "passiv"}) {
             for (const Element& ability : card.children(kind)) {
                 const std::string type = ability.text("type");
@@ -104,6 +105,10 @@ void check_card_references(const fs::path& content, const References& references
 }
 
 void check_account_references(const fs::path& content, const References& references) {
+    const TableFiles items(content, "items");
+    for (const Element& item : items.rows()) {
+        references.require_asset(item, "shop_asset", item.text("name") + ".png");
+    }
     const TableFiles levels(content, "playerlevel");
     for (const Element& level : levels.rows()) {
         if (level.number("lvl") > 1) {
