@@ -43,8 +43,9 @@ void nest(const XmlFile& drawing, pugi::xml_node image, const std::string& scope
     const XmlFile nested(confined(picture->source, scope), picture->origin);
     pugi::xml_node svg = image.parent().insert_copy_before(nested.root(), image);
     if (!svg.attribute("viewBox")) {
-        svg.append_attribute("viewBox") = (std::string("0 0 ") + svg.attribute("width").value() + " " +
-                                           svg.attribute("height").value()).c_str();
+        svg.append_attribute("viewBox") =
+            (std::string("0 0 ") + svg.attribute("width").value() + " " + svg.attribute("height").value())
+                .c_str();
     }
     svg.remove_attribute("data-colours");
     for (const char* name : {"x", "y", "width", "height"}) {

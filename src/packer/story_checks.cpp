@@ -19,7 +19,8 @@ constexpr int top_strength = 10;
 
 void check_battle(const Element& mission, const References& references) {
     references.require_card(mission, mission.number("p_img"));
-    references.require_asset(mission, "planet_asset", "Story_Planet_" + mission.text("background") + "_BattleField.png");
+    references.require_asset(mission, "planet_asset",
+                             "Story_Planet_" + mission.text("background") + "_BattleField.png");
     references.require_deck(mission.child("deck"));
     for (const char* difficulty : tables::difficulties) {
         const Element level = mission.child(difficulty);
@@ -83,7 +84,8 @@ void check_speakers(const Element& element, const References& references) {
 }
 
 /// Music is large, so a dialogue may borrow it from the common sounds.
-void check_music(const Element& at, const char* field, const std::string& bundle, const References& references) {
+void check_music(const Element& at, const char* field, const std::string& bundle,
+                 const References& references) {
     const std::string name = at.text_or(field);
     if (!name.empty() && !references.has_asset("sounds", name + ".wav")) {
         references.require_asset(at, bundle, name + ".wav");

@@ -1,0 +1,101 @@
+// The promises that the game's own tables make to the player: variety, balance and pacing.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "support/build_info.h"
+#include "tables/tables.h"
+
+namespace tables {
+namespace {
+
+const Tables& game() {
+    static const Tables packed = load_tables(folder_source(support::content_folder() / "tables"));
+    return packed;
+}
+
+std::vector<GameStart_Carddata_Upgrade> cards_of(std::string_view kind, int level) {
+    std::vector<GameStart_Carddata_Upgrade> found;
+    for (const GameStart_Carddata_Info& card : game().cards) {
+        if (card.type == kind) {
+            found.push_back(card.upgrades.at(level));
+        }
+    }
+    return found;
+}
+
+TEST(GameTables, EveryRaritySkillAndPassiveOccurs) {
+    std::set<int> rarities;
+    std::set<std::string> abilities;
+    std::map<std::string, int> per_race_and_kind;
+    for (const GameStart_Carddata_Info& card : game().cards) {
+        rarities.insert(card.rarity);
+        ++per_race_and_kind[card.race + card.type];
+        for (const auto& skill : card.upgrades.at(card.top_level()).skills) {
+            abilities.insert(skill.type);
+        }
+        for (const auto& passive : card.upgrades.at(card.top_level()).passiv) {
+            abilities.insert(passive.type);
+        }
+    }
+    EXPECT_EQ(rarities.size(), 5u);
+    EXPECT_EQ(abilities.size(), 12u + 10u);
+    EXPECT_THAT(per_race_and_kind,
+                testing::AllOf(testing::SizeIs(24), testing::Each(testing::Pair(testing::_, 2))));
+}
+
+TEST(GameTables, BetweenEqualLevelsABattleFeelsLikeChess) {
+    for (const int level : {1, 9}) {
+        for (const auto& pawn : cards_of("Pawns", level)) {
+            for (const auto& rook : cards_of("Rook", level)) {
+                EXPECT_GE(rook.attack, pawn.health);
+                EXPECT_LT(pawn.attack, rook.health);
+                EXPECT_GE(2 * pawn.attack, rook.health);
+            }
+            for (const auto& queen : cards_of("Queen", level)) {
+                EXPECT_GE(queen.attack, pawn.health);
+            }
+        }
+    }
+}
+
+TEST(GameTables, EverySkillCanBeCastAndNoUpgradePaysForItself) {
+    for (const GameStart_Carddata_Info& card : game().cards) {
+        for (const GameStart_Carddata_Upgrade& upgrade : card.upgrades) {
+            for (const auto& skill : upgrade.skills) {
+                EXPECT_LE(skill.ecost, upgrade.energy) << card.name;
+            }
+            const GameStart_Carddata_SaleInfo& now = game().levels.at(card.rarity, upgrade.level);
+            if (now.cost > 0) {
+                EXPECT_LT(game().levels.at(card.rarity, upgrade.level + 1).sale, now.sale + now.cost);
+            }
+        }
+    }
+}
+
+TEST(GameTables, ANewPlayerReachesLevelEightOnTheStartingEnergy) {
+    int level = 1;
+    int exp = 0;
+    int battles = 0;
+    int energy = game().playerlevel.at(1).max_eng;
+    for (const StoryMission& mission : game().story.missions) {
+        const MissionDifficulty& normal = mission.levels[0];
+        if (!mission.is_battle()) {
+            continue;
+        }
+        if ((energy -= normal.energy) < 0) {
+            break;
+        }
+        for (exp += normal.exp; exp >= game().playerlevel.at(level).uexp; ++level) {
+            exp -= game().playerlevel.at(level).uexp;
+        }
+        if (++battles == 3) {
+            EXPECT_GE(level, 2);
+        }
+    }
+    EXPECT_GE(level, 8);
+}
+
+} // namespace
+} // namespace tables

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "tables/dialogue.h"
+#include "tables/tables.h"
+
+namespace tables {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::StartsWith;
+
+template <typename Read>
+auto parse(const std::string& xml, Read read) {
+    return read(Document("t", xml).root());
+}
+
+template <typename Read>
+std::string complaint(const std::string& xml, Read read) {
+    try {
+        parse(xml, read);
+        return "";
+    } catch (const TableError& error) {
+        return error.what();
+    }
+}
+
+TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
+    const Cards cards = parse(R"(<cards>
+        <unit><id>9</id></unit> <note/>
+        <unit><en_desc>Shy</en_desc><id>2</id><de_desc>Scheu</de_desc><type>Rook</type>
+          <upgrade><level>1</level><attack> 30 </attack></upgrade>
+          <upgrade><level>2</level>
+            <skill><TYPE>bomb</TYPE><DIRECTION>King</DIRECTION><ATT>8</ATT><ECOST>3</ECOST></skill>
+            <passiv><PASSIV_TYPE>jab</PASSIV_TYPE><PASSIV_VALUE>2</PASSIV_VALUE></passiv>
+          </upgrade></unit></cards>)",
+                              read_cards);
+
+    EXPECT_EQ(cards.begin()->id, 9);
+    EXPECT_EQ(cards.at(9).top_level(), 0);
+    EXPECT_EQ(cards.find(3), nullptr);
+    const GameStart_Carddata_Info& card = cards.at(2);
+    EXPECT_EQ(card.desc.in("de"), "Scheu");
+    EXPECT_EQ(card.desc.in("fr"), "");
+    EXPECT_EQ(card.desc.in("xx"), "");
+    EXPECT_EQ(card.upgrades.at(1).attack, 30);
+    EXPECT_TRUE(card.upgrades.at(1).skills.empty());
+    EXPECT_THAT(card.upgrades.at(2).skills, ElementsAre(testing::FieldsAre("bomb", "King", 8, 3)));
+    EXPECT_THAT(card.upgrades.at(2).passiv, ElementsAre(testing::FieldsAre("jab", 2)));
+}
+
+TEST(Cards, FaultsNameTableAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<c>\n<unit>\n</c>", "t:3: "},
+        {"<c>\n<unit/></c>", "t:2: <unit> lacks \"id\""},
+        {"<c><unit><id>1</id>\n\n<rarity>2x</rarity></unit></c>", "t:3: \"rarity\" must be a whole number"},
+        {"<c><unit id='99999999999'/></c>", "t:1: \"id\" must be a whole number"},
+        {"<c><unit id='1'/>\n<unit id='1'/></c>", "t:2: <unit> 1 occurs twice"},
+        {"<c><unit id='1'><upgrade level='1'/>\n<upgrade level='1'/></unit></c>", "t:2: <upgrade> 1 occurs"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        EXPECT_THAT(complaint(xml, read_cards), StartsWith(expected));
+    }
+}
+
+TEST(CardLevels, SkipEntriesThatBelongToNoRarity) {
+    const CardLevels levels =
+        parse("<l><e rarity='2' level='4' sale='70'/><e rarity='6' level='1'/><e rarity='1'/></l>",
+              read_card_levels);
+    EXPECT_EQ(levels.dic_sale.size(), 5u);
+    EXPECT_TRUE(levels.dic_sale.at(1).dic_lvlsale.empty());
+    EXPECT_EQ(levels.at(2, 4).sale, 70);
+    EXPECT_EQ(levels.at(2, 4).cost, 0);
+}
+
+TEST(Texts, TheFirstEntryWinsAndWhatIsMissingIsEmpty) {
+    const InterfaceTexts texts =
+        parse("<l><t><id>7</id><en> News </en></t><t><id>7</id><en>Olds</en></t></l>", read_interface_texts);
+    EXPECT_EQ(texts.text(7, "en"), " News ");
+    EXPECT_EQ(texts.text(7, "de"), "");
+    EXPECT_EQ(texts.text(8, "en"), "");
+
+    const SkillTexts skills = parse(
+        "<skill><p name='bow'/><p><name>heal</name><fr>Rend {X}</fr><fr_skill>Soin</fr_skill></p></skill>",
+        read_skill_texts);
+    EXPECT_EQ(skills.title("heal", "fr"), "Soin");
+    EXPECT_EQ(skills.desc("heal", "fr"), "Rend {X}");
+    EXPECT_EQ(skills.title("Heal", "fr"), "");
+    EXPECT_EQ(skills.page_of.at("heal"), 1u);
+}
+
+TEST(Tutorials, EntriesOfOneNameAddUp) {
+    const Tutorials tutorials = parse(R"(<t>
+        <e><name>Tavrinel3D</name><view><p background="a"/></view></e>
+        <e><name>Tavrinel3D</name><view><p background="b"/></view>
+           <info><game><p background="help" en_titel="Check"/></game></info></e>
+        <e><name>BATTLEINFO</name><view><s><typ>SKILLWAHL</typ><tut><p square="none"/><p square="ring"/></tut></s></view></e>
+        </t>)",
+                                      read_tutorials);
+    EXPECT_THAT(tutorials.pages("Tavrinel3D"),
+                ElementsAre(Field(&TutorialPage::background, "a"), Field(&TutorialPage::background, "b")));
+    EXPECT_EQ(tutorials.game_help.at(0).titel.in("en"), "Check");
+    EXPECT_THAT(tutorials.battle_pages("SKILLWAHL"),
+                ElementsAre(Field(&TutorialPage::square, ""), Field(&TutorialPage::square, "ring")));
+    EXPECT_TRUE(tutorials.pages("Arena").empty());
+}
+
+TEST(Story, MissionsOpenOneAfterTheOther) {
+    const Story story = parse(R"(<s>
+        <story id="1" picture=""><desc/><missions><m>100</m><m>101</m><m>102</m></missions></story>
+        <story id="2" picture=""><desc/><missions><m>200</m><m>201</m></missions></story>
+        <story id="3" picture=""><desc/><missions><m>10100</m><m>10101</m></missions></story></s>)",
+                              read_story);
+    const std::pair<std::set<int>, std::set<int>> done_and_open[] = {
+        {{}, {100, 101, 10100}},
+        {{101}, {100, 101, 10100}},
+        {{100, 101, 10100}, {100, 101, 102, 10100, 10101}},
+        {{100, 101, 102}, {100, 101, 102, 200, 10100}},
+    };
+    for (const auto& [done, expected] : done_and_open) {
+        std::set<int> open;
+        for (const int mission : {100, 101, 102, 200, 201, 999, 10100, 10101}) {
+            if (story.is_mission_open(mission, [&](int id) { return done.contains(id); })) {
+                open.insert(mission);
+            }
+        }
+        EXPECT_EQ(open, expected);
+    }
+}
+
+TEST(Story, AWinOpensTheNextDifficulty) {
+    const std::pair<WonDifficulties, std::size_t> won_and_open[] = {
+        {{false, false, false, false}, 1}, {{true, false, false, false}, 2}, {{false, true, false, false}, 3},
+        {{false, false, true, false}, 4},  {{false, false, false, true}, 1},
+    };
+    for (const auto& [won, open] : won_and_open) {
+        for (std::size_t difficulty = 0; difficulty < difficulties.size(); ++difficulty) {
+            EXPECT_EQ(is_difficulty_open(difficulty, won), difficulty < open);
+        }
+    }
+    EXPECT_EQ(find_difficulty("veryhard"), 2u);
+    EXPECT_EQ(find_difficulty("Hard"), std::nullopt);
+}
+
+std::string dialogue(const std::string& views) {
+    return "<d backroundMusik='tune' chapter='I'><title/>" + views + "</d>";
+}
+
+TEST(Dialogue, PlaysByIdAndCarriesSpeakerAndVoiceOver) {
+    const Dialogue scene = parse(dialogue(R"(
+        <view id="3" typ="text"><message><text id="2" unit="8"/><text id="1" pname="???"/></message></view>
+        <view id="1" typ="text"><message><text id="1" unit="7" sound="hit"/></message></view>
+        <view id="4" typ="showcase_right"/>
+        <view id="2" typ="showcase_left" unit="5"/>)"),
+                                 read_dialogue);
+
+    ASSERT_EQ(scene.views.size(), 4u);
+    const std::vector<DialogueLine>& lines = scene.views[2].lines;
+    EXPECT_EQ(std::tie(lines[0].unit, lines[0].pname, lines[0].sound), std::tuple(7, "???", "hit"));
+    EXPECT_EQ(std::tie(lines[1].unit, lines[1].pname, lines[1].sound), std::tuple(8, "", "hit"));
+    EXPECT_EQ(scene.views[3].typ, ViewKind::ShowcaseRight);
+    EXPECT_EQ(scene.views[3].showcase.unit, 5);
+}
+
+TEST(Dialogue, RefusesWhatCouldNotBePlayedToItsEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "t:1: no <view>"},
+        {"<view id='1' typ='intro'/>\n<view id='3' typ='intro'/>", "t:2: this <view> should have the id 2"},
+        {"<view id='1' typ='song'/>", "t:1: unknown kind"},
+        {"<view id='1' typ='text'><message/></view>", "t:1: no <text>"},
+    };
+    for (const auto& [views, expected] : cases) {
+        EXPECT_THAT(complaint(dialogue(views), read_dialogue), StartsWith(expected));
+    }
+}
+
+} // namespace
+} // namespace tables
