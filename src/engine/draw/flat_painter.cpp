@@ -1,5 +1,7 @@
 #include "engine/draw/flat_painter.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/draw/distance_field.h"
 #include "engine/draw/letters.h"
 
@@ -16,6 +18,15 @@ Rect shrunk(const Rect& rect, float margin) {
     return {rect.min + margin, rect.max - margin};
 }
 
+/// The directions of the world in which an unturned sprite's right and top lie.
+std::pair<Vec3, Vec3> plane_of(Sprites::Facing facing, const View& view) {
+    if (facing == Sprites::Facing::ground) {
+        return {{1, 0, 0}, {0, 0, 1}};
+    }
+    const Vec3 up(0, 1, 0);
+    return {view.rotation * Vec3(1, 0, 0), facing == Sprites::Facing::upright ? up : view.rotation * up};
+}
+
 } // namespace
 
 void FlatPainter::begin(Vec2 visible, glm::ivec2 pixels) {
@@ -23,12 +34,14 @@ void FlatPainter::begin(Vec2 visible, glm::ivec2 pixels) {
     pixels_per_unit_ = Vec2(pixels) / visible;
 }
 
-void FlatPainter::draw(const FlatItem& item, const Mat4& projection) {
-    const Mat4 transform = projection * item.placement.transform;
+void FlatPainter::draw(const FlatItem& item, const View& view) {
+    const Mat4 transform = view.projection * item.placement.transform;
     if (const Quad* quad = std::get_if<Quad>(&item.content)) {
         draw_quad(item.placement, *quad, transform);
+    } else if (const TextItem* text = std::get_if<TextItem>(&item.content)) {
+        draw_text(item.placement, *text, transform);
     } else {
-        draw_text(item.placement, std::get<TextItem>(item.content), transform);
+        draw_sprites(item.placement, std::get<Sprites>(item.content), view);
     }
 }
 
@@ -56,6 +69,27 @@ void FlatPainter::draw_quad(const Placement& placement, const Quad& quad, const 
     });
     const Rect top_down{{quad.uv.min.x, 1 - quad.uv.min.y}, {quad.uv.max.x, 1 - quad.uv.max.y}};
     batch_.add(transform, quad.area, top_down, QuadBatch::paint(quad.color * placement.tint, quad.blend));
+}
+
+void FlatPainter::draw_sprites(const Placement& placement, const Sprites& sprites, const View& view) {
+    const TextureCache::Texture texture =
+        sprites.picture ? textures_.get(sprites.picture, TextureCache::any_scale) : TextureCache::Texture{};
+    batch_.set_state({
+        .fill = sprites.picture ? Fill::minified_picture : Fill::color,
+        .texture = texture.name,
+        .scissor = scissor_of(placement),
+    });
+    const auto [right, up] = plane_of(sprites.facing, view);
+    for (const Sprites::Sprite& sprite : sprites.all) {
+        const Vec2 streak(glm::dot(sprite.streak, right), glm::dot(sprite.streak, up));
+        const float extra = glm::length(streak);
+        const Vec2 top =
+            extra > 0 ? streak / extra : Vec2(-std::sin(sprite.radians), std::cos(sprite.radians));
+        const Mat4 plane{glm::vec4(right * top.y - up * top.x, 0), glm::vec4(right * top.x + up * top.y, 0),
+                         glm::vec4(0), glm::vec4(sprite.position, 1)};
+        batch_.add(view.projection * plane, Rect::around({0, 0}, sprite.size + Vec2(0, extra)),
+                   {{0, 1}, {1, 0}}, QuadBatch::paint(sprite.color * placement.tint, sprites.blend));
+    }
 }
 
 void FlatPainter::draw_text(const Placement& placement, const TextItem& text, const Mat4& transform) {

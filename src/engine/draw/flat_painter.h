@@ -7,15 +7,24 @@
 
 namespace engine {
 
-/// Draws quads and texts, on the canvas or in 3D space.
+/// How a world, 2D or 3D, is looked at.
+struct View {
+    /// From the world to clip space.
+    Mat4 projection{1};
+    Quat rotation = no_rotation;
+
+    /// z neither sorts nor clips on the canvas.
+    static View of_canvas(Vec2 visible) { return {compose(Vec3(0), no_rotation, {2.f / visible, 0})}; }
+};
+
+/// Draws quads, texts and sprites, on the canvas or in 3D space.
 class FlatPainter {
 public:
     explicit FlatPainter(TextureCache& textures) : textures_(textures) {}
 
     /// The window's size in canvas units and in pixels.
     void begin(Vec2 visible, glm::ivec2 pixels);
-    /// `projection` leads from the item's world to clip space.
-    void draw(const FlatItem& item, const Mat4& projection);
+    void draw(const FlatItem& item, const View& view);
     void flush() { batch_.flush(); }
 
     /// True when nothing drawn before this item of the canvas would show.
@@ -31,6 +40,7 @@ private:
     };
 
     void draw_quad(const Placement& placement, const Quad& quad, const Mat4& transform);
+    void draw_sprites(const Placement& placement, const Sprites& sprites, const View& view);
     void draw_text(const Placement& placement, const TextItem& text, const Mat4& transform);
     void draw_stroke(const Placement& placement, const TextItem& text, const Mat4& transform,
                      const Stroke& stroke);

@@ -31,6 +31,8 @@ void Frame::begin(Vec2 visible) {
     items_->visible = visible;
     items_->canvas.clear();
     items_->space.clear();
+    items_->meshes.clear();
+    items_->camera.reset();
 }
 
 void Frame::add_quad(const Placement& placement, const Quad& quad) {
@@ -46,6 +48,21 @@ void Frame::add_text(const Placement& placement, std::shared_ptr<const TextLayou
     const float margin = lines.font_size / 2 + lines.style.outline + lines.style.drop;
     add(*items_, placement, {lines.bounds.min - margin, lines.bounds.max + margin}, color.a,
         TextItem{std::move(text), color, characters});
+}
+
+void Frame::add_sprites(const Placement& placement, Sprites sprites) {
+    if (!sprites.all.empty()) {
+        (placement.in_3d ? items_->space : items_->canvas).push_back({placement, std::move(sprites)});
+    }
+}
+
+void Frame::add_mesh(const Placement& placement, std::shared_ptr<const MeshData> mesh,
+                     const Material& material) {
+    items_->meshes.push_back({placement, std::move(mesh), material});
+}
+
+void Frame::set_camera(Vec3 position, const Quat& rotation, const Viewpoint& viewpoint) {
+    items_->camera = CameraItem{viewpoint, position, rotation};
 }
 
 } // namespace engine

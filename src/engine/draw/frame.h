@@ -8,13 +8,17 @@
 namespace engine {
 
 class TextLayout;
+struct Material;
+struct MeshData;
+struct Sprites;
+struct Viewpoint;
 
 /// Where and how an object is drawn, as inherited from its ancestors.
 struct Placement {
     Mat4 transform{1};
     Color tint;
     /// In 2D, things are drawn by layer and then in the order in which they were added. A 3D camera
-    /// covers the negative layers.
+    /// covers the negative layers. In 3D, pictures and texts of a positive layer show through meshes.
     int layer = 0;
     /// In canvas units; 2D only.
     Rect clip = Rect::everything();
@@ -46,6 +50,11 @@ public:
     /// Shows only the first `characters`, for texts that are typed out.
     void add_text(const Placement& placement, std::shared_ptr<const TextLayout> text, Color color,
                   size_t characters);
+    void add_sprites(const Placement& placement, Sprites sprites);
+    void add_mesh(const Placement& placement, std::shared_ptr<const MeshData> mesh, const Material& material);
+
+    /// Without a camera nothing in 3D is drawn.
+    void set_camera(Vec3 position, const Quat& rotation, const Viewpoint& viewpoint);
 
     struct Items;
     Items& items() const { return *items_; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "engine/draw/frame.h"
+#include "engine/draw/space.h"
 
 namespace engine {
 
@@ -13,16 +15,29 @@ struct TextItem {
     size_t characters = 0;
 };
 
-/// A quad or a text, and where it goes.
+/// A quad, a text or sprites, and where it goes.
 struct FlatItem {
     Placement placement;
-    std::variant<Quad, TextItem> content;
+    std::variant<Quad, TextItem, Sprites> content;
+};
+
+struct MeshItem {
+    Placement placement;
+    std::shared_ptr<const MeshData> mesh;
+    Material material;
+};
+
+struct CameraItem : Viewpoint {
+    Vec3 position{0};
+    Quat rotation = no_rotation;
 };
 
 struct Frame::Items {
     Vec2 visible{1};
     std::vector<FlatItem> canvas;
     std::vector<FlatItem> space;
+    std::vector<MeshItem> meshes;
+    std::optional<CameraItem> camera;
 };
 
 } // namespace engine

@@ -43,8 +43,20 @@ void Program::set(const char* uniform, const glm::vec4& value) const {
     glUniform4fv(glGetUniformLocation(name_, uniform), 1, &value.x);
 }
 
+void Program::set(const char* uniform, const Color& value) const {
+    set(uniform, glm::vec4(value.r, value.g, value.b, value.a));
+}
+
 void Program::set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name_, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+Sampler make_sampler(GLint minification) {
+    Sampler sampler;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
 }
 
 void attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
@@ -55,6 +67,13 @@ void attribute(GLuint location, int components, GLenum type, size_t stride, size
 
 void enable(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
+}
+
+void clear(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace engine::gl

@@ -28,6 +28,8 @@ private:
 };
 
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
@@ -43,15 +45,22 @@ public:
     void use() const { glUseProgram(name_); }
     /// These need the program to be in use.
     void set(const char* uniform, const glm::vec4& value) const;
+    void set(const char* uniform, const Color& value) const;
     void set(const char* uniform, const Mat4& value) const;
 
 private:
     GLuint name_;
 };
 
+/// Smooth when enlarging, and clamped at the edges.
+Sampler make_sampler(GLint minification);
+
 /// Describes one field of the bound buffer's vertices. Bytes count from 0 to 1.
 void attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 
 void enable(GLenum capability, bool on);
+
+/// Clears the whole target with its depth, and lifts the scissor.
+void clear(Color color);
 
 } // namespace engine::gl

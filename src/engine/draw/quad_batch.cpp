@@ -49,12 +49,6 @@ std::string glyph_body() {
                        DistanceField::outside);
 }
 
-void configure(GLuint sampler, GLint minification) {
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 } // namespace
 
 glm::u8vec4 QuadBatch::paint(Color color, Blend blend) {
@@ -68,9 +62,6 @@ QuadBatch::QuadBatch()
       // The bias picks the mipmap with one to two texels a pixel, which is sharp yet skips none.
       minified_program_(vertex_shader, fragment_shader("pixel = texture(picture, uv, -0.45) * color;")),
       glyph_program_(vertex_shader, fragment_shader(glyph_body())) {
-    configure(plain_, GL_LINEAR);
-    configure(mipmapped_, GL_LINEAR_MIPMAP_NEAREST);
-
     std::vector<GLushort> indices;
     for (size_t quad = 0; quad < most_quads; ++quad) {
         for (const int corner : {0, 1, 2, 2, 1, 3}) {
@@ -113,6 +104,7 @@ void QuadBatch::flush() {
     glBindTexture(GL_TEXTURE_2D, state_.texture);
     glBindSampler(0, state_.fill == Fill::minified_picture ? mipmapped_ : plain_);
     gl::enable(GL_BLEND, state_.blended);
+    glEnable(GL_SCISSOR_TEST);
     glScissor(state_.scissor.x, state_.scissor.y, state_.scissor.z, state_.scissor.w);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);

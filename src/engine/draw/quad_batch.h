@@ -43,7 +43,8 @@ private:
     const gl::Program& program() const;
 
     gl::Program color_program_, picture_program_, minified_program_, glyph_program_;
-    gl::Sampler plain_, mipmapped_;
+    gl::Sampler plain_ = gl::make_sampler(GL_LINEAR);
+    gl::Sampler mipmapped_ = gl::make_sampler(GL_LINEAR_MIPMAP_NEAREST);
     gl::VertexArray layout_;
     gl::Buffer vertex_buffer_, index_buffer_;
     State state_;

@@ -22,28 +22,28 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
 
     std::vector<const FlatItem*> canvas = by_layer(items.canvas);
+    if (items.camera) {
+        std::erase_if(canvas, [](const FlatItem* item) { return item->placement.layer < 0; });
+    }
     const auto cover = std::find_if(canvas.rbegin(), canvas.rend(),
                                     [&](const FlatItem* item) { return flat_.hides_everything(*item); });
     if (cover != canvas.rend()) {
         canvas.erase(canvas.begin(), cover.base() - 1);
+    } else if (items.camera) {
+        space_.draw(items, pixels);
+    } else {
+        gl::clear(Color::rgb(0x000000));
     }
-    draw_canvas(canvas, items.visible);
-    textures_.end_frame();
-}
 
-void Renderer::draw_canvas(std::span<const FlatItem* const> items, Vec2 visible) {
-    // z neither sorts nor clips in 2D.
-    const Mat4 projection = compose(Vec3(0), no_rotation, {2.f / visible, 0});
-    glEnable(GL_SCISSOR_TEST);
-    for (const FlatItem* item : items) {
-        flat_.draw(*item, projection);
+    const View view = View::of_canvas(items.visible);
+    for (const FlatItem* item : canvas) {
+        flat_.draw(*item, view);
     }
     flat_.flush();
+    space_.end_frame();
+    textures_.end_frame();
 }
 
 Bitmap Renderer::read_back(glm::ivec2 pixels) const {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/draw/bitmap.h"
 #include "engine/draw/flat_painter.h"
+#include "engine/draw/space_painter.h"
 
 namespace engine {
 
@@ -16,10 +14,9 @@ public:
     Bitmap read_back(glm::ivec2 pixels) const;
 
 private:
-    void draw_canvas(std::span<const FlatItem* const> items, Vec2 visible);
-
     TextureCache textures_;
     FlatPainter flat_{textures_};
+    SpacePainter space_{textures_, flat_};
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/animation/clips.h"
 #include "engine/core/error.h"
 #include "engine/core/world.h"
+#include "engine/draw/space.h"
 #include "engine/scene/scene_builder.h"
 
 namespace engine {
@@ -67,6 +68,12 @@ Template Library::prefab(std::string_view name) {
     }
     return Template(
         remembered(prototypes_[element], [&] { return build_prototype(world().assets, *element, nullptr); }));
+}
+
+Model Library::model(std::string_view name) {
+    const Element& element = get("model", name);
+    return {remembered(meshes_[&element],
+                       [&] { return std::make_shared<MeshData>(build_model(element, *this)); })};
 }
 
 } // namespace engine

@@ -6,10 +6,11 @@
 #include "engine/scene/placeholders.h"
 #include "engine/scene/template.h"
 #include "engine/scene/xml_source.h"
+#include "engine/space/model.h"
 
 namespace engine {
 
-/// The named things that all scenes share: constants, styles, templates, controllers and meshes.
+/// The named things that all scenes share: constants, styles, templates, controllers and models.
 class Library {
 public:
     /// Takes in the children of the file's root. A name may be used once for each kind.
@@ -25,6 +26,8 @@ public:
     // None when there is no such thing.
     Controller controller(std::string_view name);
     Template prefab(std::string_view name);
+    /// An error when there is none.
+    Model model(std::string_view name);
 
 private:
     void add(const Element& element);
@@ -34,6 +37,7 @@ private:
     Variables constants_;
     std::map<const Element*, std::weak_ptr<const Clips>> controllers_;
     std::map<const Element*, std::weak_ptr<const Prototype>> prototypes_;
+    std::map<const Element*, std::weak_ptr<const MeshData>> meshes_;
 };
 
 } // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/draw/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/draw/bitmap.h"
+#include "engine/draw/frame.h"
+#include "engine/draw/text_layout.h"
+#include "support/build_info.h"
+#include "support/files.h"
+#include "support/text.h"
+#include "testing/folders.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::u8vec4 black(0, 0, 0, 255), red(255, 0, 0, 255), green(0, 255, 0, 255);
+
+/// One canvas unit is one pixel.
+class Drawing : public ::testing::Test {
+protected:
+    Drawing() { frame_.begin({200, 200}); }
+
+    static Picture picture_of(glm::ivec2 size, const std::function<glm::u8vec4(int, int)>& paint) {
+        Bitmap bitmap{size};
+        for (int index = 0; index < size.x * size.y; ++index) {
+            bitmap.pixels.push_back(paint(index % size.x, index / size.x));
+        }
+        const ::testing::TempFolder folder;
+        bitmap.save_png(folder.path() / "made.png");
+        return Picture(std::make_shared<PictureFile>(
+            PictureFile{"made", support::read_file(folder.path() / "made.png").value(), size}));
+    }
+
+    glm::u8vec4 pixel(int x, int y) { return window_.capture(frame_).at(100 + x, 100 - y); }
+
+    static void push_button(Uint32 type, int x) {
+        SDL_Event event{
+            .button = {
+                .type = type, .button = SDL_BUTTON_LEFT, .state = type == SDL_MOUSEBUTTONDOWN, .x = x}};
+        SDL_PushEvent(&event);
+    }
+
+    Window window_{{.width = 200, .height = 200, .off_screen = true}};
+    Frame frame_;
+    const Rect whole_ = Rect::around({0, 0}, {200, 200});
+};
+
+TEST_F(Drawing, HonoursLayersClipsAndMirroredFlatTransforms) {
+    const Picture corner =
+        picture_of({8, 8}, [](int x, int y) { return x < 4 && y < 4 ? red : glm::u8vec4(0); });
+    frame_.add_quad({.transform = compose({0, 0, -5100}, no_rotation, {-1, 1, 0}), .layer = 1},
+                    {whole_, corner});
+    frame_.add_quad({.clip = {{0, -100}, {100, 100}}}, {.area = whole_, .color = Color::rgb(0x00FF00)});
+    EXPECT_EQ(pixel(50, 50), red);
+    EXPECT_EQ(pixel(50, -50), green);
+    EXPECT_EQ(pixel(-50, 50), black);
+
+    frame_.add_quad({.layer = 2}, {.area = whole_, .color = Color::rgb(0x0000FF), .blend = Blend::add});
+    EXPECT_EQ(pixel(50, 50), glm::u8vec4(255, 0, 255, 255));
+}
+
+TEST_F(Drawing, AveragesFineDetailWhenSmallAndBringsItBackWhenLarge) {
+    const Picture stripes =
+        picture_of({200, 200}, [](int x, int) { return x % 2 ? red : glm::u8vec4(0, 255, 0, 0); });
+    for (const float size : {66.f, 18.f}) {
+        frame_.begin({200, 200});
+        frame_.add_quad({}, {Rect::around({0, 0}, Vec2(size)), stripes});
+        EXPECT_NEAR(pixel(3, 0).r, 128, 4) << size;
+        EXPECT_EQ(pixel(3, 0).g, 0) << "the colour of clear pixels must not bleed";
+    }
+    frame_.add_quad({}, {whole_, stripes});
+    EXPECT_EQ(pixel(51, 0), red);
+    EXPECT_EQ(pixel(50, 0), black);
+}
+
+TEST_F(Drawing, CentresCapitalsInEveryFaceEvenAfterTheAtlasHasFilled) {
+    const Assets assets(Bundle::open(support::content_folder() / "builtin.bundle"));
+    const auto add_text = [&](const std::string& text, const TextStyle& style, Color color) {
+        frame_.add_text({}, std::make_shared<TextLayout>(assets.fonts(), text, style, Vec2(200)), color,
+                        text.size());
+    };
+    std::u32string many;
+    for (char32_t character = 0xC0; character < 0x380; ++character) {
+        many += character;
+    }
+    add_text(support::encode_utf8(many), {}, Color());
+    window_.show(frame_);
+
+    for (const Face face : {Face::text, Face::display}) {
+        frame_.begin({200, 200});
+        add_text("I", {.font = face, .font_size = 150}, Color::rgb(0xFF0000));
+        const Bitmap picture = window_.capture(frame_);
+        int above = 0, below = 0;
+        for (int y = 0; y < 200; ++y) {
+            (y < 100 ? above : below) += picture.at(100, y) == red;
+        }
+        EXPECT_GT(above, 45);
+        EXPECT_NEAR(above, below, 1);
+    }
+}
+
+TEST_F(Drawing, QuickTapsKeepTheirPlacesAndTakeAFrameEach) {
+    for (const int x : {10, 50}) {
+        push_button(SDL_MOUSEBUTTONDOWN, x);
+        push_button(SDL_MOUSEBUTTONUP, x + 20);
+    }
+    Input input;
+    for (const int x : {10, 50}) {
+        window_.poll(input);
+        EXPECT_TRUE(input.pointer.pressed && input.pointer.released && !input.pointer.held);
+        EXPECT_EQ(input.pointer.position.x, x);
+        input.next_frame();
+    }
+    window_.poll(input);
+    EXPECT_EQ(input.pointer.position.x, 70);
+}
+
+} // namespace
+} // namespace engine
