@@ -32,6 +32,10 @@ std::string merge(const fs::path& folder) {
 void add_table(const std::string& name, const std::string& xml, const Origin& origin, Catalog& catalog) {
     catalog.add_text("xml_files", name, xml, origin);
     catalog.add_loose_file("tables/" + name + ".xml", xml, origin);
+    // The first scenes speak before anything has been downloaded.
+    if (name == "language") {
+        catalog.add_text("builtin", name, xml, origin);
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@ public:
 
     /// The control that was pressed last; it gets what is typed.
     bool has_focus(const Control& control) const { return focused_.get() == &control; }
+    Ref<Control> focused() const { return focused_; }
     void set_focus(Ref<Control> control) { focused_ = std::move(control); }
 
     /// Ends the press that is under way without a click, as after a long press.

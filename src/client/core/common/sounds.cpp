@@ -1,0 +1,78 @@
+#include "client/core/common/sounds.h"
+
+#include <algorithm>
+
+#include "client/core/state/asset_bundle_handler.h"
+#include "platform/preferences.h"
+
+namespace client {
+
+namespace {
+
+float stored_volume(const char* key, int before_first_choice) {
+    return static_cast<float>(std::clamp(game().preferences.get_int(key, before_first_choice), 0, 10)) / 10;
+}
+
+/// Names the music of its scene.
+class SceneMusic : public Component {
+public:
+    Sound clip;
+
+private:
+    void on_start() override { play_music(clip); }
+};
+
+/// Clicks whenever a control is pressed.
+class Common_ButtonClickSound : public Component {
+    void on_start() override {
+        // Before the first download there is only the built-in sound.
+        click_ = bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav");
+        click_ = click_ ? click_ : world().assets.sound("pop");
+    }
+
+    void on_frame() override {
+        const Ref<Control> control = world().controls().focused();
+        if (world().pointer().pressed && control && control->enabled) {
+            play_sound(click_);
+        }
+    }
+
+    Sound click_;
+};
+
+ENGINE_COMPONENT(SceneMusic, clip);
+ENGINE_COMPONENT(Common_ButtonClickSound);
+
+} // namespace
+
+float music_volume() {
+    return stored_volume("Music", 7);
+}
+
+float voice_volume() {
+    return stored_volume("Voice", 3);
+}
+
+void play_sound(const Sound& sound) {
+    if (sound) {
+        world().mixer.play(sound, voice_volume(), false);
+    }
+}
+
+void play_sound(std::string_view name) {
+    play_sound(world().assets.sound(name));
+}
+
+AudioSource& background_music() {
+    return world().find_tagged("BackgroundMusik").at(0).get<AudioSource>();
+}
+
+void play_music(const Sound& music) {
+    AudioSource& source = background_music();
+    source.set_volume(music_volume());
+    if (source.clip.name() != music.name() || !source.playing()) {
+        source.play(music);
+    }
+}
+
+} // namespace client

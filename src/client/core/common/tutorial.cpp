@@ -1,0 +1,142 @@
+#include "client/core/common/tutorial.h"
+
+#include <algorithm>
+
+#include "client/core/state/asset_bundle_handler.h"
+#include "client/core/state/texts.h"
+#include "client/core/state/user_state.h"
+#include "platform/preferences.h"
+
+namespace client {
+
+namespace {
+
+constexpr int first_battle = 101;
+constexpr std::string_view battle_scene = "Tavrinel3D";
+
+/// The stored flags of a scene's pages and of its hints.
+struct Flags {
+    std::string_view scene, first_visit, steps;
+};
+
+constexpr Flags flags_by_scene[] = {
+    {"MainScreen", "T_Homescreen", "MainScreen_STEP"},
+    {"StoryMissionen", "T_Story", "StoryMissionen_STEP_1"},
+    {battle_scene, "T_Battle", "Tavrinel3D_STEP"},
+    {"Fusion", "T_Fusion"},
+    {"PlayerSell", "T_Sell"},
+    {"TeamEditor", "T_Team"},
+    {"PlayerEditor", "T_Player"},
+    {"Online", "T_Online"},
+    {"Laden", "T_Laden"},
+    {"Arena", "T_Arena"},
+};
+
+Flags flags_of(std::string_view scene) {
+    const auto row = std::ranges::find(flags_by_scene, scene, &Flags::scene);
+    return row == std::end(flags_by_scene) ? Flags() : *row;
+}
+
+bool still_due(std::string_view flag) {
+    return !flag.empty() && game().preferences.get_int(std::string(flag)) == 0;
+}
+
+/// The battle's hints that begin a turn; the others follow a press at once.
+bool waits_for_battle(size_t hint) {
+    return hint == 0 || hint == 4 || hint == 7 || hint == 10 || hint >= 15;
+}
+
+bool button_pressed() {
+    return world().pointer().pressed && world().controls().focused();
+}
+
+} // namespace
+
+std::string first_visit_flag(std::string_view scene) {
+    return std::string(flags_of(scene).first_visit);
+}
+
+void Common_Tutorial::on_start() {
+    check_for_tutorial();
+}
+
+const tables::TutorialPages& Common_Tutorial::pages() const {
+    return content().tutorial.pages(world().scene_name());
+}
+
+void Common_Tutorial::check_for_tutorial() {
+    const Flags flags = flags_of(world().scene_name());
+    const bool in_battle = flags.scene == battle_scene;
+    if (still_due(flags.first_visit) && !pages().empty()) {
+        if (!in_battle) {
+            show_Fusion_Tutorial();
+        }
+    } else if (still_due(flags.steps) && hints_.done() && !(in_battle && user().finished(first_battle))) {
+        hints_ = run(show_hints(std::string(flags.steps)));
+    }
+}
+
+void Common_Tutorial::show_Fusion_Tutorial() {
+    if (!pages().empty()) {
+        repeat_button();
+        _Tutorial.show();
+    }
+}
+
+void Common_Tutorial::show_Tavrinel3D_Tutorial() {
+    if (still_due(first_visit_flag(world().scene_name()))) {
+        show_Fusion_Tutorial();
+    }
+}
+
+void Common_Tutorial::next_button() {
+    counter = std::min(counter + 1, pages().size() - 1);
+    show_page();
+}
+
+void Common_Tutorial::repeat_button() {
+    counter = 0;
+    show_page();
+}
+
+void Common_Tutorial::check_button() {
+    _Tutorial.hide();
+    if (const std::string flag = first_visit_flag(world().scene_name()); !flag.empty()) {
+        game().preferences.set_int(flag, 1);
+    }
+    check_for_tutorial();
+}
+
+void Common_Tutorial::show_page() {
+    const tables::TutorialPage& page = pages().at(counter);
+    const bool last = counter + 1 == pages().size();
+    _Tutorial["info_img"].set_picture(bundles().Load_TutorialAsset(page.background));
+    _Tutorial["info_text"].set_text(tr(page.text));
+    _Tutorial["info_page"].set_text(fmt::format("{} / {}", counter + 1, pages().size()));
+    _Tutorial["pnl_next"].set_active(!last);
+    _Tutorial["pnl_repeat"].set_active(last);
+}
+
+Routine Common_Tutorial::show_hints(std::string step_story_info) {
+    const tables::TutorialPages hints = content().tutorial.pages(step_story_info);
+    for (size_t i = 0; i < hints.size(); ++i) {
+        if (world().scene_name() == battle_scene && waits_for_battle(i)) {
+            co_await wait_until([&] { return next_battle_step; });
+        }
+        next_battle_step = false;
+        const Object panel = bundles().Load_TutorialPrefabAsset(hints[i].background).instantiate(Panel_Tutorial_STEP);
+        panel["Text"].set_text(tr(hints[i].text));
+        co_await next_frame();
+        co_await wait_until([] { return button_pressed(); });
+        // The hint may hold the pressed button, which has to last until it is let go.
+        co_await wait_seconds(0.2f);
+        co_await wait_until([] { return !world().pointer().held; });
+        panel.destroy();
+    }
+    game().preferences.set_int(step_story_info, 1);
+}
+
+ENGINE_COMPONENT(Common_Tutorial, _Tutorial, Panel_Tutorial_STEP, next_button, repeat_button, check_button,
+                 show_Fusion_Tutorial);
+
+} // namespace client

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/core/game.h"
+#include "tables/tutorial.h"
+
+namespace client {
+
+/// Guides a new player: the pages shown at a scene's first visit, then its hints, one for each button press.
+class Common_Tutorial : public Component {
+public:
+    // The buttons of the first-visit panel.
+    void next_button();
+    void repeat_button();
+    void check_button();
+
+    /// For a help button: the scene's pages again.
+    void show_Fusion_Tutorial();
+    /// The battle calls it when its board is ready. It shows the pages only at the first visit.
+    void show_Tavrinel3D_Tutorial();
+
+    Object _Tutorial, Panel_Tutorial_STEP;
+    /// Set by the battle whenever it waits for the player again; some hints wait for that.
+    bool next_battle_step = false;
+
+private:
+    void on_start() override;
+
+    void check_for_tutorial();
+    void show_page();
+    Routine show_hints(std::string step_story_info);
+    const tables::TutorialPages& pages() const;
+
+    size_t counter = 0;
+    Running hints_;
+};
+
+/// The stored flag that says whether a scene's first-visit pages have been seen; empty for other scenes.
+std::string first_visit_flag(std::string_view scene);
+
+} // namespace client

@@ -1,0 +1,70 @@
+#include "client/core/game.h"
+
+#include "client/core/state/asset_bundle_handler.h"
+#include "platform/device.h"
+#include "platform/http_client.h"
+#include "platform/links.h"
+#include "support/build_info.h"
+#include "support/log.h"
+
+namespace client {
+
+namespace {
+
+Game* current_game = nullptr;
+
+} // namespace
+
+Game& game() {
+    if (!current_game) {
+        throw Error("no game is running");
+    }
+    return *current_game;
+}
+
+Object scripts() {
+    for (const Object& root : world().roots()) {
+        if (root.name() == "Scripts") {
+            return root;
+        }
+    }
+    throw Error("the scene has no object \"Scripts\"");
+}
+
+Game::Game(Platform platform, GameOptions game_options)
+    : Platform(std::move(platform)),
+      options(std::move(game_options)),
+      world_(std::make_unique<World>(Bundle::open(support::content_folder() / "builtin.bundle"), mixer,
+                                     options.seed)) {
+    current_game = this;
+    world_->assets.open_bundle = [](const std::string& name) { return bundles().LoadAssetBundle(name); };
+    world_->load_scene("GameStart_Userdata");
+}
+
+Game::~Game() {
+    world_.reset();
+    singletons_.clear();
+    current_game = nullptr;
+}
+
+void Game::tick(const Input& input, double seconds) {
+    http.pump();
+    world_->tick(input, seconds);
+}
+
+void Game::open_page(const std::string& path) const {
+    open_web_address(options.site_url + path);
+}
+
+void Game::open_web_address(const std::string& address) const {
+    const bool is_web = address.starts_with("http://") || address.starts_with("https://");
+    if (!is_web || !links.open(address)) {
+        support::log::warning("cannot open \"{}\"", address);
+    }
+}
+
+void Game::quit() const {
+    device.request_quit();
+}
+
+} // namespace client

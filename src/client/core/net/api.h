@@ -1,0 +1,79 @@
+#pragma once
+
+#include "client/core/game.h"
+#include "protocol/api_links.h"
+#include "protocol/reply.h"
+
+namespace client {
+
+using protocol::ApiLinks;
+using protocol::fill;
+
+/// A parsed reply, cheap to copy and to keep. `reply->userdata` reads its sections.
+class Reply {
+public:
+    Reply() : Reply(protocol::RootObject()) {}
+    explicit Reply(protocol::RootObject root)
+        : root_(std::make_shared<const protocol::RootObject>(std::move(root))) {}
+
+    bool accepted() const { return root_->accepted(); }
+    /// Why it was refused, in the player's language.
+    std::string refusal() const;
+
+    const protocol::Data* operator->() const { return &root_->data; }
+    const protocol::RootObject& root() const { return *root_; }
+
+private:
+    std::shared_ptr<const protocol::RootObject> root_;
+};
+
+/// The one client of the game server. Screens use it through `ask_server`.
+class Api : public Singleton<Api> {
+public:
+    struct Request {
+        /// An endpoint's path with all but the account's own placeholders filled.
+        std::string link;
+        /// Makes it a POST.
+        std::optional<std::string> body;
+        /// Covers the screen until the reply is there, so that nothing is sent twice.
+        bool blocking = true;
+    };
+
+    /// Ends with a readable reply: after any failure it offers the retry window and sends the same request
+    /// again.
+    Task<Reply> ApiRequest(Request request);
+
+    /// Makes a reply the last one and applies the checks that every reply undergoes. False when one of them
+    /// leads to another scene: a new day, maintenance, a locked account or an outdated game.
+    bool receive(const Reply& reply);
+
+    /// The last reply; it outlives scene loads.
+    const Reply& getObject() const { return last_reply_; }
+
+    /// The whole address of a link, with the account filled in. It holds the key and is never logged.
+    std::string url_of(const std::string& link) const;
+
+    /// The server's base address.
+    std::string API_Server;
+
+private:
+    bool day_has_changed(const std::string& game_time);
+
+    Reply last_reply_;
+    std::optional<support::UtcTime> current_datetime_;
+};
+
+/// Sends a request and waits for its reply, with the screen covered meanwhile.
+Task<Reply> ask_server(std::string link);
+/// The same as a POST.
+Task<Reply> ask_server(std::string link, std::string body);
+/// The same while the player goes on using the screen, for status requests and polls.
+Task<Reply> ask_server_quietly(std::string link);
+
+/// Whether the server takes this version of the game.
+bool version_is_accepted(const protocol::ServiceData& service);
+
+/// A name as it travels, in Base64, made readable; empty when it is malformed.
+std::string decoded(std::string_view base64);
+
+} // namespace client

@@ -1,0 +1,36 @@
+#include "client/core/net/api_repeat.h"
+
+namespace client {
+
+Common_ApiRepeat::Cover::Cover(Ref<Common_ApiRepeat> owner) : owner_(std::move(owner)) {
+    if (owner_) {
+        ++owner_->covers_;
+        owner_->RequestCover.show();
+    }
+}
+
+Common_ApiRepeat::Cover::~Cover() {
+    if (owner_ && --owner_->covers_ == 0 && owner_->RequestCover) {
+        owner_->RequestCover.hide();
+    }
+}
+
+Routine Common_ApiRepeat::repeate_Request_INFO() {
+    RepeateWindow.show();
+    // Counted, because the first request to fail anew reopens the window before the others have looked.
+    const int before = retries_;
+    co_await wait_until([&] { return retries_ != before; });
+}
+
+void Common_ApiRepeat::start_request_again() {
+    RepeateWindow.hide();
+    ++retries_;
+}
+
+void Common_ApiRepeat::restart_game() {
+    game().quit();
+}
+
+ENGINE_COMPONENT(Common_ApiRepeat, RepeateWindow, RequestCover, start_request_again, restart_game);
+
+} // namespace client

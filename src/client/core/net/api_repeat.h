@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/core/game.h"
+
+namespace client {
+
+/// The retry window, and the cover that keeps the screen still while a request is under way.
+class Common_ApiRepeat : public Component {
+public:
+    /// Keeps the screen covered while it lives.
+    class Cover {
+    public:
+        /// An empty handle covers nothing.
+        explicit Cover(Ref<Common_ApiRepeat> owner);
+        Cover(const Cover&) = delete;
+        ~Cover();
+
+    private:
+        Ref<Common_ApiRepeat> owner_;
+    };
+
+    /// Shows the window and waits until the player wants to try again.
+    Routine repeate_Request_INFO();
+
+    void start_request_again();
+    void restart_game();
+
+    Object RepeateWindow, RequestCover;
+
+private:
+    int covers_ = 0;
+    int retries_ = 0;
+};
+
+} // namespace client

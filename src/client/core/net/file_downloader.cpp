@@ -1,0 +1,68 @@
+#include "client/core/net/file_downloader.h"
+
+#include "client/core/net/bundle_lists.h"
+#include "client/core/state/asset_bundle_handler.h"
+#include "client/core/state/texts.h"
+#include "platform/device.h"
+
+namespace client {
+
+namespace {
+
+constexpr int attempts = 3;
+constexpr int text_download_failed = 1102;
+
+} // namespace
+
+GameFileDownloader& downloader() {
+    return world().find_tagged("FileDownloader").at(0).get<GameFileDownloader>();
+}
+
+std::string download_failure_text() {
+    return tr(text_download_failed);
+}
+
+bool warn_of_low_storage(std::int64_t bytes) {
+    const std::int64_t needed = bytes >> 20, free = game().device.free_storage_mb();
+    if (needed <= free && free > 0) {
+        return false;
+    }
+    const Object panel = nearest_object(scripts(), "Overlays/NoFreeSpace");
+    panel["txt_info_3"].set_text(fmt::format("{} MB", free));
+    panel["txt_info_4"].set_text(fmt::format("{} MB", std::max<std::int64_t>(needed, 1)));
+    panel.show();
+    return true;
+}
+
+Task<bool> GameFileDownloader::download_Player(int card_id) {
+    if (bundles().LoadAssetBundle(card_bundle(card_id))) {
+        co_return true;
+    }
+    co_return co_await bring_up_to_date(card_bundle(card_id));
+}
+
+Task<bool> GameFileDownloader::check_story_with_id(int mission_id) {
+    return bring_up_to_date(story_bundle(mission_id));
+}
+
+Task<bool> GameFileDownloader::bring_up_to_date(std::string name) {
+    const BundleLists lists;
+    const std::optional<ListedBundle> bundle = lists.offered(name);
+    if (!bundle || !lists.is_needed(*bundle)) {
+        co_return bool(bundles().LoadAssetBundle(name));
+    }
+    if (warn_of_low_storage(bundle->size)) {
+        co_await wait_seconds(1);
+    }
+    for (int attempt = 1;; ++attempt) {
+        const bool saved = co_await BundleLists::downloadAsset(*bundle);
+        if (saved || attempt == attempts) {
+            co_return saved;
+        }
+        co_await wait_seconds(0.5f);
+    }
+}
+
+ENGINE_COMPONENT(GameFileDownloader);
+
+} // namespace client

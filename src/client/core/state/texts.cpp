@@ -1,0 +1,87 @@
+#include "client/core/state/texts.h"
+
+#include "client/core/state/user_state.h"
+#include "support/log.h"
+#include "support/text.h"
+
+namespace client {
+
+namespace {
+
+void fill_labels_below(const Object& root) {
+    for (const Object& label : root.find_tagged("TEXT")) {
+        const std::optional<int> id = support::parse_int(label.name().substr(0, label.name().find('_')));
+        if (id && label.find_component<Text>()) {
+            label.set_text(tr(*id));
+        } else {
+            support::log::error("Text Element  [{}] needs a text and a name that begins with an id", label.path());
+        }
+    }
+}
+
+} // namespace
+
+LanguageSearch_Singelton::LanguageSearch_Singelton() {
+    const auto built_in = [](const std::string& name) { return world().assets.builtin().text(name).value(); };
+    doc = tables::load_table(built_in, "language", tables::read_interface_texts);
+}
+
+const std::string& language() {
+    return user().User_language;
+}
+
+std::string tr(int id) {
+    const std::string& text = LanguageSearch_Singelton::GetInstance().get_text_from_xml_for_language(id, language());
+    if (text.empty()) {
+        support::log::error("{}: no text {} in \"{}\"", world().scene_name(), id, language());
+    }
+    return text;
+}
+
+std::string tr(int id, const std::string& x) {
+    return support::replace_all(tr(id), "{X}", x);
+}
+
+std::string tr(int id, int x) {
+    return tr(id, std::to_string(x));
+}
+
+const std::string& tr(const tables::LocalizedText& text) {
+    return text.in(language());
+}
+
+const std::string& get_skillname_from_xml_for_skill(const std::string& skill) {
+    return content().skills_language.title(support::to_lower(skill), language());
+}
+
+const std::string& get_desc_from_xml_for_skill(const std::string& skill) {
+    return content().skills_language.desc(support::to_lower(skill), language());
+}
+
+std::string describe_skill(const std::string& skill, int value, const std::string& direction) {
+    const std::string text = support::replace_all(get_desc_from_xml_for_skill(skill), "{X}", std::to_string(value));
+    return support::replace_all(text, "{Y}", get_desc_from_xml_for_figure(direction));
+}
+
+const std::string& get_desc_from_xml_for_figure(const std::string& figure) {
+    return content().figures_language.desc(figure, language());
+}
+
+const std::string& get_desc_short_from_xml_for_figure(const std::string& figure) {
+    return content().figures_language.short_name(figure, language());
+}
+
+void Common_LanguageSetter::fill_labels() const {
+    for (const Object& root : world().roots()) {
+        fill_labels_below(root);
+    }
+}
+
+void Common_LanguageSetter::on_create() {
+    fill_labels();
+    world().on_instantiate = fill_labels_below;
+}
+
+ENGINE_COMPONENT(Common_LanguageSetter);
+
+} // namespace client

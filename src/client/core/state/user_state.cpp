@@ -1,0 +1,162 @@
+#include "client/core/state/user_state.h"
+
+#include <algorithm>
+
+#include "client/core/state/asset_bundle_handler.h"
+#include "client/core/state/battle_load.h"
+#include "client/core/state/card_database.h"
+#include "client/core/state/texts.h"
+#include "platform/preferences.h"
+#include "support/text.h"
+
+namespace client {
+
+namespace {
+
+using std::chrono::seconds;
+
+constexpr seconds energy_period(300), ticket_period(5400);
+constexpr int most_tickets = 5;
+constexpr int opening_dialogue = 100, first_battle = 101;
+
+/// Worked out from the time of being full, so that it is right however long no clock was running.
+void raise_by_time(int& amount, int cap, std::optional<support::UtcTime> full_at, seconds period) {
+    if (full_at) {
+        const seconds left = std::max(*full_at - game().utc_now(), seconds(0));
+        amount = std::max<long long>(amount, cap - (left + period - seconds(1)) / period);
+    }
+}
+
+std::string stored_language() {
+    const std::string code = game().preferences.get_text("Language");
+    return std::ranges::count(tables::languages, code) > 0 ? code : "en";
+}
+
+} // namespace
+
+GameStart_UserInit::GameStart_UserInit() : User_language(stored_language()) {}
+
+void GameStart_UserInit::initUserprofil(const Reply& reply) {
+    User_language = stored_language();
+    content = tables::load_tables([](const std::string& name) { return bundles().LoadXmlFiles(name); });
+    LanguageSearch_Singelton::GetInstance().load_xml_language(content.language);
+
+    take_over(reply);
+    AktiveEvents = reply->timeevent;
+    OnlineEvent = reply->online_event;
+    IdleEvent = reply->idle_event;
+    CurrentLoginBonus = reply->loginbonus;
+    MissionTasks = reply->mission_tasks;
+    battle_load().AktiveBattle = reply->battledata.battle_info.battle_status == 1;
+    store_step_flags(reply);
+}
+
+void GameStart_UserInit::take_over(const Reply& reply) {
+    const protocol::Userdata& account = reply->userdata;
+    if (!reply.accepted() || account.user_id.empty()) {
+        return;
+    }
+    Nickname = decoded(account.user_nickname);
+    Userlvl = account.user_lvl;
+    User_exp = account.user_exp;
+    User_uexp = account.user_uexp;
+    Player_profil = support::parse_int(account.user_profil).value_or(0);
+    Player_ufo = account.user_ufo;
+    Player_archiv = account.user_player_archiv;
+    Ufo_archiv = account.user_ufo_archiv;
+    User_email = account.user_email;
+    User_fb = account.user_fbid;
+    User_apple = account.user_apple;
+    Gametutorial = account.user_gametutorial;
+    Premiumpass_time = support::parse_date_time(account.user_premium);
+    User_playercap = account.user_playercap;
+
+    Gold = account.user_gold;
+    Diamand = account.user_diamand;
+    Rune = account.user_rune;
+    User_eventpoints = account.user_eventpoints;
+    Battery = account.user_battery;
+    Max_battery = account.user_battery_max;
+    User_battery_task = support::parse_date_time(account.user_battery_task);
+    User_arena_energy = account.user_arena_energy;
+    User_arena_task = support::parse_date_time(account.user_arena_task);
+    ArenaRank = account.user_arena_rank;
+
+    Player_inventory = account.user_player_inventory;
+    cards().registrate_playerinventory(Player_inventory);
+    User_item_inventory = account.user_item_inventory;
+    Usertasks = account.user_task;
+    UserMessages = account.user_player_presents;
+    UserStoryFinnished = account.user_story_finnished;
+    Shopstatistik = account.user_shop_buyed;
+    set_team_data(account);
+    Load_ClanDetails(reply);
+}
+
+void GameStart_UserInit::set_team_data(const protocol::Userdata& account) {
+    for (int number = 1; number <= 3; ++number) {
+        Teams[number - 1] = account.team(number);
+        Teams[number - 1].Name = decoded(account.team(number).Name);
+    }
+    Team_selected = std::clamp(account.user_team_selected, 1, 3);
+}
+
+void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {
+    InClan = !reply->userdata.clan_name.empty();
+    ClanName = decoded(reply->userdata.clan_name);
+    ClanId = InClan ? reply->userdata.clan_id : 0;
+    Clan_invite = reply->userdata.user_clan_invite;
+    Clan_invite_name = decoded(reply->userdata.user_clan_invite_name);
+    // Only the profile and the clan requests describe the clan itself.
+    if (InClan && !reply->clan.clan_lead.empty()) {
+        Clan_leader = reply->clan.clan_lead;
+        Clan_icon = reply->clan.clan_icon;
+        Clan_desc = reply->clan.clan_desc;
+        Clan_status = reply->clan.clan_status;
+    }
+}
+
+void GameStart_UserInit::store_step_flags(const Reply& reply) const {
+    const auto won = [this](int mission) { return finished(mission) && finished(mission)->normal; };
+    for (const char* key : {"StoryMissionen_STEP_1", "MainScreen_STEP", "StoryMissionen_STEP_2"}) {
+        game().preferences.set_int(key, won(opening_dialogue));
+    }
+    const protocol::Rewards& running = reply->battledata.reward;
+    const bool resumes_story =
+        battle_load().AktiveBattle && running.reward_typ == "story" && running.reward_storyTyp == "normal";
+    game().preferences.set_int("Tavrinel3D_STEP", won(first_battle) || resumes_story);
+}
+
+std::string GameStart_UserInit::id() const {
+    return game().preferences.get_text("GameID");
+}
+
+bool GameStart_UserInit::has_premium_pass() const {
+    return Premiumpass_time && game().utc_now() <= *Premiumpass_time;
+}
+
+int GameStart_UserInit::item_count(int item_id) const {
+    const auto stack = std::ranges::find(User_item_inventory, item_id, &protocol::Items::id);
+    return stack == User_item_inventory.end() ? 0 : stack->value;
+}
+
+const protocol::FinnishedStory* GameStart_UserInit::finished(int mission_id) const {
+    const auto entry = std::ranges::find(UserStoryFinnished, mission_id, &protocol::StoryFinnished::mission);
+    return entry == UserStoryFinnished.end() ? nullptr : &entry->level;
+}
+
+void GameStart_UserInit::refill() {
+    raise_by_time(Battery, Max_battery, User_battery_task, energy_period);
+    raise_by_time(User_arena_energy, most_tickets, User_arena_task, ticket_period);
+}
+
+void GameStart_UserInit::spend_energy(int amount) {
+    refill();
+    const int missing_before = std::max(Max_battery - Battery, 0);
+    Battery -= amount;
+    const support::UtcTime now = game().utc_now();
+    User_battery_task = std::max(User_battery_task.value_or(now), now) +
+                        (std::max(Max_battery - Battery, 0) - missing_before) * energy_period;
+}
+
+} // namespace client

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "client/core/net/api.h"
+#include "tables/tables.h"
+
+namespace client {
+
+/// The signed-in player as the server last described them, and what one scene leaves for the next.
+class GameStart_UserInit : public Singleton<GameStart_UserInit> {
+public:
+    /// Begins in the stored language, or in English.
+    GameStart_UserInit();
+
+    /// Takes over the profile reply and loads the content tables. An error when those cannot be read.
+    void initUserprofil(const Reply& reply);
+
+    /// Takes over the whole account from an accepted reply: currencies, cards, decks, items, clan and all.
+    void take_over(const Reply& reply);
+
+    /// The stored "GameID".
+    std::string id() const;
+    bool has_premium_pass() const;
+    int item_count(int item_id) const;
+    /// Null when the mission has not been won on any difficulty.
+    const protocol::FinnishedStory* finished(int mission_id) const;
+
+    /// Deck 1, 2 or 3. Its name is decoded.
+    const protocol::TeamInfo& team(int number) const { return Teams.at(number - 1); }
+    const protocol::TeamInfo& active_team() const { return team(Team_selected); }
+
+    /// Adds the energy and tickets that have grown since the last reply.
+    void refill();
+    /// Takes energy ahead of the server, and puts off the time of being full to match.
+    void spend_energy(int amount);
+
+    std::string User_language;
+    tables::Tables content;
+
+    // Profile
+    std::string Nickname;
+    int Userlvl = 0, User_exp = 0, User_uexp = 0;
+    /// The avatar's card id.
+    int Player_profil = 0;
+    int Player_ufo = 0;
+    std::vector<protocol::PlayerArchiv> Player_archiv;
+    std::vector<protocol::UfoArchiv> Ufo_archiv;
+    std::string User_email, User_fb, User_apple;
+    bool Gametutorial = false;
+    std::optional<support::UtcTime> Premiumpass_time;
+    int User_playercap = 0;
+
+    // Currencies. The two times are those of being full again.
+    int Gold = 0, Diamand = 0, Rune = 0, User_eventpoints = 0;
+    int Battery = 0, Max_battery = 0, User_arena_energy = 0;
+    std::optional<support::UtcTime> User_battery_task, User_arena_task;
+    int ArenaRank = 0;
+
+    // Collections
+    std::vector<protocol::PlayerObj> Player_inventory;
+    std::vector<protocol::Items> User_item_inventory;
+    std::vector<protocol::Task> Usertasks;
+    std::vector<protocol::Presents> UserMessages;
+    std::vector<protocol::StoryFinnished> UserStoryFinnished;
+    std::vector<protocol::ShopStatistik> Shopstatistik;
+    std::array<protocol::TeamInfo, 3> Teams;
+    int Team_selected = 1;
+
+    // Clan. The description stays Base64.
+    bool InClan = false;
+    int ClanId = 0, Clan_icon = 0, Clan_invite = 0;
+    std::string ClanName, Clan_leader, Clan_desc, Clan_status, Clan_invite_name;
+
+    // From the profile alone
+    protocol::TimeEvents AktiveEvents;
+    protocol::OnlineEvents OnlineEvent, IdleEvent;
+    protocol::LoginBonus CurrentLoginBonus;
+    protocol::MissionTask MissionTasks;
+
+    // From one scene to the next
+    std::string Last_scene;
+    bool Jump_from_Fusion = true;
+    bool Tutorial_game_after_install = false;
+    bool CompleteDownloadGame = false;
+    bool Arena_upgrade = false;
+    std::vector<std::string> EditorSearchMode;
+    bool TeamEditSkillView = false;
+    bool Box_opening_active = false;
+    int Box_opening_saveItem = 0;
+    std::vector<protocol::PlayerObj> Box_player_save;
+    std::string ShopBoxopenAnimation, ShopBoxopenScene;
+    int Storyholder = 0;
+    std::string Storyholdtyp;
+
+private:
+    void set_team_data(const protocol::Userdata& account);
+    void Load_ClanDetails(const Reply& reply);
+    void store_step_flags(const Reply& reply) const;
+};
+
+inline GameStart_UserInit& user() {
+    return GameStart_UserInit::GetInstance();
+}
+
+/// The content tables; empty until the profile has been loaded.
+inline const tables::Tables& content() {
+    return user().content;
+}
+
+} // namespace client

@@ -1,0 +1,80 @@
+#include "client/screens/home/main_screen.h"
+
+namespace client {
+
+namespace {
+
+constexpr int arena_level = 2, online_level = 8;
+constexpr int text_days = 1180;
+
+} // namespace
+
+void MainScreen::on_start() {
+    setup_event_buttons();
+    setup_user_info();
+    run(GetHomescreenStatus());
+    run(DashbordTimer());
+}
+
+void MainScreen::setup_premium_pass() const {
+    _PremiumPass.set_active(user().has_premium_pass());
+    if (user().has_premium_pass()) {
+        const auto days = std::chrono::floor<std::chrono::days>(*user().Premiumpass_time - game().utc_now());
+        _PremiumPass["Text_VIP_TIME"].set_text(tr(text_days, fmt::format("{:02}", days.count())));
+    }
+}
+
+void MainScreen::setup_event_buttons() const {
+    _EventStep.set_active(user().AktiveEvents.timeevent_stage);
+    _EventStaffel.set_active(user().OnlineEvent.online_event_running);
+    _EventFILLER.set_active(user().IdleEvent.online_event_running);
+}
+
+void MainScreen::setup_user_info() const {
+    const GameStart_UserInit& player = user();
+    _Lock_Arena.set_active(player.Userlvl < arena_level);
+    _Lock_Online.set_active(player.Userlvl < online_level);
+
+    _UserInfo["Text_Name"].set_text(player.Nickname);
+    _UserInfo["Text_Level"].set_text(player.Userlvl);
+    _UserInfo["Text_Exp"].set_text(fmt::format("{} / {}", player.User_exp, player.User_uexp));
+    Slider& experience = _UserInfo["Exp_Bar"].get<Slider>();
+    experience.set_max(player.User_uexp);
+    experience.set_value(player.User_exp);
+
+    _Ufo["ufo_back"].set_picture(bundles().Load_Ufo(player.Player_ufo, "back"));
+    _Ufo["ufo_front"].set_picture(bundles().Load_Ufo(player.Player_ufo, "front"));
+    _Ufo["ufo_player"].set_picture(bundles().Load_Players_Front(player.Player_profil));
+    _ClanPlanet.set_picture(player.InClan ? bundles().Load_Planet(fmt::format("planet_{}", player.Clan_icon))
+                                          : Picture());
+}
+
+Routine MainScreen::GetHomescreenStatus() {
+    const std::string link = fill(ApiLinks::GetHomescreenNewsInfo);
+    const Reply reply = co_await ask_server_quietly(link);
+    if (!reply.accepted()) {
+        co_return;
+    }
+    user().take_over(reply);
+    setup_user_info();
+    _mark_ad.set_active(reply->activities.activities_ads);
+    _mark_fusion.set_active(reply->activities.activities_fusion);
+    _mark_news.set_active(reply->activities.activities_news);
+    _mark_task.set_active(reply->activities.activities_tasks);
+    _mark_present.set_active(reply->activities.activities_messages);
+    wins.set_text(reply->user_statistik.win);
+    lose.set_text(reply->user_statistik.lose);
+}
+
+Routine MainScreen::DashbordTimer() {
+    for (;;) {
+        setup_premium_pass();
+        co_await wait_seconds(1);
+    }
+}
+
+ENGINE_COMPONENT(MainScreen, _PremiumPass, _EventStep, _EventStaffel, _EventFILLER, _UserInfo, _Ufo, _ClanPlanet,
+                 _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present, _BattleTypes, _Lock_Arena,
+                 _Lock_Online, statistik, wins, lose, open_close_battleTypes, open_close_statistik);
+
+} // namespace client
