@@ -32,9 +32,18 @@ function(tavrinel_library name)
     endif()
 endfunction()
 
+# Most of the time that a screen takes to compile goes into these headers.
+function(tavrinel_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges> <set>
+        <string> <variant> <vector> <boost/describe/class.hpp> <fmt/core.h> <glm/ext/quaternion_float.hpp>
+        <glm/geometric.hpp> <glm/mat4x4.hpp> ${ARGN})
+endfunction()
+
 # tavrinel_tests(name libs...) makes tests/<name>/ the program <name>_tests.
 function(tavrinel_tests name)
     tavrinel_sources(sources ${name})
+    list(FILTER sources EXCLUDE REGEX /harness/)
     if(NOT sources)
         return()
     endif()

@@ -16,8 +16,9 @@ public:
 
     /// Fills the cells in view again.
     void reload() {
-        scroller->reload({.count = static_cast<int>(rows_.size()),
-                          .fill = [this](Object cell, int index) { cell.get<CellView>().SetData(rows_[index]); }});
+        scroller->reload({.count = static_cast<int>(rows_.size()), .fill = [this](Object cell, int index) {
+                              cell.get<CellView>().SetData(rows_[index]);
+                          }});
     }
 
     const std::vector<Data>& rows() const { return rows_; }

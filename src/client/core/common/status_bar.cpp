@@ -15,7 +15,8 @@ class Common_PlayerStatusBar : public Component {
     void Load_Status_Bar() const {
         const GameStart_UserInit& player = user();
         const Object bar = object();
-        bar["Stats_Energy"]["Text_Value"].set_text(fmt::format("{} / {}", player.Battery, player.Max_battery));
+        bar["Stats_Energy"]["Text_Value"].set_text(
+            fmt::format("{} / {}", player.Battery, player.Max_battery));
         bar["Stats_Ticket"]["Text_Value"].set_text(player.User_arena_energy);
         bar["Stats_Gold"]["Text_Value"].set_text(player.Gold);
         bar["Stats_Gem"]["Text_Value"].set_text(player.Diamand);

@@ -45,8 +45,9 @@ const CloseStep close_steps[] = {
 };
 
 CloseStep close_step(std::string_view from, std::string_view to) {
-    const auto row = std::ranges::find_if(
-        close_steps, [&](const CloseStep& step) { return step.from == from && (step.to.empty() || step.to == to); });
+    const auto row = std::ranges::find_if(close_steps, [&](const CloseStep& step) {
+        return step.from == from && (step.to.empty() || step.to == to);
+    });
     return row == std::end(close_steps) ? CloseStep() : *row;
 }
 
@@ -100,7 +101,8 @@ void SwitchScenes::jump(std::string scene) {
     }
 }
 
-Routine SwitchScenes::CLOSE_SCENE_WITH_ANIMATION_AND_SWITCH(std::string sceneNameFROM, std::string sceneNameTO) {
+Routine SwitchScenes::CLOSE_SCENE_WITH_ANIMATION_AND_SWITCH(std::string sceneNameFROM,
+                                                            std::string sceneNameTO) {
     sibling<Common_SceneSwitchWall>().close_Wall();
     co_await wait_seconds(wall_closing_time);
     user().Last_scene = sceneNameFROM;
@@ -116,12 +118,13 @@ Routine SwitchScenes::CLOSE_SCENE_WITH_ANIMATION_AND_SWITCH(std::string sceneNam
 }
 
 ENGINE_COMPONENT(Common_SceneSwitchWall, switchWall, open_wall);
-ENGINE_COMPONENT(SwitchScenes, closing, Jump_To_MainScreen_Scene, Jump_To_HomeScreen_Scene, Jump_To_Inventar_Scene,
-                 Jump_To_Database_Scene, Jump_To_Settings_Scene, Jump_To_Clan_Scene, Jump_To_Player_Sell_Scene,
-                 Jump_To_Player_Editor_Scene, Jump_To_Event_Scene_Staffel, Jump_To_Idle_Event_Scene,
-                 Jump_To_Event_Scene, Jump_To_StoryMissions_Scene, Jump_To_TaskMissions_Scene, Jump_To_Arena_Scene,
-                 Jump_To_PlayerPull, Jump_To_Team_Scene, Jump_To_Team_Scene2, Jump_To_Laden_Scene,
-                 Jump_To_StoryController, Jump_To_Fusion_Scene, Jump_To_Online_Screen, Jump_To_Rewards,
-                 Jump_To_Battle_Scene, Jump_To_Last_Scene, Jump_To_GameLoading);
+ENGINE_COMPONENT(SwitchScenes, closing, Jump_To_MainScreen_Scene, Jump_To_HomeScreen_Scene,
+                 Jump_To_Inventar_Scene, Jump_To_Database_Scene, Jump_To_Settings_Scene, Jump_To_Clan_Scene,
+                 Jump_To_Player_Sell_Scene, Jump_To_Player_Editor_Scene, Jump_To_Event_Scene_Staffel,
+                 Jump_To_Idle_Event_Scene, Jump_To_Event_Scene, Jump_To_StoryMissions_Scene,
+                 Jump_To_TaskMissions_Scene, Jump_To_Arena_Scene, Jump_To_PlayerPull, Jump_To_Team_Scene,
+                 Jump_To_Team_Scene2, Jump_To_Laden_Scene, Jump_To_StoryController, Jump_To_Fusion_Scene,
+                 Jump_To_Online_Screen, Jump_To_Rewards, Jump_To_Battle_Scene, Jump_To_Last_Scene,
+                 Jump_To_GameLoading);
 
 } // namespace client

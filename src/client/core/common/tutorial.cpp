@@ -124,7 +124,8 @@ Routine Common_Tutorial::show_hints(std::string step_story_info) {
             co_await wait_until([&] { return next_battle_step; });
         }
         next_battle_step = false;
-        const Object panel = bundles().Load_TutorialPrefabAsset(hints[i].background).instantiate(Panel_Tutorial_STEP);
+        const Object panel =
+            bundles().Load_TutorialPrefabAsset(hints[i].background).instantiate(Panel_Tutorial_STEP);
         panel["Text"].set_text(tr(hints[i].text));
         co_await next_frame();
         co_await wait_until([] { return button_pressed(); });

@@ -17,7 +17,8 @@ constexpr int text_error = 1080;
 constexpr auto reply_timeout = std::chrono::seconds(15);
 
 unsigned day_of_month(support::UtcTime time) {
-    return static_cast<unsigned>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time)).day());
+    return static_cast<unsigned>(
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time)).day());
 }
 
 Task<Reply> send(std::string link, std::optional<std::string> body, bool blocking) {
@@ -50,9 +51,9 @@ Task<Reply> Api::ApiRequest(Request request) {
             receive(reply);
             co_return reply;
         }
-        support::log::warning("{}: {}", endpoint,
-                              response.status == 0 ? response.error
-                                                   : "Fehler bei der WebResponse Umwandlung in ein Objekt");
+        support::log::warning(
+            "{}: {}", endpoint,
+            response.status == 0 ? response.error : "Fehler bei der WebResponse Umwandlung in ein Objekt");
         co_await window->repeate_Request_INFO();
     }
 }
@@ -84,7 +85,8 @@ bool Api::day_has_changed(const std::string& game_time) {
 
 std::string Api::url_of(const std::string& link) const {
     const platform::Preferences& stored = game().preferences;
-    return API_Server + fill(link, {{"USER_ID", stored.get_text("GameID")}, {"API_KEY", stored.get_text("ApiKey")}});
+    return API_Server +
+           fill(link, {{"USER_ID", stored.get_text("GameID")}, {"API_KEY", stored.get_text("ApiKey")}});
 }
 
 Task<Reply> ask_server(std::string link) {

@@ -89,7 +89,8 @@ bool BundleLists::is_needed(const ListedBundle& bundle) const {
 void BundleLists::record(const ListedBundle& bundle) {
     auto& recorded = entries_in(deviceAssets, bundle.folder);
     const auto entry = std::ranges::find(recorded, bundle.name, &protocol::BundleEntry::name);
-    (entry == recorded.end() ? recorded.emplace_back() : *entry) = {.name = bundle.name, .version = bundle.version};
+    (entry == recorded.end() ? recorded.emplace_back() : *entry) = {.name = bundle.name,
+                                                                    .version = bundle.version};
     protocol::RootObject root;
     root.data.updatedata = deviceAssets;
     saveFile(asset_folder() / device_list, protocol::to_json(root));
@@ -97,7 +98,8 @@ void BundleLists::record(const ListedBundle& bundle) {
 
 Task<bool> BundleLists::downloadAsset(ListedBundle bundle,
                                       std::function<void(const platform::HttpProgress&)> on_progress) {
-    const std::string link = fill(ApiLinks::GetUpdate, {{"ASSET_TYPE", bundle.folder}, {"ASSET_NAME", bundle.name}});
+    const std::string link =
+        fill(ApiLinks::GetUpdate, {{"ASSET_TYPE", bundle.folder}, {"ASSET_NAME", bundle.name}});
     const platform::HttpRequest request{.url = Api::GetInstance().url_of(link)};
     const platform::HttpResponse response = co_await fetch(request, on_progress);
     if (!response.ok() || support::sha256_hex(response.body) != bundle.sha256) {

@@ -32,7 +32,8 @@ Routine GameStart_Userdata::DownloadServerAsset() {
 
 Routine GameStart_Userdata::NoConnectionToService(int title_id) {
     const std::string system_language = game().device.system_language();
-    user().User_language = std::ranges::count(tables::languages, system_language) > 0 ? system_language : "en";
+    user().User_language =
+        std::ranges::count(tables::languages, system_language) > 0 ? system_language : "en";
     InternetConnection["txtHInweis"].set_text(tr(title_id));
     InternetConnection["txtHinweis2"].set_text(tr(text_try_later));
     InternetConnection.show();

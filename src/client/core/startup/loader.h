@@ -5,7 +5,8 @@
 
 namespace client {
 
-/// The loader scene: brings the bundles up to date, loads the profile and waits for the tap that starts the game.
+/// The loader scene: brings the bundles up to date, loads the profile and waits for the tap that starts the
+/// game.
 class GameStart_Loading : public Component {
 public:
     void start_game();

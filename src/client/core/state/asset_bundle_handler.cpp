@@ -8,7 +8,8 @@ namespace client {
 
 namespace {
 
-constexpr std::string_view kept_bundles[] = {"skill_icons", "players_front", "players_body", "runtime_assets"};
+constexpr std::string_view kept_bundles[] = {"skill_icons", "players_front", "players_body",
+                                             "runtime_assets"};
 
 template <class Asset>
 Asset reported(Asset asset, const std::string& bundle, const std::string& name) {

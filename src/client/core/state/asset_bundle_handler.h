@@ -21,9 +21,13 @@ public:
     Picture LoadPlayerTexture2D(int card_id);
     Picture LoadActiveTouchedPlayerCard(int card_id);
     Controller LoadRuntimeAnimatorController(int card_id) { return card_controller(card_id, "Card_idle"); }
-    Controller LoadRuntimeAnimatorController_Walk(int card_id) { return card_controller(card_id, "Walk_left"); }
+    Controller LoadRuntimeAnimatorController_Walk(int card_id) {
+        return card_controller(card_id, "Walk_left");
+    }
     Controller LoadRuntimeAnimatorController_Die(int card_id) { return card_controller(card_id, "Die_left"); }
-    Controller LoadRuntimeAnimatorController_Att(int card_id) { return card_controller(card_id, "Attack_left"); }
+    Controller LoadRuntimeAnimatorController_Att(int card_id) {
+        return card_controller(card_id, "Attack_left");
+    }
     /// `cliptyp` is "die", "hit" or "voice".
     Sound LoadPlayerSoundFromBundle(int card_id, const std::string& cliptyp);
 

@@ -32,7 +32,8 @@ public:
     /// The owned cards by unit id.
     std::map<int, protocol::PlayerObj> Dic_invenarPlayer;
 
-    /// What the card detail scene shows: with `Show` the card `Player_show_key`, else the unit `Player_edit_key`.
+    /// What the card detail scene shows: with `Show` the card `Player_show_key`, else the unit
+    /// `Player_edit_key`.
     bool Show = false;
     int Player_show_key = 0;
     int Player_edit_key = 0;

@@ -14,7 +14,8 @@ void fill_labels_below(const Object& root) {
         if (id && label.find_component<Text>()) {
             label.set_text(tr(*id));
         } else {
-            support::log::error("Text Element  [{}] needs a text and a name that begins with an id", label.path());
+            support::log::error("Text Element  [{}] needs a text and a name that begins with an id",
+                                label.path());
         }
     }
 }
@@ -31,7 +32,8 @@ const std::string& language() {
 }
 
 std::string tr(int id) {
-    const std::string& text = LanguageSearch_Singelton::GetInstance().get_text_from_xml_for_language(id, language());
+    const std::string& text =
+        LanguageSearch_Singelton::GetInstance().get_text_from_xml_for_language(id, language());
     if (text.empty()) {
         support::log::error("{}: no text {} in \"{}\"", world().scene_name(), id, language());
     }
@@ -59,7 +61,8 @@ const std::string& get_desc_from_xml_for_skill(const std::string& skill) {
 }
 
 std::string describe_skill(const std::string& skill, int value, const std::string& direction) {
-    const std::string text = support::replace_all(get_desc_from_xml_for_skill(skill), "{X}", std::to_string(value));
+    const std::string text =
+        support::replace_all(get_desc_from_xml_for_skill(skill), "{X}", std::to_string(value));
     return support::replace_all(text, "{Y}", get_desc_from_xml_for_figure(direction));
 }
 

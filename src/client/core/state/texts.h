@@ -42,8 +42,8 @@ std::string describe_skill(const std::string& skill, int value, const std::strin
 const std::string& get_desc_from_xml_for_figure(const std::string& figure);
 const std::string& get_desc_short_from_xml_for_figure(const std::string& figure);
 
-/// Fills each label that is tagged "TEXT" with the text whose id begins its name, as in "1008_start": those of
-/// the scene and those of every object that is later made from a template.
+/// Fills each label that is tagged "TEXT" with the text whose id begins its name, as in "1008_start": those
+/// of the scene and those of every object that is later made from a template.
 class Common_LanguageSetter : public Component {
 public:
     /// For a change of language within a scene.

@@ -73,8 +73,9 @@ Routine MainScreen::DashbordTimer() {
     }
 }
 
-ENGINE_COMPONENT(MainScreen, _PremiumPass, _EventStep, _EventStaffel, _EventFILLER, _UserInfo, _Ufo, _ClanPlanet,
-                 _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present, _BattleTypes, _Lock_Arena,
-                 _Lock_Online, statistik, wins, lose, open_close_battleTypes, open_close_statistik);
+ENGINE_COMPONENT(MainScreen, _PremiumPass, _EventStep, _EventStaffel, _EventFILLER, _UserInfo, _Ufo,
+                 _ClanPlanet, _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present, _BattleTypes,
+                 _Lock_Arena, _Lock_Online, statistik, wins, lose, open_close_battleTypes,
+                 open_close_statistik);
 
 } // namespace client

@@ -1,0 +1,73 @@
+#include "journeys/harness/test_platform.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "protocol/json.h"
+#include "support/text.h"
+
+namespace journey {
+
+platform::HttpHandle TestNetwork::send(platform::HttpRequest request, Callback on_done) {
+    const std::vector<std::string> segments = support::split(request.url, '/');
+    const std::string endpoint = segments.size() > 3 ? segments[3] : "";
+    sent.push_back({endpoint, request});
+    if (refused_.erase(endpoint) > 0) {
+        // Only the form of a refusal is wanted of the server.
+        request.url = segments[0] + "//" + segments[2] + "/getUserProfil/0/0";
+        request.body.reset();
+    }
+    const auto handle = std::make_shared<std::weak_ptr<const platform::HttpProgress>>();
+    platform::HttpHandle real = real_->send(std::move(request), [=, this](platform::HttpResponse response) {
+        if (auto& [times, change] = spoilers_[endpoint]; times > 0) {
+            --times;
+            change(response);
+        }
+        arrived_.push_back(
+            {endpoint, *handle, [on_done, response = std::move(response)] { on_done(response); }});
+    });
+    *handle = real;
+    return real;
+}
+
+void TestNetwork::pump() {
+    real_->pump();
+    for (Held& reply : std::exchange(arrived_, {})) {
+        if (held_endpoints_.contains(reply.endpoint)) {
+            arrived_.push_back(std::move(reply));
+        } else if (!reply.handle.expired()) {
+            reply.deliver();
+        }
+    }
+}
+
+void TestNetwork::spoil(const std::string& endpoint, std::function<void(platform::HttpResponse&)> change,
+                        int times) {
+    spoilers_[endpoint] = {times, std::move(change)};
+}
+
+void TestNetwork::edit_reply(const std::string& endpoint, std::function<void(protocol::RootObject&)> edit,
+                             int times) {
+    const auto change = [edit](platform::HttpResponse& response) {
+        protocol::RootObject root = protocol::from_json<protocol::RootObject>(response.body).value();
+        edit(root);
+        response.body = protocol::to_json(root);
+    };
+    spoil(endpoint, change, times);
+}
+
+void TestNetwork::lose_reply(const std::string& endpoint, int times) {
+    spoil(
+        endpoint, [](platform::HttpResponse& response) { response = {.error = "connection lost"}; }, times);
+}
+
+void TestNetwork::refuse(const std::string& endpoint, int text_id) {
+    refused_.insert(endpoint);
+    edit_reply(endpoint, [text_id](protocol::RootObject& root) { root.data.error.id = text_id; });
+}
+
+int TestNetwork::count(const std::string& endpoint) const {
+    return static_cast<int>(std::ranges::count(sent, endpoint, &Sent::endpoint));
+}
+
+} // namespace journey

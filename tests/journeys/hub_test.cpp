@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/player.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+
+TEST(Hub, ShowsTheAccountAndKeepsLockedBattlesShut) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.level = 2;
+        account.gold = 12345;
+        account.statistics.win = 7;
+    });
+    player.start_at_hub();
+    EXPECT_EQ(player.text_of("Text_Name"), "Stargazer");
+    EXPECT_EQ(player.text_of("Stats_Gold/Text_Value"), "12345");
+    player.shot();
+
+    player.tap("_UserInfo");
+    EXPECT_EQ(player.text_of("wins"), "7");
+    player.shot("statistics");
+    player.tap("statistik/btn_close");
+
+    player.tap("btn_fight");
+    player.shot("battle-types");
+    EXPECT_TRUE(player.can_reach(player.find("btn_arena")));
+    EXPECT_FALSE(player.can_reach(player.find("btn_online")));
+}
+
+TEST(Hub, RefillsAndThePremiumPassFollowTheClock) {
+    Player player;
+    player.with_account([&](server::Account& account) {
+        account.energy.amount = 3;
+        account.arena_tickets.amount = 3;
+        account.premium_until = player.now() + 2h;
+    });
+    player.start_at_hub();
+    EXPECT_EQ(player.text_of("Text_VIP_TIME"), "00 Days");
+    player.shot("refills");
+
+    player.pass_time(95min);
+    player.wait(1);
+    EXPECT_EQ(user().Battery, 3 + 19);
+    EXPECT_EQ(player.text_of("Stats_Ticket/Text_Value"), "4");
+
+    player.pass_time(10h);
+    player.wait(1);
+    EXPECT_EQ(user().Battery, user().Max_battery);
+    EXPECT_EQ(player.text_of("Text_Ticket"), "");
+    EXPECT_FALSE(player.sees("_PremiumPass"));
+}
+
+TEST(Hub, ALostReplyIsAskedForAgainUnderTheSameKey) {
+    Player player;
+    player.network.lose_reply("getHomescreenNewsInfo", 2);
+    player.start_at_hub();
+    player.shot("retry");
+    player.tap("btn_retry");
+    player.tap("btn_retry");
+    EXPECT_FALSE(player.sees("RepeateWindow"));
+
+    std::set<std::string> keys;
+    for (const auto& [endpoint, request] : player.requests()) {
+        if (endpoint == "getHomescreenNewsInfo") {
+            keys.insert(request.headers.at("Idempotency-Key"));
+        }
+    }
+    EXPECT_EQ(player.network.count("getHomescreenNewsInfo"), 3);
+    EXPECT_EQ(keys.size(), 1);
+}
+
+TEST(Hub, TheBackKeyPausesAndOffersToQuit) {
+    Player player;
+    player.start_at_hub();
+    player.press_key(Key::escape);
+    player.shot("pause");
+    player.tap("btn_resume");
+    EXPECT_TRUE(player.can_reach(player.find("btn_fight")));
+
+    player.press_key(Key::escape);
+    player.tap("btn_quit_game");
+    EXPECT_TRUE(player.device.quit_requested());
+}
