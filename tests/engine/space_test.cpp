@@ -9,56 +9,32 @@
 #include "engine/draw/window.h"
 #include "engine/scene/library.h"
 #include "engine/space/particle_emitter.h"
-#include "support/build_info.h"
+#include "engine/world_fixture.h"
 #include "support/files.h"
 #include "testing/folders.h"
 
 namespace engine {
 namespace {
 
-class Space : public ::testing::Test {
+class Space : public WorldFixture {
 protected:
-    struct Silence : Mixer {
-        Voice play(const Sound&, float, bool) override { return 0; }
-        void set_volume(Voice, float) override {}
-        void stop(Voice) override {}
-    };
-
-    void define(const std::string& xml) {
-        world_.assets.library().add("test.xml", "<library>" + xml + "</library>");
-    }
-
-    Object make(const std::string& xml) {
-        const std::string name = "made_" + std::to_string(++made_);
-        define("<template name='" + name + "'>" + xml + "</template>");
-        return world_.assets.prefab(name).instantiate({});
-    }
-
     std::shared_ptr<const MeshData> model(const std::string& parts) {
-        const std::string name = "made_" + std::to_string(++made_);
+        const std::string name = "model_" + std::to_string(++models_);
         define("<model name='" + name + "'>\n" + parts + "</model>");
-        return world_.assets.library().model(name).mesh;
+        return world().assets.library().model(name).mesh;
     }
 
-    void play(float seconds) {
-        for (long frames = std::lround(seconds / 0.05f); frames > 0; --frames) {
-            world_.tick({}, 0.05);
-        }
-    }
-
-    const Frame& frame() {
-        world_.draw(frame_);
+    const Frame& drawn() {
+        world().draw(frame_);
         return frame_;
     }
 
     std::vector<Sprites::Sprite> sprites() {
-        return std::get<Sprites>(frame().items().canvas.at(0).content).all;
+        return std::get<Sprites>(drawn().items().canvas.at(0).content).all;
     }
 
-    Silence silence_;
-    World world_{Bundle::open(support::content_folder() / "builtin.bundle"), silence_, 1};
     Frame frame_;
-    int made_ = 0;
+    int models_ = 0;
 };
 
 /// Comes out right only for a closed surface whose triangles all face outwards.
@@ -104,13 +80,13 @@ TEST_F(Space, AFaultyModelNamesItsLine) {
 TEST_F(Space, TheShownCameraOfHighestPriorityWins) {
     const Object rig = make(R"(<object><camera name="near" priority="1" at="0 0 1"/>
         <camera name="overview" flat="true"/><camera name="hidden" priority="9" active="false"/></object>)");
-    EXPECT_EQ(frame().items().camera.value().position.z, 1);
+    EXPECT_EQ(drawn().items().camera.value().position.z, 1);
     const Object clone = rig["near"].copy(rig, {0, 0, 2});
-    EXPECT_EQ(frame().items().camera.value().position.z, 2);
+    EXPECT_EQ(drawn().items().camera.value().position.z, 2);
     clone.destroy();
     rig["near"].hide();
     play(0.05f);
-    EXPECT_FALSE(frame().items().camera);
+    EXPECT_FALSE(drawn().items().camera);
 }
 
 TEST_F(Space, EmittersKeepTheirSchedule) {
@@ -165,7 +141,7 @@ TEST_F(Space, MeshesHideWhatIsBehindThemButNotPositiveLayers) {
         <mesh model="wall" at="0 0 1000" color="#FF0000" glow="1" gloss="0" rim="#00000000"/>
         <box at="-500 0 1500" size="200 200" color="#0000FF"/>
         <box at="500 0 1500" size="200 200" color="#0000FF" layer="1"/></object></object>)");
-    const Bitmap picture = Window({.width = 160, .height = 90, .off_screen = true}).capture(frame());
+    const Bitmap picture = Window({.width = 160, .height = 90, .off_screen = true}).capture(drawn());
     EXPECT_EQ(picture.at(80, 45), glm::u8vec4(0, 255, 0, 255));
     EXPECT_EQ(picture.at(54, 45), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(picture.at(106, 45), glm::u8vec4(0, 0, 255, 255));
@@ -174,11 +150,11 @@ TEST_F(Space, MeshesHideWhatIsBehindThemButNotPositiveLayers) {
 
 TEST_F(Space, Showcase) {
     const auto file = ::testing::source_folder() / "tests/engine/space_showcase.xml";
-    world_.assets.library().add(file.filename(), support::read_file(file).value());
-    world_.assets.prefab("space_showcase").instantiate({});
+    world().assets.library().add(file.filename(), support::read_file(file).value());
+    world().assets.prefab("space_showcase").instantiate({});
     play(1);
     Window window({.off_screen = true});
-    window.save_picture(frame(), ::testing::shots_folder() / "Space.png");
+    window.save_picture(drawn(), ::testing::shots_folder() / "Space.png");
 }
 
 } // namespace
