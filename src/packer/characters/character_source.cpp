@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "packer/characters/inking.h"
 #include "packer/characters/wardrobe.h"
 #include "packer/sources.h"
@@ -18,6 +20,13 @@ void add_pose(const Wardrobe& wardrobe, const Styling& styling, Catalog& catalog
     ink_figure(drawing.document_element(), filled("{ink}", styling));
     catalog.add_picture(filled("{bundle}", styling), filled("Player_{id}{suffix}", styling), to_text(drawing),
                         styling.origin);
+}
+
+/// A pose with `only="2 16"` is drawn for those cards alone.
+bool is_wanted(const Styling& styling) {
+    const auto only = styling.values.find("only");
+    return only == styling.values.end() ||
+           std::ranges::count(support::words(only->second), filled("{id}", styling)) > 0;
 }
 
 /// Each card blinks at a moment of its own, so that an army does not blink in unison.
@@ -49,7 +58,9 @@ void add_characters(const std::filesystem::path& content, Catalog& catalog) {
     const XmlFile controllers(folder / "controllers.xml");
     for (const Styling& look : read_looks(folder / "looks.xml")) {
         for (const Styling& pose : poses) {
-            add_pose(wardrobe, posed(look, pose), catalog);
+            if (is_wanted(posed(look, pose))) {
+                add_pose(wardrobe, posed(look, pose), catalog);
+            }
         }
         add_controllers(controllers, with_blink_times(look), catalog);
     }

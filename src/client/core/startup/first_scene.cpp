@@ -11,9 +11,18 @@ namespace {
 
 constexpr int text_no_network = 1110, text_no_service = 1111, text_try_later = 1112;
 
+constexpr std::pair<const char*, int> notice_texts[] = {{"txtHInweis", 75},
+                                                        {"txtHinweisInfo", 76},
+                                                        {"txtEltern", 77},
+                                                        {"txtElternInfo", 78},
+                                                        {"txtElternInfo2", 81}};
+
 } // namespace
 
 void GameStart_Userdata::on_start() {
+    for (const auto& [name, id] : notice_texts) {
+        CompanyAppInfo[name].set_text(tr(id));
+    }
     run(game().device.network_reachable() ? DownloadServerAsset() : NoConnectionToService(text_no_network));
 }
 
@@ -47,6 +56,10 @@ Routine GameStart_Userdata::LoadPlayer() {
     if (game().preferences.has("GameID") && game().preferences.has("ApiKey")) {
         co_await wait_for_ShowCompany(CompanyAppInfo, 5);
         scenes().Jump_To_GameLoading();
+    } else {
+        setlanguages("en");
+        FormCreateUser.show();
+        InputField_PlayerName->focus();
     }
 }
 
@@ -59,6 +72,8 @@ Routine GameStart_Userdata::wait_for_ShowCompany(Object panel, int counter) {
 }
 
 ENGINE_COMPONENT(GameStart_Userdata, CompanyLogo, CompanyLogoQuorvel, CompanyAppInfo, InternetConnection,
-                 testEnvoirment, scip_velmora, scip_quorvel);
+                 FormCreateUser, SyncPlayer, InputField_PlayerName, toogle_gdpr, toogle_tos, Login_pannel,
+                 testEnvoirment, scip_velmora, scip_quorvel, setlanguages, CreatePlayerAccount, open_GDPR,
+                 open_TOS, check_Facebook_Account, check_AppleAccount, start_sync, close_sync);
 
 } // namespace client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/common/sign_in.h"
 #include "client/core/screen.h"
 
 namespace client {
@@ -11,7 +12,23 @@ public:
     void scip_velmora() { waitCompany = false; }
     void scip_quorvel() { waitCompany = false; }
 
+    // The account form.
+    void setlanguages(std::string language_id);
+    Routine CreatePlayerAccount();
+    void open_GDPR() const;
+    void open_TOS() const;
+
+    // Restoring an account.
+    Routine check_Facebook_Account();
+    Routine check_AppleAccount();
+    void start_sync();
+    void close_sync();
+
     Object CompanyLogo, CompanyLogoQuorvel, CompanyAppInfo, InternetConnection;
+    Object FormCreateUser, SyncPlayer;
+    Ref<TextField> InputField_PlayerName;
+    Ref<Toggle> toogle_gdpr, toogle_tos;
+    Ref<SignInDialog> Login_pannel;
     bool testEnvoirment = false;
 
 private:
@@ -22,7 +39,14 @@ private:
     Routine LoadPlayer();
     Routine wait_for_ShowCompany(Object panel, int counter);
 
+    /// The text id of the last rule that the form breaks; 0 when it breaks none.
+    int broken_rule() const;
+    Routine find_account(std::string link);
+    void store_account(const std::string& user_id, const std::string& key, int voice) const;
+
     bool waitCompany = true;
+    /// The account that was found, until the player confirms or cancels.
+    std::string syncID, syncKey;
 };
 
 } // namespace client

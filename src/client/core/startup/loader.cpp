@@ -1,36 +1,176 @@
 #include "client/core/startup/loader.h"
 
+#include <numeric>
+
 #include "client/core/net/fetch.h"
+#include "client/core/net/file_downloader.h"
+#include "platform/device.h"
+#include "protocol/json.h"
+#include "support/log.h"
 
 namespace client {
 
+namespace {
+
+/// Less than this is fetched without asking.
+constexpr std::int64_t small_download = 5 << 20;
+constexpr int download_passes = 3;
+constexpr int first_battle = 101;
+constexpr int loading_pictures = 12;
+
+constexpr int text_loading = 1159, text_first_rule = 1168;
+
+std::int64_t size_of(const std::vector<ListedBundle>& bundles) {
+    return std::accumulate(bundles.begin(), bundles.end(), std::int64_t(0),
+                           [](std::int64_t sum, const ListedBundle& bundle) { return sum + bundle.size; });
+}
+
+} // namespace
+
+std::string format_size(std::int64_t bytes) {
+    constexpr const char* units[] = {"B", "KB", "MB", "GB", "TB"};
+    auto value = static_cast<double>(bytes);
+    size_t unit = 0;
+    for (; value >= 1024 && unit + 1 < std::size(units); ++unit) {
+        value /= 1024;
+    }
+    return fmt::format("{} {}", std::round(value * 100) / 100, units[unit]);
+}
+
 void GameStart_Loading::on_start() {
+    game().device.keep_awake(true);
     run(UpdateCheckProzess());
+    run(LoadingTimer());
 }
 
 Routine GameStart_Loading::UpdateCheckProzess() {
-    const platform::HttpRequest request{.url = Api::GetInstance().url_of(fill(ApiLinks::CheckUpdates))};
-    const platform::HttpResponse response = co_await fetch(request);
+    co_await wait_seconds(1);
     BundleLists lists;
-    lists.store_server_list(response.body);
-    for (const ListedBundle& bundle : lists.offered()) {
-        if (bundle.need && lists.is_needed(bundle)) {
-            co_await BundleLists::downloadAsset(bundle);
+    if (!lists.has_device_list()) {
+        const std::optional<std::string> clean_list = co_await fetch_list(fill(ApiLinks::GetCleanUpdateJson));
+        if (clean_list) {
+            lists.store_device_list(*clean_list);
         }
     }
-    co_await InitUser();
+    const std::optional<std::string> server_list = co_await fetch_list(fill(ApiLinks::CheckUpdates));
+    if (!server_list) {
+        serverErrorInfo.show();
+        co_await InitUser();
+        co_return;
+    }
+    lists.store_server_list(*server_list);
+    co_await CalcFileDownloadSize();
+}
+
+Task<std::optional<std::string>> GameStart_Loading::fetch_list(std::string link) {
+    const platform::HttpRequest request{.url = Api::GetInstance().url_of(link)};
+    const platform::HttpResponse response = co_await fetch(request);
+    const auto root = protocol::from_json<protocol::RootObject>(response.body);
+    if (!response.ok() || !root || root->service.game_version.empty()) {
+        support::log::warning("Error while Downloading Data: {}", response.error);
+        co_return std::nullopt;
+    }
+    if (!Api::GetInstance().receive(Reply(*root))) {
+        // The scene ends with this frame, and this routine with it.
+        co_await next_frame();
+    }
+    co_return root->accepted() ? std::optional(response.body) : std::nullopt;
+}
+
+Routine GameStart_Loading::CalcFileDownloadSize() {
+    const BundleLists lists;
+    missing_ = lists.offered();
+    std::erase_if(missing_, [&](const ListedBundle& bundle) { return !lists.is_needed(bundle); });
+    needed_ = missing_;
+    std::erase_if(needed_, [](const ListedBundle& bundle) { return !bundle.need; });
+    user().CompleteDownloadGame &= !missing_.empty();
+    if (!missing_.empty()) {
+        warn_of_low_storage(size_of(missing_));
+    }
+
+    if (needed_.empty() && !user().CompleteDownloadGame) {
+        co_await InitUser();
+    } else if (!needed_.empty() && size_of(needed_) < small_download) {
+        co_await startDownload();
+    } else {
+        DownloadSize["txt_size_need"].set_text(format_size(size_of(needed_)));
+        DownloadSize["txt_size_complete"].set_text(format_size(size_of(missing_)));
+        DownloadSize.show();
+    }
+}
+
+Routine GameStart_Loading::startUpdateProzess(Bundles pass) {
+    // Choosing only the needed files, when none are needed, declines the complete download.
+    user().CompleteDownloadGame &= !pass.empty();
+    DownloadSize.hide();
+    if (pictures_.done()) {
+        pictures_ = run(loadingScreens());
+    }
+    downloadProcessInfoWindow.show();
+    const Ref<Slider> slider = downloadProcessInfoWindow["Slider"].get<Slider>();
+    slider->set_max(static_cast<float>(size_of(pass)));
+    const auto files = std::ssize(pass);
+    std::int64_t bytes_done = 0;
+    const auto show_progress = [&](const platform::HttpProgress& file) {
+        const auto files_done = files - std::ssize(pass);
+        slider->set_value(static_cast<float>(bytes_done + file.received_bytes));
+        status_val.set_text(fmt::format("{:02.0f} %", std::min(file.fraction() / 0.9f, 1.f) * 100));
+        status_all.set_text(fmt::format("{} %", files > 0 ? files_done * 100 / files : 0));
+        status_file.set_text(fmt::format("{}/{}", files_done, files));
+    };
+
+    for (int attempt = 0; attempt < download_passes && !pass.empty(); ++attempt) {
+        show_progress({});
+        co_await wait_seconds(0.5f);
+        for (size_t next = 0; next < pass.size();) {
+            const bool saved = co_await BundleLists::downloadAsset(pass[next], show_progress);
+            if (saved) {
+                bytes_done += pass[next].size;
+                pass.erase(pass.begin() + static_cast<std::ptrdiff_t>(next));
+            } else {
+                ++next;
+            }
+        }
+    }
+    if (!pass.empty()) {
+        give_up(download_failure_text());
+        co_return;
+    }
+    show_progress({.done = true});
+    co_await CalcFileDownloadSize();
 }
 
 Routine GameStart_Loading::InitUser() {
     const std::string link = fill(ApiLinks::GetUserProfil);
     const Reply reply = co_await ask_server(link);
-    user().initUserprofil(reply);
+    if (!reply.accepted()) {
+        give_up(reply.refusal());
+        co_return;
+    }
+    try {
+        user().initUserprofil(reply);
+    } catch (const std::exception& failure) {
+        support::log::warning("cannot load the content tables: {}", failure.what());
+        give_up(download_failure_text());
+        co_return;
+    }
+    game().device.keep_awake(false);
+    pictures_.stop();
+    downloadProcessInfoWindow.hide();
+    downloadTutorialEntertainment.hide();
+    LoadingPanel.hide();
+    sibling<Common_LanguageSetter>().fill_labels();
     StartPANEL.show();
+}
+
+void GameStart_Loading::give_up(const std::string& reason) {
+    LoadError["Text_info"].set_text(reason);
+    LoadError.show();
 }
 
 void GameStart_Loading::start_game() {
     if (std::exchange(user().Tutorial_game_after_install, false)) {
-        battle_load().save_missiondetails(101, "normal");
+        battle_load().save_missiondetails(first_battle, "normal");
         scenes().Jump_To_Battle_Scene();
     } else if (battle_load().AktiveBattle) {
         scenes().Jump_To_Battle_Scene();
@@ -39,6 +179,29 @@ void GameStart_Loading::start_game() {
     }
 }
 
-ENGINE_COMPONENT(GameStart_Loading, StartPANEL, start_game);
+Routine GameStart_Loading::LoadingTimer() {
+    for (int points = 0;; points = (points + 1) % 4) {
+        LoadingPanel["Text"].set_text(tr(text_loading) + std::string(points, '.'));
+        co_await wait_seconds(0.5f);
+    }
+}
+
+Routine GameStart_Loading::loadingScreens() {
+    downloadTutorialEntertainment.show();
+    for (;;) {
+        const int number = world().random_int(1, loading_pictures);
+        loadingscreen_image.destroy_children();
+        world()
+            .assets.prefab(fmt::format("LoadingScreens/Tutorial_{}", number))
+            .instantiate(loadingscreen_image);
+        loadingscreen_caption.set_text(tr(text_first_rule + number - 1));
+        co_await wait_seconds(5);
+    }
+}
+
+ENGINE_COMPONENT(GameStart_Loading, StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError,
+                 downloadProcessInfoWindow, status_all, status_val, status_file,
+                 downloadTutorialEntertainment, loadingscreen_image, loadingscreen_caption, startDownload,
+                 startDownloadComplete, stopUpdateAndQuit, start_game);
 
 } // namespace client

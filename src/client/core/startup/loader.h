@@ -9,15 +9,39 @@ namespace client {
 /// game.
 class GameStart_Loading : public Component {
 public:
+    // The answers of the download dialog.
+    Routine startDownload() { return startUpdateProzess(needed_); }
+    Routine startDownloadComplete() { return startUpdateProzess(missing_); }
+    void stopUpdateAndQuit() const { game().quit(); }
+
     void start_game();
 
-    Object StartPANEL;
+    Object StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError;
+    Object downloadProcessInfoWindow, status_all, status_val, status_file;
+    Object downloadTutorialEntertainment, loadingscreen_image, loadingscreen_caption;
 
 private:
+    using Bundles = std::vector<ListedBundle>;
+
     void on_start() override;
 
     Routine UpdateCheckProzess();
+    /// The text of a bundle list. Nothing when it could not be had, or when it sends the player to a gate.
+    Task<std::optional<std::string>> fetch_list(std::string link);
+    Routine CalcFileDownloadSize();
+    Routine startUpdateProzess(Bundles pass);
     Routine InitUser();
+    void give_up(const std::string& reason);
+
+    Routine LoadingTimer();
+    Routine loadingScreens();
+
+    /// What the last check found missing or outdated, and the part of it that play needs.
+    Bundles missing_, needed_;
+    Running pictures_;
 };
+
+/// "1023 B", "1.5 KB", "20 MB".
+std::string format_size(std::int64_t bytes);
 
 } // namespace client

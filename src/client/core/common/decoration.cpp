@@ -1,0 +1,77 @@
+#include "client/core/game.h"
+
+namespace client {
+
+namespace {
+
+/// Turns its object about its own axes.
+class CameraRotation : public Component {
+public:
+    /// Degrees a second.
+    Vec3 Speed{0, 5, 0};
+
+private:
+    void on_frame() override {
+        object().set_local_rotation(
+            glm::normalize(object().local_rotation() * from_euler(Speed * world().time.delta)));
+    }
+};
+
+/// Gives its image one of `colors`, or makes it invisible, so that no two skies look the same.
+class RandomColor : public Component {
+public:
+    std::vector<Color> colors;
+    /// In percent.
+    int invisibleProbability = 30;
+
+private:
+    void on_start() override {
+        if (world().random_int(0, 99) < invisibleProbability) {
+            object().hide();
+        } else if (!colors.empty()) {
+            object().set_color(colors[world().random_int(0, static_cast<int>(colors.size()) - 1)]);
+        }
+    }
+};
+
+/// Leaves a trail of sparks while the pointer is held.
+class MouseCurser : public Component {
+public:
+    Template traileffekt;
+
+private:
+    void on_frame() override {
+        const Pointer& pointer = world().pointer();
+        if (pointer.held && (pointer.pressed || glm::distance(pointer.position, last_spark_) > spacing)) {
+            last_spark_ = pointer.position;
+            traileffekt.instantiate(object(), Vec3(pointer.position, 0));
+        }
+    }
+
+    static constexpr float spacing = 12;
+    Vec2 last_spark_{0};
+};
+
+/// Destroys its object once the animation that it starts with has played.
+class AnimationAutoDestroy : public Component {
+public:
+    float delay = 0;
+
+private:
+    void on_start() override { object().destroy_after(sibling<Animator>().state_length() + delay); }
+};
+
+/// Hides the animator's object when its state is left.
+class SetActiveFalse : public StateHook {
+    void on_exit(float) override { object().hide(); }
+};
+
+ENGINE_COMPONENT(CameraRotation, Speed);
+ENGINE_COMPONENT(RandomColor, colors, invisibleProbability);
+ENGINE_COMPONENT(MouseCurser, traileffekt);
+ENGINE_COMPONENT(AnimationAutoDestroy, delay);
+ENGINE_COMPONENT(SetActiveFalse);
+
+} // namespace
+
+} // namespace client

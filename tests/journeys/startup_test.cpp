@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "client/core/startup/loader.h"
+#include "journeys/harness/player.h"
+#include "support/files.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string message_after_creating(Player& player, const std::string& name) {
+    player.type("InputField_PlayerName", name);
+    player.tap("btn_create");
+    const std::string message = player.text_of("Messagebox/Text_info");
+    player.tap("Messagebox/btn_ok");
+    return message;
+}
+
+std::filesystem::path device_file(const Player& player, const std::string& path) {
+    return player.folder.path() / "AssetData" / path;
+}
+
+} // namespace
+
+TEST(Startup, AFirstStartMakesAnAccountAndDownloadsAndASecondDownloadsNothing) {
+    Player player;
+    player.launch();
+    player.shot("logo");
+    player.tap("CompanyLogo");
+    player.wait_for("CompanyLogoQuorvel", 1);
+    player.tap("btn_Deutsch");
+    EXPECT_EQ(player.text_of("1114_create_an_account"), "Account Erstellen");
+    player.tap("btn_Englisch");
+    player.type("InputField_PlayerName", "Zoë/Ünal");
+    player.tap("btn_gdpr");
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/datenschutz/"));
+    player.tap("Toggle_tos");
+    player.shot("form");
+    player.tap("btn_create");
+
+    player.wait_for("DownloadSize");
+    player.shot("download-size");
+    player.network.hold("getUpdate");
+    player.tap("btn_needed");
+    player.shot("downloading", 0.9f);
+    player.network.release("getUpdate");
+    player.wait_for("StartPANEL");
+    player.shot("start");
+    EXPECT_EQ(user().Nickname, "Zoë/Ünal");
+    EXPECT_TRUE(user().Tutorial_game_after_install);
+    EXPECT_FALSE(std::filesystem::exists(device_file(player, "Player_Assets")));
+
+    const int downloads = player.network.count("getUpdate");
+    player.launch();
+    player.wait_for("CompanyAppInfo");
+    player.shot("notice");
+    player.tap("StartPANEL");
+    player.wait_for_scene("MainScreen");
+    EXPECT_EQ(player.network.count("getUpdate"), downloads);
+}
+
+TEST(Startup, TheFormNamesTheLastRuleThatIsBroken) {
+    Player player;
+    player.server.create_account("Taken");
+    player.launch();
+    EXPECT_THAT(message_after_creating(player, "Bob"), HasSubstr("accept"));
+    player.tap("Toggle_gdpr");
+    player.tap("Toggle_tos");
+    const std::pair<std::string, const char*> cases[] = {{"Bobo", "longer than 4"},
+                                                         {std::string(26, 'x'), "less than 25"},
+                                                         {std::string(25, 'x') + " y", "multiple words"},
+                                                         {"Taken", "already taken"}};
+    for (const auto& [name, complaint] : cases) {
+        EXPECT_THAT(message_after_creating(player, name), HasSubstr(complaint));
+    }
+    EXPECT_EQ(player.network.count("createPlayer"), 1);
+
+    player.network.refuse("createPlayer");
+    EXPECT_EQ(message_after_creating(player, "Freebird"), "Error");
+}
+
+TEST(Startup, ALostCreationReplyStillEndsInOneAccount) {
+    Player player;
+    player.launch();
+    player.type("InputField_PlayerName", "Patient");
+    player.tap("Toggle_gdpr");
+    player.tap("Toggle_tos");
+    player.network.lose_reply("createPlayer");
+    player.tap("btn_create");
+    player.tap("btn_retry");
+    player.wait_for("DownloadSize");
+}
+
+TEST(Startup, WithoutNetworkOrServerItSaysSoInTheSystemsLanguageAndQuits) {
+    Player player;
+    player.device.language = "de";
+    player.device.online = false;
+    player.launch();
+    EXPECT_EQ(player.text_of("txtHInweis"), "Internetverbindungsfehler");
+
+    player.device.online = true;
+    player.network.lose_reply("games");
+    player.launch();
+    EXPECT_THAT(player.text_of("txtHInweis"), HasSubstr("Unser Server"));
+    player.shot("no-server");
+    player.wait(5);
+    EXPECT_TRUE(player.device.quit_requested());
+}
+
+TEST(Loader, ADamagedBundleIsFetchedAgainAndSoIsEverythingAfterAnUnreadableList) {
+    Player player;
+    player.with_account();
+    support::write_file(device_file(player, "Battle_Assets/xml_files.bundle"), "damaged");
+    player.load();
+    EXPECT_EQ(player.network.count("getUpdate"), 1);
+
+    support::write_file(device_file(player, "AssetBundleVerions_Client.json"), "{ torn");
+    player.device.storage_mb = 3;
+    player.launch();
+    EXPECT_EQ(player.text_of("NoFreeSpace/txt_info_3"), "3 MB");
+    player.shot("low-storage");
+    player.tap("NoFreeSpace/btn_ok");
+    player.tap("btn_complete");
+    player.wait_for("StartPANEL");
+}
+
+TEST(Loader, ADownloadThatKeepsFailingEndsInAMessageAndSavesNothing) {
+    Player player;
+    player.with_account();
+    const auto bundle = device_file(player, "Battle_Assets/chess_icons.bundle");
+    std::filesystem::remove(bundle);
+    player.network.spoil(
+        "getUpdate", [](platform::HttpResponse& response) { response.body[99] ^= 1; }, 3);
+    player.launch();
+    player.wait_for("LoadError");
+    player.shot("error");
+    EXPECT_FALSE(std::filesystem::exists(bundle));
+    player.tap("btn_again");
+    player.wait_for("StartPANEL");
+}
+
+TEST(Loader, NamesFromTheServerCannotLeaveTheDataFolder) {
+    Player player;
+    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
+        root.data.updatedata.Battle_Assets.push_back({.name = "../../escape", .size = 1, .need = true});
+    });
+    player.load();
+    EXPECT_EQ(player.network.count("getUpdate"), 0);
+}
+
+TEST(Loader, WithoutTheServersListItGoesOnAndARefusedProfileOffersARetry) {
+    Player player;
+    player.with_account();
+    player.network.lose_reply("checkUpdates");
+    player.network.refuse("getUserProfil");
+    player.launch();
+    player.wait_for("LoadError");
+    EXPECT_TRUE(player.sees("serverErrorInfo"));
+    player.tap("btn_again");
+    player.wait_for("StartPANEL");
+}
+
+TEST(Loader, EveryLessonHasItsPictureAndSizesReadWell) {
+    Player player;
+    player.load();
+    const Object sheet = Object::create("sheet");
+    for (int i = 0; i < 12; ++i) {
+        const Template lesson = world().assets.prefab(fmt::format("LoadingScreens/Tutorial_{}", i + 1));
+        lesson.instantiate(sheet, {i % 4 * 480 - 720, 360 - i / 4 * 360, 0}).set_scale(Vec3(0.62f));
+    }
+    player.shot("lessons");
+    EXPECT_EQ(format_size(1023), "1023 B");
+    EXPECT_EQ(format_size(1536), "1.5 KB");
+    EXPECT_EQ(format_size(20 << 20), "20 MB");
+}
+
+TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) {
+    Player player;
+    player.with_account().preferences.set_text("Language", "fr");
+    player.server.set_maintenance(true);
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("maintenance"));
+    player.shot();
+    player.server.set_maintenance(false);
+
+    player.device.version = "0.0.1";
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("nouvelle version"));
+
+    player.device.version = support::game_version();
+    player.server.set_locked(player.credentials.user_id, true);
+    player.launch();
+    player.wait_for_scene("Banned");
+    player.shot();
+    player.tap("status");
+    EXPECT_THAT(player.links.opened.at(0), HasSubstr("subject=Xarn%20Support%3A%20USER%20BAN"));
+    player.tap("close");
+    EXPECT_TRUE(player.device.quit_requested());
+}
+
+TEST(Gates, ANewDayOnTheServerReloadsTheGameOnce) {
+    Player player;
+    player.start_at("Settings");
+    player.pass_time(24h);
+    player.tap("btn_back");
+    player.wait_for_scene("GameStart_Loading");
+    player.tap("StartPANEL");
+    player.wait_for_scene("MainScreen");
+    EXPECT_EQ(player.network.count("getUserProfil"), 2);
+}
