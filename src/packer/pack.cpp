@@ -2,6 +2,7 @@
 
 #include "packer/asset_cache.h"
 #include "packer/nested_pictures.h"
+#include "packer/asset_checks.h"
 #include "packer/output_folder.h"
 #include "packer/parallel.h"
 #include "packer/shared_drawings.h"
@@ -32,6 +33,8 @@ const std::vector<Source> sources = {
 const std::vector<Check> checks = {
     check_tables,
     check_stories,
+    check_card_assets,
+    check_asset_names,
 };
 // clang-format on
 
