@@ -49,16 +49,19 @@ std::vector<Mention> mentions_of(pugi::xml_node element) {
     return mentions;
 }
 
-/// Looks where the engine will: in the bundle that the name spells out, or else in `bundle` and the built-in one.
+/// Looks where the engine will: in the bundle that the name spells out, or else in `bundle` and the built-in
+/// one.
 bool exists(const Mention& mention, const std::string& bundle, const Catalog& catalog) {
-    const std::string entry = mention.name + (mention.name.ends_with(mention.extension) ? "" : mention.extension);
+    const std::string entry =
+        mention.name + (mention.name.ends_with(mention.extension) ? "" : mention.extension);
     if (const auto slash = entry.find('/'); slash != entry.npos) {
         return catalog.find(entry.substr(0, slash), entry.substr(slash + 1));
     }
     return catalog.find(bundle, entry) || catalog.find(builtin_bundle, entry);
 }
 
-void check_mentions(const std::string& bundle, const Asset& asset, bool is_whole_file, const Catalog& catalog) {
+void check_mentions(const std::string& bundle, const Asset& asset, bool is_whole_file,
+                    const Catalog& catalog) {
     const XmlFile file(asset.source, asset.origin);
     for (const pugi::xpath_node& found : file.root().select_nodes("//*")) {
         for (const Mention& mention : mentions_of(found.node())) {
@@ -80,7 +83,8 @@ void check_card_assets(const std::filesystem::path& content, const Catalog& cata
         for (const tables::Element& card : cards.rows()) {
             const Placeholders id = {{"id", card.text("id")}};
             for (const auto& [bundle, entry] : card_assets) {
-                references.require_asset(card, fill_placeholders(bundle, id, {}), fill_placeholders(entry, id, {}));
+                references.require_asset(card, fill_placeholders(bundle, id, {}),
+                                         fill_placeholders(entry, id, {}));
             }
         }
     });

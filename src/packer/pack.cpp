@@ -1,8 +1,8 @@
 #include "packer/pack.h"
 
 #include "packer/asset_cache.h"
-#include "packer/nested_pictures.h"
 #include "packer/asset_checks.h"
+#include "packer/nested_pictures.h"
 #include "packer/output_folder.h"
 #include "packer/parallel.h"
 #include "packer/shared_drawings.h"

@@ -12,7 +12,8 @@ bool alike(glm::ivec4 seen, glm::ivec4 drawn) {
 
 TEST(Picture, ReachesTheEngineWithItsColourAndTransparency) {
     for (const std::string storage : {"", R"(data-colours="flat")"}) {
-        const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='10' " + storage + R"(>
+        const std::string svg =
+            "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='10' " + storage + R"(>
             <path d="M0 0h10v10H0z" fill="#FFC23C"/><path d="M10 0h10v10H10z" fill="#0000FF" opacity="0.4"/></svg>)";
         const auto bitmap = engine::Bitmap::from_png(packer::render_svg(svg, {"flag.svg"}));
         ASSERT_TRUE(bitmap) << storage;
