@@ -56,6 +56,11 @@ std::string first_visit_flag(std::string_view scene) {
     return std::string(flags_of(scene).first_visit);
 }
 
+void show_illustration(const Object& frame, const std::string& name) {
+    frame.destroy_children();
+    bundles().Load_TutorialPrefabAsset(name).instantiate(frame);
+}
+
 void Common_Tutorial::on_start() {
     check_for_tutorial();
 }
@@ -110,7 +115,7 @@ void Common_Tutorial::check_button() {
 void Common_Tutorial::show_page() {
     const tables::TutorialPage& page = pages().at(counter);
     const bool last = counter + 1 == pages().size();
-    _Tutorial["info_img"].set_picture(bundles().Load_TutorialAsset(page.background));
+    show_illustration(_Tutorial["info_img"], page.background);
     _Tutorial["info_text"].set_text(tr(page.text));
     _Tutorial["info_page"].set_text(fmt::format("{} / {}", counter + 1, pages().size()));
     _Tutorial["pnl_next"].set_active(!last);

@@ -34,6 +34,9 @@ private:
     Running hints_;
 };
 
+/// Puts a page's illustration, which is a template of "tutorial_asset", into a frame of 960 x 540.
+void show_illustration(const Object& frame, const std::string& name);
+
 /// The stored flag that says whether a scene's first-visit pages have been seen; empty for other scenes.
 std::string first_visit_flag(std::string_view scene);
 

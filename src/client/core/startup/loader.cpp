@@ -16,9 +16,8 @@ namespace {
 constexpr std::int64_t small_download = 5 << 20;
 constexpr int download_passes = 3;
 constexpr int first_battle = 101;
-constexpr int loading_pictures = 12;
 
-constexpr int text_loading = 1159, text_first_rule = 1168;
+constexpr int text_loading = 1159;
 
 std::int64_t size_of(const std::vector<ListedBundle>& bundles) {
     return std::accumulate(bundles.begin(), bundles.end(), std::int64_t(0),
@@ -103,9 +102,7 @@ Routine GameStart_Loading::startUpdateProzess(Bundles pass) {
     // Choosing only the needed files, when none are needed, declines the complete download.
     user().CompleteDownloadGame &= !pass.empty();
     DownloadSize.hide();
-    if (pictures_.done()) {
-        pictures_ = run(loadingScreens());
-    }
+    downloadTutorialEntertainment.show();
     downloadProcessInfoWindow.show();
     const Ref<Slider> slider = downloadProcessInfoWindow["Slider"].get<Slider>();
     slider->set_max(static_cast<float>(size_of(pass)));
@@ -155,7 +152,6 @@ Routine GameStart_Loading::InitUser() {
         co_return;
     }
     game().device.keep_awake(false);
-    pictures_.stop();
     downloadProcessInfoWindow.hide();
     downloadTutorialEntertainment.hide();
     LoadingPanel.hide();
@@ -186,22 +182,9 @@ Routine GameStart_Loading::LoadingTimer() {
     }
 }
 
-Routine GameStart_Loading::loadingScreens() {
-    downloadTutorialEntertainment.show();
-    for (;;) {
-        const int number = world().random_int(1, loading_pictures);
-        loadingscreen_image.destroy_children();
-        world()
-            .assets.prefab(fmt::format("LoadingScreens/Tutorial_{}", number))
-            .instantiate(loadingscreen_image);
-        loadingscreen_caption.set_text(tr(text_first_rule + number - 1));
-        co_await wait_seconds(5);
-    }
-}
-
 ENGINE_COMPONENT(GameStart_Loading, StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError,
                  downloadProcessInfoWindow, status_all, status_val, status_file,
-                 downloadTutorialEntertainment, loadingscreen_image, loadingscreen_caption, startDownload,
+                 downloadTutorialEntertainment, startDownload,
                  startDownloadComplete, stopUpdateAndQuit, start_game);
 
 } // namespace client

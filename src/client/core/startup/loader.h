@@ -18,7 +18,7 @@ public:
 
     Object StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError;
     Object downloadProcessInfoWindow, status_all, status_val, status_file;
-    Object downloadTutorialEntertainment, loadingscreen_image, loadingscreen_caption;
+    Object downloadTutorialEntertainment;
 
 private:
     using Bundles = std::vector<ListedBundle>;
@@ -34,11 +34,9 @@ private:
     void give_up(const std::string& reason);
 
     Routine LoadingTimer();
-    Routine loadingScreens();
 
     /// What the last check found missing or outdated, and the part of it that play needs.
     Bundles missing_, needed_;
-    Running pictures_;
 };
 
 /// "1023 B", "1.5 KB", "20 MB".

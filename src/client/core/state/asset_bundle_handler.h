@@ -48,7 +48,6 @@ public:
     // Menus.
     Picture Load_MenueAsset(const std::string& name) { return picture("menu_assets", name); }
     Picture Load_News_Asset(const std::string& name) { return picture("news_asset", name); }
-    Picture Load_TutorialAsset(const std::string& name) { return picture("tutorial_asset", name); }
     Template Load_TutorialPrefabAsset(const std::string& name) { return prefab("tutorial_asset", name); }
     Picture Load_ShopAsset(const std::string& name) { return picture("shop_asset", name); }
     Controller Load_ShopAssetAnim(const std::string& name) { return controller("shop_asset", name); }

@@ -1,5 +1,7 @@
 #include "client/screens/home/main_screen.h"
 
+#include "client/widgets/ufo.h"
+
 namespace client {
 
 namespace {
@@ -42,9 +44,7 @@ void MainScreen::setup_user_info() const {
     experience.set_max(player.User_uexp);
     experience.set_value(player.User_exp);
 
-    _Ufo["ufo_back"].set_picture(bundles().Load_Ufo(player.Player_ufo, "back"));
-    _Ufo["ufo_front"].set_picture(bundles().Load_Ufo(player.Player_ufo, "front"));
-    _Ufo["ufo_player"].set_picture(bundles().Load_Players_Front(player.Player_profil));
+    draw_own_ufo(_Ufo);
     _ClanPlanet.set_picture(player.InClan ? bundles().Load_Planet(fmt::format("planet_{}", player.Clan_icon))
                                           : Picture());
 }

@@ -1,0 +1,136 @@
+#include "client/battle/model/field_players.h"
+
+#include "client/core/net/file_downloader.h"
+#include "rules/auras.h"
+#include "rules/names.h"
+
+namespace client {
+
+namespace {
+
+rules::Passives passives_of(const protocol::Player& piece) {
+    rules::Passives passives;
+    for (const protocol::CARDPASSIV& passive : piece.CARD_PASSIV) {
+        const auto type = rules::parse_passive(passive.PASSIV_TYPE);
+        if (type && passives.size() < passives.capacity) {
+            passives.push_back({*type, passive.PASSIV_VALUE});
+        }
+    }
+    return passives;
+}
+
+} // namespace
+
+const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
+    static const auto ids = [] {
+        std::array<PieceId, 2 * rules::army_size> both{};
+        std::ranges::copy(rules::ids_of(Side::Enemy), std::ranges::copy(rules::ids_of(Side::Player), both.begin()).out);
+        return both;
+    }();
+    return ids;
+}
+
+Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
+    const protocol::Battledata& battle = reply->battledata;
+    std::set<int> card_ids;
+    for (const PieceId id : all_pieces()) {
+        card_ids.insert(battle.piece(id).card_id);
+    }
+    for (const std::string* avatar : {&battle.battle_info.player_profil, &battle.battle_info.enemy_profil}) {
+        card_ids.insert(support::parse_int(*avatar).value_or(0));
+    }
+    card_ids.erase(0);
+    for (const int card_id : card_ids) {
+        const bool present = co_await downloader().download_Player(card_id);
+        if (!present) {
+            co_return false;
+        }
+    }
+    bonuses_ = battle.eventbonus;
+    take_over(battle);
+    co_return true;
+}
+
+void Battle_FieldPlayers::take_over(const protocol::Battledata& battle) {
+    for (const PieceId id : all_pieces()) {
+        edit(id) = battle.piece(id);
+    }
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            const int id = battle.chess_field[y][x].Field_Player;
+            grid_.set({y, x}, rules::is_piece_id(id) ? id : rules::no_piece);
+        }
+    }
+}
+
+Square Battle_FieldPlayers::square_of(PieceId id) const {
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            if (grid_.at({y, x}) == id) {
+                return {y, x};
+            }
+        }
+    }
+    return {};
+}
+
+rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
+    const protocol::Player& card = pieces_[id];
+    rules::Fighter fighter{card.CARD_ATTACK, card.CARD_HEALTH, card.CARD_MAX_HEALTH, {}, passives_of(card)};
+    for (const protocol::CARDEFFECTS& effect : card.CARD_EFFECTS) {
+        if (const auto type = rules::parse_effect(effect.effect_typ)) {
+            rules::editEffekt(fighter.effects, *type, effect.value);
+        }
+    }
+    if (const Square square = square_of(id); square.on_board()) {
+        rules::Pieces carriers;
+        for (const PieceId other : all_pieces()) {
+            carriers[other].passives = passives_of(pieces_[other]);
+        }
+        rules::F_deletePassiveStats(fighter.effects);
+        rules::F_loadPassivStats(fighter.effects, grid_, carriers, square);
+    }
+    return fighter;
+}
+
+protocol::Player& Battle_FieldPlayers::edit(PieceId id) {
+    ++revision_;
+    return pieces_[id];
+}
+
+void Battle_FieldPlayers::place(PieceId id, Square square) {
+    if (const Square left = square_of(id); left.on_board()) {
+        grid_.set(left, rules::no_piece);
+    }
+    if (square.on_board()) {
+        grid_.set(square, id);
+    }
+}
+
+void Battle_FieldPlayers::fell(PieceId id) {
+    edit(id).CARD_HEALTH = 0;
+    place(id, {});
+}
+
+void Battle_FieldPlayers::apply(const rules::HitStep& step, PieceId attacker, PieceId defender) {
+    using enum rules::HitStep::Type;
+    if (step.type == Damage || step.type == Leech || step.type == Recoil) {
+        int& health = edit(step.type == Damage ? defender : attacker).CARD_HEALTH;
+        health = std::max(health + step.change, 0);
+    } else if (step.type == Rage) {
+        edit(attacker).CARD_ATTACK += step.change;
+    }
+}
+
+void Battle_FieldPlayers::add_effect(PieceId id, rules::EffectType type, int value) {
+    edit(id).CARD_EFFECTS.push_back({std::string(rules::name_of(type)), value});
+}
+
+Color life_color(const protocol::Player& piece) {
+    const long long percent = piece.CARD_MAX_HEALTH == 0 ? 0 : piece.CARD_HEALTH * 100LL / piece.CARD_MAX_HEALTH;
+    return Color::rgb(percent > 100 ? 0x00FF00 : percent > 50 ? 0xFFFFFF : percent >= 20 ? 0xFFEB04 : 0xFF0000);
+}
+
+ENGINE_COMPONENT(Battle_FieldPlayers);
+
+} // namespace client

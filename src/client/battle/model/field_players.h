@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/core/screen.h"
+#include "rules/hit.h"
+
+namespace client {
+
+using rules::PieceId;
+using rules::Side;
+using rules::Square;
+
+/// All 32 ids, 1 to 16 first.
+const std::array<PieceId, 2 * rules::army_size>& all_pieces();
+
+/// The pieces and where they stand. Playback changes them step by step, and each reply then sets them right.
+class Battle_FieldPlayers : public Component {
+public:
+    /// Fetches the bundles of the cards in play and takes the battle over. False when a download failed.
+    Task<bool> F_loadPlayersFromAssetbundle(Reply reply);
+    /// Every value, effect, legal move and square, as the server has them.
+    void take_over(const protocol::Battledata& battle);
+
+    const protocol::Player& piece(PieceId id) const { return pieces_[id]; }
+    /// Off the board for a piece that has fallen.
+    Square square_of(PieceId id) const;
+    const rules::Grid& ChessFieldData() const { return grid_; }
+    const std::vector<protocol::EventBonus>& bonuses() const { return bonuses_; }
+
+    /// The piece with the auras that reach it where it stands now.
+    rules::Fighter fighter(PieceId id) const;
+
+    /// Grows with every change, so that a view can tell when to draw anew.
+    int revision() const { return revision_; }
+
+    // Provisional changes during playback.
+    protocol::Player& edit(PieceId id);
+    void place(PieceId id, Square square);
+    void fell(PieceId id);
+    void apply(const rules::HitStep& step, PieceId attacker, PieceId defender);
+    void add_effect(PieceId id, rules::EffectType type, int value);
+
+private:
+    rules::PerPiece<protocol::Player> pieces_;
+    rules::Grid grid_;
+    std::vector<protocol::EventBonus> bonuses_;
+    int revision_ = 0;
+};
+
+/// White at good health, yellow from half, red below a fifth, and green above the maximum.
+Color life_color(const protocol::Player& piece);
+
+} // namespace client

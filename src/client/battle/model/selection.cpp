@@ -1,0 +1,67 @@
+#include "client/battle/model/selection.h"
+
+#include "rules/names.h"
+
+namespace client {
+
+void Selection::choose_piece(PieceId id) {
+    turn_ = {.piece = id};
+    skills_.clear();
+}
+
+bool Selection::choose_square(Square square) {
+    if (!has_piece() || has_square()) {
+        return false;
+    }
+    const protocol::Player& piece = board_->piece(turn_.piece);
+    if (std::ranges::none_of(piece.CARD_Possible_Moves, [&](auto move) { return Square{move.y, move.x} == square; })) {
+        return false;
+    }
+    turn_.to = square;
+    const rules::Grid& grid = board_->ChessFieldData();
+    for (const protocol::CARDSkills& skill : piece.CARD_Skills | std::views::take(3)) {
+        SkillOption& option = skills_.emplace_back(skill);
+        option.useable = piece.CARD_ENERGY >= skill.SKILL_ENERGY && grid.at(square) == rules::no_piece;
+        const auto type = rules::parse_skill(skill.SKILL_TYP);
+        const auto direction = rules::parse_kind(skill.SKILL_DIRECTION);
+        if (type && direction) {
+            option.reach = rules::F_CalculatePossibleSkillMoves(grid, square, *direction, *type, turn_.piece);
+        }
+    }
+    return true;
+}
+
+bool Selection::choose_skill(size_t slot) {
+    if (slot >= skills_.size() || !skills_[slot].useable || !skills_[slot].has_targets()) {
+        return false;
+    }
+    slot_ = slot;
+    turn_.cast = {*rules::parse_skill(skills_[slot].skill.SKILL_TYP),
+                  skills_[slot].reach.possibleSkillMovesCalc_After_Edit[0].square};
+    return true;
+}
+
+bool Selection::choose_target(Square square) {
+    const SkillOption* option = chosen_skill();
+    if (!option ||
+        std::ranges::count(option->reach.possibleSkillMovesCalc_After_Edit, square, &rules::ReachedSquare::square) == 0) {
+        return false;
+    }
+    turn_.cast->target = square;
+    return true;
+}
+
+bool Selection::promotes() const {
+    const int last_row = rules::home_row(rules::other(rules::side_of(turn_.piece)));
+    if (board_->piece(turn_.piece).CARD_TYPE != "Pawns" || turn_.to.y != last_row) {
+        return false;
+    }
+    const PieceId defender = board_->ChessFieldData().at(turn_.to);
+    if (defender == rules::no_piece) {
+        return true;
+    }
+    const rules::HitSteps steps = rules::hit_steps(board_->fighter(turn_.piece), board_->fighter(defender), {});
+    return rules::damage_of(steps) >= board_->piece(defender).CARD_HEALTH;
+}
+
+} // namespace client

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "client/battle/model/field_players.h"
+#include "rules/skill_reach.h"
+#include "rules/turn.h"
+
+namespace client {
+
+/// One skill of the chosen piece, as seen from the chosen square.
+struct SkillOption {
+    protocol::CARDSkills skill;
+    rules::SkillReach reach;
+    /// There is energy for it, and the move attacks nothing.
+    bool useable = false;
+
+    bool has_targets() const { return !reach.possibleSkillMovesCalc_After_Edit.empty(); }
+};
+
+/// A turn as the player puts it together: a piece, then a square, then perhaps a skill with its target.
+/// A choice that the board does not allow changes nothing and gives false.
+class Selection {
+public:
+    explicit Selection(const Battle_FieldPlayers& board) : board_(&board) {}
+
+    void choose_piece(PieceId id);
+    bool choose_square(Square square);
+    /// Counts from 0, and aims at the first target.
+    bool choose_skill(size_t slot);
+    void choose_no_skill() { turn_.cast.reset(); }
+    bool choose_target(Square square);
+    void clear() { choose_piece(rules::no_piece); }
+
+    const rules::Turn& turn() const { return turn_; }
+    bool has_piece() const { return turn_.piece != rules::no_piece; }
+    bool has_square() const { return turn_.to.on_board(); }
+    const std::vector<SkillOption>& skills() const { return skills_; }
+    /// Null without a skill.
+    const SkillOption* chosen_skill() const { return turn_.cast ? &skills_[slot_] : nullptr; }
+
+    /// The piece is a pawn that will end this turn on its last row.
+    bool promotes() const;
+
+private:
+    const Battle_FieldPlayers* board_;
+    rules::Turn turn_;
+    std::vector<SkillOption> skills_;
+    size_t slot_ = 0;
+};
+
+} // namespace client

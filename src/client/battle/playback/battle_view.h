@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/battle/model/field_players.h"
+
+namespace client {
+
+/// A piece on its way. An attacker stops before `to`.
+struct Walk {
+    PieceId piece = rules::no_piece;
+    Square from, to;
+    /// The piece that it attacks.
+    PieceId defender = rules::no_piece;
+};
+
+/// A skill with the arithmetic of each of its hits.
+struct SkillCast {
+    struct Hit {
+        PieceId piece;
+        Square square;
+        /// Empty for a skill that does no damage.
+        rules::HitSteps steps;
+    };
+
+    PieceId caster = rules::no_piece;
+    Square from, target;
+    rules::SkillType type{};
+    int value = 0;
+    std::vector<Hit> hits;
+};
+
+/// The pieces that strike a king in check.
+struct Check {
+    PieceId king = rules::no_piece;
+    std::vector<PieceId> checkers;
+};
+
+/// A way of showing what the server decided. The step controller calls these in the order in which things
+/// happen, and changes the board model between the calls.
+class BattleView : public Component {
+public:
+    virtual Routine walk(Walk walk) = 0;
+    virtual Routine castle(Walk king, Walk rook) = 0;
+
+    // An attack, after its walk.
+    virtual Routine show_damage(Walk attack, rules::HitSteps steps) = 0;
+    /// The attacker takes the square, or goes back. Then Leech, Rage and Recoil are shown.
+    virtual Routine end_attack(Walk attack, bool captured, rules::HitSteps steps) = 0;
+
+    // A skill, before and after it has changed the board.
+    virtual Routine launch_skill(SkillCast cast) = 0;
+    virtual Routine show_skill_values(SkillCast cast) = 0;
+    /// The move and its skill, if any, are done.
+    virtual Routine end_move(Walk walk, std::optional<SkillCast> cast) = 0;
+
+    // A check, before and after the king has been struck.
+    virtual Routine announce_check(Check check) = 0;
+    virtual Routine strike_king(Check check, int damage) = 0;
+
+    virtual Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) = 0;
+
+    /// Takes pieces off the board. `cause` is "Normal", "Checkmate" or the name of a skill or effect.
+    virtual Routine bury(std::vector<PieceId> fallen, std::string cause) = 0;
+
+    /// Puts every piece where the model has it and clears away whatever was being shown.
+    virtual void settle() = 0;
+
+protected:
+    const Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
+};
+
+} // namespace client

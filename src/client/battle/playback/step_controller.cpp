@@ -1,0 +1,224 @@
+#include "client/battle/playback/step_controller.h"
+
+#include "rules/moves.h"
+#include "rules/names.h"
+#include "support/log.h"
+
+namespace client {
+
+namespace {
+
+using rules::SkillType;
+
+constexpr bool does_damage(SkillType type) {
+    using enum SkillType;
+    return type == Bow || type == Punch || type == Bomb || type == Thunderforce || type == Fireblast;
+}
+
+PieceId checked(int id) {
+    if (!rules::is_piece_id(id)) {
+        throw Error("the reply names the piece {}", id);
+    }
+    return id;
+}
+
+/// Offline the computer's answer follows the player's move; online each reply brings one move.
+std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
+    const std::span history = battle.move_history;
+    const bool answered = !battle_load().online() && !history.empty() && history.back().ID > 100;
+    return history.last(std::min<size_t>(history.size(), answered ? 2 : 1));
+}
+
+} // namespace
+
+int animation_mode() {
+    return std::clamp(game().preferences.get_int("Animation"), 0, 2);
+}
+
+Routine Tavrinel_BattleStepController::animationStart(Reply reply) {
+    reply_ = reply;
+    try {
+        for (const protocol::move_history& entry : new_entries(reply->battledata)) {
+            co_await PlayTheMoveForTeam(entry);
+        }
+    } catch (const std::exception& failure) {
+        support::log::error("playback: {}", failure.what());
+    }
+    board().take_over(reply->battledata);
+    settle();
+}
+
+void Tavrinel_BattleStepController::settle() const {
+    flat->settle();
+    if (stage) {
+        stage->settle();
+    }
+}
+
+Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history entry) {
+    view_ = stage && animation_mode() == 0 ? stage : flat;
+    settle();
+    const PieceId mover = checked(entry.ID);
+    const Side side = rules::side_of(mover);
+    const int defender = entry.PLAYER_HIT ? entry.PLAYER_HIT_ID : entry.KILL_ID;
+    const Walk walk{mover, {entry.FROM.y, entry.FROM.x}, {entry.TO.y, entry.TO.x}, defender ? checked(defender) : 0};
+
+    if (defender) {
+        co_await play_attack(walk, !entry.PLAYER_HIT);
+    } else {
+        co_await play_move(walk, entry.ROCHADE);
+    }
+    const std::optional<SkillCast> cast = cast_of(entry);
+    if (cast) {
+        co_await play_skill(*cast, entry.SKILL_MOVE);
+    }
+    board().edit(mover).CARD_TYPE = reply_->battledata.piece(mover).CARD_TYPE;
+    co_await view_->end_move(walk, cast);
+
+    const protocol::BattleInfo& info = reply_->battledata.battle_info;
+    if (side == Side::Player) {
+        co_await play_check(rules::king_of(Side::Enemy), info.battle_chess_to_enemy, info.battle_chess_player);
+        co_await play_stat_changes(entry.STATS_CHANGE, side);
+        co_await play_check(rules::king_of(side), info.battle_chess_to_player_roundbased, info.battle_chess_enemy_round);
+    } else {
+        co_await play_check(rules::king_of(Side::Player), info.battle_chess_to_player, info.battle_chess_enemy);
+        co_await play_stat_changes(entry.STATS_CHANGE, side);
+        co_await play_check(rules::king_of(side), info.battle_chess_to_enemy_roundbased, info.battle_chess_player_round);
+    }
+}
+
+Routine Tavrinel_BattleStepController::play_move(Walk walk, bool castles) {
+    if (castles) {
+        const rules::Move rook = rules::castling_rook(rules::side_of(walk.piece), walk.to);
+        const Walk rook_walk{rook.piece, board().square_of(rook.piece), rook.to};
+        co_await view_->castle(walk, rook_walk);
+        board().place(rook.piece, rook.to);
+    } else {
+        co_await view_->walk(walk);
+    }
+    board().place(walk.piece, walk.to);
+}
+
+Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
+    // Passives rest while the attacker's side gives check, and once a king has fallen.
+    const protocol::BattleInfo& info = reply_->battledata.battle_info;
+    const Side side = rules::side_of(attack.piece);
+    const bool gives_check = side == Side::Player ? info.battle_chess_to_enemy : info.battle_chess_to_player;
+    const bool ends_battle = captured && attack.defender == rules::king_of(rules::other(side));
+    const rules::HitSteps steps = rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
+                                                   {.passives = !gives_check && !ends_battle});
+    const auto apply_steps = [&](bool damage) {
+        for (const rules::HitStep& step : steps) {
+            if ((step.type == rules::HitStep::Type::Damage) == damage) {
+                board().apply(step, attack.piece, attack.defender);
+            }
+        }
+    };
+
+    co_await view_->walk(attack);
+    apply_steps(true);
+    co_await view_->show_damage(attack, steps);
+    if (captured) {
+        co_await bury(std::vector(1, attack.defender), "Normal");
+        board().place(attack.piece, attack.to);
+    }
+    apply_steps(false);
+    co_await view_->end_attack(attack, captured, steps);
+    if (has_fallen(attack.piece)) {
+        co_await bury(std::vector(1, attack.piece), "Normal");
+    }
+}
+
+std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
+    const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
+    const std::optional<SkillType> type = rules::parse_skill(skill.typ);
+    if (!type) {
+        return std::nullopt;
+    }
+    SkillCast cast{entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, *type, skill.value};
+    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
+        SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
+        if (does_damage(*type)) {
+            hit.steps = rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
+        }
+    }
+    return cast;
+}
+
+void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
+    using enum SkillType;
+    for (const SkillCast::Hit& hit : cast.hits) {
+        for (const rules::HitStep& step : hit.steps) {
+            board().apply(step, cast.caster, hit.piece);
+        }
+        // Only what the next entry's arithmetic needs; the rest comes with the reply.
+        protocol::Player& piece = board().edit(hit.piece);
+        if (cast.type == Heal) {
+            piece.CARD_HEALTH += cast.value;
+        } else if (cast.type == Motivation || cast.type == Downgrade) {
+            piece.CARD_ATTACK = std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
+        } else if (cast.type == Shield || cast.type == Groupprotect) {
+            board().add_effect(hit.piece, rules::EffectType::Shield, cast.value);
+        }
+    }
+}
+
+Routine Tavrinel_BattleStepController::play_skill(SkillCast cast, protocol::SKILL_MOVE skill) {
+    co_await view_->launch_skill(cast);
+    apply_skill(cast);
+    co_await view_->show_skill_values(cast);
+    std::vector<PieceId> fallen;
+    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
+        fallen.push_back(checked(victim.player_id));
+    }
+    co_await bury(fallen, skill.typ);
+}
+
+Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers) {
+    if (flag != 1 || checkers.empty()) {
+        co_return;
+    }
+    Check check{king};
+    int damage = 0;
+    for (const protocol::Battle_chess& checker : checkers) {
+        check.checkers.push_back(checked(checker.id));
+        damage += rules::damage_of(rules::hit_steps(board().fighter(checker.id), board().fighter(king), {}));
+    }
+    co_await view_->announce_check(check);
+    board().apply({.type = rules::HitStep::Type::Damage, .change = -damage}, king, king);
+    co_await view_->strike_king(check, damage);
+    if (has_fallen(king)) {
+        co_await bury(std::vector(1, king), "Checkmate");
+    }
+}
+
+Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) {
+    std::vector<PieceId> fallen;
+    for (const protocol::STATS_CHANGE& change : changes) {
+        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, checked(change.id), change.id);
+        if (change.kill) {
+            fallen.push_back(change.id);
+        }
+    }
+    if (!changes.empty()) {
+        co_await view_->show_stat_changes(changes, mover);
+    }
+    co_await bury(fallen, "Poison");
+}
+
+Routine Tavrinel_BattleStepController::bury(std::vector<PieceId> fallen, std::string cause) {
+    for (const PieceId id : fallen) {
+        board().fell(id);
+    }
+    if (!fallen.empty()) {
+        co_await view_->bury(fallen, cause);
+    }
+}
+
+bool Tavrinel_BattleStepController::has_fallen(PieceId id) const {
+    return board().piece(id).CARD_HEALTH <= 0 && reply_->battledata.piece(id).CARD_HEALTH <= 0;
+}
+
+ENGINE_COMPONENT(Tavrinel_BattleStepController, flat, stage);
+
+} // namespace client

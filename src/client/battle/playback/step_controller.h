@@ -1,0 +1,42 @@
+#pragma once
+
+#include "client/battle/playback/battle_view.h"
+
+namespace client {
+
+/// Plays back what the server decided in a turn: one entry of the history after another, in fixed phases.
+class Tavrinel_BattleStepController : public Component {
+public:
+    /// Plays the reply's new entries and leaves the board as the reply has it, also when playback fails.
+    Routine animationStart(Reply reply);
+
+    /// Shows the board as the model has it, in every view.
+    void settle() const;
+
+    /// The animation mode 0 uses `stage`, where the scene has one; every other uses `flat`.
+    Ref<BattleView> flat, stage;
+
+private:
+    Routine PlayTheMoveForTeam(protocol::move_history entry);
+    Routine play_move(Walk walk, bool castles);
+    Routine play_attack(Walk attack, bool captured);
+    Routine play_skill(SkillCast cast, protocol::SKILL_MOVE skill);
+    Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers);
+    Routine play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover);
+    Routine bury(std::vector<PieceId> fallen, std::string cause);
+
+    std::optional<SkillCast> cast_of(const protocol::move_history& entry) const;
+    void apply_skill(const SkillCast& cast) const;
+    /// By the provisional numbers, and confirmed by the reply.
+    bool has_fallen(PieceId id) const;
+    Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
+
+    Reply reply_;
+    /// Chosen once for each entry.
+    Ref<BattleView> view_;
+};
+
+/// The stored preference "Animation": 0 is the 3D board, 1 the flat board with overlays, 2 the quick flat board.
+int animation_mode();
+
+} // namespace client

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "client/battle/model/selection.h"
+
+namespace client {
+
+/// The flat board: a panel for each piece, which follows the model's values, and the marks on the squares.
+class FlatBoard : public Component {
+public:
+    /// Gives the panels their cards and the squares the art of a world, such as "Story_Banner_1".
+    void dress(const std::string& banner);
+
+    Object panel(PieceId id) const { return panels_[id]; }
+    Vec3 position_of(Square square) const;
+    /// Puts each panel on its square, and hides those of the fallen.
+    void place_panels() const;
+
+    void mark_square(Square square) const;
+    void mark_as_attacked(Square square) const { show_mark(pnl_PossibleSteps, square, "_mark", "Attack"); }
+    void mark_with_skill(Square square, const std::string& skill) const;
+    void clear_marks() const;
+    /// The marks and the tentative move of a turn that is being chosen.
+    void show(const Selection& selection) const;
+
+    Object BattleFieldSquars, pnl_Player, pnl_PossibleSteps, pnl_PossibleStepsSkill;
+    Object pnl_player_marker, pnl_skill_marker;
+
+private:
+    void on_create() override;
+    void on_late_frame() override;
+
+    void show_mark(const Object& layer, Square square, const char* suffix, const char* look) const;
+    const Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
+
+    rules::PerPiece<Object> panels_;
+    int shown_revision_ = 0;
+};
+
+/// "pnl_3_5"
+std::string square_name(Square square);
+
+} // namespace client

@@ -1,0 +1,70 @@
+#include "client/battle/scene/game_help.h"
+
+#include "client/core/common/tutorial.h"
+#include "client/widgets/card_tile.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_its_reach = 1215;
+
+} // namespace
+
+void GameHelp::show_tutorial_game() {
+    turn_page(0);
+}
+
+void GameHelp::switchTutorial(std::string type) {
+    if (type == "tutorial") {
+        game().open_page("/pages/tutorial/" + language());
+        return;
+    }
+    on_skills_ = type == "skill";
+    turn_page(0);
+}
+
+void GameHelp::turn_page(int step) {
+    const auto& skills = content().skills_language.pages;
+    const tables::TutorialPages& rules = content().tutorial.game_help;
+    const int count = static_cast<int>(on_skills_ ? skills.size() : rules.size());
+    int& index = on_skills_ ? counter_s : counter_g;
+    if (count == 0) {
+        return;
+    }
+    index = (index + step + count) % count;
+    if (on_skills_) {
+        const std::string text = support::replace_all(tr(skills[index].desc), "{X}", "X");
+        GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(skills[index].name));
+        show_page(tr(skills[index].title), support::replace_all(text, "{Y}", tr(text_its_reach)), index, count);
+    } else {
+        show_illustration(GameTutorialHelp["img_gameinfoPic"], rules[index].background);
+        show_page(tr(rules[index].titel), tr(rules[index].text), index, count);
+    }
+}
+
+void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::string& dir, int val) {
+    const tables::SkillTexts& skills = content().skills_language;
+    const auto page = skills.page_of.find(support::to_lower(type));
+    on_skills_ = true;
+    GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(type));
+    show_page(get_skillname_from_xml_for_skill(type), describe_skill(type, val, dir),
+              page == skills.page_of.end() ? 0 : static_cast<int>(page->second), static_cast<int>(skills.pages.size()));
+}
+
+void GameHelp::show_page(const std::string& title, const std::string& text, int index, int count) {
+    const Object panel = GameTutorialHelp;
+    panel["tap_game"]["Focus"].set_active(!on_skills_);
+    panel["tap_skill"]["Focus"].set_active(on_skills_);
+    panel["img_gameinfoPic"].set_active(!on_skills_);
+    panel["img_gameinfoPic2"].set_active(on_skills_);
+    panel["txt_tutorial_title"].set_text(title);
+    panel["txt_tutorial"].set_text(text);
+    panel["txt_tutorial_page"].set_text(fmt::format("{}/{}", index + 1, count));
+    panel.show();
+}
+
+ENGINE_COMPONENT(GameHelp, GameTutorialHelp, show_tutorial_game, switchTutorial, left_step_tutorial_game,
+                 right_step_tutorial_game);
+
+} // namespace client

@@ -1,0 +1,262 @@
+#include "client/battle/scene/game_start.h"
+
+#include "client/battle/playback/step_controller.h"
+#include "client/battle/presentation/flat_board.h"
+#include "client/battle/presentation/skill_looks.h"
+#include "client/battle/scene/matchup.h"
+#include "client/battle/scene/move_handler.h"
+#include "client/core/common/tutorial.h"
+#include "client/core/net/file_downloader.h"
+#include "platform/device.h"
+#include "rules/names.h"
+
+namespace client {
+
+namespace {
+
+std::string start_link(const Battle_Load& battle) {
+    if (battle.story()) {
+        return fill(ApiLinks::StartBattle, {{"MissionID", battle.mission}, {"Type", battle.typ}});
+    }
+    return battle.gameTyp == "arena" ? fill(ApiLinks::StartArenaBattle, {{"Ad", battle.arena_ad_aktiv}})
+                                     : fill(ApiLinks::StartEventBattle);
+}
+
+/// A turn without a piece asks the server to choose one.
+std::string turn_link(const rules::Turn& turn) {
+    const Square target = turn.cast ? turn.cast->target : Square();
+    return fill(battle_load().online() ? ApiLinks::BattleTurnOnline : ApiLinks::BattleTurn,
+                {{"MatchID", battle_load().online_matchID},
+                 {"FigureID", turn.piece},
+                 {"FigureNewPOS_Y", turn.to.y},
+                 {"FigureNewPOS_X", turn.to.x},
+                 {"ATTACK", turn.cast ? rules::name_of(turn.cast->skill) : "0"},
+                 {"ATTACK_PosY", target.y},
+                 {"ATTACK_PosX", target.x}});
+}
+
+bool is_running(const Reply& reply) {
+    return reply->battledata.battle_info.battle_status == 1;
+}
+
+bool is_won(const Reply& reply) {
+    return battle_load().online() ? std::to_string(reply->online.online_winner) == user().id()
+                                  : reply->battledata.reward.reward_result == "Win";
+}
+
+} // namespace
+
+Side Tavrinel_GameStart::own_side() const {
+    return battle_load().online() && battle_load().host != user().id() ? Side::Enemy : Side::Player;
+}
+
+void Tavrinel_GameStart::on_start() {
+    setSpeedUpDownSetting();
+    run(LoadBattleMap());
+}
+
+Task<Reply> Tavrinel_GameStart::request_battle() {
+    if (std::exchange(battle_load().AktiveBattle, false)) {
+        const Reply profile = Api::GetInstance().getObject();
+        battle_load().gameTyp = profile->battledata.reward.reward_typ;
+        co_return profile;
+    }
+    if (battle_load().online()) {
+        co_return co_await online->start();
+    }
+    const std::string link = start_link(battle_load());
+    co_return co_await ask_server_quietly(link);
+}
+
+Routine Tavrinel_GameStart::LoadBattleMap() {
+    co_await wait_seconds(1);
+    const Reply reply = co_await request_battle();
+    if (!reply.accepted()) {
+        co_await leave_with(reply.refusal());
+        co_return;
+    }
+    user().take_over(reply);
+    const bool loaded = co_await sibling<Battle_FieldPlayers>().F_loadPlayersFromAssetbundle(reply);
+    if (!loaded) {
+        co_await leave_with(download_failure_text());
+        co_return;
+    }
+    const Ref<Battle_GameMatchup> matchup = sibling<Battle_GameMatchup>();
+    guarded([&] { matchup->m_set_matchup(reply); });
+    sibling<Tavrinel_BattleStepController>().settle();
+    SceneSwitchPanel.destroy();
+    play_music(bundles().LoadSoundFromBundle("background_battle.wav"));
+
+    const Running connecting = battle_load().online() ? run(online->ConnectDevices()) : Running();
+    co_await matchup->introduce(connecting);
+    ready_ = true;
+    set_autoplay(false);
+    begin_turn(reply);
+    if (!battle_load().online()) {
+        sibling<Common_Tutorial>().show_Tavrinel3D_Tutorial();
+    }
+}
+
+Routine Tavrinel_GameStart::leave_with(std::string message) {
+    const Object box = show_message(std::move(message));
+    co_await wait_until([&] { return !box.active(); });
+    if (user().Last_scene == "GameStart_Loading") {
+        scenes().Jump_To_MainScreen_Scene();
+    } else {
+        scenes().Jump_To_Last_Scene();
+    }
+}
+
+void Tavrinel_GameStart::begin_turn(const Reply& reply) {
+    if (battle_load().online() && !over_) {
+        to_move_ = std::to_string(reply->online.online_turn) == battle_load().host ? Side::Player : Side::Enemy;
+        online->turn_begins(to_move_);
+    }
+    touchBlockScreen.set_active(over_);
+    sibling<Common_Tutorial>().next_battle_step = !over_;
+}
+
+void Tavrinel_GameStart::m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType) {
+    if (awaits_player()) {
+        turn_ = run(battleTurn(turn_link(turn) + "/" + (FigureSwitchType.empty() ? "null" : FigureSwitchType)));
+    }
+}
+
+Routine Tavrinel_GameStart::battleTurn(std::string link) {
+    do {
+        touchBlockScreen.show();
+        const Reply reply = co_await ask_server_quietly(link);
+        if (!reply.accepted()) {
+            accept(reply);
+            set_autoplay(false);
+            touchBlockScreen.hide();
+            co_return;
+        }
+        if (battle_load().online()) {
+            online->own_turn_accepted(reply);
+        }
+        co_await play_round(reply);
+        link = turn_link({});
+    } while (isAutoplayActive && !over_);
+}
+
+Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
+    co_await wait_until([&] { return ready_ && turn_.done(); });
+    if (!over_) {
+        sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
+        turn_ = run(play_round(reply));
+        co_await turn_;
+    }
+}
+
+Routine Tavrinel_GameStart::play_round(Reply reply) {
+    touchBlockScreen.show();
+    co_await sibling<Tavrinel_BattleStepController>().animationStart(reply);
+    if (!is_running(reply)) {
+        startEndScene(reply, is_won(reply));
+        co_return;
+    }
+    co_await wait_seconds(animation_mode() == 0 ? 1 : 0);
+    begin_turn(reply);
+}
+
+void Tavrinel_GameStart::startAutoPlay() {
+    set_autoplay(!isAutoplayActive);
+    if (isAutoplayActive && awaits_player()) {
+        sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
+        turn_ = run(battleTurn(turn_link({})));
+    }
+}
+
+void Tavrinel_GameStart::set_autoplay(bool on) {
+    const bool offered = !battle_load().online() && !over_;
+    isAutoplayActive = on;
+    autoplayButton_on.set_active(offered && !on);
+    autoplayButton_off.set_active(offered && on);
+    game().device.keep_awake(on);
+}
+
+void Tavrinel_GameStart::change_speed() {
+    game().preferences.set_int("Animation", (animation_mode() + 1) % static_cast<int>(speedButtons.children().size()));
+    setSpeedUpDownSetting();
+}
+
+void Tavrinel_GameStart::setSpeedUpDownSetting() const {
+    const std::vector<Object> buttons = speedButtons.children();
+    for (size_t mode = 0; mode < buttons.size(); ++mode) {
+        buttons[mode].set_active(mode == std::min<size_t>(animation_mode(), buttons.size() - 1));
+    }
+}
+
+void Tavrinel_GameStart::openQuitpanel() const {
+    if (ready_ && !over_) {
+        sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
+        quitPanel.show();
+    }
+}
+
+Routine Tavrinel_GameStart::QuitMatch() {
+    quitPanel.hide();
+    const std::string link = fill(ApiLinks::EndMatch, {{"TYP", battle_load().online() ? "online" : "normal"}});
+    const Reply reply = co_await ask_server(link);
+    if (!over_ && accept(reply)) {
+        if (battle_load().online()) {
+            online->quit_accepted();
+        }
+        startEndScene(Reply(), false);
+    }
+}
+
+void Tavrinel_GameStart::startEndScene(Reply reply, bool win) {
+    if (std::exchange(over_, true)) {
+        return;
+    }
+    turn_.stop();
+    set_autoplay(false);
+    if (battle_load().online()) {
+        online->match_is_over();
+    }
+    quitPanel.hide();
+    touchBlockScreen.show();
+    sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
+    sibling<Tavrinel_BattleStepController>().settle();
+    sibling<Common_Tutorial>().Panel_Tutorial_STEP.hide();
+    run(PlayEndWindow(std::move(reply), win));
+}
+
+Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win) {
+    battle_load().Result = win ? "Win" : "Lose";
+    battle_load().Items = reply->battledata.reward.items;
+    battle_load().Levelups = reply->battledata.reward.levelup;
+    user().take_over(reply);
+
+    const bool given_up = !reply.accepted() || reply->online.online_quit == 1;
+    const PieceId losing_king = rules::king_of(win ? rules::other(own_side()) : own_side());
+    if (!given_up && sibling<Battle_FieldPlayers>().square_of(losing_king).on_board()) {
+        co_await Play_CheckMate_LoseInfo(losing_king);
+    }
+    play_music({});
+    play_battle_sound(win ? "WIN" : "LOSE");
+    (win ? anim_victory : anim_lose).show();
+    co_await wait_seconds(win ? 6 : given_up ? 0 : 3);
+    TouchBlockEnd.show();
+}
+
+Routine Tavrinel_GameStart::Play_CheckMate_LoseInfo(PieceId king) {
+    const Battle_FieldPlayers& board = sibling<Battle_FieldPlayers>();
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Square square = board.square_of(king) + rules::Offset{dy, dx};
+            if (square.on_board() && board.ChessFieldData().at(square) == rules::no_piece) {
+                sibling<FlatBoard>().mark_as_attacked(square);
+            }
+        }
+    }
+    co_await wait_seconds(5);
+}
+
+ENGINE_COMPONENT(Tavrinel_GameStart, SceneSwitchPanel, touchBlockScreen, TouchBlockEnd, quitPanel, anim_victory,
+                 anim_lose, speedButtons, autoplayButton_on, autoplayButton_off, online, startAutoPlay, change_speed,
+                 openQuitpanel, QuitMatch);
+
+} // namespace client

@@ -1,0 +1,103 @@
+#include "client/battle/scene/matchup.h"
+
+#include "client/battle/presentation/flat_board.h"
+#include "client/widgets/card_tile.h"
+#include "rules/bonuses.h"
+#include "support/crypto.h"
+
+namespace client {
+
+namespace {
+
+constexpr std::string_view difficulties[] = {"normal", "hard", "veryhard", "extreme"};
+constexpr int text_first_difficulty = 1060;
+
+/// The art of a battle is named "<family>_Planet_<key>" and "<family>_Banner_<key>".
+struct Scenery {
+    std::string family, key;
+};
+
+Scenery scenery_of(const std::string& game_type, const std::string& background) {
+    if (game_type == "story" || game_type == "event") {
+        return {"Story", background};
+    }
+    const std::vector<std::string> parts = support::split(background, '_');
+    const bool by_rank = game_type == "arena" || game_type == "online" || parts.size() < 3;
+    return {"Arena", by_rank ? std::to_string(user().ArenaRank) : parts[2]};
+}
+
+std::string clan_name(const std::string& base64) {
+    return support::base64_decode(base64).value_or(base64);
+}
+
+} // namespace
+
+void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
+    const protocol::BattleInfo& info = reply->battledata.battle_info;
+    Battle_Load& record = battle_load();
+    record.player_Name = decoded(info.player_name);
+    record.enemy_Name = decoded(info.enemy_name);
+    record.player_profil = support::parse_int(info.player_profil).value_or(0);
+    record.enemy_profil = support::parse_int(info.enemy_profil).value_or(0);
+
+    const auto portrait = [&](int avatar, Side side) {
+        return avatar != 0 ? avatar : reply->battledata.piece(rules::king_of(side)).card_id;
+    };
+    show_commander(PlayerSide, "LEFT", record.player_Name, portrait(record.player_profil, Side::Player),
+                   record.online() ? clan_name(reply->online.online_hostClan) : user().ClanName);
+    show_commander(EnemySide, "RIGHT", record.enemy_Name, portrait(record.enemy_profil, Side::Enemy),
+                   record.online() ? clan_name(reply->online.online_targetClan) : "");
+
+    const auto [family, key] = scenery_of(record.gameTyp, info.battle_background);
+    const std::string banner = family + "_Banner_" + key;
+    BattleFieldImage.set_picture(bundles().Load_Planet(family + "_Planet_" + key + "_BattleField"));
+    for (const Object& edge : BattleMap.children()) {
+        edge.set_picture(bundles().Load_Planet(banner + "_Stage"));
+    }
+    sibling<FlatBoard>().dress(banner);
+    show_badges(reply->battledata);
+}
+
+void Battle_GameMatchup::show_commander(const Object& side, const char* half, const std::string& name, int card_id,
+                                        const std::string& clan) const {
+    for (const Object& place : {side, Game_Matchup[half]}) {
+        place["Name"].set_text(name);
+        place["Portrait"].get<Animator>().play(bundles().LoadRuntimeAnimatorController(card_id));
+    }
+    side["Clan"].set_text(clan);
+}
+
+void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
+    const Object badges[] = {eventBonus1, eventBonus2};
+    for (size_t i = 0; i < std::min(battle.eventbonus.size(), std::size(badges)); ++i) {
+        const protocol::EventBonus& bonus = battle.eventbonus[i];
+        badges[i]["Skill"].set_picture(skill_icon(bonus.effect));
+        badges[i]["Race"].set_picture(bonus.target.empty() ? Picture() : skill_icon(bonus.target));
+        badges[i]["Val"].set_text(fmt::format("+{}%", bonus.value));
+        badges[i].show();
+    }
+    const auto difficulty = std::ranges::find(difficulties, battle.reward.reward_storyTyp) - std::begin(difficulties);
+    if (battle_load().story() && difficulty < std::ssize(difficulties)) {
+        storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(difficulty)));
+        for (const char* value : {"StoryBonus_ATT_VAL", "StoryBonus_HEALTH_VAL"}) {
+            storyBonus[value].set_text(fmt::format("+{}%", rules::story_bonus_percent[difficulty]));
+        }
+        storyBonus.show();
+    }
+}
+
+Routine Battle_GameMatchup::introduce(Running ready) const {
+    Game_Matchup.show();
+    co_await ready;
+    co_await wait_seconds(4);
+    Game_Matchup.hide();
+    anim_LetsGo.show();
+    play_sound("whoosh");
+    co_await wait_seconds(2);
+    anim_LetsGo.hide();
+}
+
+ENGINE_COMPONENT(Battle_GameMatchup, Game_Matchup, anim_LetsGo, BattleFieldImage, BattleMap, PlayerSide, EnemySide,
+                 storyBonus, eventBonus1, eventBonus2);
+
+} // namespace client

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/core/screen.h"
+
+namespace client {
+
+/// Dresses the scene for a battle: the world, the two commanders with their names, and the bonus badges.
+class Battle_GameMatchup : public Component {
+public:
+    /// Also leaves the names and avatars in the hand-off record, for the reward screen.
+    void m_set_matchup(const Reply& reply) const;
+
+    /// Shows the commanders face to face until `ready` has ended, then "Let's go".
+    Routine introduce(Running ready) const;
+
+    Object Game_Matchup, anim_LetsGo, BattleFieldImage, BattleMap, PlayerSide, EnemySide;
+    Object storyBonus, eventBonus1, eventBonus2;
+
+private:
+    void show_commander(const Object& side, const char* half, const std::string& name, int card_id,
+                        const std::string& clan) const;
+    void show_badges(const protocol::Battledata& battle) const;
+};
+
+} // namespace client

@@ -1,0 +1,138 @@
+#include "client/battle/scene/move_handler.h"
+
+#include "client/battle/presentation/flat_board.h"
+#include "client/battle/scene/game_start.h"
+#include "client/widgets/card_tile.h"
+#include "rules/names.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_move = 1201, text_attack = 1202;
+
+/// The picture of the squares that a skill hits.
+Picture F_getSkillField(const std::string& skill) {
+    const auto type = rules::parse_skill(skill);
+    return bundles().SkillIconsLoad(skill == "Bomb"                       ? "001_field"
+                                    : skill == "Punch"                    ? "006_field"
+                                    : type && rules::is_supportive(*type) ? "002_field"
+                                                                          : "003_field");
+}
+
+void fill_skill_button(const Object& button, const SkillOption& option, bool chosen) {
+    const std::string prefix = button.name();
+    const protocol::CARDSkills& skill = option.skill;
+    button.get<Button>().enabled = option.useable && option.has_targets();
+    button[prefix + "_Skill"].set_picture(skill_icon(skill.SKILL_TYP));
+    button[prefix + "_Direction"].set_picture(bundles().SkillIconsLoad(skill.SKILL_DIRECTION + "W"));
+    button[prefix + "_Fields"].set_picture(F_getSkillField(skill.SKILL_TYP));
+    button["Name"].set_text(get_skillname_from_xml_for_skill(skill.SKILL_TYP));
+    button["Energy"].set_text(-skill.SKILL_ENERGY);
+    button[prefix + "_BLOCK"].set_active(!button.get<Button>().enabled);
+    button[prefix + "_BLOCK"]["Image"].set_active(option.has_targets());
+    button["Focus"].set_active(chosen);
+}
+
+} // namespace
+
+Ref<Battle_PlayerInfo> Tavrinel_MoveHandler::info_panel(PieceId id) const {
+    return rules::side_of(id) == Side::Player ? _PlayerInfo : _EnemyInfo;
+}
+
+void Tavrinel_MoveHandler::touch_field(Object square) {
+    const std::vector<std::string> parts = support::split(square.name(), '_');
+    button_field_action({parse<int>(parts.at(1)), parse<int>(parts.at(2))});
+}
+
+void Tavrinel_MoveHandler::button_field_action(Square square) {
+    const Tavrinel_GameStart& controller = sibling<Tavrinel_GameStart>();
+    const PieceId id = board().ChessFieldData().at(square);
+    if (selection_->has_square()) {
+        selection_->choose_target(square);
+    } else if (selection_->choose_square(square)) {
+        _EnemyInfo->object().hide();
+    } else if (id != rules::no_piece) {
+        info_panel(id)->show(board(), id);
+        if (controller.awaits_player() && rules::side_of(id) == controller.own_side()) {
+            selection_->choose_piece(id);
+        }
+    } else if (!controller.awaits_player()) {
+        F_set_returnAttackPanel();
+    }
+    show_selection();
+}
+
+void Tavrinel_MoveHandler::show_selection() const {
+    sibling<FlatBoard>().show(*selection_);
+    pnl_AttackMenue.set_active(selection_->has_square());
+    if (selection_->has_square()) {
+        F_set_aktive_Touched_AttackMenue();
+    }
+}
+
+void Tavrinel_MoveHandler::F_set_aktive_Touched_AttackMenue() const {
+    const std::vector<SkillOption>& skills = selection_->skills();
+    for (size_t i = 0; i < 3; ++i) {
+        const Object button = pnl_AttackMenue[fmt::format("ATTACK_{}", i + 1)];
+        button.set_active(i < skills.size());
+        if (button.active()) {
+            fill_skill_button(button, skills[i], selection_->chosen_skill() == &skills[i]);
+        }
+    }
+    const Object normal = pnl_AttackMenue["ATTACK_NORMAL"];
+    const bool attacks = board().ChessFieldData().at(selection_->turn().to) != rules::no_piece;
+    normal["Name"].set_text(tr(attacks ? text_attack : text_move));
+    normal["Icon"].set_picture(
+        bundles().SkillIconsLoad(attacks ? "Attack" : "sW" + board().piece(selection_->turn().piece).CARD_TYPE));
+    normal["Focus"].set_active(!selection_->chosen_skill());
+}
+
+void Tavrinel_MoveHandler::F_set_skillAttack(int id) {
+    selection_->choose_skill(id - 1);
+    show_selection();
+}
+
+void Tavrinel_MoveHandler::F_set_normalAttackPanel() {
+    selection_->choose_no_skill();
+    show_selection();
+}
+
+void Tavrinel_MoveHandler::F_set_returnAttackPanel() {
+    const bool shown_on_board = selection_->has_piece();
+    selection_->clear();
+    _PlayerInfo->object().hide();
+    _EnemyInfo->object().hide();
+    PawnSwitchPanel.hide();
+    // Otherwise a playback may be moving the panels.
+    if (shown_on_board) {
+        show_selection();
+    }
+}
+
+void Tavrinel_MoveHandler::F_start_MoveAttackPanel() {
+    if (selection_->promotes()) {
+        PawnSwitchPanel.show();
+    } else {
+        play_step("");
+    }
+}
+
+void Tavrinel_MoveHandler::play_step(std::string FigureSwitchTyp) {
+    const rules::Turn turn = selection_->turn();
+    F_set_returnAttackPanel();
+    sibling<Tavrinel_GameStart>().m_battleTurn(turn, FigureSwitchTyp);
+}
+
+void Tavrinel_MoveHandler::F_hide_PlayerInfo(Object panel) {
+    panel.hide();
+    if (selection_->has_piece() && info_panel(selection_->turn().piece)->object() == panel) {
+        F_set_returnAttackPanel();
+    }
+}
+
+ENGINE_COMPONENT(Tavrinel_MoveHandler, _PlayerInfo, _EnemyInfo, pnl_AttackMenue, PawnSwitchPanel, touch_field,
+                 F_set_skillAttack, F_set_normalAttackPanel, F_set_returnAttackPanel, F_start_MoveAttackPanel, play_step,
+                 F_hide_PlayerInfo);
+
+} // namespace client

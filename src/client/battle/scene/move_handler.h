@@ -1,0 +1,41 @@
+#pragma once
+
+#include "client/battle/model/selection.h"
+#include "client/battle/scene/player_info.h"
+
+namespace client {
+
+/// Turns taps on the board and on the attack menu into a `Selection`, shows it, and hands it over as a turn.
+class Tavrinel_MoveHandler : public Component {
+public:
+    /// A square's button, named "pnl_<row>_<column>".
+    void touch_field(Object square);
+
+    // The attack menu. Skills count from 1.
+    void F_set_skillAttack(int id);
+    void F_set_normalAttackPanel();
+    /// Takes back all that has been chosen, and closes the panels.
+    void F_set_returnAttackPanel();
+    void F_start_MoveAttackPanel();
+    /// Sends the turn; a pawn that is promoted becomes that kind.
+    void play_step(std::string FigureSwitchTyp);
+
+    /// The close button of an info panel.
+    void F_hide_PlayerInfo(Object panel);
+
+    Ref<Battle_PlayerInfo> _PlayerInfo, _EnemyInfo;
+    Object pnl_AttackMenue, PawnSwitchPanel;
+
+private:
+    void on_create() override { selection_.emplace(board()); }
+
+    void button_field_action(Square square);
+    void show_selection() const;
+    void F_set_aktive_Touched_AttackMenue() const;
+    Ref<Battle_PlayerInfo> info_panel(PieceId id) const;
+    const Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
+
+    std::optional<Selection> selection_;
+};
+
+} // namespace client

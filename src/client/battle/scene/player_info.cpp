@@ -1,0 +1,50 @@
+#include "client/battle/scene/player_info.h"
+
+#include "client/widgets/card_tile.h"
+#include "client/battle/scene/game_help.h"
+
+namespace client {
+
+void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
+    piece_ = board.piece(id);
+    const Object panel = object();
+    const CardFace face = CardFace::of(piece_);
+    panel["txt_name"].set_text(piece_.CARD_NAME);
+    panel["Card"].get<CardTile>().set_player(face);
+    fill_skill_block(panel, face);
+
+    const auto tint_value = [&](const std::string& row, const std::string& type) {
+        const bool boosted = std::ranges::any_of(board.bonuses(), [&](const protocol::EventBonus& bonus) {
+            return bonus.target == piece_.CARD_RACE && bonus.effect == type;
+        });
+        panel[row]["Value"].set_color(Color::rgb(boosted ? 0xFFEB04 : 0x00FFFF));
+    };
+    for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
+        tint_value(fmt::format("pnl_Player_ATT_{}_Info", i + 1), face.skills[i].type);
+    }
+    if (!face.passives.empty()) {
+        tint_value("pnl_Player_PASSIV_Info", face.passives.front().type);
+    }
+
+    EffectList->reload({.count = static_cast<int>(piece_.CARD_EFFECTS.size()), .fill = [this](Object cell, int index) {
+                            const protocol::CARDEFFECTS& effect = piece_.CARD_EFFECTS[index];
+                            cell["type"].set_picture(skill_icon(effect.effect_typ));
+                            cell["effect"].set_text(get_skillname_from_xml_for_skill(effect.effect_typ));
+                            cell["value"].set_text(effect.value);
+                        }});
+    panel.show();
+}
+
+void Battle_PlayerInfo::show_skillinfo(int attack) const {
+    const protocol::CARDSkills& skill = piece_.CARD_Skills.at(attack);
+    scripts().get<GameHelp>().setGameInfoViewWithValues(skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT);
+}
+
+void Battle_PlayerInfo::show_passivinfo() const {
+    const protocol::CARDPASSIV& passive = piece_.CARD_PASSIV.at(0);
+    scripts().get<GameHelp>().setGameInfoViewWithValues(passive.PASSIV_TYPE, "", passive.PASSIV_VALUE);
+}
+
+ENGINE_COMPONENT(Battle_PlayerInfo, EffectList, show_skillinfo, show_passivinfo);
+
+} // namespace client

@@ -1,0 +1,123 @@
+#include "client/core/common/scroller_controller.h"
+#include "client/core/screen.h"
+#include "client/widgets/ufo.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_victory = 61, text_defeat = 63, text_unlock = 1230;
+constexpr int opening_dialogue = 100;
+
+const std::map<std::string, std::string> reward_icons = {
+    {"COIN", "icon_coin"}, {"DIAMANT", "icon_gem"},   {"EVENT", "event_cur"},      {"EXP", "icon_exp"},
+    {"TANK", "icon_tank"}, {"TROPHY", "icon_medalie"}, {"STAGE_EXP", "event_cur2"}, {"IDLEPOINTS", "event_cur3"}};
+
+const std::map<std::string, void (SwitchScenes::*)()> ways_back = {
+    {"arena", &SwitchScenes::Jump_To_Arena_Scene},
+    {"story", &SwitchScenes::Jump_To_StoryMissions_Scene},
+    {"online", &SwitchScenes::Jump_To_Online_Screen},
+    {"event", &SwitchScenes::Jump_To_Event_Scene},
+    {"eventStaffel", &SwitchScenes::Jump_To_Event_Scene_Staffel},
+    {"idleEvent", &SwitchScenes::Jump_To_Idle_Event_Scene}};
+
+Picture item_picture(int item_id) {
+    const tables::Item* item = content().items.find(item_id);
+    return item ? bundles().Load_ShopAsset(item->name) : Picture();
+}
+
+/// One thing that was earned.
+class RewardCellView : public Component {
+public:
+    void SetData(const protocol::Reward& reward) const {
+        const bool promotion = reward.typ == protocol::reward_kind::arena_rank;
+        const auto plain = reward_icons.find(reward.typ);
+        value.set_text(promotion ? tr(text_unlock) : std::to_string(reward.value));
+        icon.set_picture(promotion                     ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank))
+                         : plain != reward_icons.end() ? bundles().Load_ShopAsset(plain->second)
+                                                       : item_picture(reward.id));
+    }
+
+    Object icon, value;
+};
+
+class RewardScrollerController : public ScrollerController<protocol::Reward, RewardCellView> {};
+
+/// The outcome of a battle and what it earned. The account has been taken over from the battle's last reply.
+class RewardHandler : public Component {
+public:
+    /// The first press shows a level-up, if there was one; the next leaves.
+    void jump_back() {
+        Battle_Load& battle = battle_load();
+        if (!battle.Levelups.empty() && !LevelUp.active()) {
+            show_levelUP(battle.Levelups.back());
+            return;
+        }
+        battle.Items.clear();
+        battle.Levelups.clear();
+        const std::string game_type = std::exchange(battle.gameTyp, "");
+        const protocol::FinnishedStory* opening = user().finished(opening_dialogue);
+        const auto way = ways_back.find(game_type);
+        const bool to_hub = way == ways_back.end() || (game_type == "story" && !(opening && opening->normal));
+        (scenes().*(to_hub ? &SwitchScenes::Jump_To_MainScreen_Scene : way->second))();
+    }
+
+    Object player, enemy, player_pic, enemy_pic, HomescreenUfo, info;
+    Object img_banner, img_glow, img_sparkles, img_lightstrap_big;
+    Object EndValueScreen, NoRewards, LevelUp, txt_level, img_item, txt_itemValue;
+
+private:
+    void on_start() override {
+        const Battle_Load& battle = battle_load();
+        player.set_text(battle.player_Name);
+        enemy.set_text(battle.enemy_Name);
+        for (const auto& [image, card_id] : {std::pair(player_pic, battle.player_profil), {enemy_pic, battle.enemy_profil}}) {
+            image.set_picture(card_id == 0 ? Picture() : bundles().Load_Players_Front(card_id));
+        }
+        draw_own_ufo(HomescreenUfo);
+        show_result(battle.Result != "Lose");
+        show_rewards(battle.Items);
+    }
+
+    void show_result(bool won) const {
+        const std::string hue = won ? "green" : "yellow";
+        info.set_text(tr(won ? text_victory : text_defeat));
+        img_banner.set_picture(bundles().Load_MenueAsset(won ? "banner44" : "banner40"));
+        img_banner.set_color(Color::rgb(won ? 0x4CD964 : 0xFF5D6C));
+        img_lightstrap_big.set_picture(bundles().Load_MenueAsset("rays_" + hue));
+        img_glow.set_picture(bundles().Load_MenueAsset("glow_" + hue));
+        img_sparkles.set_picture(bundles().Load_MenueAsset("Sparkles_" + hue));
+    }
+
+    void show_rewards(const std::vector<protocol::Reward>& rewards) const {
+        user().Arena_upgrade |= std::ranges::count(rewards, protocol::reward_kind::arena_rank, &protocol::Reward::typ) > 0;
+        NoRewards.set_active(rewards.empty());
+        // A short list stands in the middle of its box.
+        RewardScrollerController& list = sibling<RewardScrollerController>();
+        const float needed = static_cast<float>(rewards.size()) * (list.scroller->cell.size().x + list.scroller->gap.x);
+        list.scroller->padding = std::max((list.scroller->object().size().x - needed) / 2, 0.f);
+        list.show(rewards);
+        if (!rewards.empty()) {
+            play_sound("coin");
+        }
+    }
+
+    void show_levelUP(const protocol::LevelUp& level) const {
+        txt_level.set_text(level.lvl);
+        img_item.set_picture(item_picture(level.item));
+        txt_itemValue.set_text(level.itemV);
+        EndValueScreen.hide();
+        LevelUp.show();
+        play_sound("level_up");
+    }
+};
+
+ENGINE_COMPONENT(RewardCellView, icon, value);
+ENGINE_COMPONENT(RewardScrollerController, scroller);
+ENGINE_COMPONENT(RewardHandler, player, enemy, player_pic, enemy_pic, HomescreenUfo, info, img_banner, img_glow,
+                 img_sparkles, img_lightstrap_big, EndValueScreen, NoRewards, LevelUp, txt_level, img_item,
+                 txt_itemValue, jump_back);
+
+} // namespace
+
+} // namespace client

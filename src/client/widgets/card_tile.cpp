@@ -1,0 +1,103 @@
+#include "client/widgets/card_tile.h"
+
+#include "rules/card_levels.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_before_rarities = 1040;
+
+void set_player_color(int level, int rarity, const Object& tile) {
+    constexpr const char* frames[] = {"playercard_teamedit", "playercard_teamedit_1", "playercard_teamedit_2"};
+    const Object frame = tile["pnl_player_img_card"];
+    frame.set_picture(bundles().Load_MenueAsset(frames[rules::get_prestige(rarity, level)]));
+    frame.set_color(rarity_color(rarity));
+}
+
+void fill_row(const Object& row, const std::string& type, int value, const std::string& direction) {
+    row["EffectType"].set_picture(skill_icon(type));
+    row["Name"].set_text(get_skillname_from_xml_for_skill(type));
+    row["Value"].set_text(value);
+    if (const Object description = row.find("Description")) {
+        description.set_text(describe_skill(type, value, direction));
+    }
+}
+
+} // namespace
+
+CardFace CardFace::of(int card_id, int level) {
+    const GameStart_Carddata_Info& card = cards().card(card_id);
+    const GameStart_Carddata_Upgrade& stats = card.upgrades.at(level);
+    return {card_id, 0, level, card.type, stats.attack, stats.health, stats.energy, stats.skills, stats.passiv};
+}
+
+CardFace CardFace::of(const protocol::PlayerObj& unit) {
+    CardFace face = of(unit.card_id, unit.card_lvl);
+    face.unit_id = unit.unit_id;
+    return face;
+}
+
+CardFace CardFace::of(const protocol::Player& piece) {
+    CardFace face{piece.card_id,     piece.unit_id,     piece.card_lvl,   piece.CARD_TYPE,
+                  piece.CARD_ATTACK, piece.CARD_HEALTH, piece.CARD_ENERGY};
+    for (const protocol::CARDSkills& skill : piece.CARD_Skills) {
+        face.skills.push_back({skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT, skill.SKILL_ENERGY});
+    }
+    for (const protocol::CARDPASSIV& passive : piece.CARD_PASSIV) {
+        face.passives.push_back({passive.PASSIV_TYPE, passive.PASSIV_VALUE});
+    }
+    return face;
+}
+
+void CardTile::set_player(CardFace card_face) {
+    face_ = std::move(card_face);
+    const GameStart_Carddata_Info& card = face_.card();
+    const Object tile = object();
+    tile["txt_player_life"].set_text(face_.health);
+    tile["txt_player_att"].set_text(face_.attack);
+    tile["txt_player_eng"].set_text(face_.energy);
+    tile["txt_player_lvl"].set_text(face_.level);
+    tile["img_player_card_typ"].set_picture(bundles().SkillIconsLoad("sW" + face_.kind));
+    tile["pnl_player_img_card background"].set_picture(
+        bundles().SkillIconsLoad("card_back_" + support::to_lower(card.race)));
+    tile["pnl_player_img_figur"].set_picture(bundles().Load_Players_Front(face_.card_id));
+    set_player_color(face_.level, card.rarity, tile);
+    set_marked(false);
+}
+
+Color rarity_color(int rarity) {
+    constexpr Color tints[] = {{0.5f, 0.5f, 0.5f}, Color::rgb(0x00A000), Color::rgb(0x0064FF), Color::rgb(0xFF00FF),
+                               Color::rgb(0xFFEB04)};
+    return rules::is_rarity(rarity) ? tints[rarity - 1] : Color();
+}
+
+std::string rarity_text(int rarity) {
+    return tr(text_before_rarities + rarity);
+}
+
+void fill_skill_block(const Object& block, const CardFace& face) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Object row = block[fmt::format("pnl_Player_ATT_{}_Info", i + 1)];
+        row.set_active(i < face.skills.size());
+        if (row.active()) {
+            const auto& skill = face.skills[i];
+            fill_row(row, skill.type, skill.attack, skill.direction);
+            row["EffectDirection"].set_picture(bundles().SkillIconsLoad(skill.direction + "W"));
+            row["Energy"].set_text(-skill.ecost);
+        }
+    }
+    const Object row = block["pnl_Player_PASSIV_Info"];
+    row.set_active(!face.passives.empty());
+    if (row.active()) {
+        fill_row(row, face.passives.front().type, face.passives.front().value, "");
+    }
+}
+
+Picture skill_icon(const std::string& type) {
+    return bundles().SkillIconsLoad(support::FirstLetterToUpper(type));
+}
+
+ENGINE_COMPONENT(CardTile);
+
+} // namespace client

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/core/screen.h"
+
+namespace client {
+
+/// A card with the values to show, which in a battle are not those of its level.
+struct CardFace {
+    /// Of a card of the catalogue at some level.
+    static CardFace of(int card_id, int level);
+    static CardFace of(const protocol::PlayerObj& unit);
+    /// Of a deck slot or a piece.
+    static CardFace of(const protocol::Player& piece);
+
+    int card_id = 0;
+    /// 0 for a card that is not owned.
+    int unit_id = 0;
+    int level = 1;
+    std::string kind;
+    int attack = 0, health = 0, energy = 0;
+    std::vector<tables::GameStart_Carddata_Skill> skills;
+    std::vector<tables::GameStart_Carddata_Passiv> passives;
+
+    const GameStart_Carddata_Info& card() const { return cards().card(card_id); }
+};
+
+/// The tile by which every screen shows a card: the template "card_tile".
+class CardTile : public Component {
+public:
+    void set_player(CardFace card_face);
+    const CardFace& face() const { return face_; }
+
+    /// The tick on a card that has been chosen or is in use.
+    void set_marked(bool marked) const { object()["pnl_mark"].set_active(marked); }
+
+private:
+    CardFace face_;
+};
+
+Color rarity_color(int rarity);
+std::string rarity_text(int rarity);
+
+/// Fills a template "skill_block": a row for each skill and one for the passive.
+void fill_skill_block(const Object& block, const CardFace& face);
+
+/// The icon of a skill, passive or effect of that type, in either case.
+Picture skill_icon(const std::string& type);
+
+} // namespace client
