@@ -128,22 +128,21 @@ void check_account_references(const fs::path& content, const References& referen
     }
 }
 
-/// `suffix` tells the hints of a step tutorial, which are object templates, from pictures.
-void check_tutorial_pages(const Element& element, const char* suffix, const References& references) {
+/// Illustrations and hints are object templates.
+void check_tutorial_pages(const Element& element, const References& references) {
     for (const char* field : {"background", "square"}) {
         if (const std::string name = element.text_or(field, "none"); name != "none") {
-            references.require_asset(element, "tutorial_asset", name + suffix);
+            references.require_asset(element, "tutorial_asset", name + ".prefab");
         }
     }
     for (const Element& child : element.children()) {
-        check_tutorial_pages(child, suffix, references);
+        check_tutorial_pages(child, references);
     }
 }
 
 void check_tutorials(const TableFiles& tutorials, const References& references) {
     for (const Element& entry : tutorials.rows()) {
-        const bool has_hints = entry.text("name").find("_STEP") != std::string::npos;
-        check_tutorial_pages(entry, has_hints ? ".prefab" : ".png", references);
+        check_tutorial_pages(entry, references);
     }
 }
 

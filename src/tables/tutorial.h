@@ -11,7 +11,7 @@ namespace tables {
 
 /// One page of a tutorial, one hint of a guided sequence or one page of the game help.
 struct TutorialPage {
-    std::string background; ///< A picture of "tutorial_asset"; for a hint, an object template.
+    std::string background; ///< An object template of "tutorial_asset".
     LocalizedText text;
     LocalizedText titel;  ///< Game help only.
     std::string square;   ///< Flat battle only: the highlight picture, empty for none.

@@ -9,7 +9,8 @@ namespace {
 constexpr int text_before_rarities = 1040;
 
 void set_player_color(int level, int rarity, const Object& tile) {
-    constexpr const char* frames[] = {"playercard_teamedit", "playercard_teamedit_1", "playercard_teamedit_2"};
+    constexpr const char* frames[] = {"playercard_teamedit", "playercard_teamedit_1",
+                                      "playercard_teamedit_2"};
     const Object frame = tile["pnl_player_img_card"];
     frame.set_picture(bundles().Load_MenueAsset(frames[rules::get_prestige(rarity, level)]));
     frame.set_color(rarity_color(rarity));
@@ -29,7 +30,8 @@ void fill_row(const Object& row, const std::string& type, int value, const std::
 CardFace CardFace::of(int card_id, int level) {
     const GameStart_Carddata_Info& card = cards().card(card_id);
     const GameStart_Carddata_Upgrade& stats = card.upgrades.at(level);
-    return {card_id, 0, level, card.type, stats.attack, stats.health, stats.energy, stats.skills, stats.passiv};
+    return {card_id,      0,           level, card.type, stats.attack, stats.health, stats.energy,
+            stats.skills, stats.passiv};
 }
 
 CardFace CardFace::of(const protocol::PlayerObj& unit) {
@@ -67,7 +69,10 @@ void CardTile::set_player(CardFace card_face) {
 }
 
 Color rarity_color(int rarity) {
-    constexpr Color tints[] = {{0.5f, 0.5f, 0.5f}, Color::rgb(0x00A000), Color::rgb(0x0064FF), Color::rgb(0xFF00FF),
+    constexpr Color tints[] = {{0.5f, 0.5f, 0.5f},
+                               Color::rgb(0x00A000),
+                               Color::rgb(0x0064FF),
+                               Color::rgb(0xFF00FF),
                                Color::rgb(0xFFEB04)};
     return rules::is_rarity(rarity) ? tints[rarity - 1] : Color();
 }

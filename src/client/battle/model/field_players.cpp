@@ -24,7 +24,8 @@ rules::Passives passives_of(const protocol::Player& piece) {
 const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
     static const auto ids = [] {
         std::array<PieceId, 2 * rules::army_size> both{};
-        std::ranges::copy(rules::ids_of(Side::Enemy), std::ranges::copy(rules::ids_of(Side::Player), both.begin()).out);
+        std::ranges::copy(rules::ids_of(Side::Enemy),
+                          std::ranges::copy(rules::ids_of(Side::Player), both.begin()).out);
         return both;
     }();
     return ids;
@@ -127,8 +128,12 @@ void Battle_FieldPlayers::add_effect(PieceId id, rules::EffectType type, int val
 }
 
 Color life_color(const protocol::Player& piece) {
-    const long long percent = piece.CARD_MAX_HEALTH == 0 ? 0 : piece.CARD_HEALTH * 100LL / piece.CARD_MAX_HEALTH;
-    return Color::rgb(percent > 100 ? 0x00FF00 : percent > 50 ? 0xFFFFFF : percent >= 20 ? 0xFFEB04 : 0xFF0000);
+    const long long percent =
+        piece.CARD_MAX_HEALTH == 0 ? 0 : piece.CARD_HEALTH * 100LL / piece.CARD_MAX_HEALTH;
+    return Color::rgb(percent > 100   ? 0x00FF00
+                      : percent > 50  ? 0xFFFFFF
+                      : percent >= 20 ? 0xFFEB04
+                                      : 0xFF0000);
 }
 
 ENGINE_COMPONENT(Battle_FieldPlayers);

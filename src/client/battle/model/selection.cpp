@@ -14,7 +14,9 @@ bool Selection::choose_square(Square square) {
         return false;
     }
     const protocol::Player& piece = board_->piece(turn_.piece);
-    if (std::ranges::none_of(piece.CARD_Possible_Moves, [&](auto move) { return Square{move.y, move.x} == square; })) {
+    if (std::ranges::none_of(piece.CARD_Possible_Moves, [&](auto move) {
+            return Square{move.y, move.x} == square;
+        })) {
         return false;
     }
     turn_.to = square;
@@ -43,8 +45,8 @@ bool Selection::choose_skill(size_t slot) {
 
 bool Selection::choose_target(Square square) {
     const SkillOption* option = chosen_skill();
-    if (!option ||
-        std::ranges::count(option->reach.possibleSkillMovesCalc_After_Edit, square, &rules::ReachedSquare::square) == 0) {
+    if (!option || std::ranges::count(option->reach.possibleSkillMovesCalc_After_Edit, square,
+                                      &rules::ReachedSquare::square) == 0) {
         return false;
     }
     turn_.cast->target = square;
@@ -60,7 +62,8 @@ bool Selection::promotes() const {
     if (defender == rules::no_piece) {
         return true;
     }
-    const rules::HitSteps steps = rules::hit_steps(board_->fighter(turn_.piece), board_->fighter(defender), {});
+    const rules::HitSteps steps =
+        rules::hit_steps(board_->fighter(turn_.piece), board_->fighter(defender), {});
     return rules::damage_of(steps) >= board_->piece(defender).CARD_HEALTH;
 }
 

@@ -49,19 +49,27 @@ Routine Tavrinel_BattleStepController::animationStart(Reply reply) {
 }
 
 void Tavrinel_BattleStepController::settle() const {
-    flat->settle();
-    if (stage) {
-        stage->settle();
+    for (const Ref<BattleView>& view : views_) {
+        view->settle();
+    }
+}
+
+void Tavrinel_BattleStepController::on_create() {
+    for (const auto& component : object().components()) {
+        if (auto* view = dynamic_cast<BattleView*>(component.get())) {
+            views_.emplace_back(*view);
+        }
     }
 }
 
 Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history entry) {
-    view_ = stage && animation_mode() == 0 ? stage : flat;
+    view_ = animation_mode() == 0 ? views_.back() : views_.front();
     settle();
     const PieceId mover = checked(entry.ID);
     const Side side = rules::side_of(mover);
     const int defender = entry.PLAYER_HIT ? entry.PLAYER_HIT_ID : entry.KILL_ID;
-    const Walk walk{mover, {entry.FROM.y, entry.FROM.x}, {entry.TO.y, entry.TO.x}, defender ? checked(defender) : 0};
+    const Walk walk{
+        mover, {entry.FROM.y, entry.FROM.x}, {entry.TO.y, entry.TO.x}, defender ? checked(defender) : 0};
 
     if (defender) {
         co_await play_attack(walk, !entry.PLAYER_HIT);
@@ -77,13 +85,17 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
 
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     if (side == Side::Player) {
-        co_await play_check(rules::king_of(Side::Enemy), info.battle_chess_to_enemy, info.battle_chess_player);
+        co_await play_check(rules::king_of(Side::Enemy), info.battle_chess_to_enemy,
+                            info.battle_chess_player);
         co_await play_stat_changes(entry.STATS_CHANGE, side);
-        co_await play_check(rules::king_of(side), info.battle_chess_to_player_roundbased, info.battle_chess_enemy_round);
+        co_await play_check(rules::king_of(side), info.battle_chess_to_player_roundbased,
+                            info.battle_chess_enemy_round);
     } else {
-        co_await play_check(rules::king_of(Side::Player), info.battle_chess_to_player, info.battle_chess_enemy);
+        co_await play_check(rules::king_of(Side::Player), info.battle_chess_to_player,
+                            info.battle_chess_enemy);
         co_await play_stat_changes(entry.STATS_CHANGE, side);
-        co_await play_check(rules::king_of(side), info.battle_chess_to_enemy_roundbased, info.battle_chess_player_round);
+        co_await play_check(rules::king_of(side), info.battle_chess_to_enemy_roundbased,
+                            info.battle_chess_player_round);
     }
 }
 
@@ -105,8 +117,9 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     const Side side = rules::side_of(attack.piece);
     const bool gives_check = side == Side::Player ? info.battle_chess_to_enemy : info.battle_chess_to_player;
     const bool ends_battle = captured && attack.defender == rules::king_of(rules::other(side));
-    const rules::HitSteps steps = rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
-                                                   {.passives = !gives_check && !ends_battle});
+    const rules::HitSteps steps =
+        rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
+                         {.passives = !gives_check && !ends_battle});
     const auto apply_steps = [&](bool damage) {
         for (const rules::HitStep& step : steps) {
             if ((step.type == rules::HitStep::Type::Damage) == damage) {
@@ -139,7 +152,8 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
     for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
         SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
         if (does_damage(*type)) {
-            hit.steps = rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
+            hit.steps =
+                rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
     }
     return cast;
@@ -156,7 +170,8 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
         if (cast.type == Heal) {
             piece.CARD_HEALTH += cast.value;
         } else if (cast.type == Motivation || cast.type == Downgrade) {
-            piece.CARD_ATTACK = std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
+            piece.CARD_ATTACK =
+                std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
         } else if (cast.type == Shield || cast.type == Groupprotect) {
             board().add_effect(hit.piece, rules::EffectType::Shield, cast.value);
         }
@@ -174,7 +189,8 @@ Routine Tavrinel_BattleStepController::play_skill(SkillCast cast, protocol::SKIL
     co_await bury(fallen, skill.typ);
 }
 
-Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers) {
+Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
+                                                  std::vector<protocol::Battle_chess> checkers) {
     if (flag != 1 || checkers.empty()) {
         co_return;
     }
@@ -192,10 +208,12 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag, std::v
     }
 }
 
-Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) {
+Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::STATS_CHANGE> changes,
+                                                         Side mover) {
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
-        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, checked(change.id), change.id);
+        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, checked(change.id),
+                      change.id);
         if (change.kill) {
             fallen.push_back(change.id);
         }
@@ -219,6 +237,6 @@ bool Tavrinel_BattleStepController::has_fallen(PieceId id) const {
     return board().piece(id).CARD_HEALTH <= 0 && reply_->battledata.piece(id).CARD_HEALTH <= 0;
 }
 
-ENGINE_COMPONENT(Tavrinel_BattleStepController, flat, stage);
+ENGINE_COMPONENT(Tavrinel_BattleStepController);
 
 } // namespace client

@@ -13,10 +13,9 @@ public:
     /// Shows the board as the model has it, in every view.
     void settle() const;
 
-    /// The animation mode 0 uses `stage`, where the scene has one; every other uses `flat`.
-    Ref<BattleView> flat, stage;
-
 private:
+    void on_create() override;
+
     Routine PlayTheMoveForTeam(protocol::move_history entry);
     Routine play_move(Walk walk, bool castles);
     Routine play_attack(Walk attack, bool captured);
@@ -32,11 +31,14 @@ private:
     Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
 
     Reply reply_;
-    /// Chosen once for each entry.
+    /// The views on the same object, the flat one first.
+    std::vector<Ref<BattleView>> views_;
+    /// Chosen once for each entry: the last view in animation mode 0, otherwise the flat one.
     Ref<BattleView> view_;
 };
 
-/// The stored preference "Animation": 0 is the 3D board, 1 the flat board with overlays, 2 the quick flat board.
+/// The stored preference "Animation": 0 is the 3D board, 1 the flat board with overlays, 2 the quick flat
+/// board.
 int animation_mode();
 
 } // namespace client

@@ -27,7 +27,8 @@ Vec3 stage_position(Square square) {
 }
 
 Tavrinel_CameraHandler::Pose Tavrinel_CameraHandler::top_view(Side side) {
-    return looking_at(board_centre - ahead_of(side) * 200.f, board_centre - ahead_of(side) * 4300.f + Vec3(0, 4500, 0));
+    return looking_at(board_centre - ahead_of(side) * 200.f,
+                      board_centre - ahead_of(side) * 4300.f + Vec3(0, 4500, 0));
 }
 
 Tavrinel_CameraHandler::Pose Tavrinel_CameraHandler::view_of(const std::vector<Vec3>& places, Side side) {
@@ -63,7 +64,8 @@ Routine Tavrinel_CameraHandler::fly_to(Pose pose, float seconds, Side side) cons
     };
     co_await tween(seconds, [&](float progress) {
         const float t = eased(Ease::smooth, progress);
-        set_Camera(looking_at(glm::mix(aim(start), aim(pose), t), glm::mix(start.position, pose.position, t)));
+        set_Camera(
+            looking_at(glm::mix(aim(start), aim(pose), t), glm::mix(start.position, pose.position, t)));
     });
 }
 

@@ -26,7 +26,8 @@ void FlatBoard::dress(const std::string& banner) {
     }
     for (const Object& square : BattleFieldSquars.children()) {
         const Object slab = square["Slab"];
-        slab.set_picture(bundles().Load_Planet(fmt::format("{}_Stage_Square_{}", banner, world().random_int(1, 3))));
+        slab.set_picture(
+            bundles().Load_Planet(fmt::format("{}_Stage_Square_{}", banner, world().random_int(1, 3))));
         slab.set_local_rotation(from_euler({0, 0, 90 * world().random_int(0, 3)}));
     }
     place_panels();

@@ -56,7 +56,8 @@ Routine FlatView::fly(SkillCast cast, Square target) {
     const Vec3 from = flat().position_of(cast.from), to = flat().position_of(target);
     const Object missile = create_missile(look, Effects, from);
     // The icons point left.
-    missile["Icon"].set_local_rotation(from_euler({0, 0, std::atan2(from.y - to.y, from.x - to.x) * 180 / std::numbers::pi}));
+    missile["Icon"].set_local_rotation(
+        from_euler({0, 0, std::atan2(from.y - to.y, from.x - to.x) * 180 / std::numbers::pi}));
     co_await slide(missile, to);
     end_missile(missile);
 }
@@ -119,7 +120,8 @@ Routine FlatView::show_marks(Walk walk, std::optional<SkillCast> cast, float sec
 
 Routine FlatView::announce_check(Check check) {
     const int king_card = board().piece(check.king).card_id;
-    pnl_Chess["img_attacker"].set_picture(bundles().LoadPlayerTexture2D(board().piece(check.checkers.front()).card_id));
+    pnl_Chess["img_attacker"].set_picture(
+        bundles().LoadPlayerTexture2D(board().piece(check.checkers.front()).card_id));
     pnl_Chess["img_king"].set_picture(bundles().LoadPlayerTexture2D(king_card));
     const Color color = Color::rgb(rules::side_of(check.king) == Side::Player ? 0xFF5D6C : 0x2FD4C4);
     pnl_Chess["Band"].set_color(color);
@@ -158,7 +160,8 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
         const Object panel = flat().panel(id);
         play_sound(bundles().LoadPlayerSoundFromBundle(board().piece(id).card_id, "die"));
         panel.set_scale(Vec3(0.7f));
-        co_await slide(panel, (rules::side_of(id) == Side::Player ? graveyard_Player : graveyard_Enemy).position());
+        co_await slide(panel,
+                       (rules::side_of(id) == Side::Player ? graveyard_Player : graveyard_Enemy).position());
         panel.hide();
     }
 }
@@ -170,7 +173,7 @@ void FlatView::settle() {
     flat().place_panels();
 }
 
-ENGINE_COMPONENT(FlatView, pnl_AnimationField, Effects, graveyard_Player, graveyard_Enemy, pnl_Chess, ChessThunder,
-                 check_frame);
+ENGINE_COMPONENT(FlatView, pnl_AnimationField, Effects, graveyard_Player, graveyard_Enemy, pnl_Chess,
+                 ChessThunder, check_frame);
 
 } // namespace client

@@ -19,14 +19,18 @@ constexpr SkillLook looks[] = {
     {Bomb, to_target, "Bomb", true, Color::rgb(0xFFB040), "throw", "bomb_explosion", 1.5f},
     {Thunderforce, to_each_hit, "Thunder", false, Color::rgb(0x9FE0FF), "throw", "fireblast_shot", 1.2f},
     {Poison, to_target, "Poison", true, Color::rgb(0x8CE63C), "poison", "poison_hit", 1.25f, "Poison"},
-    {Downgrade, to_target, "Downgrade", false, Color::rgb(0xB070FF), "throw", "downgrade", 1.25f, "Attack", -1},
-    {Energykill, to_target, "Energykill", false, Color::rgb(0x6070FF), "throw", "shield", 0.75f, "Energy", -1},
+    {Downgrade, to_target, "Downgrade", false, Color::rgb(0xB070FF), "throw", "downgrade", 1.25f, "Attack",
+     -1},
+    {Energykill, to_target, "Energykill", false, Color::rgb(0x6070FF), "throw", "shield", 0.75f, "Energy",
+     -1},
     {Heal, to_each_hit, "Heal", true, Color::rgb(0x70FF90), "throw", "heal", 0.5f, "Health"},
     {Shield, to_target, "Shield", true, Color::rgb(0x60C8FF), "throw", "shield", 0.3f, "Shield"},
     {Statusheal, to_target, "Statusheal", true, Color::rgb(0xC0FFF0), "throw", "heal", 1.25f, "Statusheal"},
     {Motivation, to_target, "Motivation", false, Color::rgb(0xFFC23C), "throw", "motivation", 0.5f, "Attack"},
-    {Energydrink, to_target, "Energydrink", true, Color::rgb(0x40E0FF), "throw", "energydrink", 1.25f, "Energy"},
-    {Poisonshots, to_each_hit, "Poison", true, Color::rgb(0xA050E0), "poisonshot_shot", "poisonshot_hit", 0.6f, "Poison"},
+    {Energydrink, to_target, "Energydrink", true, Color::rgb(0x40E0FF), "throw", "energydrink", 1.25f,
+     "Energy"},
+    {Poisonshots, to_each_hit, "Poison", true, Color::rgb(0xA050E0), "poisonshot_shot", "poisonshot_hit",
+     0.6f, "Poison"},
     {Fireblast, to_each_hit, "Fireblast", true, Color::rgb(0xFF6020), "fireblast_shot", "bomb_explosion", 1},
     {Groupprotect, none, "", false, {}, "", "groupprotect", 0.85f, "Shield"},
 };
@@ -85,8 +89,8 @@ std::vector<Popup> damage_popups(const rules::HitSteps& steps, const std::string
         if (step.type == Type::Base) {
             popups.push_back(loss_popup(step.value, icon));
         } else if (step.type < Type::Damage) {
-            popups.push_back(
-                {step.value, "Health", std::string(rules::name_of(step.type)), step.type == Type::Cheer ? red : green});
+            popups.push_back({step.value, "Health", std::string(rules::name_of(step.type)),
+                              step.type == Type::Cheer ? red : green});
         }
     }
     return popups;
@@ -114,7 +118,9 @@ std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit
     const SkillLook& look = look_of(cast.type);
     const bool is_effect = rules::parse_effect(look.status).has_value();
     std::vector<Popup> popups{{look.sign * cast.value, look.status, is_effect ? look.status : name_of(cast),
-                               is_effect ? blue : look.sign < 0 ? red : green}};
+                               is_effect       ? blue
+                               : look.sign < 0 ? red
+                                               : green}};
     if (cast.type == Groupprotect) {
         popups.push_back({cast.value, "Statusheal", "Statusheal", blue});
     }
@@ -147,7 +153,9 @@ void end_missile(const Object& missile) {
 }
 
 Object create_effect(const std::string& name, const Object& parent, Vec3 position) {
-    return world().assets.prefab("fx_" + name).instantiate(parent, position);
+    const Object effect = world().assets.prefab("fx_" + name).instantiate(parent, position);
+    effect.set_name("fx_" + name);
+    return effect;
 }
 
 void play_battle_sound(std::string_view key) {

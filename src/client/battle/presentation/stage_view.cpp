@@ -27,7 +27,8 @@ Object Tavrinel_Move_Normal::figure(PieceId id) const {
 }
 
 Vec3 Tavrinel_Move_Normal::grave_of(PieceId id) const {
-    return (rules::side_of(id) == Side::Player ? ChessBoard3DGravePlayer : ChessBoard3DGraveEnemy)[std::to_string(id)]
+    return (rules::side_of(id) == Side::Player ? ChessBoard3DGravePlayer
+                                               : ChessBoard3DGraveEnemy)[std::to_string(id)]
         .position();
 }
 
@@ -149,7 +150,8 @@ Routine Tavrinel_Move_Normal::end_attack(Walk attack, bool captured, rules::HitS
     show_cartoon_box(attack.piece, walking);
     if (!captured) {
         const Side side = rules::side_of(attack.piece);
-        run(camera().fly_to(Rig::view_of({stage_position(attack.from), stage_position(attack.to)}, side), 1, side));
+        run(camera().fly_to(Rig::view_of({stage_position(attack.from), stage_position(attack.to)}, side), 1,
+                            side));
     }
     co_await walk_leg(attack.piece, stage_position(captured ? attack.to : attack.from));
     co_await wait_seconds(0.5f);
@@ -161,8 +163,11 @@ Routine Tavrinel_Move_Normal::fly(SkillCast cast, Square target) {
     const Object missile = create_missile(look_of(cast.type), StageEffects, from);
     missile["Facing"].add<Billboard>();
     // The icons point left.
-    missile["Icon"].get<Image>().flip = glm::dot(camera().StageCamera.rotation() * Vec3(1, 0, 0), to - from) > 0;
-    co_await tween(0.8f, [&](float t) { missile.set_position(from + (to - from) * t + Vec3(0, 1500 * t * (1 - t), 0)); });
+    missile["Icon"].get<Image>().flip =
+        glm::dot(camera().StageCamera.rotation() * Vec3(1, 0, 0), to - from) > 0;
+    co_await tween(0.8f, [&](float t) {
+        missile.set_position(from + (to - from) * t + Vec3(0, 1500 * t * (1 - t), 0));
+    });
     end_missile(missile);
 }
 
@@ -206,7 +211,7 @@ Routine Tavrinel_Move_Normal::show_skill_values(SkillCast cast) {
 
 Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast) {
     back_to_flat_board();
-    co_await flat->show_marks(walk, cast, cast ? 1.25f : 1);
+    co_await flat().show_marks(walk, cast, cast ? 1.25f : 1);
 }
 
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
@@ -220,18 +225,19 @@ Routine Tavrinel_Move_Normal::announce_check(Check check) {
         co_await wait_seconds(1);
     }
     back_to_flat_board();
-    co_await flat->announce_check(check);
+    co_await flat().announce_check(check);
 }
 
 Routine Tavrinel_Move_Normal::strike_king(Check check, int damage) {
-    return flat->strike_king(std::move(check), damage);
+    return flat().strike_king(std::move(check), damage);
 }
 
 Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) {
     camera().set_Camera(Rig::top_view(mover));
     for (const protocol::STATS_CHANGE& change : changes) {
         show_card(change.id, bundles().LoadRuntimeAnimatorController(card_of(change.id)));
-        create_effect(change.typ == "Poison" ? "Poison" : "hit", StageEffects, figure(change.id).position() + chest);
+        create_effect(change.typ == "Poison" ? "Poison" : "hit", StageEffects,
+                      figure(change.id).position() + chest);
         run(TextPopups(change.id, {loss_popup(change.value, change.typ)}));
     }
     co_await wait_seconds(1.5f);
@@ -241,7 +247,8 @@ Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHAN
 Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string cause) {
     const bool was_flat = !camera().is_on();
     if (was_flat) {
-        camera().set_Camera(Rig::view_of({figure(fallen.front()).position()}, rules::side_of(fallen.front())));
+        camera().set_Camera(
+            Rig::view_of({figure(fallen.front()).position()}, rules::side_of(fallen.front())));
     }
     for (const PieceId id : fallen) {
         burials_[id] = run(MoveToGraveyard(id, cause));
@@ -269,7 +276,7 @@ void Tavrinel_Move_Normal::back_to_flat_board() {
     world().time.frame_cap = 30;
     hide_cards();
     camera().set_View2D();
-    flat->settle();
+    flat().settle();
 }
 
 void Tavrinel_Move_Normal::settle() {
@@ -282,7 +289,7 @@ void Tavrinel_Move_Normal::settle() {
     }
 }
 
-ENGINE_COMPONENT(Tavrinel_Move_Normal, ChessBoard3D, ChessBoard3DGravePlayer, ChessBoard3DGraveEnemy, StageEffects,
-                 cartoonbox, flat);
+ENGINE_COMPONENT(Tavrinel_Move_Normal, ChessBoard3D, ChessBoard3DGravePlayer, ChessBoard3DGraveEnemy,
+                 StageEffects, cartoonbox);
 
 } // namespace client

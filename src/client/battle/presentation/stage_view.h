@@ -25,7 +25,6 @@ public:
     /// Effects and popups.
     Object StageEffects;
     Object cartoonbox;
-    Ref<FlatView> flat;
 
 private:
     void on_late_frame() override;
@@ -33,6 +32,7 @@ private:
     Object figure(PieceId id) const;
     Vec3 grave_of(PieceId id) const;
     int card_of(PieceId id) const { return board().piece(id).card_id; }
+    FlatView& flat() const { return sibling<FlatView>(); }
     const Tavrinel_CameraHandler& camera() const { return sibling<Tavrinel_CameraHandler>(); }
 
     /// The card's character, standing on its figure.

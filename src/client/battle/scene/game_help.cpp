@@ -36,7 +36,8 @@ void GameHelp::turn_page(int step) {
     if (on_skills_) {
         const std::string text = support::replace_all(tr(skills[index].desc), "{X}", "X");
         GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(skills[index].name));
-        show_page(tr(skills[index].title), support::replace_all(text, "{Y}", tr(text_its_reach)), index, count);
+        show_page(tr(skills[index].title), support::replace_all(text, "{Y}", tr(text_its_reach)), index,
+                  count);
     } else {
         show_illustration(GameTutorialHelp["img_gameinfoPic"], rules[index].background);
         show_page(tr(rules[index].titel), tr(rules[index].text), index, count);
@@ -49,7 +50,8 @@ void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::str
     on_skills_ = true;
     GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(type));
     show_page(get_skillname_from_xml_for_skill(type), describe_skill(type, val, dir),
-              page == skills.page_of.end() ? 0 : static_cast<int>(page->second), static_cast<int>(skills.pages.size()));
+              page == skills.page_of.end() ? 0 : static_cast<int>(page->second),
+              static_cast<int>(skills.pages.size()));
 }
 
 void GameHelp::show_page(const std::string& title, const std::string& text, int index, int count) {

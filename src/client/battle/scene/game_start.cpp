@@ -109,7 +109,8 @@ Routine Tavrinel_GameStart::leave_with(std::string message) {
 
 void Tavrinel_GameStart::begin_turn(const Reply& reply) {
     if (battle_load().online() && !over_) {
-        to_move_ = std::to_string(reply->online.online_turn) == battle_load().host ? Side::Player : Side::Enemy;
+        to_move_ =
+            std::to_string(reply->online.online_turn) == battle_load().host ? Side::Player : Side::Enemy;
         online->turn_begins(to_move_);
     }
     touchBlockScreen.set_active(over_);
@@ -118,7 +119,8 @@ void Tavrinel_GameStart::begin_turn(const Reply& reply) {
 
 void Tavrinel_GameStart::m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType) {
     if (awaits_player()) {
-        turn_ = run(battleTurn(turn_link(turn) + "/" + (FigureSwitchType.empty() ? "null" : FigureSwitchType)));
+        turn_ =
+            run(battleTurn(turn_link(turn) + "/" + (FigureSwitchType.empty() ? "null" : FigureSwitchType)));
     }
 }
 
@@ -177,7 +179,8 @@ void Tavrinel_GameStart::set_autoplay(bool on) {
 }
 
 void Tavrinel_GameStart::change_speed() {
-    game().preferences.set_int("Animation", (animation_mode() + 1) % static_cast<int>(speedButtons.children().size()));
+    game().preferences.set_int("Animation",
+                               (animation_mode() + 1) % static_cast<int>(speedButtons.children().size()));
     setSpeedUpDownSetting();
 }
 
@@ -197,7 +200,8 @@ void Tavrinel_GameStart::openQuitpanel() const {
 
 Routine Tavrinel_GameStart::QuitMatch() {
     quitPanel.hide();
-    const std::string link = fill(ApiLinks::EndMatch, {{"TYP", battle_load().online() ? "online" : "normal"}});
+    const std::string link =
+        fill(ApiLinks::EndMatch, {{"TYP", battle_load().online() ? "online" : "normal"}});
     const Reply reply = co_await ask_server(link);
     if (!over_ && accept(reply)) {
         if (battle_load().online()) {
@@ -255,8 +259,8 @@ Routine Tavrinel_GameStart::Play_CheckMate_LoseInfo(PieceId king) {
     co_await wait_seconds(5);
 }
 
-ENGINE_COMPONENT(Tavrinel_GameStart, SceneSwitchPanel, touchBlockScreen, TouchBlockEnd, quitPanel, anim_victory,
-                 anim_lose, speedButtons, autoplayButton_on, autoplayButton_off, online, startAutoPlay, change_speed,
-                 openQuitpanel, QuitMatch);
+ENGINE_COMPONENT(Tavrinel_GameStart, SceneSwitchPanel, touchBlockScreen, TouchBlockEnd, quitPanel,
+                 anim_victory, anim_lose, speedButtons, autoplayButton_on, autoplayButton_off, online,
+                 startAutoPlay, change_speed, openQuitpanel, QuitMatch);
 
 } // namespace client

@@ -58,8 +58,8 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     show_badges(reply->battledata);
 }
 
-void Battle_GameMatchup::show_commander(const Object& side, const char* half, const std::string& name, int card_id,
-                                        const std::string& clan) const {
+void Battle_GameMatchup::show_commander(const Object& side, const char* half, const std::string& name,
+                                        int card_id, const std::string& clan) const {
     for (const Object& place : {side, Game_Matchup[half]}) {
         place["Name"].set_text(name);
         place["Portrait"].get<Animator>().play(bundles().LoadRuntimeAnimatorController(card_id));
@@ -76,7 +76,8 @@ void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
         badges[i]["Val"].set_text(fmt::format("+{}%", bonus.value));
         badges[i].show();
     }
-    const auto difficulty = std::ranges::find(difficulties, battle.reward.reward_storyTyp) - std::begin(difficulties);
+    const auto difficulty =
+        std::ranges::find(difficulties, battle.reward.reward_storyTyp) - std::begin(difficulties);
     if (battle_load().story() && difficulty < std::ssize(difficulties)) {
         storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(difficulty)));
         for (const char* value : {"StoryBonus_ATT_VAL", "StoryBonus_HEALTH_VAL"}) {
@@ -97,7 +98,7 @@ Routine Battle_GameMatchup::introduce(Running ready) const {
     anim_LetsGo.hide();
 }
 
-ENGINE_COMPONENT(Battle_GameMatchup, Game_Matchup, anim_LetsGo, BattleFieldImage, BattleMap, PlayerSide, EnemySide,
-                 storyBonus, eventBonus1, eventBonus2);
+ENGINE_COMPONENT(Battle_GameMatchup, Game_Matchup, anim_LetsGo, BattleFieldImage, BattleMap, PlayerSide,
+                 EnemySide, storyBonus, eventBonus1, eventBonus2);
 
 } // namespace client

@@ -83,8 +83,8 @@ void Tavrinel_MoveHandler::F_set_aktive_Touched_AttackMenue() const {
     const Object normal = pnl_AttackMenue["ATTACK_NORMAL"];
     const bool attacks = board().ChessFieldData().at(selection_->turn().to) != rules::no_piece;
     normal["Name"].set_text(tr(attacks ? text_attack : text_move));
-    normal["Icon"].set_picture(
-        bundles().SkillIconsLoad(attacks ? "Attack" : "sW" + board().piece(selection_->turn().piece).CARD_TYPE));
+    normal["Icon"].set_picture(bundles().SkillIconsLoad(
+        attacks ? "Attack" : "sW" + board().piece(selection_->turn().piece).CARD_TYPE));
     normal["Focus"].set_active(!selection_->chosen_skill());
 }
 
@@ -132,7 +132,7 @@ void Tavrinel_MoveHandler::F_hide_PlayerInfo(Object panel) {
 }
 
 ENGINE_COMPONENT(Tavrinel_MoveHandler, _PlayerInfo, _EnemyInfo, pnl_AttackMenue, PawnSwitchPanel, touch_field,
-                 F_set_skillAttack, F_set_normalAttackPanel, F_set_returnAttackPanel, F_start_MoveAttackPanel, play_step,
-                 F_hide_PlayerInfo);
+                 F_set_skillAttack, F_set_normalAttackPanel, F_set_returnAttackPanel, F_start_MoveAttackPanel,
+                 play_step, F_hide_PlayerInfo);
 
 } // namespace client

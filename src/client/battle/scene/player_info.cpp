@@ -1,7 +1,7 @@
 #include "client/battle/scene/player_info.h"
 
-#include "client/widgets/card_tile.h"
 #include "client/battle/scene/game_help.h"
+#include "client/widgets/card_tile.h"
 
 namespace client {
 
@@ -26,18 +26,20 @@ void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
         tint_value("pnl_Player_PASSIV_Info", face.passives.front().type);
     }
 
-    EffectList->reload({.count = static_cast<int>(piece_.CARD_EFFECTS.size()), .fill = [this](Object cell, int index) {
-                            const protocol::CARDEFFECTS& effect = piece_.CARD_EFFECTS[index];
-                            cell["type"].set_picture(skill_icon(effect.effect_typ));
-                            cell["effect"].set_text(get_skillname_from_xml_for_skill(effect.effect_typ));
-                            cell["value"].set_text(effect.value);
-                        }});
+    EffectList->reload(
+        {.count = static_cast<int>(piece_.CARD_EFFECTS.size()), .fill = [this](Object cell, int index) {
+             const protocol::CARDEFFECTS& effect = piece_.CARD_EFFECTS[index];
+             cell["type"].set_picture(skill_icon(effect.effect_typ));
+             cell["effect"].set_text(get_skillname_from_xml_for_skill(effect.effect_typ));
+             cell["value"].set_text(effect.value);
+         }});
     panel.show();
 }
 
 void Battle_PlayerInfo::show_skillinfo(int attack) const {
     const protocol::CARDSkills& skill = piece_.CARD_Skills.at(attack);
-    scripts().get<GameHelp>().setGameInfoViewWithValues(skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT);
+    scripts().get<GameHelp>().setGameInfoViewWithValues(skill.SKILL_TYP, skill.SKILL_DIRECTION,
+                                                        skill.SKILL_ATT);
 }
 
 void Battle_PlayerInfo::show_passivinfo() const {

@@ -10,8 +10,9 @@ constexpr int text_victory = 61, text_defeat = 63, text_unlock = 1230;
 constexpr int opening_dialogue = 100;
 
 const std::map<std::string, std::string> reward_icons = {
-    {"COIN", "icon_coin"}, {"DIAMANT", "icon_gem"},   {"EVENT", "event_cur"},      {"EXP", "icon_exp"},
-    {"TANK", "icon_tank"}, {"TROPHY", "icon_medalie"}, {"STAGE_EXP", "event_cur2"}, {"IDLEPOINTS", "event_cur3"}};
+    {"COIN", "icon_coin"},       {"DIAMANT", "icon_gem"},     {"EVENT", "event_cur"},
+    {"EXP", "icon_exp"},         {"TANK", "icon_tank"},       {"TROPHY", "icon_medalie"},
+    {"STAGE_EXP", "event_cur2"}, {"IDLEPOINTS", "event_cur3"}};
 
 const std::map<std::string, void (SwitchScenes::*)()> ways_back = {
     {"arena", &SwitchScenes::Jump_To_Arena_Scene},
@@ -33,7 +34,7 @@ public:
         const bool promotion = reward.typ == protocol::reward_kind::arena_rank;
         const auto plain = reward_icons.find(reward.typ);
         value.set_text(promotion ? tr(text_unlock) : std::to_string(reward.value));
-        icon.set_picture(promotion                     ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank))
+        icon.set_picture(promotion ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank))
                          : plain != reward_icons.end() ? bundles().Load_ShopAsset(plain->second)
                                                        : item_picture(reward.id));
     }
@@ -71,7 +72,8 @@ private:
         const Battle_Load& battle = battle_load();
         player.set_text(battle.player_Name);
         enemy.set_text(battle.enemy_Name);
-        for (const auto& [image, card_id] : {std::pair(player_pic, battle.player_profil), {enemy_pic, battle.enemy_profil}}) {
+        for (const auto& [image, card_id] :
+             {std::pair(player_pic, battle.player_profil), {enemy_pic, battle.enemy_profil}}) {
             image.set_picture(card_id == 0 ? Picture() : bundles().Load_Players_Front(card_id));
         }
         draw_own_ufo(HomescreenUfo);
@@ -90,11 +92,13 @@ private:
     }
 
     void show_rewards(const std::vector<protocol::Reward>& rewards) const {
-        user().Arena_upgrade |= std::ranges::count(rewards, protocol::reward_kind::arena_rank, &protocol::Reward::typ) > 0;
+        user().Arena_upgrade |=
+            std::ranges::count(rewards, protocol::reward_kind::arena_rank, &protocol::Reward::typ) > 0;
         NoRewards.set_active(rewards.empty());
         // A short list stands in the middle of its box.
         RewardScrollerController& list = sibling<RewardScrollerController>();
-        const float needed = static_cast<float>(rewards.size()) * (list.scroller->cell.size().x + list.scroller->gap.x);
+        const float needed =
+            static_cast<float>(rewards.size()) * (list.scroller->cell.size().x + list.scroller->gap.x);
         list.scroller->padding = std::max((list.scroller->object().size().x - needed) / 2, 0.f);
         list.show(rewards);
         if (!rewards.empty()) {
@@ -114,9 +118,9 @@ private:
 
 ENGINE_COMPONENT(RewardCellView, icon, value);
 ENGINE_COMPONENT(RewardScrollerController, scroller);
-ENGINE_COMPONENT(RewardHandler, player, enemy, player_pic, enemy_pic, HomescreenUfo, info, img_banner, img_glow,
-                 img_sparkles, img_lightstrap_big, EndValueScreen, NoRewards, LevelUp, txt_level, img_item,
-                 txt_itemValue, jump_back);
+ENGINE_COMPONENT(RewardHandler, player, enemy, player_pic, enemy_pic, HomescreenUfo, info, img_banner,
+                 img_glow, img_sparkles, img_lightstrap_big, EndValueScreen, NoRewards, LevelUp, txt_level,
+                 img_item, txt_itemValue, jump_back);
 
 } // namespace
 

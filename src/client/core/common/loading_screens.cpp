@@ -17,7 +17,9 @@ private:
         for (;;) {
             const int number = world().random_int(1, pictures);
             loadingscreen_image.destroy_children();
-            world().assets.prefab(fmt::format("LoadingScreens/Tutorial_{}", number)).instantiate(loadingscreen_image);
+            world()
+                .assets.prefab(fmt::format("LoadingScreens/Tutorial_{}", number))
+                .instantiate(loadingscreen_image);
             loadingscreen_caption.set_text(tr(text_first_rule + number - 1));
             co_await wait_seconds(5);
             co_await wait_until([&] { return object().shown(); });

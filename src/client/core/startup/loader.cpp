@@ -184,7 +184,7 @@ Routine GameStart_Loading::LoadingTimer() {
 
 ENGINE_COMPONENT(GameStart_Loading, StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError,
                  downloadProcessInfoWindow, status_all, status_val, status_file,
-                 downloadTutorialEntertainment, startDownload,
-                 startDownloadComplete, stopUpdateAndQuit, start_game);
+                 downloadTutorialEntertainment, startDownload, startDownloadComplete, stopUpdateAndQuit,
+                 start_game);
 
 } // namespace client

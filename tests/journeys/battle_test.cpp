@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "server/opponent/opponent.h"
+
+using namespace journey;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+void open_with(server::BattleRecord& record, std::initializer_list<rules::Turn> turns) {
+    record.turns = turns;
+}
+
+} // namespace
+
+TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
+    Player player;
+    BattleDriver battle(player);
+    player.wants_hints = true;
+    player.with_account().preferences.set_int("T_Battle", 0);
+    player.load();
+    user().Tutorial_game_after_install = true;
+    player.tap("StartPANEL");
+    player.wait_for_scene("Tavrinel3D");
+    player.shot("loading", 0);
+    player.wait_for("Game_Matchup");
+    player.shot("matchup");
+    player.wait_for("anim_LetsGo");
+    player.shot("lets-go");
+    player.wait_for("_Tutorial");
+    player.shot("tutorial");
+    player.tap("btn_next");
+    player.tap("btn_next");
+    player.tap("btn_check");
+
+    player.shot("hint");
+    battle.tap_square({2, 5});
+    player.shot("selection");
+    battle.tap_square({4, 5});
+    player.shot("menu");
+    player.tap("ATTACK_NORMAL");
+    player.wait(0.3f);
+    player.tap("btn_go");
+    EXPECT_THAT(player.requests().back().request.url, EndsWith("/13/4/5/0/0/0/null"));
+    player.shot("walk", 2.4f);
+    battle.wait_for_turn();
+    player.wait(0.1f);
+    EXPECT_THAT(player.text_of("Panel_Tutorial_STEP/Text"), HasSubstr("knight"));
+
+    player.tap("speedupButton");
+    player.tap("speeddownButton");
+    while (!battle.controller().is_over()) {
+        battle.play(opponent::choose_turn(battle.state(), opponent::strength_for(6), 1));
+    }
+    player.wait_for("anim_victory");
+    player.shot("victory", 3);
+    player.tap("btn_continue");
+    player.wait_for_scene("Reward");
+    player.shot();
+    EXPECT_EQ(user().Gold, player.account().gold);
+    EXPECT_EQ(user().User_exp, player.account().experience);
+    battle.leave_reward();
+    player.wait_for_scene("MainScreen");
+}
+
+TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
+    Player player;
+    BattleDriver battle(player);
+    battle.resume(1, [](server::BattleRecord& record) {
+        open_with(record, {{13, {4, 5}}, {104, {5, 4}}});
+        record.enemy.soldiers[3].skills = {{rules::SkillType::Bomb, rules::Kind::Knight, 77, 1}};
+    });
+    for (const char* way_back : {"btn_return", "_PlayerInfo/btn_close"}) {
+        battle.tap_square({4, 5});
+        player.shot("attack-mark");
+        battle.tap_square({5, 4});
+        EXPECT_FALSE(player.sees("pnl_player_104"));
+        player.tap(way_back);
+        EXPECT_THAT(battle.differences(), IsEmpty());
+        EXPECT_FALSE(player.sees("pnl_AttackMenue"));
+    }
+    battle.tap_square({8, 4});
+    player.tap("_EnemyInfo/pnl_Player_ATT_1_Info");
+    EXPECT_THAT(player.text_of("txt_tutorial"), HasSubstr("77"));
+    player.shot("skill-help");
+    player.tap("tap_game");
+    player.tap("btn_left");
+    EXPECT_EQ(player.text_of("txt_tutorial_page"), "6/6");
+    player.shot("help");
+    player.tap("btn_guide");
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/pages/tutorial/en"));
+}
+
+TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
+    Player player;
+    BattleDriver battle(player);
+    battle.resume(1, [](server::BattleRecord& record) {
+        for (server::Soldier& soldier : record.enemy.soldiers) {
+            soldier.passives.clear();
+            soldier.health = 10;
+        }
+        record.enemy.soldiers[0].health = 25;
+        record.player.soldiers[8].attack = 20;
+        record.player.soldiers[0].passives = {{rules::PassiveType::Cheer, 5}};
+        open_with(record, {{9, {4, 1}},
+                           {108, {6, 8}},
+                           {9, {5, 1}},
+                           {108, {5, 8}},
+                           {9, {6, 1}},
+                           {108, {4, 8}},
+                           {9, {7, 2}},
+                           {107, {6, 7}},
+                           {1, {6, 1}},
+                           {107, {5, 7}}});
+    });
+    battle.tap_square({7, 2});
+    battle.tap_square({8, 1});
+    player.tap("btn_go");
+    player.shot("promotion");
+    player.tap("btn_Knight");
+    battle.wait_for_turn();
+    EXPECT_EQ(battle.board().piece(9).CARD_TYPE, "Knight");
+}
+
+TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 2);
+    battle.enter({13, {4, 5}});
+    player.load();
+    player.tap("StartPANEL");
+    player.wait_for_scene("Tavrinel3D");
+    battle.wait_for_turn();
+    EXPECT_EQ(battle.board().square_of(13), (Square{4, 5}));
+    EXPECT_EQ(player.network.count("startBattle"), 1);
+
+    player.network.refuse("endMatch");
+    player.tap("btn_quit");
+    player.shot("quit");
+    player.tap("btn_yes");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_TRUE(battle.controller().awaits_player());
+    player.tap("btn_quit");
+    player.tap("btn_yes");
+    player.shot("defeat");
+    player.tap("btn_continue");
+    player.wait_for_scene("Reward");
+    player.shot("defeat");
+    EXPECT_TRUE(player.sees("NoRewards"));
+}
+
+TEST(Battle, RefusalsAndFailedDownloadsAreShownAndGiveControlBack) {
+    Player player;
+    BattleDriver battle(player);
+    player.with_account([](server::Account& account) { account.energy.amount = 0; });
+    const auto start = [&] {
+        player.start_at("Tavrinel3D", [] { battle_load().save_missiondetails(101, "normal"); });
+    };
+    start();
+    EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr("energy"));
+    player.tap("Messagebox/btn_ok");
+    player.wait_for_scene("MainScreen");
+
+    player.with_account([](server::Account& account) { account.energy.amount = 50; });
+    std::filesystem::remove(player.folder.path() / "AssetData/Player_Assets/player_1.bundle");
+    player.network.lose_reply("getUpdate", 3);
+    start();
+    EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr("could not be downloaded"));
+
+    player.load();
+    player.tap("StartPANEL");
+    player.wait_for_scene("Tavrinel3D");
+    battle.wait_for_turn();
+    player.network.refuse("battleTurn");
+    player.tap("autoplayButton_on");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_TRUE(player.sees("autoplayButton_on"));
+    player.network.lose_reply("battleTurn");
+    battle.enter({13, {4, 5}});
+    player.tap("btn_retry");
+    battle.wait_for_turn();
+    EXPECT_EQ(Api::GetInstance().getObject()->battledata.move_history.size(), 2);
+}
+
+TEST(Battle, AutoplayNeverHasTwoTurnsUnderWayAndAFaultyEntryStillEndsItsRound) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 2);
+    player.expect_error("names the piece 77");
+    player.network.edit_reply("battleTurn", [](auto& root) { root.data.battledata.move_history[0].ID = 77; });
+    player.network.hold("battleTurn");
+    for (const char* button :
+         {"autoplayButton_on", "autoplayButton_off", "autoplayButton_on", "autoplayButton_off"}) {
+        player.tap(button);
+    }
+    player.network.release("battleTurn");
+    battle.wait_for_turn();
+    EXPECT_EQ(player.network.count("battleTurn"), 1);
+    EXPECT_THAT(battle.differences(), IsEmpty());
+}
+
+TEST(Battle, TheRewardScreenShowsALevelUpBeforeItLeaves) {
+    Player player;
+    BattleDriver battle(player);
+    player.with_account([](server::Account& account) { account.experience = 69; });
+    battle.start_mission(101, 2);
+    battle.autoplay_to_reward();
+    player.tap("btn_leave");
+    EXPECT_EQ(player.text_of("txt_level"), std::to_string(player.account().level));
+    player.shot("level-up");
+    player.tap("btn_leave");
+    player.wait_for_scene("MainScreen");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/battle/scene/game_start.h"
+#include "journeys/harness/player.h"
+#include "server/battle/battle.h"
+
+namespace journey {
+
+/// Plays the battle scene by taps.
+class BattleDriver {
+public:
+    explicit BattleDriver(Player& player) : player_(player) {}
+
+    /// Launches straight into a story mission.
+    void start_mission(int mission, int animation_mode);
+    /// Launches into a running story battle: the starter deck against itself, as `prepare` leaves it.
+    void resume(int animation_mode, const std::function<void(server::BattleRecord&)>& prepare);
+
+    /// Until the player may move, or the battle is over.
+    void wait_for_turn();
+    void tap_square(Square square);
+    /// Chooses the turn and confirms it, without waiting for its playback.
+    void enter(const rules::Turn& turn);
+    void play(const rules::Turn& turn);
+
+    /// Switches autoplay on in the quickest mode, and goes through the end window to the reward screen.
+    void autoplay_to_reward();
+    /// From the reward screen to wherever it leads.
+    void leave_reward();
+
+    /// What differs between the scene and the last battle reply; empty when both boards agree with it.
+    std::vector<std::string> differences() const;
+
+    /// The running battle as the server has it.
+    rules::Battle state() const;
+
+    static Tavrinel_GameStart& controller() { return scripts().get<Tavrinel_GameStart>(); }
+    static const Battle_FieldPlayers& board() { return scripts().get<Battle_FieldPlayers>(); }
+
+private:
+    Player& player_;
+};
+
+} // namespace journey

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "journeys/harness/battle_driver.h"
+#include "rules/names.h"
+#include "rules/skill_reach.h"
+
+using namespace journey;
+using ::testing::IsEmpty;
+using enum rules::SkillType;
+
+namespace {
+
+/// A battle scene with one of its animation modes.
+struct View {
+    const char* scene;
+    int mode;
+};
+
+std::ostream& operator<<(std::ostream& stream, const View& view) {
+    return stream << view.scene << "_mode_" << view.mode;
+}
+
+/// Every way of showing a battle has to show the same battle.
+class Playback : public ::testing::TestWithParam<View> {
+protected:
+    Playback() { player.options.battle_scene = GetParam().scene; }
+
+    void resume(const std::function<void(server::BattleRecord&)>& prepare) {
+        battle.resume(GetParam().mode, prepare);
+    }
+
+    /// Takes a picture a moment after that object appears, unless the mode skips it.
+    void shot_at(const std::string& object, const std::string& moment, float delay) {
+        player.wait_until(
+            object, [&] { return player.sees(object) || battle.controller().awaits_player(); }, 60);
+        if (player.sees(object)) {
+            player.shot(fmt::format("mode{}-{}", GetParam().mode, moment), delay);
+        }
+    }
+
+    void finish_round() {
+        battle.wait_for_turn();
+        player.frame();
+        EXPECT_THAT(battle.differences(), IsEmpty());
+    }
+
+    void expect_nothing_left_behind() {
+        player.wait(8);
+        for (const char* layer : {"Effects", "pnl_AnimationField", "ChessThunder", "StageEffects"}) {
+            EXPECT_TRUE(!player.sees(layer) || player.find(layer).children().empty()) << layer;
+        }
+    }
+
+    Player player;
+    BattleDriver battle{player};
+};
+
+TEST_P(Playback, EverySkill) {
+    for (const rules::SkillType skill : {Bow, Punch, Bomb, Thunderforce, Poison, Downgrade, Energykill, Heal,
+                                         Shield, Statusheal, Motivation, Energydrink}) {
+        const std::string name(rules::name_of(skill));
+        SCOPED_TRACE(name);
+        resume([&](server::BattleRecord& record) {
+            record.player.soldiers[12].skills = {{skill, rules::Kind::Queen, 30, 1}};
+            record.player.soldiers[12].energy = 5;
+            record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+        });
+        const Square target = rules::is_supportive(skill) ? Square{4, 4} : Square{6, 5};
+        battle.enter({13, {4, 5}, rules::Cast{skill, target}});
+        shot_at("fx_" + name, name, 0.4f);
+        finish_round();
+        EXPECT_EQ(Api::GetInstance().getObject()->battledata.move_history.at(2).SKILL_MOVE.typ, name);
+    }
+    expect_nothing_left_behind();
+}
+
+TEST_P(Playback, CastlingWithEachOfItsPassives) {
+    using rules::PassiveType;
+    for (const PassiveType passive :
+         {PassiveType::Fireblast, PassiveType::Poisonshots, PassiveType::Groupprotect}) {
+        const std::string name(rules::name_of(passive));
+        resume([&](server::BattleRecord& record) {
+            record.player.soldiers[4].passives = {{passive, 30}};
+            record.turns = {{13, {4, 5}},  {101, {6, 1}}, {7, {3, 6}},
+                            {101, {5, 1}}, {6, {2, 5}},   {101, {4, 1}}};
+        });
+        battle.enter({5, {1, 7}});
+        player.shot(fmt::format("mode{}-castling", GetParam().mode), GetParam().mode == 0 ? 3.4f : 0.5f);
+        shot_at("fx_" + name, name, 0.5f);
+        finish_round();
+        EXPECT_EQ(battle.board().square_of(8), (Square{1, 6}));
+    }
+}
+
+TEST_P(Playback, AHitWithEveryModifierAndARecoilThatFellsTheAttacker) {
+    using enum rules::PassiveType;
+    resume([](server::BattleRecord& record) {
+        record.player.soldiers[12].passives = {{Leech, 3}, {Rage, 4}};
+        record.player.soldiers[12].attack = 12;
+        record.player.soldiers[11].passives = {{Cheer, 5}};
+        record.enemy.soldiers[11].passives = {{Intimidate, 2}, {Recoil, 500}};
+        record.turns = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
+    });
+    const int health = battle.board().piece(104).CARD_HEALTH;
+    battle.enter({13, {5, 4}});
+    shot_at("fx_hit", "hit", 0.2f);
+    EXPECT_EQ(battle.board().piece(104).CARD_HEALTH, health - (12 + 5 - 2));
+    shot_at("value_popup", "popup", 0.3f);
+    player.wait_until("the attacker's fall", [&] { return !battle.board().square_of(13).on_board(); });
+    EXPECT_FALSE(battle.controller().awaits_player());
+    finish_round();
+}
+
+TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
+    resume([](server::BattleRecord& record) {
+        record.enemy.soldiers[4].health = 1;
+        record.turns = {{13, {4, 5}}, {106, {6, 6}}};
+    });
+    battle.enter({4, {5, 8}});
+    if (player.options.battle_scene == "Tavrinel3D" && GetParam().mode == 0) {
+        shot_at("fx_check", "threat", 1.2f);
+    }
+    shot_at("pnl_Chess", "check", 0.6f);
+    shot_at("check_frame", "check-strike", 1.2f);
+    finish_round();
+    EXPECT_FALSE(player.sees("pnl_player_113"));
+    player.wait_for("anim_victory", 1);
+}
+
+TEST_P(Playback, RandomBattlesAgreeWithEveryReplyWhileTheSpeedButtonIsPressed) {
+    std::mt19937 random(GetParam().mode);
+    for (int round_of_battles = 0; round_of_battles < 2; ++round_of_battles) {
+        player.load();
+        const tables::Tables tables = content();
+        resume([&](server::BattleRecord& record) {
+            for (server::Army* army : {&record.player, &record.enemy}) {
+                for (server::Soldier& soldier : army->soldiers) {
+                    const int card =
+                        (soldier.unit.card_id - 1) % 12 / 2 * 2 + 1 + random() % 2 + random() % 4 * 12;
+                    soldier = server::enlist(
+                        {1, card, tables.cards.at(card).top_level(), tables.cards.at(card).rarity}, tables);
+                }
+            }
+        });
+        for (int round = 0; round < 25 && !battle.controller().is_over(); ++round) {
+            player.tap("autoplayButton_on");
+            if (player.sees("autoplayButton_off")) {
+                player.tap("autoplayButton_off");
+            }
+            player.wait(static_cast<float>(random() % 30) / 10);
+            if (round_of_battles == 1 && !battle.controller().is_over()) {
+                player.tap("speedButtons");
+            }
+            finish_round();
+        }
+        expect_nothing_left_behind();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Playback,
+                         ::testing::Values(View{"Tavrinel3D", 0}, View{"Tavrinel3D", 1},
+                                           View{"Tavrinel3D", 2}),
+                         ::testing::PrintToStringParamName());
+
+} // namespace
