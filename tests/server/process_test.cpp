@@ -1,5 +1,6 @@
 // The server as a program: its data folder, its death and its command line.
 
+#include "server/battle/solo_battle.h"
 #include "server/storage/database.h"
 #include "server_test.h"
 #include "support/files.h"
@@ -24,12 +25,24 @@ void expect_failure(const std::filesystem::path& folder, std::vector<std::string
     EXPECT_GT(process.end(0), 0);
 }
 
+/// An account in a seeded battle between equals that lasts far longer than the test plays it.
+Credentials prepare_long_battle(const std::filesystem::path& folder) {
+    Server server({.data_dir = folder, .seed = 1});
+    const Credentials credentials = server.create_account("Survivor");
+    server.run_as(credentials.user_id, [](Call& call) {
+        Army army = own_army(call);
+        apply_bonus(army, {.effect = "Health", .value = 10'000}, call.tables);
+        start_solo_battle(call,
+                          {"story", "normal", {{"mission", tables::first_battle_mission}}, 5, {army, army}});
+    });
+    return credentials;
+}
+
 TEST(Process, BeingKilledInMidPlayLosesNoAcceptedRequest) {
     const TempFolder folder;
+    const Credentials credentials = prepare_long_battle(folder.path());
     ServerProcess killed(folder.path());
-    ApiClient player(killed.url());
-    player.create_account("Survivor");
-    player.start_mission(tables::first_battle_mission);
+    ApiClient player(killed.url(), credentials);
 
     std::promise<void> under_way;
     auto killer = std::async(std::launch::async, [&, started = under_way.get_future()] {
