@@ -11,6 +11,7 @@ void add_links(Features& features);
 void add_statistics(Features& features);
 void add_solo_battles(Features& features);
 void add_story_battles(Features& features);
+void add_dialogues_and_skips(Features& features);
 
 Features all_features(const Options& options) {
     Features features;
@@ -21,6 +22,7 @@ Features all_features(const Options& options) {
     add_statistics(features);
     add_solo_battles(features);
     add_story_battles(features);
+    add_dialogues_and_skips(features);
     if (options.extend) {
         options.extend(features);
     }

@@ -11,6 +11,7 @@ using protocol::FinnishedStory;
 
 constexpr int unknown_mission = 3030;
 constexpr int mission_locked = 3031;
+constexpr int not_a_battle = 3032;
 
 /// In the order of `tables::difficulties`.
 constexpr std::array won_flags{&FinnishedStory::normal, &FinnishedStory::hard, &FinnishedStory::veryhard,
@@ -26,6 +27,13 @@ const tables::StoryMission& open_mission(const Account& account, int mission_id,
     require(story.is_mission_open(mission_id, [&](int id) { return won_difficulties(account, id).front(); }),
             mission_locked);
     return *mission;
+}
+
+const tables::StoryMission& open_battle(const Account& account, int mission_id,
+                                        const tables::Tables& tables) {
+    const tables::StoryMission& mission = open_mission(account, mission_id, tables);
+    require(mission.is_battle(), not_a_battle);
+    return mission;
 }
 
 std::size_t difficulty_named(const std::string& name) {

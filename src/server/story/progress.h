@@ -9,6 +9,8 @@ namespace server {
 /// Refuses a mission that does not exist, or that the story screen would not offer this account yet.
 const tables::StoryMission& open_mission(const Account& account, int mission_id,
                                          const tables::Tables& tables);
+/// The same, and refuses a dialogue.
+const tables::StoryMission& open_battle(const Account& account, int mission_id, const tables::Tables& tables);
 
 /// The index of a difficulty; refuses an unknown name.
 std::size_t difficulty_named(const std::string& name);

@@ -7,13 +7,11 @@
 namespace server {
 namespace {
 
-constexpr int not_a_battle = 3032;
 constexpr int difficulty_locked = 3033;
 
 void start_battle(Call& call) {
     Account& account = call.account();
-    const tables::StoryMission& mission = open_mission(account, call.number("MissionID"), call.tables);
-    require(mission.is_battle(), not_a_battle);
+    const tables::StoryMission& mission = open_battle(account, call.number("MissionID"), call.tables);
     const std::string& difficulty_name = call.text("Type");
     const std::size_t difficulty = difficulty_named(difficulty_name);
     require(tables::is_difficulty_open(difficulty, won_difficulties(account, mission.id)), difficulty_locked);

@@ -1,0 +1,64 @@
+#include "client/screens/story/chapter_lists.h"
+
+#include "client/screens/story/mission_list.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_chapter = 1402;
+
+} // namespace
+
+void StoryCellView::SetData(const StoryData& data) {
+    data_ = data;
+    const tables::StoryChapter& chapter = *data.chapter;
+    img_hud_box.set_color(story_color(chapter.missions.front()));
+    story_img.set_picture(bundles().Load_StoryMissionsImage(chapter.picture));
+    story_id.set_text(tr(text_chapter, chapter.id));
+    story_name.set_text(tr(chapter.desc));
+    for (size_t difficulty = 0; difficulty < medals.size(); ++difficulty) {
+        medals[difficulty].set_active(data.won.at(difficulty));
+    }
+    if (blockStrory) {
+        blockStrory.set_active(!data.show);
+    }
+}
+
+void StoryCellView::open_story() const {
+    scripts().get<StoryHandler>().open_story(data_);
+}
+
+void Story::on_start() {
+    scroller_Story->show(chapter_rows(content().story));
+    scroller_StoryPlayer->show(chapter_rows(content().story_player));
+    if (user().Storyholder != 0) {
+        reopen_chapter();
+    }
+}
+
+void Story::reopen_chapter() {
+    switch_story(user().Storyholdtyp != "Player");
+    const StoryScrollerController& list = main_story_in_front_ ? *scroller_Story : *scroller_StoryPlayer;
+    for (int row = 0; row < std::ssize(list.rows()); ++row) {
+        if (list.rows()[row].chapter->id == user().Storyholder) {
+            list.scroller->jump_to(row);
+            sibling<StoryHandler>().open_story(list.rows()[row]);
+        }
+    }
+}
+
+void Story::switch_story(bool dir) {
+    if (std::exchange(main_story_in_front_, dir) != dir) {
+        canvas.trigger(dir ? "Down" : "Up");
+        btn_up["Focus"].set_active(dir);
+        btn_down["Focus"].set_active(!dir);
+    }
+}
+
+ENGINE_COMPONENT(StoryCellView, img_hud_box, story_img, story_id, story_name, blockStrory, medals,
+                 open_story);
+ENGINE_COMPONENT(StoryScrollerController, scroller);
+ENGINE_COMPONENT(Story, scroller_Story, scroller_StoryPlayer, canvas, btn_up, btn_down, switch_story);
+
+} // namespace client

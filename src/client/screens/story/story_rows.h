@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/core/screen.h"
+
+namespace client {
+
+/// One chapter, with how far the player has come in it.
+struct StoryData {
+    const tables::StoryChapter* chapter = nullptr;
+    /// The difficulties on which all its missions are won.
+    tables::WonDifficulties won{};
+    /// The chapter is open.
+    bool show = false;
+};
+
+/// One battle or dialogue of a chapter's list.
+struct MissionScrollerData {
+    const tables::StoryMission* mission = nullptr;
+    tables::WonDifficulties won{};
+    bool done = false;
+};
+
+std::vector<StoryData> chapter_rows(const tables::Story& story);
+
+/// The missions that are done and the first that is not, the last of the chapter first.
+std::vector<MissionScrollerData> mission_rows(const tables::StoryChapter& chapter);
+
+/// Tells the main story from the character stories.
+Color story_color(int mission_id);
+
+/// Carries a dialogue mission from the mission list to the dialogue scene.
+class Story_Load : public Singleton<Story_Load> {
+public:
+    int mission = 0;
+};
+
+} // namespace client

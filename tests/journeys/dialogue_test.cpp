@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/story/story_rows.h"
+#include "journeys/harness/overflow.h"
+#include "journeys/harness/player.h"
+
+using namespace journey;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+void start_dialogue(Player& player, int mission) {
+    player.start_at("StoryController", [&] { Story_Load::GetInstance().mission = mission; });
+}
+
+void touch(Player& player, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        player.tap_at({0, 0});
+    }
+}
+
+/// How many characters of the line have been typed; negative once all have.
+int typed(Player& player) {
+    return player.wait_for("dialog_text").get<Text>().revealed;
+}
+
+int log_rows(Player& player) {
+    return player.wait_for("story_log_controller").get<RecyclingList>().count();
+}
+
+} // namespace
+
+TEST(Dialogue, IsReadTouchByTouchAndPaysForTheFirstReading) {
+    Player player;
+    start_dialogue(player, 100);
+    const int diamonds = user().Diamand;
+    EXPECT_EQ(player.text_of("titel"), "Cancelled!");
+    player.shot("opening");
+    touch(player, 2);
+    player.shot("intro");
+
+    touch(player);
+    const int before = typed(player);
+    player.wait(1);
+    EXPECT_NEAR(typed(player) - before, 20, 1);
+    EXPECT_EQ(player.text_of("dialog_name"), "Bibbo");
+    EXPECT_THAT(player.mixer.played, Contains(HasSubstr("player_1_sound_voice")));
+    touch(player);
+    EXPECT_LT(typed(player), 0);
+    EXPECT_EQ(player.text_of("dialog_name"), "Bibbo");
+    player.shot("left");
+
+    touch(player, 2);
+    EXPECT_TRUE(player.sees("dialog_player_2"));
+    EXPECT_FALSE(player.sees("dialog_player_1"));
+    player.shot("right");
+    touch(player);
+    EXPECT_THAT(player.text_of("showcase_right/Player_Name"), HasSubstr("Maxivisor"));
+    player.shot("showcase-right", 0.9f);
+    touch(player, 8 * 2 + 1);
+    player.shot("showcase-left");
+    touch(player);
+    EXPECT_FALSE(player.sees("showcase_left"));
+    player.shot("animation", 2.5f);
+
+    touch(player, 3);
+    EXPECT_EQ(player.text_of("txt_diamonds"), "+30");
+    player.shot("reward");
+    player.wait_for_scene("StoryMissionen");
+    EXPECT_EQ(player.network.count("finnishStory"), 1);
+    EXPECT_EQ(user().Diamand, diamonds + 30);
+}
+
+TEST(Dialogue, AutomaticModeWaitsForTheLogAndAtAShowcase) {
+    Player player;
+    start_dialogue(player, 100);
+    player.tap("btn_menue");
+    player.tap("btn_log");
+    EXPECT_EQ(log_rows(player), 0);
+    player.tap("story_log/btn_close");
+
+    player.tap("btn_automatic");
+    touch(player, 3);
+    player.shot("menu");
+    player.tap("btn_log");
+    player.wait(10);
+    EXPECT_EQ(log_rows(player), 1);
+    EXPECT_THAT(player.text_of("dialog_text"), StartsWith("Your Majesty"));
+    player.tap("story_log/btn_close");
+
+    player.wait(15);
+    EXPECT_TRUE(player.sees("showcase_right"));
+    touch(player, 2);
+    // A touch during the pause goes on at once, and the pause does not then cut the new line short.
+    touch(player);
+    player.wait(1.5f);
+    EXPECT_GT(typed(player), 0);
+    player.tap("btn_log");
+    EXPECT_EQ(log_rows(player), 4);
+    player.shot("log");
+}
+
+TEST(Dialogue, SkippingReportsOnceAndARefusalLeadsBack) {
+    Player player;
+    start_dialogue(player, 100);
+    player.network.refuse("finnishStory");
+    player.tap("btn_menue");
+    player.tap("btn_skip");
+    player.wait_for("Messagebox");
+    player.tap_at(player.find("btn_skip").bounds().centre());
+    player.tap("Messagebox/btn_ok");
+    player.wait_for_scene("StoryMissionen");
+    EXPECT_EQ(player.network.count("finnishStory"), 1);
+    EXPECT_FALSE(user().finished(100));
+}
+
+TEST(Dialogue, PlaysWithoutTheBundlesOfItsCards) {
+    Player player;
+    player.start_at("StoryController", [] {
+        Story_Load::GetInstance().mission = 100;
+        for (const int card : {1, 11, 48}) {
+            std::filesystem::remove(bundle_file(card_bundle(card)));
+        }
+    });
+    touch(player, 7);
+    EXPECT_TRUE(player.wait_for("showcase_right/Player_Sprite").get<Image>().picture);
+    EXPECT_THAT(player.mixer.played, ::testing::Not(Contains(HasSubstr("_sound_"))));
+}
+
+TEST(Dialogue, EveryOnePlaysToItsEndInEveryLanguage) {
+    Player player;
+    player.start_at_hub();
+    for (const tables::Story* story : {&content().story, &content().story_player}) {
+        for (const tables::StoryMission& mission : story->missions) {
+            if (mission.is_battle()) {
+                continue;
+            }
+            user().UserStoryFinnished.push_back({mission.id, {}});
+            Story_Load::GetInstance().mission = mission.id;
+            for (const std::string_view code : tables::languages) {
+                SCOPED_TRACE(fmt::format("{} in {}", mission.id, code));
+                user().User_language = code;
+                world().load_scene("StoryController");
+                player.wait_for_scene("StoryController");
+                for (int step = 0; !scenes().switching(); ++step) {
+                    ASSERT_LT(step, 100);
+                    EXPECT_THAT(overflowing_texts(), IsEmpty());
+                    if (code == "en" && mission.id != 100 && player.sees("Player_Name")) {
+                        player.shot(fmt::format("showcase-{}-{}", mission.id, step));
+                    }
+                    touch(player);
+                }
+                player.wait_for_scene("StoryMissionen");
+            }
+        }
+    }
+    EXPECT_EQ(player.network.count("finnishStory"), 0);
+}

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+
+using namespace journey;
+using ::testing::ElementsAre;
+
+namespace {
+
+constexpr protocol::FinnishedStory all_won{true, true, true, true};
+
+/// The missions in view, from the top.
+std::vector<std::string> listed_missions(Player& player) {
+    const RecyclingList& list = player.wait_for("missions").get<RecyclingList>();
+    std::vector<std::string> ids;
+    for (int row = 0; list.cell_at(row); ++row) {
+        ids.push_back(list.cell_at(row)["mission_id"].text());
+    }
+    return ids;
+}
+
+Object cell(Player& player, const std::string& list, int row) {
+    return player.wait_for(list).get<RecyclingList>().cell_at(row);
+}
+
+void open_first_chapter(Player& player) {
+    player.tap(cell(player, "scroller_Story", 0)["btn_chapter"]);
+}
+
+void skip_dialogue(Player& player) {
+    player.wait_for_scene("StoryController");
+    player.tap("btn_menue");
+    player.tap("btn_skip");
+    player.wait_for_scene("StoryMissionen");
+}
+
+/// Has won the first battle on normal, which costs 3 energy.
+void start_with_tickets(Player& player, int tickets, int energy) {
+    player.with_account([&](server::Account& account) {
+        account.story = {{100, all_won}, {101, {.normal = true}}};
+        account.items[tables::skip_ticket_item] = tickets;
+        account.energy.amount = energy;
+    });
+    player.start_at("StoryMissionen");
+    open_first_chapter(player);
+}
+
+} // namespace
+
+TEST(StoryMode, TheFirstChapterLeadsFromItsDialogueToTheSecond) {
+    Player player;
+    BattleDriver battle(player);
+    player.wants_hints = true;
+    player.with_account([](server::Account& account) {
+        for (server::Unit& unit : account.units) {
+            unit.card_lvl = 3 * (unit.rarity + 2);
+        }
+    });
+    player.preferences.set_int("T_Story", 0);
+    player.start_at("StoryMissionen", [&] { player.preferences.set_int("Tavrinel3D_STEP", 1); });
+    for (const char* button : {"btn_next", "btn_next", "btn_check"}) {
+        player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
+        player.tap(button);
+    }
+    player.shot("hint");
+    EXPECT_FALSE(player.can_reach(cell(player, "scroller_Story", 1)["btn_chapter"]));
+    open_first_chapter(player);
+    EXPECT_THAT(listed_missions(player), ElementsAre("Mission 100"));
+    player.shot("first-mission");
+    player.tap("btn_read");
+    skip_dialogue(player);
+
+    for (int mission = 101; mission <= 107; ++mission) {
+        ASSERT_EQ(listed_missions(player).at(0), fmt::format("Mission {}", mission));
+        player.tap(cell(player, "missions", 0)["normal"]["btn_fight"]);
+        player.tap("btn_start");
+        player.wait_for_scene("Tavrinel3D");
+        battle.autoplay_to_reward();
+        battle.leave_reward();
+        player.wait_for_scene("StoryMissionen");
+    }
+    EXPECT_TRUE(player.sees("StoryInfo/bronze"));
+    EXPECT_FALSE(player.sees("StoryInfo/silber"));
+    player.tap("btn_back");
+    player.shot();
+    player.tap(cell(player, "scroller_Story", 1)["btn_chapter"]);
+    EXPECT_THAT(listed_missions(player), ElementsAre("Mission 200"));
+    player.tap("btn_back");
+    player.tap("btn_back");
+    player.wait_for_scene("MainScreen");
+}
+
+TEST(StoryMode, DifficultiesOpenOneByOneAndNeedTheirEnergy) {
+    Player player;
+    start_with_tickets(player, 3, 4);
+    player.shot("missions");
+    const Object won = cell(player, "missions", 1), next = cell(player, "missions", 0);
+    EXPECT_FALSE(player.can_reach(next["hard"]["btn_fight"]));
+    EXPECT_FALSE(player.can_reach(won["veryhard"]["btn_fight"]));
+
+    player.tap(won["hard"]["btn_fight"]);
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(102));
+    player.tap("Messagebox/btn_ok");
+
+    player.tap(won["normal"]["btn_fight"]);
+    EXPECT_TRUE(player.sees("spipPanel"));
+    player.tap("pnl_energyPanel/btn_close");
+    player.tap(next["normal"]["btn_fight"]);
+    EXPECT_FALSE(player.sees("spipPanel"));
+    player.shot("start");
+}
+
+TEST(StoryMode, TicketsAreLimitedByEnergyAndASecondPressSpendsNothing) {
+    Player player;
+    start_with_tickets(player, 3, 8);
+    const int gold = user().Gold;
+    player.tap(cell(player, "missions", 1)["normal"]["btn_fight"]);
+
+    // The button, then the energy left, the tickets left and the tickets chosen.
+    const std::tuple<const char*, int, const char*, const char*> presses[] = {
+        {"btn_minus", 5, "3", "0"}, {"btn_plus", 5, "2", "1"},  {"btn_plus", 2, "1", "2"},
+        {"btn_plus", 2, "1", "2"},  {"btn_minus", 5, "2", "1"}, {"btn_plus", 2, "1", "2"}};
+    for (const auto& [button, energy, owned, chosen] : presses) {
+        player.tap(button);
+        EXPECT_EQ(player.text_of("txt_Battery_use"), fmt::format("{} / {}", energy, user().Max_battery));
+        EXPECT_EQ(player.text_of("txt_Tickets_count"), owned);
+        EXPECT_EQ(player.text_of("txt_Tickets_use"), chosen);
+    }
+    player.shot("skip");
+
+    player.network.refuse("skipBattle");
+    player.tap("btn_start");
+    player.tap("Messagebox/btn_ok");
+
+    player.network.hold("skipBattle");
+    player.tap("btn_start");
+    player.tap_at(player.find("btn_start").bounds().centre());
+    player.network.release("skipBattle");
+    player.wait_for_scene("Reward");
+    EXPECT_EQ(player.network.count("skipBattle"), 2);
+    EXPECT_EQ(player.text_of("enemy"), "Pixo");
+    EXPECT_EQ(user().item_count(tables::skip_ticket_item), 1);
+    EXPECT_EQ(user().Gold, gold + 2 * content().story.missions.at(101).levels[0].gold);
+    EXPECT_EQ(user().Gold, player.account().gold);
+    BattleDriver(player).leave_reward();
+    player.wait_for_scene("StoryMissionen");
+    EXPECT_EQ(listed_missions(player).at(0), "Mission 102");
+}
+
+TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
+    Player player;
+    player.start_at("StoryMissionen");
+    std::filesystem::remove(bundle_file(story_bundle(10200)));
+    player.tap("btn_down");
+    player.shot("characters");
+    player.tap(cell(player, "scroller_StoryPlayer", 1)["btn_chapter"]);
+
+    player.network.lose_reply("getUpdate", 3);
+    player.tap("btn_read");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(world().scene_name(), "StoryMissionen");
+
+    player.tap("btn_read");
+    skip_dialogue(player);
+    EXPECT_THAT(listed_missions(player), ElementsAre("Mission 10201", "Mission 10200"));
+    player.shot("character-missions");
+    player.tap("btn_back");
+    player.wait(0.5f);
+    EXPECT_TRUE(player.can_reach(cell(player, "scroller_StoryPlayer", 0)["btn_chapter"]));
+}
