@@ -113,6 +113,25 @@ TEST_P(Playback, AHitWithEveryModifierAndARecoilThatFellsTheAttacker) {
     finish_round();
 }
 
+TEST_P(Playback, PoisonTakesItsTollAfterEachRound) {
+    resume([](server::BattleRecord& record) {
+        record.player.soldiers[12].skills = {{Poison, rules::Kind::Queen, 3, 1}};
+        record.player.soldiers[12].energy = 5;
+        record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+    });
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    player.tap("ATTACK_1");
+    battle.tap_square({6, 5});
+    player.shot("aiming");
+    player.tap("btn_go");
+    finish_round();
+    const int health = battle.board().piece(105).CARD_HEALTH;
+    battle.enter({9, {3, 1}});
+    finish_round();
+    EXPECT_EQ(battle.board().piece(105).CARD_HEALTH, health - 3);
+}
+
 TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
     resume([](server::BattleRecord& record) {
         record.enemy.soldiers[4].health = 1;

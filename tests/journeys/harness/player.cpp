@@ -148,7 +148,9 @@ void Player::frame() {
         ++clock_;
     }
     input_.window_size = window_size;
+    const auto start = std::chrono::steady_clock::now();
     game_->tick(input_, seconds);
+    last_tick = std::chrono::steady_clock::now() - start;
     input_.next_frame();
     if (each_frame) {
         each_frame();

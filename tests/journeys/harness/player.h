@@ -105,6 +105,8 @@ public:
     bool wants_hints = false;
     /// Called after every frame, for a peer that plays along or a check that always holds.
     std::function<void()> each_frame;
+    /// The real time that the last frame's logic took.
+    std::chrono::nanoseconds last_tick{};
 
 private:
     // Before the server, which reads it.

@@ -44,9 +44,9 @@ Tavrinel_CameraHandler::Pose Tavrinel_CameraHandler::view_of(const std::vector<V
     // Of the two sides of the line it takes the one towards the board's middle, where fewer figures stand.
     Vec3 across(along.z, 0, -along.x);
     across *= glm::dot(across, board_centre - middle) < 0 ? -1 : 1;
-    const float distance = 1750 + 0.62f * glm::distance(low, high);
+    const float distance = 2000 + 0.58f * glm::distance(low, high);
     const Vec3 backwards = glm::normalize(across - along * 0.45f);
-    return looking_at(middle + Vec3(0, 420, 0), middle + (backwards + Vec3(0, 0.85f, 0)) * distance);
+    return looking_at(middle + Vec3(0, 360, 0), middle + (backwards + Vec3(0, 0.85f, 0)) * distance);
 }
 
 void Tavrinel_CameraHandler::set_Camera(const Pose& pose) const {

@@ -11,6 +11,7 @@ namespace {
 /// Canvas units a second.
 constexpr float walking_speed = 950;
 constexpr float popup_seconds = 0.7f;
+constexpr float highest_popup = 560;
 
 } // namespace
 
@@ -21,7 +22,10 @@ Routine FlatView::slide(Object object, Vec3 target) {
 }
 
 void FlatView::pop(const Popup& popup, PieceId on) const {
-    create_popup(popup, pnl_AnimationField, flat().panel(on).position());
+    Vec3 place = flat().panel(on).position();
+    // From the top row it would rise out of the picture.
+    place.y = std::min(place.y, highest_popup);
+    create_popup(popup, pnl_AnimationField, place);
 }
 
 Routine FlatView::walk(Walk walk) {

@@ -10,7 +10,7 @@ namespace client {
 namespace {
 
 constexpr float leg_seconds = 1.5f;
-constexpr Vec3 chest(0, 330, 0), overhead(0, 1130, 0);
+constexpr Vec3 chest(0, 330, 0), overhead(0, 420, 0);
 
 using Rig = Tavrinel_CameraHandler;
 
@@ -125,8 +125,11 @@ Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) 
     for (const Popup& popup : popups) {
         co_await wait_seconds(0.25f);
         const Object made = create_popup(popup, StageEffects, figure(id).position() + overhead);
-        made.set_scale(Vec3(2.4f));
-        made.set_layer(2);
+        made.set_scale(Vec3(2.2f));
+        // Its parts lie too close together to be told apart by their distance.
+        for (int layer = 2; const Object& part : made.children()) {
+            part.set_layer(layer++);
+        }
         made.add<Billboard>();
         co_await wait_seconds(0.75f);
     }

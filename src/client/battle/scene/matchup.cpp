@@ -65,6 +65,7 @@ void Battle_GameMatchup::show_commander(const Object& side, const char* half, co
         place["Portrait"].get<Animator>().play(bundles().LoadRuntimeAnimatorController(card_id));
     }
     side["Clan"].set_text(clan);
+    side["Clan"].set_active(!clan.empty());
 }
 
 void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
