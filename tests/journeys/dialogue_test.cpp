@@ -8,7 +8,6 @@ using namespace journey;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::StartsWith;
 
 namespace {
 
@@ -37,7 +36,7 @@ TEST(Dialogue, IsReadTouchByTouchAndPaysForTheFirstReading) {
     Player player;
     start_dialogue(player, 100);
     const int diamonds = user().Diamand;
-    EXPECT_EQ(player.text_of("titel"), "Cancelled!");
+    EXPECT_EQ(player.text_of("titel"), tr(content().story.missions.at(100).titel));
     player.shot("opening");
     touch(player, 2);
     player.shot("intro");
@@ -88,7 +87,7 @@ TEST(Dialogue, AutomaticModeWaitsForTheLogAndAtAShowcase) {
     player.tap("btn_log");
     player.wait(10);
     EXPECT_EQ(log_rows(player), 1);
-    EXPECT_THAT(player.text_of("dialog_text"), StartsWith("Your Majesty"));
+    EXPECT_EQ(player.text_of("dialog_name"), "Bibbo");
     player.tap("story_log/btn_close");
 
     player.wait(15);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/overflow.h"
 
 using namespace journey;
 using ::testing::ElementsAre;
@@ -167,4 +168,31 @@ TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
     player.tap("btn_back");
     player.wait(0.5f);
     EXPECT_TRUE(player.can_reach(cell(player, "scroller_StoryPlayer", 0)["btn_chapter"]));
+}
+
+TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
+    Player player;
+    player.start_at("StoryMissionen", [] {
+        for (const tables::Story* story : {&content().story, &content().story_player}) {
+            for (const tables::StoryMission& mission : story->missions) {
+                user().UserStoryFinnished.push_back({mission.id, all_won});
+            }
+        }
+    });
+    for (const auto& [tab, name] :
+         {std::pair("btn_up", "scroller_Story"), {"btn_down", "scroller_StoryPlayer"}}) {
+        player.tap(tab);
+        RecyclingList& chapters = player.find(name).get<RecyclingList>();
+        for (int chapter = 0; chapter < chapters.count(); ++chapter) {
+            chapters.jump_to(chapter);
+            EXPECT_THAT(overflowing_texts(), ::testing::IsEmpty());
+            player.tap(chapters.cell_at(chapter)["btn_chapter"]);
+            RecyclingList& missions = player.wait_for("missions").get<RecyclingList>();
+            for (int row = 0; row < missions.count(); ++row) {
+                missions.jump_to(row);
+                EXPECT_THAT(overflowing_texts(), ::testing::IsEmpty());
+            }
+            player.tap("btn_back");
+        }
+    }
 }

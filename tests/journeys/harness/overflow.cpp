@@ -32,6 +32,14 @@ Translations known_texts() {
     for (const auto& card : content().cards) {
         add(card.desc);
     }
+    for (const tables::Story* story : {&content().story, &content().story_player}) {
+        for (const tables::StoryChapter& chapter : story->chapters) {
+            add(chapter.desc);
+        }
+        for (const tables::StoryMission& mission : story->missions) {
+            add(mission.is_battle() ? mission.desc : mission.titel);
+        }
+    }
     return known;
 }
 

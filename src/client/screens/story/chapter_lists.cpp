@@ -4,12 +4,6 @@
 
 namespace client {
 
-namespace {
-
-constexpr int text_chapter = 1402;
-
-} // namespace
-
 void StoryCellView::SetData(const StoryData& data) {
     data_ = data;
     const tables::StoryChapter& chapter = *data.chapter;

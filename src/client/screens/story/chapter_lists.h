@@ -19,6 +19,7 @@ private:
     StoryData data_;
 };
 
+/// The chapters of one story table.
 class StoryScrollerController : public ScrollerController<StoryData, StoryCellView> {};
 
 /// The two chapter lists, of which one is in front. It reopens the chapter that the player last played in.

@@ -46,7 +46,7 @@ void MissionCellView::show_battle() const {
 
 void MissionCellView::show_dialogue() const {
     m_titel.set_text(tr(data_.mission->titel));
-    s_world.set_text(data_.mission->capter);
+    s_world.set_text(tr(text_chapter, data_.mission->capter));
     btn_read.set_active(!data_.done);
     btn_read_again.set_active(data_.done);
 }

@@ -24,6 +24,7 @@ private:
     MissionScrollerData data_;
 };
 
+/// The missions of the open chapter.
 class MissionScrollerController : public ScrollerController<MissionScrollerData, MissionCellView> {};
 
 /// Opens a chapter's missions in place of the chapter lists, and leads back.

@@ -25,6 +25,9 @@ std::vector<StoryData> chapter_rows(const tables::Story& story);
 /// The missions that are done and the first that is not, the last of the chapter first.
 std::vector<MissionScrollerData> mission_rows(const tables::StoryChapter& chapter);
 
+/// "Chapter {X}".
+inline constexpr int text_chapter = 1402;
+
 /// Tells the main story from the character stories.
 Color story_color(int mission_id);
 
