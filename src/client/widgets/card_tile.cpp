@@ -65,7 +65,19 @@ void CardTile::set_player(CardFace card_face) {
         bundles().SkillIconsLoad("card_back_" + support::to_lower(card.race)));
     tile["pnl_player_img_figur"].set_picture(bundles().Load_Players_Front(face_.card_id));
     set_player_color(face_.level, card.rarity, tile);
+    if (const Object lines = tile.find("pnl_skills")) {
+        fill_skill_lines(lines, face_);
+    }
     set_marked(false);
+    set_focused(false);
+}
+
+std::vector<CardFace> owned_cards() {
+    std::vector<CardFace> faces;
+    for (const auto& [unit_id, unit] : cards().Dic_invenarPlayer) {
+        faces.push_back(CardFace::of(unit));
+    }
+    return faces;
 }
 
 Color rarity_color(int rarity) {
@@ -96,6 +108,26 @@ void fill_skill_block(const Object& block, const CardFace& face) {
     row.set_active(!face.passives.empty());
     if (row.active()) {
         fill_row(row, face.passives.front().type, face.passives.front().value, "");
+    }
+}
+
+void fill_skill_lines(const Object& lines, const CardFace& face) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Object line = lines[fmt::format("skill_{}", i + 1)];
+        line.set_active(i < face.skills.size());
+        if (line.active()) {
+            const auto& skill = face.skills[i];
+            line["img_skill"].set_picture(skill_icon(skill.type));
+            line["img_direction"].set_picture(bundles().SkillIconsLoad(skill.direction + "W"));
+            line["txt_val"].set_text(skill.attack);
+            line["txt_eng"].set_text(skill.ecost);
+        }
+    }
+    const Object line = lines["passiv"];
+    line.set_active(!face.passives.empty());
+    if (line.active()) {
+        line["img_passiv"].set_picture(skill_icon(face.passives.front().type));
+        line["txt_val"].set_text(face.passives.front().value);
     }
 }
 

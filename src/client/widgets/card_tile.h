@@ -29,19 +29,31 @@ class CardTile : public Component {
 public:
     void set_player(CardFace card_face);
     const CardFace& face() const { return face_; }
+    /// Lets a tile be the cell of a `ScrollerController`.
+    void SetData(const CardFace& card_face) { set_player(card_face); }
 
     /// The tick on a card that has been chosen or is in use.
     void set_marked(bool marked) const { object()["pnl_mark"].set_active(marked); }
+    /// The shining rim round the card that the player is looking at.
+    void set_focused(bool focused) const { object()["pnl_focus"].set_active(focused); }
+    /// Lays the skills over the figure; for a tile made with `skills="1"`.
+    void show_skills(bool shown) const { object()["pnl_skills"].set_active(shown); }
 
 private:
     CardFace face_;
 };
+
+/// The player's own cards, oldest first.
+std::vector<CardFace> owned_cards();
 
 Color rarity_color(int rarity);
 std::string rarity_text(int rarity);
 
 /// Fills a template "skill_block": a row for each skill and one for the passive.
 void fill_skill_block(const Object& block, const CardFace& face);
+
+/// Fills a template "skill_lines", which says the same without words.
+void fill_skill_lines(const Object& lines, const CardFace& face);
 
 /// The icon of a skill, passive or effect of that type, in either case.
 Picture skill_icon(const std::string& type);

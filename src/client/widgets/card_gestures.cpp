@@ -1,0 +1,111 @@
+#include "client/widgets/card_gestures.h"
+
+namespace client {
+
+namespace {
+
+constexpr float long_press_tolerance = 50;
+constexpr float lift_height = 100;
+/// A tap that trembles by less than this does not move its card.
+constexpr float drag_distance = 16;
+
+} // namespace
+
+void CardGestures::on_frame() {
+    const Pointer& pointer = world().pointer();
+    if (pointer.pressed) {
+        release(pointer.position);
+        press(pointer.position);
+    }
+    if (held_) {
+        hold(pointer.position);
+    }
+    if (!pointer.held) {
+        release(pointer.position);
+    }
+}
+
+void CardGestures::press(Vec2 point) {
+    const Object target = top_target();
+    const Ref<CardTile> tile = target ? target.find_component<CardTile>() : Ref<CardTile>();
+    if (!tile) {
+        return;
+    }
+    list_ = find_upwards<Scroller>(target);
+    const Held card{target, tile->face(), bool(list_)};
+    if (on_pick(card)) {
+        held_ = card;
+        press_point_ = point;
+        still_since_ = world().time.steady;
+    }
+}
+
+void CardGestures::hold(Vec2 point) {
+    const Vec2 way = point - press_point_;
+    if (std::max(std::abs(way.x), std::abs(way.y)) >= long_press_tolerance) {
+        still_since_.reset();
+    }
+    if (still_since_ && hold_seconds > 0 && world().time.steady - *still_since_ >= hold_seconds) {
+        const Held card = *held_;
+        world().controls().cancel_press();
+        release(press_point_);
+        play_sound("runtime_assets/clicksound");
+        on_long_press(card);
+        return;
+    }
+    const bool pulled = held_->from_list ? way.y > lift_height : glm::length(way) > drag_distance;
+    if (pulled && !copy_ && CanvasCOPY && held_->tile) {
+        lift();
+    }
+    if (copy_) {
+        copy_.move_to(point);
+    }
+}
+
+void CardGestures::lift() {
+    const Object tile = held_->tile;
+    world().controls().cancel_press();
+    copy_ = tile.copy(CanvasCOPY);
+    copy_.set_name("Carried");
+    copy_.get<CardTile>().set_player(held_->face);
+    copy_.set_scale(tile.world_scale() * 1.08f);
+    copy_.set_target(false);
+    copy_.show();
+    if (tile.get<CardTile>().face().unit_id == held_->face.unit_id) {
+        tile.set_alpha(0.35f);
+    }
+    if (list_) {
+        list_->scrollable = false;
+    }
+    on_lift(*held_);
+}
+
+void CardGestures::release(Vec2 point) {
+    const std::optional<Held> card = std::exchange(held_, {});
+    if (!card || !copy_) {
+        return;
+    }
+    std::exchange(copy_, {}).destroy();
+    if (card->tile) {
+        card->tile.set_alpha(1);
+    }
+    if (list_) {
+        list_->scrollable = true;
+    }
+    on_drop(*card, point);
+}
+
+void CardGestures::on_long_press(const Held& card) {
+    open_card_details(card.face);
+}
+
+void open_card_details(const CardFace& face) {
+    cards().Show = face.unit_id == 0;
+    cards().Player_show_key = face.card_id;
+    cards().Player_edit_key = face.unit_id;
+    scenes().Jump_To_Player_Editor_Scene();
+}
+
+ENGINE_COMPONENT(CardGestures, hold_seconds);
+
+} // namespace client

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "client/widgets/card_tile.h"
+
+namespace client {
+
+/// Turns the pointer into picks, long presses and drags of the card tiles that are targets. A screen derives
+/// from it. A tile in a list is carried once it is pulled upwards, any other as soon as the pointer moves.
+class CardGestures : public Component {
+public:
+    /// The card under the finger. A list may have given `tile` to another card since the press.
+    struct Held {
+        Object tile;
+        CardFace face;
+        bool from_list = false;
+    };
+
+    /// 0 for no long press.
+    float hold_seconds = 1;
+    /// The parent of the carried copy, on `layer_drag`. Without one nothing is carried.
+    Object CanvasCOPY;
+
+protected:
+    /// A press on a tile; false leaves it alone.
+    virtual bool on_pick(const Held& /*card*/) { return true; }
+    /// Ends the gesture. Opens the card's own scene unless it is overridden.
+    virtual void on_long_press(const Held& card);
+    virtual void on_lift(const Held& /*card*/) {}
+    /// After every lift, wherever the card is let go; a long press puts it back where it was taken.
+    virtual void on_drop(const Held& /*card*/, Vec2 /*point*/) {}
+
+    void on_frame() override;
+
+private:
+    void press(Vec2 point);
+    void hold(Vec2 point);
+    void lift();
+    void release(Vec2 point);
+
+    std::optional<Held> held_;
+    Vec2 press_point_{0};
+    /// Empty once the pointer has strayed.
+    std::optional<double> still_since_;
+    Object copy_;
+    Ref<Scroller> list_;
+};
+
+/// Opens the scene "PlayerEditor" on an owned card, or on a card of the catalogue.
+void open_card_details(const CardFace& face);
+
+} // namespace client

@@ -1,0 +1,107 @@
+#include "client/widgets/card_search.h"
+
+#include <algorithm>
+
+#include "rules/card_levels.h"
+
+namespace client {
+
+namespace {
+
+/// Null for a name that is no key.
+const SearchKey* find_key(const std::string& name) {
+    const auto found = std::ranges::find(search_keys(), name, &SearchKey::name);
+    return found == search_keys().end() ? nullptr : &*found;
+}
+
+bool passes(const CardFace& face, const SearchKey& key) {
+    const auto is_meant = [&](const auto& ability) {
+        return support::FirstLetterToUpper(ability.type) == key.name;
+    };
+    switch (key.group) {
+        case SearchGroup::rarity:
+            return rules::rarity_name(face.card().rarity) == key.name;
+        case SearchGroup::race:
+            return face.card().race == key.name;
+        case SearchGroup::kind:
+            return face.kind == key.name;
+        case SearchGroup::skill:
+            return std::ranges::any_of(face.skills, is_meant);
+        case SearchGroup::passive:
+            return std::ranges::any_of(face.passives, is_meant);
+        case SearchGroup::sort:
+            break;
+    }
+    return true;
+}
+
+void sort_inventory_data(std::vector<CardFace>& faces, const std::string& sort, SortOrder order) {
+    static const std::map<std::string, int CardFace::*> stats{{"Health", &CardFace::health},
+                                                              {"Attack", &CardFace::attack},
+                                                              {"Energy", &CardFace::energy},
+                                                              {"Level", &CardFace::level}};
+    std::ranges::sort(faces, std::greater(),
+                      [](const CardFace& face) { return std::pair(face.unit_id, face.card_id); });
+    if (const auto stat = stats.find(sort); stat != stats.end()) {
+        const int sign = order == SortOrder::lowest_first ? 1 : -1;
+        std::ranges::stable_sort(faces, {},
+                                 [&](const CardFace& face) { return sign * (face.*stat->second); });
+    } else {
+        std::ranges::stable_sort(faces, {},
+                                 [](const CardFace& face) { return support::to_lower(face.card().name); });
+    }
+}
+
+} // namespace
+
+std::span<const SearchKey> search_keys() {
+    static const std::vector<SearchKey> keys = [] {
+        constexpr std::pair<SearchGroup, const char*> groups[] = {
+            {SearchGroup::sort, "Health Attack Energy Level Name"},
+            {SearchGroup::rarity, "Common Rare Epic Legendary Mythic"},
+            {SearchGroup::race, "Ghost Robot Beast Ytube"},
+            {SearchGroup::kind, "Pawns Knight Bishops Rook Queen King"},
+            {SearchGroup::skill,
+             "Bomb Bow Punch Poison Thunderforce Downgrade "
+             "Energykill Heal Shield Statusheal Motivation Energydrink"},
+            {SearchGroup::passive,
+             "Bodyguard Cheer Intimidate Rage Leech "
+             "Recoil Jab Fireblast Poisonshots Groupprotect"}};
+        std::vector<SearchKey> all;
+        for (const auto& [group, names] : groups) {
+            for (const std::string& name : support::words(names)) {
+                all.push_back({name, group});
+            }
+        }
+        return all;
+    }();
+    return keys;
+}
+
+void select_search_mode(SearchModes& modes, const std::string& filter) {
+    const SearchKey* key = find_key(filter);
+    if (std::erase(modes, filter) > 0 || !key) {
+        return;
+    }
+    if (key->group != SearchGroup::skill && key->group != SearchGroup::passive) {
+        std::erase_if(modes, [&](const std::string& mode) {
+            const SearchKey* rival = find_key(mode);
+            return rival && rival->group == key->group;
+        });
+    }
+    modes.push_back(filter);
+}
+
+std::vector<CardFace> apply_search_modes(std::vector<CardFace> faces, const SearchModes& modes,
+                                         SortOrder order) {
+    for (const std::string& mode : modes) {
+        if (const SearchKey* key = find_key(mode); key && key->group == SearchGroup::sort) {
+            sort_inventory_data(faces, mode, order);
+        } else if (key) {
+            std::erase_if(faces, [&](const CardFace& face) { return !passes(face, *key); });
+        }
+    }
+    return faces;
+}
+
+} // namespace client
