@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "packer/references.h"
@@ -128,6 +129,39 @@ void check_account_references(const fs::path& content, const References& referen
     }
 }
 
+/// A collector's box needs a card of every rarity that it can draw.
+void check_box(const Element& source, const tables::Offer& offer, const References& references) {
+    auto rates_left = offer.rates;
+    for (const int card_id : offer.box) {
+        rates_left.at(static_cast<std::size_t>(references.require_card(source, card_id).rarity - 1)) = 0;
+    }
+    if (!offer.box.empty() && std::ranges::max(rates_left) > 0) {
+        source.fail("the box has a rate for a rarity that it holds no card of");
+    }
+}
+
+void check_shop(const fs::path& content, const References& references) {
+    const TableFiles shop(content, "shop");
+    std::set<int> packs;
+    for (const Element& source : shop.rows()) {
+        const tables::Offer offer = tables::read_offer(source);
+        references.require_asset(source, "shop_asset", offer.image + ".png");
+        for (const tables::ItemStack& stack : offer.items) {
+            references.require_item(source, stack.id);
+        }
+        check_box(source, offer, references);
+        if (offer.cards > 0) {
+            packs.insert(offer.id);
+        }
+    }
+    const TableFiles items(content, "items");
+    for (const Element& item : items.rows()) {
+        if (item.text_or("effect") == "pack" && !packs.contains(item.number("id"))) {
+            item.fail("the shop has no pack of this id");
+        }
+    }
+}
+
 /// Illustrations and hints are object templates.
 void check_tutorial_pages(const Element& element, const References& references) {
     for (const char* field : {"background", "square"}) {
@@ -160,6 +194,7 @@ void check_tables(const fs::path& content, const Catalog& catalog) {
         const References references(catalog);
         check_card_references(content, references);
         check_account_references(content, references);
+        check_shop(content, references);
         check_tutorials(TableFiles(content, "tutorial"), references);
     });
 }

@@ -8,17 +8,21 @@ void add_pages(Features& features, const Options& options);
 void add_bundles(Features& features, const Options& options);
 void add_profile(Features& features, const Options& options);
 void add_links(Features& features);
+void add_shop(Features& features);
+void add_pull_rates(Features& features, const tables::Tables& tables);
 void add_statistics(Features& features);
 void add_solo_battles(Features& features);
 void add_story_battles(Features& features);
 void add_dialogues_and_skips(Features& features);
 
-Features all_features(const Options& options) {
+Features all_features(const Options& options, const tables::Tables& tables) {
     Features features;
     add_pages(features, options);
     add_bundles(features, options);
     add_profile(features, options);
     add_links(features);
+    add_shop(features);
+    add_pull_rates(features, tables);
     add_statistics(features);
     add_solo_battles(features);
     add_story_battles(features);

@@ -16,6 +16,7 @@ const std::map<std::string, void (*)(Tables&, const Element&)> readers{
     {"playerlevel", fill<&Tables::playerlevel, read_player_levels>},
     {"starter", fill<&Tables::starter, read_starter>},
     {"items", fill<&Tables::items, read_items>},
+    {"shop", fill<&Tables::shop, read_shop>},
     {"story", fill<&Tables::story, read_story>},
     {"story_player", fill<&Tables::story_player, read_story>},
     {"tutorial", fill<&Tables::tutorial, read_tutorials>},

@@ -7,6 +7,7 @@
 #include "tables/account.h"
 #include "tables/cards.h"
 #include "tables/items.h"
+#include "tables/shop.h"
 #include "tables/story.h"
 #include "tables/texts.h"
 #include "tables/tutorial.h"
@@ -33,6 +34,7 @@ struct Tables {
     PlayerLevels playerlevel;
     Starter starter;
     ItemTable items;
+    Shop shop;
     Story story;
     Story story_player;
     Tutorials tutorial;

@@ -74,6 +74,7 @@ struct Account {
     int arena_rank = 1;
     std::optional<support::UtcTime> premium_until;
     std::set<int> offers_bought;
+    std::map<int, int> box_steps; ///< Copies drawn from the collector's box, by card id.
     std::vector<protocol::Presents> inbox;
     protocol::UserStatistik statistics;
 
@@ -86,7 +87,7 @@ BOOST_DESCRIBE_STRUCT(Account, (), (
     id, name, links, avatar, ufo, ufos,
     level, experience, gold, diamonds, runes, event_points, energy, arena_tickets, items,
     units, last_unit_id, card_cap, cards_ever_owned, decks, active_deck, fusions,
-    story, arena_rank, premium_until, offers_bought, inbox,
+    story, arena_rank, premium_until, offers_bought, box_steps, inbox,
     statistics))
 // clang-format on
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace tables {
+struct Tables;
+}
+
 namespace server {
 
 class Call;
@@ -86,6 +90,6 @@ struct Features {
 };
 
 /// Everything that the server offers; see feature_list.cpp.
-Features all_features(const Options& options);
+Features all_features(const Options& options, const tables::Tables& tables);
 
 } // namespace server
