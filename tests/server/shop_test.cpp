@@ -40,9 +40,12 @@ protected:
 TEST_F(Shop, APackCostsItsPriceAndAddsItsCards) {
     const struct {
         int pack, gold, gold_left, diamonds_left, cards;
-    } cases[] = {{1, 1000, 0, 400, 1},         {2, 0, 0, 350, 3},
-                 {3, 0, 0, 0, 10},             {collectors_box, 0, 0, 100, 4},
-                 {bulk_pack, 1000, 0, 400, 1}, {bulk_pack, 5432, 432, 400, 5},
+    } cases[] = {{1, 1000, 0, 400, 1},
+                 {2, 0, 0, 350, 3},
+                 {3, 0, 0, 0, 10},
+                 {collectors_box, 0, 0, 100, 4},
+                 {bulk_pack, 1000, 0, 400, 1},
+                 {bulk_pack, 5432, 432, 400, 5},
                  {bulk_pack, 12345, 2345, 400, 10}};
     for (const auto& [pack, gold, gold_left, diamonds_left, cards] : cases) {
         SCOPED_TRACE(pack);

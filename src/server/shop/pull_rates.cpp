@@ -32,7 +32,8 @@ std::string escaped(std::string text) {
     return support::replace_all(support::replace_all(std::move(text), "&", "&amp;"), "<", "&lt;");
 }
 
-std::string pull_rate_page(const tables::Offer& pack, const tables::Tables& tables, std::string_view language) {
+std::string pull_rate_page(const tables::Offer& pack, const tables::Tables& tables,
+                           std::string_view language) {
     const auto text = [&](int id) { return escaped(tables.language.text(id, language)); };
     std::string rows;
     for (int rarity = 1; rarity <= std::ssize(pack.rates); ++rarity) {
@@ -64,10 +65,10 @@ void add_pull_rates(Features& features, const tables::Tables& tables) {
             continue;
         }
         for (const std::string_view language : tables::languages) {
-            features.pages[fmt::format("/pull-rates/{}/{}", language, pack.id)] =
-                [&pack, &tables, language](const std::string&) {
-                    return HttpResponse{200, "text/html; charset=utf-8", pull_rate_page(pack, tables, language)};
-                };
+            features.pages[fmt::format("/pull-rates/{}/{}", language, pack.id)] = [&pack, &tables, language](
+                                                                                      const std::string&) {
+                return HttpResponse{200, "text/html; charset=utf-8", pull_rate_page(pack, tables, language)};
+            };
         }
     }
 }

@@ -1,0 +1,223 @@
+#include "client/widgets/box_opening.h"
+#include "client/widgets/card_tile.h"
+
+namespace client {
+
+namespace {
+
+constexpr int epic = 3, legendary = 4;
+constexpr int cards_in_a_row = 5;
+constexpr Vec2 card_pitch(290, 410);
+
+// Seconds. The controllers "pack_open" and "pulled_card" keep to them.
+constexpr float charging_time = 1.2f, tearing_time = 0.4f, dealing_time = 0.5f;
+constexpr float half_turn_time = 0.2f, time_to_burst = 0.5f, admiring_time = 1, spotlight_time = 2;
+
+/// What one more pack of the same kind takes, and what the player has of that.
+struct Price {
+    int amount = 0;
+    int balance = 0;
+    Picture icon;
+};
+
+bool box_came_from_shop() {
+    return user().ShopBoxopenScene == "Laden";
+}
+
+Price price_of_another() {
+    const int id = user().Box_opening_saveItem;
+    if (box_came_from_shop()) {
+        const tables::Offer& pack = content().shop.at(id);
+        return {pack.bulk ? pack.cost * pack.cards : pack.cost, balance_of(pack.cost_type),
+                currency_icon(pack.cost_type)};
+    }
+    const tables::Item& item = content().items.at(id);
+    return {item.takes, user().item_count(id), bundles().Load_ShopAsset(item.name)};
+}
+
+/// The fewer the cards, the larger they are.
+float card_scale(int count) {
+    return count == 1 ? 1.8f : count <= 3 ? 1.55f : count <= cards_in_a_row ? 1.25f : 1;
+}
+
+/// One centred row, or two.
+Vec3 card_place(int index, int count) {
+    const bool two_rows = count > cards_in_a_row;
+    const int upper = two_rows ? (count + 1) / 2 : count;
+    const bool above = index < upper;
+    const float column = above ? index - (upper - 1) / 2.f : index - upper - (count - upper - 1) / 2.f;
+    const float row = two_rows ? (above ? 0.5f : -0.5f) : 0;
+    return Vec3(Vec2(column, row) * card_pitch * card_scale(count), 0);
+}
+
+const CardFace& face_of(const Object& panel) {
+    return panel["Tile"].get<CardTile>().face();
+}
+
+/// Opens the pack that `open_box` has handed over, card by card.
+class PlayerPullHandler : public Component {
+public:
+    void openAllFast() {
+        reveal_.stop();
+        explosion_normal_.destroy();
+        Spotlight.hide();
+        for (const Object& panel : BoxOpening.children()) {
+            turn_over(panel);
+        }
+        offer_another();
+    }
+
+    void show_upgrade_player(const Object& card) const {
+        cards().Show = false;
+        cards().Player_edit_key = face_of(card).unit_id;
+        user().Box_opening_active = true;
+        scenes().Jump_To_Player_Editor_Scene();
+    }
+
+    Routine buyAgainBox() {
+        const int id = user().Box_opening_saveItem;
+        const std::string link = box_came_from_shop() ? fill(ApiLinks::BuyShopItem, {{"ItemId", id}})
+                                                      : fill(ApiLinks::UseItem, {{"ItemID", id}});
+        const Reply reply = co_await ask_server(link);
+        if (accept(reply)) {
+            PullAgain.hide();
+            open_box(reply, user().ShopBoxopenScene);
+        }
+    }
+
+    void backToShop() const {
+        user().Box_opening_active = false;
+        if (box_came_from_shop()) {
+            scenes().Jump_To_Laden_Scene();
+        } else if (user().ShopBoxopenScene == "Inventar") {
+            scenes().Jump_To_Inventar_Scene();
+        } else {
+            scenes().Jump_To_MainScreen_Scene();
+        }
+    }
+
+    Object BoxToOpen, BoxLight, BoxBurst, BoxOpening, Spotlight, fastButton, PullAgain, Finished;
+    Template card_panel;
+
+private:
+    void on_start() override {
+        BoxLight.set_color(Color::rgb(content().shop.at(user().Box_opening_saveItem).tint, 0.4f));
+        if (user().Box_opening_active) {
+            LoadPlayerBox();
+        } else {
+            reveal_ = run(ShowPlayerBox());
+        }
+    }
+
+    Routine ShowPlayerBox() {
+        const Object pack = BoxToOpen["img_box"];
+        pack.set_picture(bundles().Load_ShopAsset(user().ShopBoxopenAnimation));
+        BoxToOpen.show();
+        co_await wait_seconds(charging_time);
+        pack.get<Animator>().play(bundles().Load_ShopAssetAnim("pack_open"));
+        play_sound("pack_opening");
+        co_await wait_seconds(tearing_time);
+
+        BoxToOpen.hide();
+        BoxBurst.show();
+        make_panels();
+        co_await tween(dealing_time, [this](float progress) { spread_panels(progress); });
+        fastButton.show();
+        for (const Object& panel : BoxOpening.children()) {
+            co_await reveal(panel);
+        }
+        offer_another();
+    }
+
+    /// The box as it was left for a card's detail.
+    void LoadPlayerBox() {
+        make_panels();
+        spread_panels(1);
+        openAllFast();
+    }
+
+    void make_panels() const {
+        int number = 0;
+        for (const protocol::PlayerObj& unit : user().Box_player_save) {
+            const Object panel = card_panel.instantiate(BoxOpening);
+            panel.set_name(fmt::format("pnl_player_{}", number++));
+            load_player(panel, unit);
+        }
+    }
+
+    static void load_player(const Object& panel, const protocol::PlayerObj& unit) {
+        panel["Tile"].get<CardTile>().set_player(CardFace::of(unit));
+        describe(panel, face_of(panel).card());
+        panel["Rays"].set_active(unit.rarity >= epic);
+    }
+
+    /// The name and the light of a card's panel or of the spotlight.
+    static void describe(const Object& panel, const GameStart_Carddata_Info& card) {
+        const Color tint = rarity_color(card.rarity);
+        panel["Name"].set_text(card.name);
+        panel["Rarity"].set_text(rarity_text(card.rarity));
+        panel["Rarity"].set_color(mix(tint, Color(), 0.45f));
+        panel["Glow"].set_color(tint);
+        panel["Rays"].set_color(mix(tint, Color(), 0.25f));
+    }
+
+    /// Moves the cards from the pack's place (0) to their own (1).
+    void spread_panels(float progress) const {
+        const float eased = 1 - std::pow(1 - progress, 3.f);
+        const std::vector<Object> panels = BoxOpening.children();
+        const int count = static_cast<int>(panels.size());
+        for (int i = 0; i < count; ++i) {
+            panels[i].set_local_position(card_place(i, count) * eased);
+            panels[i].set_scale(Vec3(card_scale(count) * eased));
+        }
+    }
+
+    Routine reveal(Object panel) {
+        const GameStart_Carddata_Info& card = face_of(panel).card();
+        play_sound("sounds/Card_Game_Skill_Bomb");
+        explosion_normal_ = bundles().LoadExplosions("Explosion").instantiate(panel);
+        panel["Card"].trigger("turn");
+        co_await wait_seconds(half_turn_time);
+        turn_over(panel);
+        co_await wait_seconds(time_to_burst);
+
+        explosion_normal_.destroy();
+        bundles().LoadExplosions(fmt::format("Explosion{}_0", card.rarity)).instantiate(panel);
+        if (card.rarity >= legendary) {
+            describe(Spotlight, card);
+            Spotlight["Figure"].set_picture(bundles().player_body(card.id));
+            Spotlight.show();
+            play_sound("level_up");
+        }
+        co_await wait_seconds(Spotlight.active() ? spotlight_time : admiring_time);
+        Spotlight.hide();
+    }
+
+    static void turn_over(const Object& panel) {
+        panel["playercard_back"].hide();
+        for (const char* part : {"Tile", "Aura", "Caption"}) {
+            panel[part].show();
+        }
+    }
+
+    void offer_another() const {
+        const Price price = price_of_another();
+        PullAgain["subtract"].set_text(price.amount);
+        PullAgain["endval"].set_text(price.balance - price.amount);
+        PullAgain["Image_cur_from"].set_picture(price.icon);
+        PullAgain["Image_cur_to"].set_picture(price.icon);
+        PullAgain.set_active(price.balance >= price.amount);
+        fastButton.hide();
+        Finished.show();
+    }
+
+    Running reveal_;
+    Object explosion_normal_;
+};
+
+ENGINE_COMPONENT(PlayerPullHandler, BoxToOpen, BoxLight, BoxBurst, BoxOpening, Spotlight, fastButton,
+                 PullAgain, Finished, card_panel, openAllFast, show_upgrade_player, buyAgainBox, backToShop);
+
+} // namespace
+
+} // namespace client

@@ -1,0 +1,87 @@
+#include "client/screens/progression/shop_box_contents.h"
+#include "client/screens/progression/shop_offers.h"
+#include "client/widgets/box_opening.h"
+
+namespace client {
+
+namespace {
+
+constexpr Color short_of_money = Color::rgb(0xFF5D6C);
+
+/// The shop's two panels: the one that confirms a purchase, and the one that describes an offer.
+class Laden_BuyHandler : public Component {
+public:
+    void buyPlayerPack(const Object& button) {
+        choose(button);
+        const tables::Offer& offer = *chosen_.offer;
+        show_offer(BuyPlayerPack, chosen_);
+        BuyPlayerPack["BuyPlayer_Value"].set_text(chosen_.terms.price);
+        for (const char* icon : {"BuyPlayer_Cur", "IMG_CUR1", "IMG_CUR2"}) {
+            BuyPlayerPack[icon].set_picture(currency_icon(offer.cost_type));
+        }
+
+        const Object balance = BuyPlayerPack["Panel_currenzyinfo"];
+        const int before = balance_of(offer.cost_type);
+        const int after = before - chosen_.terms.price;
+        balance.set_active(offer.type == tables::OfferType::Card);
+        balance["VAL_BEVOR"].set_text(before);
+        balance["VAL_AFTER"].set_text(after);
+        balance["VAL_AFTER"].set_color(after < 0 ? short_of_money : Color());
+        BuyPlayerPack.show();
+    }
+
+    Routine buyPlayerPackConfirm() {
+        hidePlayerpack();
+        const std::string link = fill(ApiLinks::BuyShopItem, {{"ItemId", chosen_.offer->id}});
+        const Reply reply = co_await ask_server(link);
+        if (!accept(reply)) {
+            co_return;
+        }
+        if (reply->shopdata.typ == "card") {
+            open_box(reply, world().scene_name());
+        } else {
+            celebrate(chosen_.offer->image);
+            sibling<Laden_ScrollerController_Player>().reload_shop();
+        }
+    }
+
+    void hidePlayerpack() const { BuyPlayerPack.hide(); }
+
+    Routine showPlayerPackInfo(Object button) {
+        choose(button);
+        const bool is_box = !chosen_.offer->box.empty();
+        if (is_box) {
+            const std::string link = fill(ApiLinks::GetBoxInfo);
+            const Reply reply = co_await ask_server(link);
+            if (!accept(reply)) {
+                co_return;
+            }
+            sibling<BoxInfo_ScrollerController>().loadBoxData(reply->userdata.user_shopbox_info);
+        }
+        show_offer(PlayerPackInfo, chosen_);
+        show_rates(PlayerPackInfo["Panel_Info_Card"], *chosen_.offer);
+        PlayerPackInfo["BuyBoxInfo"].set_active(is_box);
+        PlayerPackInfo["BuyPlayerInfo"].set_active(!is_box);
+        PlayerPackInfo.show();
+    }
+
+    void show_pull_rate() const {
+        game().open_page(fmt::format("/pull-rates/{}/{}/", language(), chosen_.offer->id));
+    }
+
+    Object BuyPlayerPack, PlayerPackInfo;
+
+private:
+    void choose(const Object& button) {
+        chosen_ = button.parent().get<Laden_Scroller_PlayerCellView>().row();
+    }
+
+    Laden_ScrollerData_Player chosen_;
+};
+
+ENGINE_COMPONENT(Laden_BuyHandler, BuyPlayerPack, PlayerPackInfo, buyPlayerPack, buyPlayerPackConfirm,
+                 hidePlayerpack, showPlayerPackInfo, show_pull_rate);
+
+} // namespace
+
+} // namespace client

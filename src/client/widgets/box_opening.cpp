@@ -1,0 +1,29 @@
+#include "client/widgets/box_opening.h"
+
+namespace client {
+
+void open_box(const Reply& reply, std::string origin) {
+    GameStart_UserInit& player = user();
+    player.Box_opening_active = false;
+    player.Box_player_save = reply->new_units;
+    player.Box_opening_saveItem = reply->shopdata.item;
+    player.ShopBoxopenAnimation = content().shop.at(reply->shopdata.item).image;
+    player.ShopBoxopenScene = std::move(origin);
+    scenes().Jump_To_PlayerPull();
+}
+
+Picture currency_icon(tables::Currency currency) {
+    return bundles().Load_ShopAsset(currency == tables::Currency::Gold ? "icon_coin" : "icon_gem");
+}
+
+int balance_of(tables::Currency currency) {
+    return currency == tables::Currency::Gold ? user().Gold : user().Diamand;
+}
+
+void celebrate(const std::string& image) {
+    const Object effect = bundles().LoadExplosions("Goods").instantiate({});
+    effect["img_goods"].set_picture(bundles().Load_ShopAsset(image));
+    play_sound("coin");
+}
+
+} // namespace client

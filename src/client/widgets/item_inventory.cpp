@@ -1,0 +1,97 @@
+#include "client/widgets/box_opening.h"
+
+namespace client {
+
+namespace {
+
+/// One stack of items.
+class ItemsInventory_CellView : public Component {
+public:
+    void SetData(const protocol::Items& stack, bool selected) {
+        itemId = stack.id;
+        const tables::Item* item = content().items.find(stack.id);
+        itemName.set_text(item ? tr(item->title) : "");
+        icon.set_picture(item ? bundles().Load_ShopAsset(item->name) : Picture());
+        Focus.set_active(selected);
+
+        const int takes = item ? item->takes : 1;
+        value.set_text(takes > 1 ? fmt::format("{} / {}", stack.value, takes) : std::to_string(stack.value));
+        progress->set_max(static_cast<float>(takes));
+        progress->set_value(static_cast<float>(stack.value));
+    }
+
+    Object itemName, value, icon, Focus;
+    Ref<Slider> progress;
+    int itemId = 0;
+};
+
+/// The player's items and the panel in which one is used: the template "item_inventory". It fills itself
+/// whenever it is shown.
+class Inventar : public Component {
+public:
+    void set_ItemINFO(const Object& row) {
+        selected_id_ = row.get<ItemsInventory_CellView>().itemId;
+        loadData();
+    }
+
+    Routine activate_item() {
+        const int item_id = selected_id_;
+        const std::string link = fill(ApiLinks::UseItem, {{"ItemID", item_id}});
+        const Reply reply = co_await ask_server(link);
+        if (!accept(reply)) {
+            co_return;
+        }
+        if (reply->new_units.empty()) {
+            celebrate(content().items.at(item_id).name);
+        } else {
+            open_box(reply, world().scene_name());
+        }
+        loadData();
+    }
+
+    Ref<RecyclingList> ScrollerItems;
+    Object Info, Advice, NoItems, Selected_Item_Name, Selected_Item_desc, Selected_Item_img, btnActivate;
+
+private:
+    void on_start() override {
+        started_ = true;
+        loadData();
+    }
+
+    void on_shown(bool shown) override {
+        if (shown && started_) {
+            loadData();
+        }
+    }
+
+    void loadData() {
+        const std::vector<protocol::Items> stacks = user().User_item_inventory;
+        ScrollerItems->reload(
+            {.count = static_cast<int>(stacks.size()), .fill = [this, stacks](Object cell, int index) {
+                 cell.get<ItemsInventory_CellView>().SetData(stacks[index], stacks[index].id == selected_id_);
+             }});
+        NoItems.set_active(stacks.empty());
+
+        const bool owned = std::ranges::count(stacks, selected_id_, &protocol::Items::id) > 0;
+        const tables::Item* item = owned ? content().items.find(selected_id_) : nullptr;
+        Info.set_active(item);
+        Advice.set_active(!item);
+        if (item) {
+            Selected_Item_Name.set_text(tr(item->title));
+            Selected_Item_desc.set_text(tr(item->desc));
+            Selected_Item_img.set_picture(bundles().Load_ShopAsset(item->name));
+            btnActivate.set_active(item->effect != tables::ItemEffect::None);
+        }
+    }
+
+    int selected_id_ = 0;
+    bool started_ = false;
+};
+
+ENGINE_COMPONENT(ItemsInventory_CellView, itemName, value, icon, Focus, progress);
+ENGINE_COMPONENT(Inventar, ScrollerItems, Info, Advice, NoItems, Selected_Item_Name, Selected_Item_desc,
+                 Selected_Item_img, btnActivate, set_ItemINFO, activate_item);
+
+} // namespace
+
+} // namespace client
