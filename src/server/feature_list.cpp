@@ -12,6 +12,7 @@ void add_shop(Features& features);
 void add_pull_rates(Features& features, const tables::Tables& tables);
 void add_statistics(Features& features);
 void add_solo_battles(Features& features);
+void add_decks(Features& features);
 void add_story_battles(Features& features);
 void add_dialogues_and_skips(Features& features);
 
@@ -25,6 +26,7 @@ Features all_features(const Options& options, const tables::Tables& tables) {
     add_pull_rates(features, tables);
     add_statistics(features);
     add_solo_battles(features);
+    add_decks(features);
     add_story_battles(features);
     add_dialogues_and_skips(features);
     if (options.extend) {

@@ -1,0 +1,22 @@
+#include "client/screens/team/player_info.h"
+
+namespace client {
+
+void TeamEditor_PlayerInfo::set_Infobox(const CardFace& face) const {
+    infobox["Info_Hint"].hide();
+    infobox["Info_Card"].show();
+    infobox["31_Info_Name"].set_text(face.card().name);
+    infobox["Info_Figure"].set_picture(bundles().player_body(face.card_id));
+    infobox["Info_Glow"].set_color(rarity_color(face.card().rarity));
+    infobox["Info_NoSkills"].set_active(face.skills.empty() && face.passives.empty());
+    fill_skill_block(infobox, face);
+}
+
+void TeamEditor_PlayerInfo::clear() const {
+    infobox["Info_Card"].hide();
+    infobox["Info_Hint"].show();
+}
+
+ENGINE_COMPONENT(TeamEditor_PlayerInfo, infobox);
+
+} // namespace client

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/widgets/card_tile.h"
+
+namespace client {
+
+/// The box below the board, with the skills of the card that was picked last.
+class TeamEditor_PlayerInfo : public Component {
+public:
+    void set_Infobox(const CardFace& face) const;
+    /// Shows how to pick a card instead.
+    void clear() const;
+
+    Object infobox;
+};
+
+} // namespace client

@@ -1,0 +1,168 @@
+#include "client/screens/team/team_editor.h"
+
+#include "client/screens/team/player_info.h"
+#include "protocol/json.h"
+#include "protocol/request_bodies.h"
+#include "support/crypto.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_bad_name = 3153;
+constexpr int longest_name = 8;
+
+/// Outlives the scene, so that a look at a card's details leads back to the same deck.
+struct ShownDeck : Singleton<ShownDeck> {
+    int number = 1;
+};
+
+} // namespace
+
+void TeamEditor::on_start() {
+    if (user().Last_scene != "PlayerEditor") {
+        ShownDeck::GetInstance().number = user().Team_selected;
+    }
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        anchor(slot)["Text"].set_picture(
+            bundles().SkillIconsLoad(fmt::format("sW{}", tables::slot_kinds[slot - 1])));
+        anchor(slot)["Text2"].set_text(
+            get_desc_short_from_xml_for_figure(std::string(tables::slot_kinds[slot - 1])));
+    }
+    load_team();
+}
+
+int TeamEditor::deck_number() const {
+    return ShownDeck::GetInstance().number;
+}
+
+Object TeamEditor::anchor(int slot) const {
+    return player_deck[fmt::format("nl_player_{}_empty", slot)];
+}
+
+Object TeamEditor::panel(int slot) const {
+    return player_deck.find(fmt::format("pnl_player_{}", slot));
+}
+
+int TeamEditor::slot_of(int unit_id) const {
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        if (deck().Team[slot].unit_id == unit_id) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+void TeamEditor::load_team() {
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        load_team_on_id(slot);
+    }
+    active_team.set_text(fmt::format("{}.", deck_number()));
+    btn_reset.get<Button>().set_enabled(deck_number() != 1);
+    set_team_info_stats();
+    sibling<TeamEditor_PlayerInfo>().clear();
+}
+
+void TeamEditor::load_team_on_id(int slot) {
+    panel(slot).destroy();
+    const protocol::Player& unit = deck().Team[slot];
+    if (unit.unit_id == 0) {
+        return;
+    }
+    const Object tile = player_prefab.instantiate(anchor(slot).parent(), anchor(slot).position());
+    tile.set_name(fmt::format("pnl_player_{}", slot));
+    tile.get<CardTile>().set_player(CardFace::of(cards().Dic_invenarPlayer.at(unit.unit_id)));
+}
+
+void TeamEditor::set_team_info_stats() const {
+    const protocol::TeamInfo& team = deck();
+    team_info["Team_Info_Name"].set_text(team.Name);
+    team_info["SUM_ATTACK"].set_text(team.TeamValue.Attack);
+    team_info["SUM_HEALTH"].set_text(team.TeamValue.Health);
+    team_info["SUM_ENERGY"].set_text(team.TeamValue.Energy);
+    for (size_t i = 0; i < 3; ++i) {
+        const Object icon = team_info[fmt::format("Top_{}", i + 1)];
+        icon.set_active(i < team.TeamSkill.size());
+        team_info[fmt::format("SUM_TOP_{}", i + 1)].set_text(icon.active() ? team.TeamSkill[i].value : "0");
+        if (icon.active()) {
+            icon.set_picture(skill_icon(team.TeamSkill[i].type));
+        }
+    }
+}
+
+void TeamEditor::hide_player_mark() const {
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        if (const Object tile = panel(slot)) {
+            tile.get<CardTile>().set_focused(false);
+        }
+    }
+}
+
+void TeamEditor::switch_team(const std::string& direction) {
+    const int decks = static_cast<int>(user().Teams.size());
+    const int step = direction == "left" ? decks - 1 : 1;
+    ShownDeck::GetInstance().number = (deck_number() - 1 + step) % decks + 1;
+    play_sound("card_flip");
+    load_team();
+}
+
+std::string TeamEditor::link_to(const protocol::Endpoint& endpoint) const {
+    return fill(endpoint, {{"DeckId", deck_number()}});
+}
+
+Routine TeamEditor::reset_active_team() {
+    info_resetTeam.hide();
+    return rebuild_deck(link_to(ApiLinks::SetDeckEmpty));
+}
+
+Routine TeamEditor::build_team_automatic() {
+    info_automaticTeam.hide();
+    return rebuild_deck(link_to(ApiLinks::SetAutoDeck));
+}
+
+Routine TeamEditor::rebuild_deck(std::string link) {
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        play_sound("card_flip");
+        load_team();
+    }
+}
+
+void TeamEditor::open_close_TeameNameEdit(bool status) const {
+    _NameEditor.set_active(status);
+    if (status) {
+        _NameEditor_input->set_value(deck().Name);
+        _NameEditor_input->focus();
+    }
+}
+
+Routine TeamEditor::set_new_team_name() {
+    const std::string name = _NameEditor_input->value;
+    if (name.empty() || support::utf16_length(name) > longest_name) {
+        _NameEditor.hide();
+        show_message(tr(text_bad_name));
+        co_return;
+    }
+    const std::string link = link_to(ApiLinks::SetDeckName);
+    const std::string body = protocol::to_json(protocol::DeckNameBody{support::base64_encode(name)});
+    const Reply reply = co_await ask_server(link, body);
+    if (accept(reply)) {
+        set_team_info_stats();
+        _NameEditor.hide();
+    }
+}
+
+Routine TeamEditor::active_team_and_switch_scene() {
+    const std::string link = link_to(ApiLinks::SetActiveDeck);
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        scenes().Jump_To_MainScreen_Scene();
+    }
+}
+
+ENGINE_COMPONENT(TeamEditor, player_deck, team_info, active_team, btn_reset, player_prefab, info_resetTeam,
+                 info_automaticTeam, _NameEditor, _NameEditor_input, switch_team, openclose_resetInfo,
+                 reset_active_team, open_close_automatic_team, build_team_automatic, open_close_TeameNameEdit,
+                 set_new_team_name, active_team_and_switch_scene);
+
+} // namespace client

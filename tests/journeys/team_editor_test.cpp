@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "client/screens/team/inventory.h"
+#include "client/screens/team/team_editor.h"
+#include "client/widgets/card_search.h"
+#include "journeys/harness/player.h"
+#include "server/account/belongings.h"
+#include "support/build_info.h"
+#include "tables/tables.h"
+
+using namespace journey;
+
+namespace {
+
+/// A player who owns one of every card beside the first deck, the rarer ones at higher levels.
+class TeamEditing : public ::testing::Test, protected Player {
+protected:
+    TeamEditing() {
+        static const tables::Tables all =
+            tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
+        with_account([](server::Account& owner) {
+            for (int card = 1; card <= 48; ++card) {
+                const int rarity = all.cards.at(card).rarity;
+                server::give_card(owner, all, card, 1 + card % 3 + (rarity - 1) * (card % 5));
+            }
+        });
+    }
+
+    Object slot(int number) { return wait_for(fmt::format("nl_player_{}_empty", number)); }
+    Object panel(int number) { return find(fmt::format("pnl_player_{}", number)); }
+    int unit_at(int number) { return panel(number) ? panel(number).get<CardTile>().face().unit_id : 0; }
+    const std::vector<CardFace>& listed() { return scripts().get<TeamEditor_Inventory>().rows(); }
+    Object cell(int index) { return wait_for("scroller").get<RecyclingList>().cell_at(index); }
+
+    void choose(std::initializer_list<const char*> keys) {
+        tap("btn_filter");
+        tap("btn_reset_filter");
+        for (const char* key : keys) {
+            tap(fmt::format("Searching_{}", key));
+        }
+        tap("btn_apply_filter");
+    }
+
+    /// Pulls a card of the list upwards and holds it over a slot.
+    void carry(int index, int number) {
+        wait(0.3f);
+        const Vec2 from = cell(index).bounds().centre();
+        press(from);
+        move(from + Vec2(0, 120));
+        move(slot(number).bounds().centre());
+    }
+};
+
+TEST_F(TeamEditing, CardsOnTheBoardSwapOnlyWithTheirOwnKindAndAfterAComparison) {
+    start_at("TeamEditor");
+    shot();
+    const auto before = account().deck(1).units;
+    const size_t sent = requests().size();
+
+    tap(panel(4));
+    EXPECT_EQ(text_of("31_Info_Name"), "Servina");
+    for (const Vec2 to : {slot(5).bounds().centre(), slot(1).bounds().centre() + Vec2(40), Vec2(0, 500)}) {
+        drag(panel(1), to);
+        EXPECT_FALSE(sees("SwitchPanel") || sees("Carried") || sees("Welcome"));
+    }
+    drag(panel(1), slot(8).bounds().centre());
+    tap("btn_cancel");
+    EXPECT_EQ(requests().size(), sent);
+
+    drag(panel(1), slot(8).bounds().centre());
+    EXPECT_EQ(text_of("Panel_LEFT/txt_Name"), "Borgo");
+    EXPECT_EQ(text_of("Panel_RIGHT/txt_Name"), "Kolorbar");
+    network.lose_reply("setDeckUnit");
+    tap("btn_swap");
+    tap("btn_retry");
+    wait(0.5f);
+    EXPECT_FALSE(sees("SwitchPanel"));
+    EXPECT_EQ(unit_at(1), before[7]);
+    EXPECT_EQ(unit_at(8), before[0]);
+}
+
+TEST_F(TeamEditing, ACardFromTheListReplacesOneOnTheBoard) {
+    start_at("TeamEditor");
+    tap("btn_inventory");
+    EXPECT_EQ(text_of("txt_cardCap"), "70 / 100");
+    EXPECT_EQ(listed().size(), 70u - 16);
+    tap(cell(13));
+    shot("inventory");
+
+    drag(cell(13), cell(13).bounds().centre() + Vec2(-400, 90));
+    EXPECT_TRUE(sees("Inventory"));
+    EXPECT_GT(wait_for("scroller").get<RecyclingList>().offset(), 300);
+
+    choose({"King", "Level"});
+    tap("btn_reverse");
+    const CardFace king = listed().front();
+    const std::string attack = text_of("SUM_ATTACK");
+    carry(0, 5);
+    EXPECT_FALSE(sees("Inventory"));
+    release();
+    shot("swap");
+    tap("btn_skills");
+    EXPECT_FALSE(sees("pnl_skills"));
+    tap("btn_swap");
+    EXPECT_EQ(unit_at(5), king.unit_id);
+    EXPECT_EQ(account().deck(1).units[4], king.unit_id);
+    EXPECT_NE(text_of("SUM_ATTACK"), attack);
+}
+
+TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) {
+    start_at("TeamEditor");
+    tap("btn_left");
+    EXPECT_EQ(text_of("active_team"), "3.");
+    tap("btn_left");
+    tap("btn_inventory");
+    EXPECT_EQ(listed().size(), 70u);
+    choose({"Pawns"});
+    const int pawn = listed().front().unit_id;
+    carry(0, 9);
+    shot("carrying");
+    release();
+    drag(panel(9), slot(12).bounds().centre());
+    EXPECT_EQ(unit_at(9), 0);
+    EXPECT_EQ(unit_at(12), pawn);
+    EXPECT_EQ(text_of("active_team"), "2.");
+
+    tap("btn_back");
+    EXPECT_EQ(text_of("Messagebox/Text_info"), tr(3150));
+    tap("Messagebox/btn_ok");
+
+    tap("btn_reset");
+    shot("empty-question");
+    tap("btn_yes");
+    EXPECT_FALSE(panel(12) || sees("Top_1"));
+    EXPECT_EQ(text_of("SUM_HEALTH"), "0");
+
+    tap("btn_auto");
+    shot("fill-question");
+    tap("btn_yes");
+    tap("btn_rename");
+    type("_NameEditor_input", "123456789");
+    tap("btn_save_name");
+    tap("Messagebox/btn_ok");
+    tap("btn_rename");
+    type("_NameEditor_input", "Élite <b");
+    shot("name");
+    tap("btn_save_name");
+    EXPECT_EQ(text_of("Team_Info_Name"), "Élite <b");
+    tap(panel(5));
+    shot("strongest");
+    const int king = unit_at(5);
+    tap("btn_activate");
+    wait_for_scene("MainScreen");
+
+    start_at("TeamEditor");
+    EXPECT_EQ(text_of("active_team"), "2.");
+    EXPECT_EQ(text_of("Team_Info_Name"), "Élite <b");
+    EXPECT_EQ(unit_at(5), king);
+}
+
+TEST_F(TeamEditing, FiltersNarrowTheListAndSortKeysOrderIt) {
+    start_at("TeamEditor");
+    tap("btn_inventory");
+    choose({"Common", "Rare", "Ghost", "Health", "Name"});
+    EXPECT_EQ(user().EditorSearchMode, (SearchModes{"Rare", "Ghost", "Name"}));
+    const auto names = [&] {
+        std::string all;
+        for (const CardFace& face : listed()) {
+            all += face.card().name + " ";
+        }
+        return all;
+    };
+    EXPECT_EQ(names(), "Grumbold Grumbold Murmo Sospira Wicklet ");
+    EXPECT_GT(listed()[0].unit_id, listed()[1].unit_id);
+    tap("btn_reverse");
+    EXPECT_EQ(names(), "Wicklet Sospira Murmo Grumbold Grumbold ");
+
+    tap("btn_filter");
+    for (const char* key : {"Searching_Bow", "Searching_Heal", "Searching_Rare", "Searching_King"}) {
+        tap(key);
+    }
+    EXPECT_EQ(user().EditorSearchMode, (SearchModes{"Ghost", "Name", "Bow", "Heal", "King"}));
+    EXPECT_TRUE(sees("Searching_Bow/Image") && !sees("Searching_Rare/Image"));
+    shot("filter");
+    tap("btn_apply_filter");
+    EXPECT_TRUE(sees("Inventory_Empty"));
+    shot("no-cards");
+}
+
+TEST_F(TeamEditing, EveryFilterFindsCardsAndSkillsCountOnlyFromTheirLevel) {
+    start_at("TeamEditor");
+    std::vector<CardFace> lowest, highest;
+    for (int card = 1; card <= 48; ++card) {
+        lowest.push_back(CardFace::of(card, 1));
+        highest.push_back(CardFace::of(card, cards().card(card).top_level()));
+    }
+    for (const SearchKey& key : search_keys()) {
+        const size_t found = apply_search_modes(highest, {key.name}).size();
+        EXPECT_GT(found, 0u) << key.name;
+        EXPECT_EQ(found == highest.size(), key.group == SearchGroup::sort) << key.name;
+    }
+    EXPECT_LT(apply_search_modes(lowest, {"Bow"}).size(), apply_search_modes(highest, {"Bow"}).size());
+    EXPECT_TRUE(std::ranges::is_sorted(apply_search_modes(highest, {"Attack"}), {}, &CardFace::attack));
+    EXPECT_TRUE(std::ranges::is_sorted(apply_search_modes(highest, {"Health"}, SortOrder::highest_first),
+                                       std::greater(), &CardFace::health));
+}
+
+TEST_F(TeamEditing, OnlyAStillSecondOpensACardsDetails) {
+    start_at("TeamEditor");
+    const Vec2 centre = slot(3).bounds().centre();
+    hold(panel(3), 0.8f);
+    press(centre);
+    move(centre + Vec2(60, 0));
+    move(centre);
+    wait(2);
+    release();
+    EXPECT_FALSE(scenes().switching());
+
+    press(centre);
+    move(centre + Vec2(30, 0), 0.1f);
+    wait_until(
+        "the long press", [] { return scenes().switching(); }, 1.1f);
+    EXPECT_FALSE(cards().Show);
+    EXPECT_EQ(cards().Player_edit_key, unit_at(3));
+    move(slot(6).bounds().centre(), 0.1f);
+    release();
+    EXPECT_FALSE(sees("Carried") || sees("SwitchPanel"));
+}
+
+TEST_F(TeamEditing, TheFirstVisitIsExplained) {
+    start_at("TeamEditor", [&] { preferences.set_int("T_Team", 0); });
+    for (int page = 1; page <= 3; ++page) {
+        shot(fmt::format("tutorial-{}", page));
+        tap(page < 3 ? "btn_next" : "btn_check");
+    }
+    tap("btn_inventory");
+}
+
+} // namespace
