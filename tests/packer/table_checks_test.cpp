@@ -45,6 +45,8 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
         {"tables/levels.xml", "<level>2</level>", "<level>30</level>", "a gap or a repeat"},
         {"tables/levels.xml", "<prestige_time>5</prestige_time>", "", "a fusion leads to it"},
         {"tables/playerlevel.xml", "item=\"1\"", "item=\"99\"", "there is no item 99"},
+        {"tables/shop.xml", "common=\"60\"", "common=\"61\"", "add up to 100"},
+        {"tables/shop.xml", "box=\"10 36 ", "box=\"", "holds no card of"},
         {"tables/items.xml", "item_pack_1", "item_pack_0", "shop_asset has no item_pack_0.png"},
         {"tables/starter.xml", "officers=\"31", "officers=\"1", "card 1 cannot stand in a slot for Rook"},
         {"tables/cards/2_robot.xml", "id=\"13\"", "id=\"14\"", "\"id\" should be 13"},

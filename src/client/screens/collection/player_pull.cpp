@@ -1,4 +1,5 @@
 #include "client/widgets/box_opening.h"
+#include "client/widgets/card_gestures.h"
 #include "client/widgets/card_tile.h"
 
 namespace client {
@@ -68,10 +69,8 @@ public:
     }
 
     void show_upgrade_player(const Object& card) const {
-        cards().Show = false;
-        cards().Player_edit_key = face_of(card).unit_id;
         user().Box_opening_active = true;
-        scenes().Jump_To_Player_Editor_Scene();
+        open_card_details(face_of(card));
     }
 
     Routine buyAgainBox() {

@@ -1,5 +1,6 @@
 #include "client/screens/progression/shop_box_contents.h"
 
+#include "client/widgets/card_gestures.h"
 #include "client/widgets/card_tile.h"
 
 namespace client {
@@ -20,9 +21,7 @@ void BoxInfo_CellView::SetData(const protocol::BoxInfoStep& row) {
 }
 
 void BoxInfo_CellView::show_info() const {
-    cards().Show = true;
-    cards().Player_show_key = player.get<CardTile>().face().card_id;
-    scenes().Jump_To_Player_Editor_Scene();
+    open_card_details(player.get<CardTile>().face());
 }
 
 void BoxInfo_ScrollerController::loadBoxData(std::vector<protocol::BoxInfoStep> shopbox) {

@@ -17,6 +17,7 @@ struct Page {
 constexpr Page pages[] = {
     {OfferType::Card, 16}, {OfferType::Gems, 35}, {OfferType::Coin, 36}, {OfferType::Item, 1036}};
 constexpr int count_pages = std::size(pages);
+constexpr size_t offers_between_shopkeepers = 3;
 
 tables::Customer customer_for(const tables::Offer& offer) {
     return {.gold = user().Gold,
@@ -89,14 +90,15 @@ void Laden_ScrollerController_Player::reload_shop() {
             offers.push_back({&offer, *terms});
         }
     }
-    // A short page stands in the middle.
+    // A short page stands in the middle, between the shopkeepers.
     const float needed =
         static_cast<float>(offers.size()) * (scroller->cell.size().x + scroller->gap.x) - scroller->gap.x;
     scroller->padding = std::max((scroller->object().size().x - needed) / 2, 24.f);
+    Shopkeepers.set_active(offers.size() <= offers_between_shopkeepers);
     show(std::move(offers));
 }
 
 ENGINE_COMPONENT(Laden_Scroller_PlayerCellView);
-ENGINE_COMPONENT(Laden_ScrollerController_Player, scroller, pageName, Tabs, set_page, change_shopeItems);
+ENGINE_COMPONENT(Laden_ScrollerController_Player, scroller, pageName, Tabs, Shopkeepers, set_page, change_shopeItems);
 
 } // namespace client

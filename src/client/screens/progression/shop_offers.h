@@ -37,7 +37,7 @@ public:
     /// Lists the page on show again, for the account as it is now.
     void reload_shop();
 
-    Object pageName, Tabs;
+    Object pageName, Tabs, Shopkeepers;
 
 private:
     void on_start() override { set_page(1); }
