@@ -99,6 +99,7 @@ void Laden_ScrollerController_Player::reload_shop() {
 }
 
 ENGINE_COMPONENT(Laden_Scroller_PlayerCellView);
-ENGINE_COMPONENT(Laden_ScrollerController_Player, scroller, pageName, Tabs, Shopkeepers, set_page, change_shopeItems);
+ENGINE_COMPONENT(Laden_ScrollerController_Player, scroller, pageName, Tabs, Shopkeepers, set_page,
+                 change_shopeItems);
 
 } // namespace client
