@@ -25,7 +25,30 @@ std::ostream& operator<<(std::ostream& stream, const View& view) {
 /// Every way of showing a battle has to show the same battle.
 class Playback : public ::testing::TestWithParam<View> {
 protected:
-    Playback() { player.options.battle_scene = GetParam().scene; }
+    Playback() {
+        player.options.battle_scene = GetParam().scene;
+        player.each_frame = [this] {
+            if (!HasFailure()) {
+                EXPECT_THAT(battle.camera_faults(), IsEmpty());
+            }
+        };
+    }
+
+    /// The object that shows a skill's impact, or a plain "hit".
+    std::string impact_of(std::string name) const {
+        if (GetParam().mode != 0) {
+            return "fx_" + name;
+        }
+        const std::map<std::string, std::string> irregular{{"hit", "HIT_PREFAB"},
+                                                           {"Fireblast", "prefab_fireblast_flame"},
+                                                           {"Poisonshots", "prefab_poisonshot_hit"},
+                                                           {"Groupprotect", "prefab_groupprotect_yellow"}};
+        if (irregular.contains(name)) {
+            return irregular.at(name);
+        }
+        name[0] = static_cast<char>(std::tolower(name[0]));
+        return "prefab_" + name;
+    }
 
     void resume(const std::function<void(server::BattleRecord&)>& prepare) {
         battle.resume(GetParam().mode, prepare);
@@ -69,7 +92,11 @@ TEST_P(Playback, EverySkill) {
         });
         const Square target = rules::is_supportive(skill) ? Square{4, 4} : Square{6, 5};
         battle.enter({13, {4, 5}, rules::Cast{skill, target}});
-        shot_at("fx_" + name, name, 0.4f);
+        if (GetParam().mode == 0) {
+            shot_at("prefab_landing", "walk", 0);
+            shot_at(impact_of(name) + "_fly", name + "-flight", 0.3f);
+        }
+        shot_at(impact_of(name), name, 0.4f);
         finish_round();
         EXPECT_EQ(Api::GetInstance().getObject()->battledata.move_history.at(2).SKILL_MOVE.typ, name);
     }
@@ -88,7 +115,8 @@ TEST_P(Playback, CastlingWithEachOfItsPassives) {
         });
         battle.enter({5, {1, 7}});
         player.shot(fmt::format("mode{}-castling", GetParam().mode), GetParam().mode == 0 ? 3.4f : 0.5f);
-        shot_at("fx_" + name, name, 0.5f);
+        shot_at(impact_of(name), name, 0.5f);
+        shot_at("value_popup", name + "-popups", 0.3f);
         finish_round();
         EXPECT_EQ(battle.board().square_of(8), (Square{1, 6}));
     }
@@ -105,11 +133,14 @@ TEST_P(Playback, AHitWithEveryModifierAndARecoilThatFellsTheAttacker) {
     });
     const int health = battle.board().piece(104).CARD_HEALTH;
     battle.enter({13, {5, 4}});
-    shot_at("fx_hit", "hit", 0.2f);
+    shot_at(impact_of("hit"), "hit", 0.2f);
     EXPECT_EQ(battle.board().piece(104).CARD_HEALTH, health - (12 + 5 - 2));
     shot_at("value_popup", "popup", 0.3f);
     player.wait_until("the attacker's fall", [&] { return !battle.board().square_of(13).on_board(); });
     EXPECT_FALSE(battle.controller().awaits_player());
+    if (GetParam().mode == 0) {
+        shot_at("prefab_death_normal", "death", 0.6f);
+    }
     finish_round();
 }
 
@@ -139,10 +170,13 @@ TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
     });
     battle.enter({4, {5, 8}});
     if (player.options.battle_scene == "Tavrinel3D" && GetParam().mode == 0) {
-        shot_at("fx_check", "threat", 1.2f);
+        shot_at("prefab_check", "threat", 1.2f);
     }
     shot_at("pnl_Chess", "check", 0.6f);
     shot_at("check_frame", "check-strike", 1.2f);
+    if (GetParam().mode == 0) {
+        shot_at("prefab_death_checkmate", "mate", 0.6f);
+    }
     finish_round();
     EXPECT_FALSE(player.sees("pnl_player_113"));
     player.wait_for("anim_victory", 1);

@@ -119,4 +119,28 @@ std::vector<std::string> BattleDriver::differences() const {
     return found;
 }
 
+std::vector<std::string> BattleDriver::camera_faults() const {
+    std::vector<std::string> found;
+    if (!player_.sees("StageCamera")) {
+        return found;
+    }
+    const StageBoard& stage = scripts().get<StageBoard>();
+    const CameraPose& pose = scripts().get<Tavrinel_CameraHandler>().pose();
+    for (const PieceId id : all_pieces()) {
+        const Pillar figure = stage.figure(id).pillar();
+        if (glm::distance(pose.position(), figure.foot + Vec3(0, figure.height, 0)) < 700 &&
+            stage.figure(id).opacity() == 1) {
+            found.push_back(fmt::format("the camera looks into piece {}", id));
+        }
+    }
+    for (const Object& effect : stage.StageEffects.children()) {
+        const Vec2 seen = glm::abs(pose.project(effect.position()));
+        const bool matters = effect.name() == "value_popup" || effect.name() == "HIT_PREFAB";
+        if (matters && std::max(seen.x, seen.y) > 0.95f) {
+            found.push_back(effect.name() + " is out of sight");
+        }
+    }
+    return found;
+}
+
 } // namespace journey

@@ -31,6 +31,9 @@ public:
     /// What differs between the scene and the last battle reply; empty when both boards agree with it.
     std::vector<std::string> differences() const;
 
+    /// What is wrong with the 3D view in this frame: a camera at a figure, or a popup or impact out of sight.
+    std::vector<std::string> camera_faults() const;
+
     /// The running battle as the server has it.
     rules::Battle state() const;
 

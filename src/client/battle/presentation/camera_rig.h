@@ -1,32 +1,33 @@
 #pragma once
 
-#include "client/battle/model/field_players.h"
+#include "client/battle/presentation/stage_board.h"
 
 namespace client {
-
-/// The centre of a square on the 3D board.
-Vec3 stage_position(Square square);
 
 /// The one camera of the 3D board, which flies from pose to pose. While it is off, the flat board shows.
 class Tavrinel_CameraHandler : public Component {
 public:
-    struct Pose {
-        Vec3 position{0};
-        Quat rotation = no_rotation;
-    };
-
     /// The whole board from behind a side.
-    static Pose top_view(Side side);
-    /// All of these places, from beside the line between the first two and from above the figures.
-    static Pose view_of(const std::vector<Vec3>& places, Side side);
+    static CameraPose top_view(Side side);
+    /// The best view of these subjects, given the figures that are not in focus.
+    CameraPose view_of(const std::vector<Pillar>& subjects) const;
 
-    void set_Camera(const Pose& pose) const;
-    /// From wherever it is; from the side's top view when it was off.
-    Routine fly_to(Pose pose, float seconds, Side side) const;
-    void set_View2D() const { StageCamera.hide(); }
+    void set_Camera(const CameraPose& pose);
+    /// From wherever it is. A newer flight or `set_Camera` ends this one.
+    Running fly_to(const CameraPose& pose, float seconds);
+    void set_View2D();
+
     bool is_on() const { return StageCamera.active(); }
+    const CameraPose& pose() const { return pose_; }
 
     Object StageCamera;
+
+private:
+    Routine fly(CameraPose from, CameraPose to, float seconds);
+    void place(const CameraPose& pose);
+
+    CameraPose pose_;
+    Running flight_;
 };
 
 } // namespace client

@@ -127,6 +127,16 @@ std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit
     return popups;
 }
 
+std::vector<Popup> antidote_popups(const protocol::Player& piece) {
+    std::vector<Popup> popups;
+    for (const auto& effect : piece.CARD_EFFECTS) {
+        if (effect.effect_typ == "Statusheal") {
+            popups.push_back({effect.value, "Poison", "Statusheal", blue});
+        }
+    }
+    return popups;
+}
+
 Object create_popup(const Popup& popup, const Object& parent, Vec3 position) {
     const Object made = world().assets.prefab("value_popup").instantiate(parent, position);
     made["Text"].set_text(fmt::format("{}{}", popup.value > 0 ? "+" : "", popup.value));

@@ -39,6 +39,8 @@ std::vector<Popup> damage_popups(const rules::HitSteps& steps, const std::string
 /// The popups on an attacker: Leech, Rage and Recoil.
 std::vector<Popup> passive_popups(const rules::HitSteps& steps);
 std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit);
+/// What follows the popup of a poison tick: each Statusheal that eased it.
+std::vector<Popup> antidote_popups(const protocol::Player& piece);
 Popup loss_popup(int value, const std::string& icon);
 
 /// Makes a template "value_popup", which ends by itself.

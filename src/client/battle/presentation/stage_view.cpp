@@ -9,61 +9,65 @@ namespace client {
 
 namespace {
 
-constexpr float leg_seconds = 1.5f;
-constexpr Vec3 chest(0, 330, 0), overhead(0, 420, 0);
+constexpr float leg_seconds = 1.5f, popup_height = 260;
 
-using Rig = Tavrinel_CameraHandler;
-
-/// An attacker halts this far before its target, on each axis on which they differ.
+/// The tip of an attacker's lunge: half a square before its target, on each axis on which they differ.
 Vec3 stop_point(const Walk& attack) {
     const Vec3 target = stage_position(attack.to);
-    return target - glm::sign(target - stage_position(attack.from)) * 330.f;
+    return target - glm::sign(target - stage_position(attack.from)) * 250.f;
+}
+
+/// Where it takes its run-up, with the two plinths just clear of each other.
+Vec3 guard_point(const Walk& attack) {
+    const Vec3 target = stage_position(attack.to);
+    return target + glm::normalize(stop_point(attack) - target) * 430.f;
+}
+
+std::string death_effect(const std::string& cause) {
+    static const std::map<std::string, std::string> effects{
+        {"Poison", "prefab_death_poison"},       {"Thunderforce", "prefab_death_thunderforce"},
+        {"Checkmate", "prefab_death_checkmate"}, {"Punch", "prefab_death_punch"},
+        {"Bomb", "prefab_death_bomb"},           {"Bow", "prefab_death_bow"},
+        {"Fireblast", "prefab_death_fireblast"}};
+    return effects.contains(cause) ? effects.at(cause) : "prefab_death_normal";
 }
 
 } // namespace
 
-Object Tavrinel_Move_Normal::figure(PieceId id) const {
-    return ChessBoard3D[fmt::format("Player_{}", id)];
-}
-
-Vec3 Tavrinel_Move_Normal::grave_of(PieceId id) const {
-    return (rules::side_of(id) == Side::Player ? ChessBoard3DGravePlayer
-                                               : ChessBoard3DGraveEnemy)[std::to_string(id)]
-        .position();
-}
-
-void Tavrinel_Move_Normal::on_late_frame() {
-    if (!camera().is_on() || std::exchange(shown_revision_, board().revision()) == board().revision()) {
-        return;
-    }
-    for (const PieceId id : all_pieces()) {
-        const protocol::Player& piece = board().piece(id);
-        const Object of_piece = figure(id);
-        for (const Object& shape : of_piece["Shapes"].children()) {
-            shape.set_active(shape.name() == piece.CARD_TYPE);
-        }
-        of_piece["Life"].set_active(piece.CARD_HEALTH > 0);
-        of_piece["txt_life"].set_text(piece.CARD_HEALTH);
-        of_piece["txt_life"].set_color(life_color(piece));
+void Tavrinel_Move_Normal::enter_stage(Side side, std::vector<PieceId> focus) {
+    world().time.frame_cap = 45;
+    stage().refresh();
+    stage().focus_on(std::move(focus));
+    if (!camera().is_on()) {
+        camera().set_Camera(Tavrinel_CameraHandler::top_view(side));
     }
 }
 
-void Tavrinel_Move_Normal::show_card(PieceId id, const Controller& motion) const {
-    const Object card = figure(id)["3DPopup_Player"];
-    card.show();
-    card["Character"].get<Animator>().play(motion);
+void Tavrinel_Move_Normal::back_to_flat_board() {
+    world().time.frame_cap = 30;
+    hide_cards();
+    camera().set_View2D();
+    flat().settle();
 }
 
-void Tavrinel_Move_Normal::hide_cards() const {
-    for (const PieceId id : all_pieces()) {
-        if (burials_[id].done()) {
-            figure(id)["3DPopup_Player"].hide();
-        }
+Pillar Tavrinel_Move_Normal::room_for(PieceId id, Vec3 place) const {
+    return {place, figure(id).height_with_card() + popup_height};
+}
+
+CameraPose Tavrinel_Move_Normal::view_of(const std::vector<PieceId>& ids) const {
+    std::vector<Pillar> subjects;
+    for (const PieceId id : ids) {
+        subjects.push_back(room_for(id, place_of(id)));
     }
-    cartoonbox.hide();
+    return camera().view_of(subjects);
 }
 
-void Tavrinel_Move_Normal::show_cartoon_box(PieceId id, const Controller& motion) const {
+void Tavrinel_Move_Normal::show_idle_card(PieceId id) const {
+    figure(id).show_card(bundles().LoadRuntimeAnimatorController(card_of(id)));
+}
+
+void Tavrinel_Move_Normal::show_mover(PieceId id, const Controller& motion, Vec3 towards) const {
+    figure(id).show_card(motion, towards);
     const bool left = rules::side_of(id) == Side::Player;
     cartoonbox["LEFT"].set_active(left);
     cartoonbox["RIGHT"].set_active(!left);
@@ -74,62 +78,83 @@ void Tavrinel_Move_Normal::show_cartoon_box(PieceId id, const Controller& motion
     half["Player"].get<Animator>().play(motion);
 }
 
-Routine Tavrinel_Move_Normal::walk_leg(PieceId id, Vec3 target, float hop) {
-    const Object walker = figure(id);
+void Tavrinel_Move_Normal::hide_cards() const {
+    for (const PieceId id : all_pieces()) {
+        if (burials_[id].done()) {
+            figure(id).hide_card();
+        }
+    }
+    cartoonbox.hide();
+}
+
+Routine Tavrinel_Move_Normal::walk_leg(PieceId id, Vec3 target, float seconds, float hop) {
+    const Object walker = figure(id).object();
     const Vec3 start = walker.position();
-    co_await tween(leg_seconds, [&](float progress) {
+    co_await tween(seconds, [&](float progress) {
         const float t = eased(Ease::smooth, progress);
-        walker.set_position(start + (target - start) * t + Vec3(0, hop * 4 * t * (1 - t), 0));
+        walker.set_position(glm::mix(start, target, t));
+        // The shadow stays on the ground.
+        figure(id).lift(hop * 4 * t * (1 - t));
     });
 }
 
-Routine Tavrinel_Move_Normal::walk(Walk walk) {
-    world().time.frame_cap = 45;
-    const Side side = rules::side_of(walk.piece);
-    const Controller walking = bundles().LoadRuntimeAnimatorController_Walk(card_of(walk.piece));
-    show_card(walk.piece, walking);
-    show_cartoon_box(walk.piece, walking);
-    play_sound(bundles().LoadPlayerSoundFromBundle(card_of(walk.piece), "voice"));
-    const Rig::Pose view = Rig::view_of({stage_position(walk.from), stage_position(walk.to)}, side);
-    co_await camera().fly_to(view, 1.7f, side);
+Routine Tavrinel_Move_Normal::stride(PieceId id, Vec3 target) {
+    const bool leaps = board().piece(id).CARD_TYPE == "Knight" && glm::distance(place_of(id), target) > 500;
+    co_await walk_leg(id, target, leg_seconds, leaps ? 620 : 40);
+    stage().spawn("prefab_landing", target);
+}
 
-    const float hop = board().piece(walk.piece).CARD_TYPE == "Knight" ? 700 : 40;
-    co_await walk_leg(walk.piece, walk.defender ? stop_point(walk) : stage_position(walk.to), hop);
-    if (walk.defender) {
-        const Controller attacking = bundles().LoadRuntimeAnimatorController_Att(card_of(walk.piece));
-        show_card(walk.piece, attacking);
-        show_cartoon_box(walk.piece, attacking);
-        const Rig::Pose close = Rig::view_of({stop_point(walk), stage_position(walk.to)}, side);
-        co_await camera().fly_to(close, 0.35f, side);
-    } else {
+Routine Tavrinel_Move_Normal::walk(Walk walk) {
+    const PieceId id = walk.piece;
+    const Vec3 from = stage_position(walk.from), to = stage_position(walk.to);
+    enter_stage(rules::side_of(id), walk.defender ? std::vector{id, walk.defender} : std::vector{id});
+    show_mover(id, bundles().LoadRuntimeAnimatorController_Walk(card_of(id)), to);
+    play_sound(bundles().LoadPlayerSoundFromBundle(card_of(id), "voice"));
+    const CameraPose whole_way = camera().view_of({room_for(id, from), room_for(id, to)});
+    co_await camera().fly_to(whole_way, 1.7f);
+
+    if (!walk.defender) {
+        co_await stride(id, to);
         co_await wait_seconds(0.25f);
+        co_return;
     }
+    const CameraPose duel = camera().view_of({room_for(id, guard_point(walk)), room_for(walk.defender, to)});
+    camera().fly_to(duel, leg_seconds + 0.3f);
+    co_await stride(id, guard_point(walk));
+    show_mover(id, bundles().LoadRuntimeAnimatorController_Att(card_of(id)), to);
+    co_await wait_seconds(0.23f);
+    co_await walk_leg(id, stop_point(walk), 0.12f, 60);
 }
 
 Routine Tavrinel_Move_Normal::castle(Walk king, Walk rook) {
     const Side side = rules::side_of(king.piece);
-    show_card(king.piece, bundles().LoadRuntimeAnimatorController_Walk(card_of(king.piece)));
+    const Vec3 king_to = stage_position(king.to), rook_to = stage_position(rook.to);
+    const Vec3 behind_king = stage_position({king.to.y - rules::forward(side), king.to.x});
+    enter_stage(side, {king.piece, rook.piece});
+    figure(king.piece).show_card(bundles().LoadRuntimeAnimatorController_Walk(card_of(king.piece)), king_to);
     play_sound(bundles().LoadPlayerSoundFromBundle(card_of(king.piece), "voice"));
-    const Rig::Pose view = Rig::view_of({stage_position(king.from), stage_position(rook.from)}, side);
-    co_await camera().fly_to(view, 1, side);
-    co_await walk_leg(king.piece, stage_position(king.to));
+    const CameraPose view =
+        camera().view_of({room_for(king.piece, place_of(king.piece)),
+                          room_for(rook.piece, place_of(rook.piece)), Pillar{behind_king}});
+    co_await camera().fly_to(view, 1);
+    co_await stride(king.piece, king_to);
+    co_await wait_seconds(0.25f);
 
-    // The rook goes round behind the king.
-    show_card(rook.piece, bundles().LoadRuntimeAnimatorController_Walk(card_of(rook.piece)));
-    co_await walk_leg(rook.piece, stage_position(king.to) - Vec3(0, 0, 500 * rules::forward(side)));
-    co_await walk_leg(rook.piece, stage_position(rook.to));
+    hide_cards();
+    figure(rook.piece).show_card(bundles().LoadRuntimeAnimatorController_Walk(card_of(rook.piece)), rook_to);
+    co_await walk_leg(rook.piece, behind_king, leg_seconds);
+    co_await stride(rook.piece, rook_to);
     co_await wait_seconds(0.5f);
 }
 
 Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) {
     for (const Popup& popup : popups) {
         co_await wait_seconds(0.25f);
-        const Object made = create_popup(popup, StageEffects, figure(id).position() + overhead);
-        made.set_scale(Vec3(2.2f));
-        // Its parts lie too close together to be told apart by their distance.
-        for (int layer = 2; const Object& part : made.children()) {
-            part.set_layer(layer++);
-        }
+        const Vec3 above = place_of(id) + Vec3(0, figure(id).height_with_card(), 0);
+        const Object made = create_popup(popup, stage().StageEffects, above);
+        // As wide as a square, so that neighbours do not overlap, but legible from afar.
+        made.set_scale(Vec3(std::max(1.7f, camera().pose().distance / 2800)));
+        made.set_layer(3);
         made.add<Billboard>();
         co_await wait_seconds(0.75f);
     }
@@ -138,78 +163,28 @@ Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) 
 Routine Tavrinel_Move_Normal::show_damage(Walk attack, rules::HitSteps steps) {
     play_battle_sound("punch");
     play_sound(bundles().LoadPlayerSoundFromBundle(card_of(attack.defender), "hit"));
-    create_effect("hit", StageEffects, stage_position(attack.to) + chest);
-    figure(attack.defender)["Shapes"].trigger("shake");
-    co_await wait_seconds(0.65f);
-    figure(attack.piece)["3DPopup_Player"].hide();
-    show_card(attack.defender, bundles().LoadRuntimeAnimatorController(card_of(attack.defender)));
+    stage().spawn("HIT_PREFAB", place_of(attack.defender));
+    figure(attack.defender).react("shake");
+    co_await walk_leg(attack.piece, guard_point(attack), 0.3f);
+    co_await wait_seconds(0.35f);
+    figure(attack.piece).hide_card();
+    show_idle_card(attack.defender);
     co_await TextPopups(attack.defender, damage_popups(steps, "Attack"));
-    figure(attack.defender)["3DPopup_Player"].hide();
+    figure(attack.defender).hide_card();
 }
 
 Routine Tavrinel_Move_Normal::end_attack(Walk attack, bool captured, rules::HitSteps steps) {
-    const Controller walking = bundles().LoadRuntimeAnimatorController_Walk(card_of(attack.piece));
-    show_card(attack.piece, walking);
-    show_cartoon_box(attack.piece, walking);
-    if (!captured) {
-        const Side side = rules::side_of(attack.piece);
-        run(camera().fly_to(Rig::view_of({stage_position(attack.from), stage_position(attack.to)}, side), 1,
-                            side));
-    }
-    co_await walk_leg(attack.piece, stage_position(captured ? attack.to : attack.from));
+    const PieceId id = attack.piece;
+    const Vec3 end = stage_position(captured ? attack.to : attack.from);
+    stage().focus_on({id});
+    show_mover(id, bundles().LoadRuntimeAnimatorController_Walk(card_of(id)), end);
+    // It follows the attacker without turning.
+    const std::array arrival{room_for(id, end)};
+    camera().fly_to(fit_view(arrival, camera().pose().yaw, camera().pose().pitch), leg_seconds);
+    co_await stride(id, end);
+    show_idle_card(id);
     co_await wait_seconds(0.5f);
-    co_await TextPopups(attack.piece, passive_popups(steps));
-}
-
-Routine Tavrinel_Move_Normal::fly(SkillCast cast, Square target) {
-    const Vec3 from = stage_position(cast.from) + chest * 2.f, to = stage_position(target) + chest;
-    const Object missile = create_missile(look_of(cast.type), StageEffects, from);
-    missile["Facing"].add<Billboard>();
-    // The icons point left.
-    missile["Icon"].get<Image>().flip =
-        glm::dot(camera().StageCamera.rotation() * Vec3(1, 0, 0), to - from) > 0;
-    co_await tween(0.8f, [&](float t) {
-        missile.set_position(from + (to - from) * t + Vec3(0, 1500 * t * (1 - t), 0));
-    });
-    end_missile(missile);
-}
-
-Routine Tavrinel_Move_Normal::launch_skill(SkillCast cast) {
-    const SkillLook& look = look_of(cast.type);
-    const Side side = rules::side_of(cast.caster);
-    std::vector<Vec3> places{stage_position(cast.from)};
-    for (const SkillCast::Hit& hit : cast.hits) {
-        places.push_back(stage_position(hit.square));
-    }
-    hide_cards();
-    show_card(cast.caster, bundles().LoadRuntimeAnimatorController_Att(card_of(cast.caster)));
-    co_await camera().fly_to(Rig::view_of(places, side), 0.8f, side);
-
-    play_battle_sound(look.shot_sound);
-    std::vector<Running> flights;
-    for (const Square target : missile_targets(cast)) {
-        flights.push_back(run(fly(cast, target)));
-    }
-    co_await wait_until([&] { return std::ranges::all_of(flights, &Running::done); });
-    hide_cards();
-    play_battle_sound(look.hit_sound);
-    for (const SkillCast::Hit& hit : cast.hits) {
-        create_effect(name_of(cast), StageEffects, stage_position(hit.square) + chest);
-        if (!hit.steps.empty()) {
-            figure(hit.piece)["Shapes"].trigger("shake");
-        }
-    }
-    co_await wait_seconds(look.impact_seconds);
-}
-
-Routine Tavrinel_Move_Normal::show_skill_values(SkillCast cast) {
-    std::vector<Running> popups;
-    for (const SkillCast::Hit& hit : cast.hits) {
-        show_card(hit.piece, bundles().LoadRuntimeAnimatorController(card_of(hit.piece)));
-        popups.push_back(run(TextPopups(hit.piece, skill_popups(cast, hit))));
-    }
-    co_await wait_until([&] { return std::ranges::all_of(popups, &Running::done); });
-    hide_cards();
+    co_await TextPopups(id, passive_popups(steps));
 }
 
 Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast) {
@@ -218,13 +193,18 @@ Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast)
 }
 
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
-    const Side side = rules::side_of(check.king);
     for (const PieceId id : check.checkers) {
-        show_card(id, bundles().LoadRuntimeAnimatorController_Att(card_of(id)));
-        show_card(check.king, bundles().LoadRuntimeAnimatorController(card_of(check.king)));
-        create_effect("check", StageEffects, figure(check.king).position() + chest);
-        const Rig::Pose view = Rig::view_of({figure(check.king).position(), figure(id).position()}, side);
-        co_await camera().fly_to(view, 0.8f, side);
+        const std::vector pair{check.king, id};
+        const Vec3 from = place_of(id), to = place_of(check.king);
+        enter_stage(rules::side_of(check.king), pair);
+        figure(id).show_card(bundles().LoadRuntimeAnimatorController_Att(card_of(id)), to);
+        show_idle_card(check.king);
+        stage().spawn("prefab_check", to);
+        const CameraPose view = view_of(pair);
+        co_await camera().fly_to(view, 0.8f);
+        for (float way = 330; way < glm::distance(from, to) - 330; way += 240) {
+            stage().spawn("prefab_threat", move_towards(from, to, way)).look_at(to);
+        }
         co_await wait_seconds(1);
     }
     back_to_flat_board();
@@ -236,22 +216,30 @@ Routine Tavrinel_Move_Normal::strike_king(Check check, int damage) {
 }
 
 Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) {
-    camera().set_Camera(Rig::top_view(mover));
+    std::vector<PieceId> ids;
+    std::ranges::transform(changes, std::back_inserter(ids), &protocol::STATS_CHANGE::id);
+    enter_stage(mover, ids);
+    camera().set_Camera(view_of(ids));
+    std::vector<Running> shown;
     for (const protocol::STATS_CHANGE& change : changes) {
-        show_card(change.id, bundles().LoadRuntimeAnimatorController(card_of(change.id)));
-        create_effect(change.typ == "Poison" ? "Poison" : "hit", StageEffects,
-                      figure(change.id).position() + chest);
-        run(TextPopups(change.id, {loss_popup(change.value, change.typ)}));
+        std::vector popups{loss_popup(change.value, change.typ)};
+        if (change.typ == "Poison") {
+            std::ranges::copy(antidote_popups(board().piece(change.id)), std::back_inserter(popups));
+        }
+        show_idle_card(change.id);
+        stage().spawn(change.typ == "Poison" ? "prefab_poison" : "HIT_PREFAB", place_of(change.id));
+        shown.push_back(run(TextPopups(change.id, popups)));
     }
-    co_await wait_seconds(1.5f);
+    co_await wait_until([&] { return std::ranges::all_of(shown, &Running::done); });
+    co_await wait_seconds(0.5f);
     back_to_flat_board();
 }
 
 Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string cause) {
     const bool was_flat = !camera().is_on();
     if (was_flat) {
-        camera().set_Camera(
-            Rig::view_of({figure(fallen.front()).position()}, rules::side_of(fallen.front())));
+        enter_stage(rules::side_of(fallen.front()), fallen);
+        camera().set_Camera(view_of(fallen));
     }
     for (const PieceId id : fallen) {
         burials_[id] = run(MoveToGraveyard(id, cause));
@@ -263,23 +251,21 @@ Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string caus
 }
 
 Routine Tavrinel_Move_Normal::MoveToGraveyard(PieceId id, std::string cause) {
-    const Vec3 place = figure(id).position(), lift(0, 1000, 0);
-    create_effect(cause == "Checkmate" ? "Bomb" : "death", StageEffects, place + chest);
-    co_await wait_seconds(0.5f);
-    show_card(id, bundles().LoadRuntimeAnimatorController_Die(card_of(id)));
+    const Vec3 place = place_of(id), grave = stage().grave_of(id), lift(0, 1000, 0);
+    stage().spawn(death_effect(cause), place);
+    figure(id).hide_card();
+    figure(id).react("droop");
+    co_await wait_seconds(0.9f);
+    figure(id).show_card(bundles().LoadRuntimeAnimatorController_Die(card_of(id)));
     play_sound(bundles().LoadPlayerSoundFromBundle(card_of(id), "die"));
-    co_await wait_seconds(1.2f);
-    figure(id)["3DPopup_Player"].hide();
-    co_await walk_leg(id, place + lift);
-    co_await walk_leg(id, grave_of(id) + lift);
-    co_await walk_leg(id, grave_of(id));
-}
-
-void Tavrinel_Move_Normal::back_to_flat_board() {
-    world().time.frame_cap = 30;
-    hide_cards();
-    camera().set_View2D();
-    flat().settle();
+    co_await wait_seconds(1);
+    figure(id).hide_card();
+    // It is out of the way by the time its captor steps onto the square.
+    figure(id).Shadow.hide();
+    co_await walk_leg(id, place + lift, 1);
+    co_await walk_leg(id, grave + lift, leg_seconds);
+    co_await walk_leg(id, grave, leg_seconds);
+    figure(id).Shadow.show();
 }
 
 void Tavrinel_Move_Normal::settle() {
@@ -287,12 +273,12 @@ void Tavrinel_Move_Normal::settle() {
     for (const PieceId id : all_pieces()) {
         const Square square = board().square_of(id);
         if (burials_[id].done()) {
-            figure(id).set_position(square.on_board() ? stage_position(square) : grave_of(id));
+            figure(id).object().set_position(square.on_board() ? stage_position(square)
+                                                               : stage().grave_of(id));
         }
     }
 }
 
-ENGINE_COMPONENT(Tavrinel_Move_Normal, ChessBoard3D, ChessBoard3DGravePlayer, ChessBoard3DGraveEnemy,
-                 StageEffects, cartoonbox);
+ENGINE_COMPONENT(Tavrinel_Move_Normal, cartoonbox);
 
 } // namespace client

@@ -21,34 +21,41 @@ public:
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
     void settle() override;
 
-    Object ChessBoard3D, ChessBoard3DGravePlayer, ChessBoard3DGraveEnemy;
-    /// Effects and popups.
-    Object StageEffects;
     Object cartoonbox;
 
 private:
-    void on_late_frame() override;
-
-    Object figure(PieceId id) const;
-    Vec3 grave_of(PieceId id) const;
+    StageBoard& stage() const { return sibling<StageBoard>(); }
+    StageFigure& figure(PieceId id) const { return stage().figure(id); }
+    Vec3 place_of(PieceId id) const { return figure(id).object().position(); }
     int card_of(PieceId id) const { return board().piece(id).card_id; }
     FlatView& flat() const { return sibling<FlatView>(); }
-    const Tavrinel_CameraHandler& camera() const { return sibling<Tavrinel_CameraHandler>(); }
+    Tavrinel_CameraHandler& camera() const { return sibling<Tavrinel_CameraHandler>(); }
 
-    /// The card's character, standing on its figure.
-    void show_card(PieceId id, const Controller& motion) const;
-    void hide_cards() const;
-    void show_cartoon_box(PieceId id, const Controller& motion) const;
+    /// Puts these pieces in focus. Coming from the flat board, the view starts at that side's top camera.
+    void enter_stage(Side side, std::vector<PieceId> focus);
     void back_to_flat_board();
+    /// The room that a piece takes at a place, with its card and a popup.
+    Pillar room_for(PieceId id, Vec3 place) const;
+    /// The best view of these pieces where they stand.
+    CameraPose view_of(const std::vector<PieceId>& ids) const;
 
-    Routine walk_leg(PieceId id, Vec3 target, float hop = 0);
+    void show_idle_card(PieceId id) const;
+    /// The character on its figure and in the cartoon box.
+    void show_mover(PieceId id, const Controller& motion, Vec3 towards) const;
+    void hide_cards() const;
+
+    Routine walk_leg(PieceId id, Vec3 target, float seconds, float hop = 0);
+    /// Walks or, if it is a knight, leaps.
+    Routine stride(PieceId id, Vec3 target);
     Routine TextPopups(PieceId id, std::vector<Popup> popups);
-    Routine fly(SkillCast cast, Square target);
     Routine MoveToGraveyard(PieceId id, std::string cause);
+
+    // In stage_skills.cpp.
+    Routine fly(SkillCast cast, Vec3 target, float delay);
+    Routine show_impact(SkillCast cast);
 
     /// Figures on their way to the graveyard, which goes on beside whatever comes next.
     rules::PerPiece<Running> burials_;
-    int shown_revision_ = 0;
 };
 
 } // namespace client
