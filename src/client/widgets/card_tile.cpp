@@ -12,7 +12,9 @@ void set_player_color(int level, int rarity, const Object& tile) {
     constexpr const char* frames[] = {"playercard_teamedit", "playercard_teamedit_1",
                                       "playercard_teamedit_2"};
     const Object frame = tile["pnl_player_img_card"];
-    frame.set_picture(bundles().Load_MenueAsset(frames[rules::get_prestige(rarity, level)]));
+    const Picture picture = bundles().Load_MenueAsset(frames[rules::get_prestige(rarity, level)]);
+    frame.set_picture(picture);
+    frame["Sheen"].set_picture(picture);
     frame.set_color(rarity_color(rarity));
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int text_level = 1020;
 constexpr Color reached = Color::rgb(0xFFC23C);
-constexpr Color unreached = Color::rgb(0x0E1033);
+constexpr Color unreached = Color::rgb(0x4A5494);
 
 } // namespace
 
