@@ -15,6 +15,7 @@ const std::map<std::string, void (*)(Tables&, const Element&)> readers{
     {"levels", fill<&Tables::levels, read_card_levels>},
     {"playerlevel", fill<&Tables::playerlevel, read_player_levels>},
     {"starter", fill<&Tables::starter, read_starter>},
+    {"league", fill<&Tables::league, read_league>},
     {"items", fill<&Tables::items, read_items>},
     {"shop", fill<&Tables::shop, read_shop>},
     {"story", fill<&Tables::story, read_story>},

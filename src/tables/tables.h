@@ -7,6 +7,7 @@
 #include "tables/account.h"
 #include "tables/cards.h"
 #include "tables/items.h"
+#include "tables/league.h"
 #include "tables/shop.h"
 #include "tables/story.h"
 #include "tables/texts.h"
@@ -33,6 +34,7 @@ struct Tables {
     CardLevels levels;
     PlayerLevels playerlevel;
     Starter starter;
+    League league;
     ItemTable items;
     Shop shop;
     Story story;

@@ -14,6 +14,8 @@ namespace client {
 
 namespace {
 
+constexpr int text_no_opponent = 2412;
+
 std::string start_link(const Battle_Load& battle) {
     if (battle.story()) {
         return fill(ApiLinks::StartBattle, {{"MissionID", battle.mission}, {"Type", battle.typ}});
@@ -87,8 +89,15 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
     SceneSwitchPanel.destroy();
     play_music(bundles().LoadSoundFromBundle("background_battle.wav"));
 
-    const Running connecting = battle_load().online() ? run(online->ConnectDevices()) : Running();
-    co_await matchup->introduce(connecting);
+    matchup->Game_Matchup.show();
+    if (battle_load().online()) {
+        const bool connected = co_await online->ConnectDevices();
+        if (!connected) {
+            co_await leave_with(tr(text_no_opponent));
+            co_return;
+        }
+    }
+    co_await matchup->introduce();
     ready_ = true;
     set_autoplay(false);
     begin_turn(reply);
@@ -132,10 +141,13 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
             accept(reply);
             set_autoplay(false);
             touchBlockScreen.hide();
+            if (battle_load().online()) {
+                online->own_turn_refused();
+            }
             co_return;
         }
         if (battle_load().online()) {
-            online->own_turn_accepted(reply);
+            online->own_turn_accepted();
         }
         co_await play_round(reply);
         link = turn_link({});
@@ -144,15 +156,26 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
 
 Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
     co_await wait_until([&] { return ready_ && turn_.done(); });
-    if (!over_) {
+    if (over_) {
+        co_return;
+    }
+    if (!reply.accepted()) {
+        over_ = true;
+        online->match_is_over();
+        co_await leave_with(reply.refusal());
+    } else if (reply->battledata.move_history.size() > entries_played_ && reply->online.online_quit == 0) {
+        online->playback_begins();
         sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
         turn_ = run(play_round(reply));
         co_await turn_;
+    } else if (!is_running(reply)) {
+        startEndScene(reply, is_won(reply));
     }
 }
 
 Routine Tavrinel_GameStart::play_round(Reply reply) {
     touchBlockScreen.show();
+    entries_played_ = reply->battledata.move_history.size();
     co_await sibling<Tavrinel_BattleStepController>().animationStart(reply);
     if (!is_running(reply)) {
         startEndScene(reply, is_won(reply));
@@ -203,10 +226,14 @@ Routine Tavrinel_GameStart::QuitMatch() {
     const std::string link =
         fill(ApiLinks::EndMatch, {{"TYP", battle_load().online() ? "online" : "normal"}});
     const Reply reply = co_await ask_server(link);
-    if (!over_ && accept(reply)) {
-        if (battle_load().online()) {
-            online->quit_accepted();
-        }
+    if (over_ || !accept(reply)) {
+        co_return;
+    }
+    if (battle_load().online()) {
+        // The match may have ended otherwise a moment before.
+        online->quit_accepted();
+        startEndScene(reply, is_won(reply));
+    } else {
         startEndScene(Reply(), false);
     }
 }

@@ -10,9 +10,12 @@ class MatchLink : public Component {
 public:
     /// The reply with the opening board, or a refusal.
     virtual Task<Reply> start() = 0;
-    /// Ends once both devices are ready.
-    virtual Routine ConnectDevices() = 0;
-    virtual void own_turn_accepted(const Reply& reply) = 0;
+    /// True once both devices are ready; false when the match has been called off.
+    virtual Task<bool> ConnectDevices() = 0;
+    virtual void own_turn_accepted() = 0;
+    virtual void own_turn_refused() = 0;
+    /// The opponent's move has come.
+    virtual void playback_begins() = 0;
     /// The board is still again, and that side is to move.
     virtual void turn_begins(Side side) = 0;
     virtual void quit_accepted() = 0;
@@ -29,7 +32,7 @@ public:
 
     /// `FigureSwitchType` is the kind for a promotion, or empty.
     void m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType);
-    /// Plays a reply that the opponent's turn brought about, once any playback has ended.
+    /// Plays or ends what is new in an online match's status, once any playback has ended.
     Routine m_get_OnlineTurn(Reply reply);
     /// Opens the end window, once.
     void startEndScene(Reply reply, bool win);
@@ -60,6 +63,8 @@ private:
 
     Running turn_;
     Side to_move_ = Side::Player;
+    /// The length of the history that the board shows.
+    size_t entries_played_ = 0;
     bool ready_ = false, over_ = false;
     bool isAutoplayActive = false;
 };

@@ -88,9 +88,7 @@ void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
     }
 }
 
-Routine Battle_GameMatchup::introduce(Running ready) const {
-    Game_Matchup.show();
-    co_await ready;
+Routine Battle_GameMatchup::introduce() const {
     co_await wait_seconds(4);
     Game_Matchup.hide();
     anim_LetsGo.show();

@@ -10,8 +10,8 @@ public:
     /// Also leaves the names and avatars in the hand-off record, for the reward screen.
     void m_set_matchup(const Reply& reply) const;
 
-    /// Shows the commanders face to face until `ready` has ended, then "Let's go".
-    Routine introduce(Running ready) const;
+    /// Leaves the commanders face to face for a moment longer, then shows "Let's go".
+    Routine introduce() const;
 
     Object Game_Matchup, anim_LetsGo, BattleFieldImage, BattleMap, PlayerSide, EnemySide;
     Object storyBonus, eventBonus1, eventBonus2;

@@ -2,6 +2,7 @@
 
 #include "client/core/net/api_repeat.h"
 #include "client/core/net/fetch.h"
+#include "client/core/state/battle_load.h"
 #include "client/core/state/texts.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -60,7 +61,10 @@ Task<Reply> Api::ApiRequest(Request request) {
 
 bool Api::receive(const Reply& reply) {
     last_reply_ = reply;
-    const char* scene = day_has_changed(reply.root().service.game_time) ? "GameStart_Loading" : nullptr;
+    // An online match cannot be resumed, so the new day waits until it is over.
+    const bool in_match = battle_load().online() && world().scene_name() == game().options.battle_scene;
+    const char* scene =
+        !in_match && day_has_changed(reply.root().service.game_time) ? "GameStart_Loading" : nullptr;
     if (reply->error.info == protocol::account_locked) {
         scene = "Banned";
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/battle/model/field_players.h"
+#include "protocol/online.h"
+
+namespace client {
+
+/// The two chess clocks and the turn indicator. On both devices `Side::Player` is the host.
+class Battle_OnlineTimeHandler : public Component {
+public:
+    void show_clocks() const;
+
+    /// Runs that side's clock and stops the other.
+    void start(Side side);
+    void stop();
+    bool is_running(Side side) const { return running_ == side; }
+
+    /// Rounded up, so that 0 means the time is over.
+    int seconds_left(Side side) const;
+    /// Takes over what a side's own device has counted.
+    void correct(Side side, int seconds);
+
+    Object PlayerSide, EnemySide;
+
+private:
+    void on_frame() override { TimeCounter(); }
+
+    /// Charges the running clock with the real time since the last charge, however long a frame took.
+    void TimeCounter();
+    void draw_clock(Side side) const;
+    void mark_turn() const;
+    const Object& commander(Side side) const { return side == Side::Player ? PlayerSide : EnemySide; }
+    double& time_of(Side side) { return side == Side::Player ? player_time : enemy_time; }
+
+    double player_time = protocol::match_clock_seconds, enemy_time = protocol::match_clock_seconds;
+    std::optional<Side> running_;
+    double charged_at_ = 0;
+};
+
+} // namespace client

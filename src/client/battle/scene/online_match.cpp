@@ -1,0 +1,193 @@
+#include "client/battle/scene/game_start.h"
+#include "client/battle/scene/online_chat.h"
+#include "client/battle/scene/online_clock.h"
+
+namespace client {
+
+namespace {
+
+constexpr int guest_start_attempts = 5, handshake_attempts = 25;
+
+/// Seconds of the opponent's thinking before a ping, and how long its answer may take.
+constexpr double react_time = 25, connectPhaseTimeoutWait = 6;
+
+std::string link_to_match(const protocol::Endpoint& endpoint) {
+    return fill(endpoint, {{"MatchID", battle_load().online_matchID}});
+}
+
+/// Joins the battle to the other device: the start, the handshake, the opponent's turns and the time-outs.
+class OnlineMatch : public MatchLink {
+public:
+    Task<Reply> start() override {
+        clock().show_clocks();
+        Task<Reply> loading = is_host() ? loadOnlineBattle() : await_host();
+        const Reply reply = co_await loading;
+        if (!reply.accepted()) {
+            co_await deleteOnlineGame();
+        }
+        co_return reply;
+    }
+
+    Task<bool> ConnectDevices() override {
+        chat().on_signal = [this](Signal signal, std::optional<int> seconds) { receive(signal, seconds); };
+        // The opponent may have won by time while this device was cut off.
+        chat().on_connected = [this] { has_news_ |= onConnectOpponent; };
+        chat().startChatConnection(own_side());
+        for (int attempt = 1; attempt < handshake_attempts && !onConnectOpponent; ++attempt) {
+            if (is_host() && chat().connected()) {
+                chat().sendChessMessage(Signal::Ready);
+            }
+            const double next_attempt = world().time.steady + 1;
+            co_await wait_until([&] { return onConnectOpponent || world().time.steady >= next_attempt; });
+        }
+        if (!onConnectOpponent) {
+            chat().on_signal = [](Signal, std::optional<int>) {};
+            co_await deleteOnlineGame();
+            co_return false;
+        }
+        run(follow_opponent());
+        run(TimeOutHandler());
+        co_return true;
+    }
+
+    void turn_begins(Side side) override {
+        clock().start(side);
+        heard_at_ = world().time.steady;
+    }
+
+    void playback_begins() override { clock().stop(); }
+    void own_turn_accepted() override { stop_clock_and_send(Signal::Moved); }
+    void own_turn_refused() override { has_news_ = true; }
+    void quit_accepted() override { stop_clock_and_send(Signal::Quit); }
+
+    void match_is_over() override {
+        clock().stop();
+        chat().on_signal = [](Signal, std::optional<int>) {};
+    }
+
+private:
+    static Tavrinel_GameStart& battle() { return scripts().get<Tavrinel_GameStart>(); }
+    static Side own_side() { return battle().own_side(); }
+    static Side opponent() { return rules::other(own_side()); }
+    static bool is_host() { return own_side() == Side::Player; }
+    Online_Chat& chat() const { return sibling<Online_Chat>(); }
+    Battle_OnlineTimeHandler& clock() const { return sibling<Battle_OnlineTimeHandler>(); }
+
+    static Task<Reply> ask_status() {
+        return ask_server_quietly(link_to_match(ApiLinks::GetOnlineBattleStatus));
+    }
+
+    static Task<Reply> deleteOnlineGame() { return ask_server_quietly(fill(ApiLinks::DeleteonlineMatch)); }
+
+    Task<Reply> loadOnlineBattle() {
+        const std::string link = link_to_match(ApiLinks::StartOnlineBattle);
+        const Reply started = co_await ask_server_quietly(link);
+        if (!started.accepted()) {
+            co_return started;
+        }
+        co_return co_await ask_status();
+    }
+
+    /// The guest can load the board only once the host has started the match.
+    Task<Reply> await_host() {
+        for (int attempt = 1;; ++attempt) {
+            const Reply reply = co_await ask_status();
+            if (reply.accepted() || attempt == guest_start_attempts) {
+                co_return reply;
+            }
+            co_await wait_seconds(6);
+        }
+    }
+
+    void stop_clock_and_send(Signal signal) {
+        clock().stop();
+        chat().sendChessMessage(signal, clock().seconds_left(own_side()));
+    }
+
+    void receive(Signal signal, std::optional<int> seconds) {
+        heard_at_ = world().time.steady;
+        if (signal == Signal::Ready && !std::exchange(onConnectOpponent, true) && !is_host()) {
+            chat().sendChessMessage(Signal::Ready);
+        } else if (signal == Signal::Ping) {
+            chat().sendChessMessage(Signal::Pong);
+        } else if (signal == Signal::Moved || signal == Signal::LostOnTime || signal == Signal::Quit) {
+            has_news_ = true;
+        }
+        if (signal == Signal::Moved && seconds) {
+            clock().correct(opponent(), *seconds);
+        }
+    }
+
+    /// Fetches the match whenever there is reason to think that it has changed.
+    Routine follow_opponent() {
+        for (;;) {
+            co_await wait_until([&] { return has_news_; });
+            if (battle().is_over()) {
+                co_return;
+            }
+            has_news_ = false;
+            const Reply reply = co_await ask_status();
+            co_await battle().m_get_OnlineTurn(reply);
+        }
+    }
+
+    /// Watches the running clock, and whether an opponent who is to move is still there.
+    Routine TimeOutHandler() {
+        std::optional<double> pinged_at;
+        while (!battle().is_over()) {
+            const double now = world().time.steady;
+            const bool opponent_thinks = clock().is_running(opponent());
+            if (!opponent_thinks || now - heard_at_ < react_time) {
+                pinged_at.reset();
+            } else if (!pinged_at) {
+                pinged_at = now;
+                chat().sendChessMessage(Signal::Ping);
+            }
+            const bool is_silent = pinged_at && now - *pinged_at >= connectPhaseTimeoutWait;
+            const Side mover = opponent_thinks ? opponent() : own_side();
+            if (clock().is_running(mover) && (is_silent || clock().seconds_left(mover) == 0)) {
+                co_await m_endGameTimeOff(mover);
+            }
+            co_await next_frame();
+        }
+    }
+
+    /// The side that has failed reports it at once, and the other a little later in case it does not.
+    Routine m_endGameTimeOff(Side failed) {
+        if (failed != own_side()) {
+            co_await wait_seconds(2);
+        }
+        if (clock().is_running(failed)) {
+            co_await EndGame(failed);
+        }
+    }
+
+    /// The request names the side, or a move that overtook it would turn a claim into a concession.
+    Routine EndGame(Side failed) {
+        const std::string link = link_to_match(ApiLinks::EndMatchBecauseOfTime) + "/" +
+                                 (failed == Side::Player ? protocol::host_failed : protocol::guest_failed);
+        const Reply reply = co_await ask_server_quietly(link);
+        if (!reply.accepted()) {
+            // The opponent is still in the match, and may have made a move without telling.
+            has_news_ = true;
+            heard_at_ = world().time.steady;
+            co_await wait_seconds(2);
+            co_return;
+        }
+        if (failed == own_side()) {
+            stop_clock_and_send(Signal::LostOnTime);
+        }
+        co_await battle().m_get_OnlineTurn(reply);
+    }
+
+    bool onConnectOpponent = false;
+    bool has_news_ = false;
+    /// The last sign of the opponent, or the beginning of the turn.
+    double heard_at_ = 0;
+};
+
+ENGINE_COMPONENT(OnlineMatch);
+
+} // namespace
+
+} // namespace client

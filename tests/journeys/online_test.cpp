@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "journeys/harness/scripted_peer.h"
+#include "server/opponent/opponent.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+namespace {
+
+constexpr Side as_host = Side::Player, as_guest = Side::Enemy;
+const rules::Turn white_pawn{13, {4, 5}}, black_pawn{105, {5, 5}};
+
+class Online : public ::testing::Test {
+protected:
+    Online() {
+        player.with_account([](server::Account& account) { account.level = 8; });
+        player.preferences.set_int("Animation", 2);
+    }
+
+    void begin(Side side) {
+        if (!std::exchange(started_, true)) {
+            player.start_at("Online");
+        }
+        peer.meet(side);
+        player.wait_for("PlayerSide/TurnGlow");
+    }
+
+    void play(const rules::Turn& turn) {
+        battle.wait_for_turn();
+        battle.enter(turn);
+        player.wait(0.1f);
+    }
+
+    /// Through the end window and the reward screen, back into the lobby.
+    void expect_end(const std::string& result, float within = 30) {
+        player.wait_for(result == "Win" ? "anim_victory" : "anim_lose", within);
+        EXPECT_FALSE(player.sees(result == "Win" ? "anim_lose" : "anim_victory"));
+        EXPECT_FALSE(player.sees("TurnGlow"));
+        player.tap("btn_continue");
+        player.wait_for_scene("Reward");
+        rewards = battle_load().Items.size();
+        battle.leave_reward();
+        player.wait_for_scene("Online");
+    }
+
+    Player player;
+    ScriptedPeer peer{player};
+    BattleDriver battle{player};
+    size_t rewards = 0;
+
+private:
+    bool started_ = false;
+};
+
+} // namespace
+
+TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
+    player.preferences.set_int("T_Online", 0);
+    player.start_at("Online");
+    player.wait_for("_Tutorial");
+    for (const char* page : {"1", "2", "3"}) {
+        player.shot(std::string("tutorial-") + page);
+        player.tap(*page == '3' ? "btn_check" : "btn_next");
+    }
+    player.shot("newcomer");
+
+    player.network.refuse("searchOnlineMatch");
+    player.tap("btn_search");
+    player.tap("btn_ok");
+    EXPECT_FALSE(player.sees("SearchWindow"));
+
+    player.tap("btn_equal");
+    player.shot("search");
+    player.tap("btn_cancel");
+    player.tap("btn_search");
+    player.wait(12);
+    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 1);
+    EXPECT_EQ(player.network.count("searchOnlineMatch"), 2 + 3);
+
+    // A poll that is on its way when the player cancels still opens its match.
+    peer.client.search();
+    player.network.hold("searchOnlineMatch");
+    player.wait(4);
+    player.tap("btn_cancel");
+    player.network.release("searchOnlineMatch");
+    player.wait_for_scene("Tavrinel3D");
+    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 1);
+}
+
+TEST_F(Online, TheHostPlaysAWholeMatchAcrossMidnightAndClimbsTheRanking) {
+    player.pass_time(13h + 59min);
+    begin(as_host);
+    while (!peer.state().result) {
+        const rules::Battle state = peer.state();
+        if (state.to_move() == as_host) {
+            play(opponent::choose_turn(state, opponent::strength_for(6), 1));
+        } else {
+            peer.move(opponent::choose_turn(state, opponent::strength_for(1), 1), 431);
+            battle.wait_for_turn();
+            ASSERT_THAT(battle.differences(), IsEmpty());
+        }
+        if (state.turns_played == 7) {
+            EXPECT_EQ(player.text_of("EnemySide/Time"), "07:11");
+            player.shot("online-host");
+            player.pass_time(1min);
+        }
+    }
+    // The lobby's request then finds the new day.
+    player.wait_for("anim_victory");
+    EXPECT_THAT(peer.heard.back(), MatchesRegex("TP_[0-9]+"));
+    player.tap("btn_continue");
+    player.wait_for_scene("Reward");
+    player.shot("online", 2);
+
+    player.start_at("Online");
+    player.shot();
+    EXPECT_EQ(player.text_of("onlineWins"), "1");
+}
+
+TEST_F(Online, TheGuestSeesTheHostsSideAsTheHostsAndMatesWithItsOwnMove) {
+    begin(as_guest);
+    EXPECT_EQ(player.text_of("PlayerSide/Name"), "Moonraker");
+    EXPECT_EQ(battle_load().player_profil, 26);
+    player.wait(3.5f);
+    EXPECT_EQ(player.text_of("PlayerSide/Time"), "09:57");
+    EXPECT_EQ(player.text_of("EnemySide/Time"), "10:00");
+
+    peer.move({14, {3, 6}});
+    play(black_pawn);
+    // This one comes while the guest's own move is still being played back.
+    peer.move({15, {4, 7}}, 42);
+    battle.wait_for_turn();
+    player.shot("online-guest");
+    EXPECT_THAT(battle.differences(), IsEmpty());
+    play({BattleDriver::board().ChessFieldData().at({8, 4}), {4, 8}});
+    expect_end("Win");
+    EXPECT_THAT(peer.heard.back(), StartsWith("HP_"));
+    EXPECT_EQ(rewards, 3u);
+}
+
+TEST_F(Online, EitherSideMayQuit) {
+    begin(as_guest);
+    player.tap("btn_quit");
+    player.tap("btn_yes");
+    expect_end("Lose");
+    EXPECT_THAT(peer.heard, Contains("HPWQ_600"));
+    EXPECT_EQ(rewards, 0u);
+
+    begin(as_host);
+    peer.client.ask(ApiLinks::EndMatch, {{"TYP", "online"}});
+    peer.say("HPWQ_600");
+    expect_end("Win");
+    EXPECT_EQ(player.text_of("onlineWins") + player.text_of("onlineLost"), "11");
+}
+
+TEST_F(Online, TheOwnClockRunsOutInRealTime) {
+    begin(as_host);
+    world().time.scale = 0.25f;
+    player.wait(599);
+    EXPECT_FALSE(battle.controller().is_over());
+    world().time.scale = 1;
+    expect_end("Lose");
+    EXPECT_THAT(peer.heard, Contains("TPW_0"));
+}
+
+TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
+    begin(as_guest);
+    peer.say("TPW_0");
+    peer.move(white_pawn, 3);
+    play(black_pawn);
+    player.wait(60);
+    EXPECT_GT(player.network.count("endMatchBecauseOfTime"), 0);
+    EXPECT_FALSE(battle.controller().is_over());
+
+    peer.move({9, {3, 1}}, 500);
+    play({101, {6, 1}});
+    player.wait(60);
+    EXPECT_THAT(peer.heard, Contains("HH"));
+    player.pass_time(10min);
+    peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
+    peer.say("TPW_0");
+    expect_end("Win");
+}
+
+TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
+    begin(as_host);
+    play(white_pawn);
+    peer.present = false;
+    peer.client.move(105, 5, 5);
+    play({9, {3, 1}});
+    player.wait(25);
+    EXPECT_FALSE(battle.controller().is_over());
+    expect_end("Win");
+}
+
+TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
+    player.start_at("Online");
+    peer.present = false;
+    for (const auto& [side, message] :
+         {std::pair{as_host, "did not turn up"}, {as_guest, "has not started"}}) {
+        peer.meet(side);
+        player.wait_for("btn_ok", 40);
+        if (user().User_language == "en") {
+            EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr(message));
+        }
+        player.tap("btn_ok");
+        player.wait_for_scene("Online");
+        EXPECT_EQ(peer.client.status().error.id, 3501);
+        EXPECT_EQ(player.text_of("onlineLost"), "0");
+    }
+}
+
+TEST_F(Online, ADroppedRelayConnectionLosesNoMove) {
+    begin(as_guest);
+    const int polls = player.network.count("pollChat");
+    player.network.lose_reply("pollChat", 5);
+    peer.move(white_pawn, 77);
+    player.wait(3);
+    EXPECT_LE(player.network.count("pollChat"), polls + 4) << "it pauses between attempts";
+
+    player.network.lose_reply("sendChat");
+    play(black_pawn);
+    EXPECT_EQ(player.text_of("PlayerSide/Time"), "01:17");
+    peer.say("TP_77");
+    player.wait(5);
+    EXPECT_THAT(peer.heard.back(), StartsWith("HP_"));
+    EXPECT_THAT(battle.differences(), IsEmpty());
+}
