@@ -162,6 +162,28 @@ void check_shop(const fs::path& content, const References& references) {
     }
 }
 
+void check_message_rewards(const Element& element, const References& references) {
+    if (element.has("reward_id")) {
+        references.require_item(element, element.number("reward_id"));
+    }
+    for (const Element& child : element.children()) {
+        check_message_rewards(child, references);
+    }
+}
+
+void check_hub_references(const fs::path& content, const References& references) {
+    const TableFiles ufos(content, "ufos"), calendar(content, "calendar"), messages(content, "messages");
+    for (const Element& ufo : ufos.rows()) {
+        references.require_asset(ufo, "ufo_asset", "ufo_" + ufo.text("id") + "_front.png");
+    }
+    for (const Element& gift : calendar.rows()) {
+        references.require_item(gift, gift.number("id"));
+    }
+    for (const Element& message : messages.rows()) {
+        check_message_rewards(message, references);
+    }
+}
+
 /// Illustrations and hints are object templates.
 void check_tutorial_pages(const Element& element, const References& references) {
     for (const char* field : {"background", "square"}) {
@@ -195,6 +217,7 @@ void check_tables(const fs::path& content, const Catalog& catalog) {
         check_card_references(content, references);
         check_account_references(content, references);
         check_shop(content, references);
+        check_hub_references(content, references);
         check_tutorials(TableFiles(content, "tutorial"), references);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "tables/account.h"
 #include "tables/cards.h"
+#include "tables/hub.h"
 #include "tables/items.h"
 #include "tables/league.h"
 #include "tables/shop.h"
@@ -35,6 +36,10 @@ struct Tables {
     PlayerLevels playerlevel;
     Starter starter;
     League league;
+    Table<Ufo> ufos;
+    Table<Message> messages;
+    Table<NewsItem> news;
+    Table<ItemStack> calendar;
     ItemTable items;
     Shop shop;
     Story story;

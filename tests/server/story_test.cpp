@@ -1,3 +1,4 @@
+#include "rules/bonuses.h"
 #include "server_test.h"
 
 namespace server {
@@ -55,7 +56,8 @@ TEST_F(StoryMode, EachSkipTakesATicketAndEnergyAndPaysAWinWithoutItsDiamonds) {
     EXPECT_EQ(after.statistics.win, 0);
     EXPECT_THAT(reply.battledata.reward.items,
                 ::testing::ElementsAre(
-                    protocol::Reward{"COIN", 0, 2 * level.gold}, protocol::Reward{"EXP", 0, 2 * level.exp},
+                    protocol::Reward{"COIN", 0, 2 * level.gold},
+                    protocol::Reward{"EXP", 0, rules::raised(2 * level.exp, content().ufos.at(1).value)},
                     protocol::Reward{"ITEM", level.items[0].id, 2 * level.items[0].value}));
     EXPECT_EQ(reply.battledata.battle_info.enemy_profil, "37");
     EXPECT_EQ(profile().battledata.battle_info.battle_status, 0);

@@ -42,6 +42,13 @@ struct Links {
 };
 BOOST_DESCRIBE_STRUCT(Links, (), (email, facebook, apple))
 
+/// How far the player has come in the login calendar.
+struct LoginCalendar {
+    int days = 0; ///< Collected in this run.
+    std::optional<support::UtcTime> last_gift;
+};
+BOOST_DESCRIBE_STRUCT(LoginCalendar, (), (days, last_gift))
+
 /// A player's account, stored as one JSON document. A member that is added here and to the description below
 /// needs no migration: older accounts read it at its default.
 struct Account {
@@ -51,6 +58,10 @@ struct Account {
     int avatar = 0; ///< A card id.
     int ufo = 0;
     std::set<int> ufos;
+    int clan = 0;
+    int clan_request = 0; ///< The clan that the player has asked to join.
+    LoginCalendar calendar;
+    int newest_news_read = 0;
 
     int level = 1;
     int experience = 0; ///< Since the last level.
@@ -84,7 +95,7 @@ struct Account {
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(Account, (), (
-    id, name, links, avatar, ufo, ufos,
+    id, name, links, avatar, ufo, ufos, clan, clan_request, calendar, newest_news_read,
     level, experience, gold, diamonds, runes, event_points, energy, arena_tickets, items,
     units, last_unit_id, card_cap, cards_ever_owned, decks, active_deck, fusions,
     story, arena_rank, premium_until, offers_bought, box_steps, inbox,

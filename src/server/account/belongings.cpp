@@ -1,5 +1,6 @@
 #include "server/account/belongings.h"
 
+#include "rules/bonuses.h"
 #include "server/core/call.h"
 
 #include <algorithm>
@@ -103,6 +104,14 @@ std::vector<protocol::LevelUp> grant(Account& account, const tables::Tables& tab
         }
     }
     return reached;
+}
+
+void raise_rewards(RewardList& rewards, std::string_view reward_kind, int percent) {
+    for (protocol::Reward& reward : rewards) {
+        if (reward.typ == reward_kind) {
+            reward.value = rules::raised(reward.value, percent);
+        }
+    }
 }
 
 protocol::Rewards grant_battle_rewards(Call& call, Account& account, RewardList rewards) {

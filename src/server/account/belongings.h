@@ -34,6 +34,9 @@ Unit& owned_unit(Account& account, int unit_id);
 std::vector<protocol::LevelUp> grant(Account& account, const tables::Tables& tables,
                                      const RewardList& rewards);
 
+/// Raises the rewards of one kind, for a bonus.
+void raise_rewards(RewardList& rewards, std::string_view reward_kind, int percent);
+
 /// Grants what a battle earned, raised by the player's bonuses, and gives it as the reply lists it.
 protocol::Rewards grant_battle_rewards(Call& call, Account& account, RewardList rewards);
 

@@ -68,6 +68,8 @@ Player& Player::with_account() {
         return *this;
     }
     credentials = server.create_account("Stargazer");
+    server.edit_account(credentials.user_id,
+                        [this](server::Account& account) { account.calendar.last_gift = now(); });
     preferences.set_text("GameID", std::to_string(credentials.user_id));
     preferences.set_text("ApiKey", credentials.api_key);
     preferences.set_text("Language", environment("TAVRINEL_TEST_LANGUAGE", "en"));

@@ -30,6 +30,7 @@ public:
     // Getting there
 
     /// Creates the account, once, and stores it on the device with all bundles and all tutorials seen.
+    /// No login bonus is due before the next day.
     Player& with_account();
     /// The same, and changes the account on the server.
     Player& with_account(const std::function<void(server::Account&)>& edit);

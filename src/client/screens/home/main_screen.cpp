@@ -1,5 +1,7 @@
 #include "client/screens/home/main_screen.h"
 
+#include "client/widgets/clan/clan_lists.h"
+#include "client/widgets/hub/hangar.h"
 #include "client/widgets/ufo.h"
 
 namespace client {
@@ -45,8 +47,13 @@ void MainScreen::setup_user_info() const {
     experience.set_value(player.User_exp);
 
     draw_own_ufo(_Ufo);
-    _ClanPlanet.set_picture(player.InClan ? bundles().Load_Planet(fmt::format("planet_{}", player.Clan_icon))
-                                          : Picture());
+    _ClanPlanet.set_picture(player.InClan ? clan_planet(player.Clan_icon) : Picture());
+    reload_ufo_info();
+}
+
+void MainScreen::reload_ufo_info() const {
+    _UfoBonus["bonus_ufo_front"].set_picture(bundles().Load_Ufo(user().Player_ufo, "front"));
+    draw_ufo_bonus(_UfoBonus, user().Player_ufo);
 }
 
 Routine MainScreen::GetHomescreenStatus() {
@@ -74,8 +81,8 @@ Routine MainScreen::DashbordTimer() {
 }
 
 ENGINE_COMPONENT(MainScreen, _PremiumPass, _EventStep, _EventStaffel, _EventFILLER, _UserInfo, _Ufo,
-                 _ClanPlanet, _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present, _BattleTypes,
-                 _Lock_Arena, _Lock_Online, statistik, wins, lose, open_close_battleTypes,
-                 open_close_statistik);
+                 _UfoBonus, _ClanPlanet, _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present,
+                 _BattleTypes, _Lock_Arena, _Lock_Online, statistik, wins, lose, reload_ufo_info,
+                 open_close_battleTypes, open_close_statistik);
 
 } // namespace client

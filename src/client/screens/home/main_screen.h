@@ -12,9 +12,10 @@ public:
 
     /// Draws the player's name, level, UFO and clan again.
     void setup_user_info() const;
+    void reload_ufo_info() const;
 
     Object _PremiumPass, _EventStep, _EventStaffel, _EventFILLER;
-    Object _UserInfo, _Ufo, _ClanPlanet;
+    Object _UserInfo, _Ufo, _UfoBonus, _ClanPlanet;
     Object _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present;
     Object _BattleTypes, _Lock_Arena, _Lock_Online;
     Object statistik, wins, lose;

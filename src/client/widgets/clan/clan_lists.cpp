@@ -1,0 +1,76 @@
+#include "client/widgets/clan/clan_lists.h"
+
+#include "rules/clans.h"
+
+namespace client {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int text_level = 2200, text_online = 2201, text_minutes = 2202, text_hours = 2203, text_days = 2204,
+              text_members = 2205;
+constexpr Color green{0, 1, 0}, yellow{1, 0.92f, 0.016f}, red{1, 0, 0};
+
+std::pair<std::string, Color> describe_absence(std::optional<std::chrono::seconds> away) {
+    if (!away) {
+        return {};
+    }
+    if (*away < 15min) {
+        return {tr(text_online), green};
+    }
+    if (*away < 1h) {
+        return {tr(text_minutes, static_cast<int>(*away / 1min)), yellow};
+    }
+    if (*away < 24h) {
+        return {tr(text_hours, static_cast<int>(*away / 1h)), yellow};
+    }
+    return {tr(text_days, static_cast<int>(*away / 24h)), red};
+}
+
+} // namespace
+
+Picture clan_planet(int number) {
+    const bool exists = number >= 1 && number <= rules::clan_planets;
+    return exists ? bundles().Load_Planet(fmt::format("planet_{}", number)) : Picture();
+}
+
+std::optional<std::chrono::seconds> time_away(const protocol::ClanData& member) {
+    const std::optional<support::UtcTime> last = support::parse_date_time(member.user_activity_time);
+    return last ? std::optional(game().utc_now() - *last) : std::nullopt;
+}
+
+void ClanPersonView::SetData(const protocol::ClanData& new_person) {
+    person = new_person;
+    clanUsername.set_text(decoded(person.user_nickname));
+    clanlvl.set_text(tr(text_level, person.user_lvl));
+    const int avatar = support::parse_int(person.user_profil).value_or(0);
+    clanUserProfil.set_picture(content().cards.contains(avatar) ? bundles().Load_Players_Front(avatar)
+                                                                : Picture());
+}
+
+void ScrollerClanUserView::SetData(const protocol::ClanData& member) const {
+    sibling<ClanPersonView>().SetData(member);
+    const auto [text, color] = describe_absence(time_away(member));
+    clanUserActivityTime.set_text(text);
+    clanUserActivityTime.set_color(color);
+    const bool is_leader = member.user_id == user().Clan_leader;
+    leader_crown.set_active(is_leader);
+    KickButton.set_active(user().Clan_leader == user().id() && !is_leader);
+}
+
+void ScrollerClansView::SetData(const protocol::Clans& clan) {
+    clanId = clan.clan_id;
+    theclanName.set_text(decoded(clan.clan_name));
+    theClanMembers.set_text(tr(text_members, clan.clan_usercount));
+    theClanplanet.set_picture(clan_planet(support::parse_int(clan.clan_icon).value_or(0)));
+}
+
+ENGINE_COMPONENT(ClanPersonView, clanUsername, clanlvl, clanUserProfil);
+ENGINE_COMPONENT(ScrollerClanUserView, clanUserActivityTime, KickButton, leader_crown);
+ENGINE_COMPONENT(ScrollerClansView, theclanName, theClanMembers, theClanplanet);
+ENGINE_COMPONENT(ScrollerClanUserController, scroller);
+ENGINE_COMPONENT(HomeScreen_ClanInviteScrollerController, scroller);
+ENGINE_COMPONENT(ScrollerClansController, scroller);
+
+} // namespace client

@@ -1,0 +1,142 @@
+#include "client/widgets/clan/clan_panel.h"
+
+#include <algorithm>
+
+#include "rules/clans.h"
+#include "support/crypto.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_tier = 13, text_status_open = 43, text_active_members = 69, text_remove = 74;
+constexpr int text_members = 2205, text_asked = 2209, text_active_now = 2210;
+
+const protocol::ClanData& person_at(const Object& button) {
+    return find_upwards<ClanPersonView>(button)->person;
+}
+
+} // namespace
+
+void HomeScreen_ClanHandler::Show_clanInfo() {
+    show_state();
+    if (user().InClan) {
+        run(getClanUsers(fill(ApiLinks::GetclanData, {{"CLAN_ID", user().ClanId}})));
+    } else if (user().Clan_invite == 0) {
+        run(getPossibleClans(fill(ApiLinks::GetpossibleClans)));
+    }
+}
+
+void HomeScreen_ClanHandler::show_state() const {
+    const GameStart_UserInit& player = user();
+    aktivClanInfo.set_active(player.InClan);
+    clan_invite_to.set_active(!player.InClan && player.Clan_invite != 0);
+    newClanInfo.set_active(!player.InClan && player.Clan_invite == 0);
+    clan_invite_to["txt_invite_to_info"].set_text(tr(text_asked, player.Clan_invite_name));
+    if (!player.InClan) {
+        clanUserScroller->show({});
+        return;
+    }
+    const int status = support::parse_int(player.Clan_status).value_or(rules::clan_open);
+    clan_InfoTop["own_planet"].set_picture(clan_planet(player.Clan_icon));
+    clan_InfoTop["clanName"].set_text(player.ClanName);
+    clan_InfoTop["clanStatus"].set_text(tr(text_status_open + status - rules::clan_open));
+    clan_EditButton.set_active(player.Clan_leader == player.id());
+    clan_InviteButton.set_active(player.Clan_leader == player.id());
+}
+
+/// Sends any request whose reply lists the clan's people.
+Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
+    const Reply reply = co_await ask_server(link);
+    if (!accept(reply)) {
+        co_return;
+    }
+    const protocol::ClanInfo& clan = reply->clan;
+    show_state();
+    clanUserScroller->show(clan.clan_user);
+    clan_InfoTop["clanMembers"].set_text(
+        tr(text_members, fmt::format("{} / {}", clan.clan_user.size(), rules::clan_capacity)));
+    clan_InviteScrollerController->show(clan.clan_invite_users);
+    clan_InviteButton["mark_invites"].set_active(!clan.clan_invite_users.empty());
+    no_invites.set_active(clan.clan_invite_users.empty());
+}
+
+Routine HomeScreen_ClanHandler::getPossibleClans(std::string link) {
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        clanScroller->show(reply->clans_prefered);
+        clanScroller->scroller->scroll_to(0);
+        no_clans.set_active(reply->clans_prefered.empty());
+    }
+}
+
+void HomeScreen_ClanHandler::searchClanWithName() {
+    const std::string text = searchValue->value.empty() ? rules::any_clan_name : searchValue->value;
+    run(getPossibleClans(fill(ApiLinks::SearchClan, {{"ClanName", support::base64_encode(text)}})));
+}
+
+Routine HomeScreen_ClanHandler::change_membership(std::string link) {
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        Show_clanInfo();
+    }
+}
+
+Routine HomeScreen_ClanHandler::join_Clan(Object button) {
+    return change_membership(
+        fill(ApiLinks::JoinClan, {{"ClanId", find_upwards<ScrollerClansView>(button)->clanId}}));
+}
+
+Routine HomeScreen_ClanHandler::show_invites() {
+    clan_inviteWindow.show();
+    return getClanUsers(fill(ApiLinks::GetClanInvites, {{"ClanId", user().ClanId}}));
+}
+
+Routine HomeScreen_ClanHandler::handle_Invite_Status(bool status, Object button) {
+    return getClanUsers(fill(
+        ApiLinks::ConfirmInviteStatus,
+        {{"ClanId", user().ClanId}, {"InviteUser", person_at(button).user_id}, {"Status", int{status}}}));
+}
+
+void HomeScreen_ClanHandler::kick_clanUser(Object button) {
+    const protocol::ClanData& member = person_at(button);
+    kick_user_id_ = member.user_id;
+    YESNO_DIALOG["Text_info"].set_text(tr(text_remove, decoded(member.user_nickname)));
+    YESNO_DIALOG.show();
+}
+
+Routine HomeScreen_ClanHandler::kick_userYES() {
+    YESNO_DIALOG.hide();
+    return getClanUsers(fill(ApiLinks::KickPlayer, {{"KickId", kick_user_id_}}));
+}
+
+void HomeScreen_ClanHandler::show_bonus() const {
+    const auto is_active = [](const protocol::ClanData& member) {
+        return time_away(member).value_or(rules::clan_activity_span) < rules::clan_activity_span;
+    };
+    const int active = static_cast<int>(std::ranges::count_if(clanUserScroller->rows(), is_active));
+    clan_bonusWindow["txt_active"].set_text(tr(text_active_now, active));
+    for (int tier = 1; tier <= rules::clan_bonus_tiers; ++tier) {
+        const Object card = clan_bonusWindow[fmt::format("tier_{}", tier)];
+        card["txt_tier"].set_text(fmt::format("{} {}", tr(text_tier), tier));
+        card["txt_gain"].set_text(fmt::format("+{}%", tier * rules::gold_per_clan_tier));
+        card["txt_needs"].set_text(tr(text_active_members, tier * rules::members_per_clan_tier));
+        card[fmt::format("adblock_{}", tier)].set_active(tier > rules::clan_bonus_tier(active));
+    }
+    clan_bonusWindow.show();
+}
+
+void HomeScreen_ClanHandler::openClose_clandesc(bool status) const {
+    ClanChatWindow["ClanDESC"].set_text(decoded(user().Clan_desc));
+    ClanChatWindow["desc_planet"].set_picture(clan_planet(user().Clan_icon));
+    ClanChatWindow.set_active(status);
+}
+
+ENGINE_COMPONENT(HomeScreen_ClanHandler, aktivClanInfo, newClanInfo, clan_invite_to, clan_InfoTop,
+                 clan_EditButton, clan_InviteButton, no_clans, no_invites, clan_inviteWindow,
+                 clan_bonusWindow, ClanChatWindow, YESNO_DIALOG, searchValue, clanUserScroller, clanScroller,
+                 clan_InviteScrollerController, Show_clanInfo, join_Clan, searchClanWithName, Leave_Clan,
+                 cancel_invite, show_invites, close_invites, accept_invite, decline_invite, kick_clanUser,
+                 kick_userYES, kick_userNO, show_bonus, close_bonus, openClose_clandesc);
+
+} // namespace client

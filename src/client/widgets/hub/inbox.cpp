@@ -1,0 +1,92 @@
+#include "client/widgets/hub/inbox.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "client/widgets/hub/item_picture.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_rank = 2102;
+
+Message_ScrollerData row_of(const protocol::Presents& entry, const tables::Message& message) {
+    Message_ScrollerData row{entry, tr(message.title), tr(message.text), message.rewards(entry.rank)};
+    if (entry.typ == "event") {
+        row.message = support::replace_all(row.message, "{X}", row.titel);
+        row.message = support::replace_all(row.message, "{Y}", std::to_string(entry.rank));
+    }
+    return row;
+}
+
+} // namespace
+
+void Message_CellView::SetData(const Message_ScrollerData& new_row) {
+    row = new_row;
+    theTitle.set_text(row.titel);
+    theHighscoreRank.set_text(row.entry.typ == "event" ? tr(text_rank, row.entry.rank) : "");
+    theMessageCheckmarkIcon.set_active(row.entry.check);
+    unread.set_active(!row.entry.check);
+}
+
+void Message_ScrollerController::load_MessageData() {
+    std::vector<Message_ScrollerData> messages;
+    for (const protocol::Presents& entry : std::views::reverse(user().UserMessages)) {
+        const tables::Message* message = content().messages.find(entry.id);
+        if (message && (entry.typ == "event" || entry.typ == "admin")) {
+            messages.push_back(row_of(entry, *message));
+        }
+    }
+    show(std::move(messages));
+    scroller->scroll_to(0);
+}
+
+void MessageItems_CellView::SetData(const tables::ItemStack& item) const {
+    imgItem.set_picture(item_picture(item.id));
+    valItem.set_text(item.value);
+}
+
+void Message_Handler::showMessage(Object messageItem) {
+    const Message_ScrollerData& row = messageItem.get<Message_CellView>().row;
+    selected_message_ = row.entry.id;
+    messageTitle.set_text(row.titel);
+    messageMessage.set_text(row.message);
+    m_activate.set_active(!row.entry.check);
+    m_delete.set_active(row.entry.check);
+    ScrollerMessageItems->show(row.rewards);
+    choose_message.hide();
+    messageINFO.show();
+}
+
+void Message_Handler::show_list() const {
+    ScrollerPresents->load_MessageData();
+    no_messages.set_active(ScrollerPresents->rows().empty());
+    choose_message.set_active(!ScrollerPresents->rows().empty());
+    messageINFO.hide();
+}
+
+Routine Message_Handler::send(std::string link) {
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        play_sound(m_activate.active() ? "coin" : "whoosh");
+        mark_message.set_active(!std::ranges::all_of(user().UserMessages, &protocol::Presents::check));
+        show_list();
+    }
+}
+
+void MainScreen_Messages::load_Messages() const {
+    sibling<Message_Handler>().show_list();
+    canvas_message.show();
+}
+
+ENGINE_COMPONENT(Message_CellView, theTitle, theHighscoreRank, theMessageCheckmarkIcon, unread);
+ENGINE_COMPONENT(Message_ScrollerController, scroller);
+ENGINE_COMPONENT(MessageItems_CellView, imgItem, valItem);
+ENGINE_COMPONENT(MessageItems_ScrollerController, scroller);
+ENGINE_COMPONENT(Message_Handler, messageINFO, messageTitle, messageMessage, m_activate, m_delete,
+                 choose_message, no_messages, mark_message, ScrollerPresents, ScrollerMessageItems,
+                 showMessage, activate_Message, delete_Message);
+ENGINE_COMPONENT(MainScreen_Messages, canvas_message, load_Messages, close_Messages);
+
+} // namespace client

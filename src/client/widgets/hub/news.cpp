@@ -1,0 +1,72 @@
+#include "client/widgets/hub/news.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace client {
+
+namespace {
+
+constexpr Color admin_color{0, 0, 1}, event_color{0, 1, 0};
+
+std::string title_of(const protocol::GameNews& news) {
+    const tables::LocalizedText encoded{
+        {news.news_de, news.news_en, news.news_es, news.news_fr, news.news_it, news.news_pt}};
+    return decoded(tr(encoded));
+}
+
+} // namespace
+
+void ScrollerNews_CellView::SetData(const ScrollerNews_Data& row) {
+    link_ = row.news_link;
+    txt_newsTitel.set_text(row.news_titel);
+    txt_newsDate.set_text(row.news_datetime ? support::format_date(*row.news_datetime) : "");
+    buttonDesign.set_color(row.from_admin ? admin_color : event_color);
+    icon_admin.set_active(row.from_admin);
+    icon_event.set_active(!row.from_admin);
+}
+
+void ScrollerNews_Controller::load_Data(const std::vector<protocol::GameNews>& news) {
+    complete_.clear();
+    for (const protocol::GameNews& item : std::views::reverse(news)) {
+        complete_.push_back({item.news_typ == "admin", title_of(item), decoded(item.news_url),
+                             support::parse_date_time(item.news_date)});
+    }
+    std::ranges::stable_sort(complete_, std::greater{}, &ScrollerNews_Data::news_datetime);
+    setData();
+}
+
+void ScrollerNews_Controller::edit_NewViewWindow(std::string button) {
+    tab_ = std::move(button);
+    for (const Object& tab : pnl_newsTabs.children()) {
+        tab["Focus"].set_active(tab.name() == tab_);
+    }
+    setData();
+}
+
+void ScrollerNews_Controller::setData() {
+    std::vector<ScrollerNews_Data> shown = complete_;
+    std::erase_if(shown, [&](const ScrollerNews_Data& row) {
+        return tab_ == (row.from_admin ? "Tap_Events" : "Tap_Admin");
+    });
+    no_news.set_active(shown.empty());
+    show(std::move(shown));
+    scroller->scroll_to(0);
+}
+
+Routine MainScreen_News::open_news() {
+    canvas_news.show();
+    const std::string link = fill(ApiLinks::SetGameNews);
+    const Reply reply = co_await ask_server_quietly(link);
+    if (reply.accepted()) {
+        mark_news.hide();
+        ScrollerNews->load_Data(reply->game_news);
+    }
+}
+
+ENGINE_COMPONENT(ScrollerNews_CellView, txt_newsTitel, txt_newsDate, buttonDesign, icon_admin, icon_event,
+                 show_NewsView);
+ENGINE_COMPONENT(ScrollerNews_Controller, scroller, pnl_newsTabs, no_news, edit_NewViewWindow);
+ENGINE_COMPONENT(MainScreen_News, canvas_news, mark_news, ScrollerNews, open_news, close_news);
+
+} // namespace client

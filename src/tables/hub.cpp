@@ -1,0 +1,89 @@
+#include "tables/hub.h"
+
+#include <algorithm>
+
+#include "tables/cards.h"
+
+namespace tables {
+namespace {
+
+bool is_known_bonus(const Ufo& ufo) {
+    if (ufo.raises_stats()) {
+        return std::ranges::count(races, ufo.target) > 0 &&
+               (ufo.effect == "Attack" || ufo.effect == "Health" || ufo.effect == "Energy");
+    }
+    return ufo.typ == "BONUS" && (ufo.effect == "GOLD" || ufo.effect == "EXP");
+}
+
+Ufo read_ufo(const Element& row) {
+    Ufo ufo{.id = row.number("id"),
+            .level = row.number("level"),
+            .typ = row.text("typ"),
+            .target = row.text_or("target"),
+            .effect = row.text("effect"),
+            .value = row.number("value")};
+    if (!is_known_bonus(ufo)) {
+        row.fail("unknown bonus");
+    }
+    return ufo;
+}
+
+ItemStack read_reward_item(const Element& item) {
+    return {.id = item.number("reward_id"), .value = item.number("reward_value")};
+}
+
+RankReward read_bracket(const Element& bracket) {
+    return {.rank_from = bracket.number("rank_from"),
+            .rank_to = bracket.number("rank_to"),
+            .items = read_list(bracket.children("item"), read_reward_item)};
+}
+
+Message read_message(const Element& message) {
+    const Element reward = message.child("reward");
+    return {.id = message.number("id"),
+            .title = message.localized("name_*"),
+            .text = message.localized("msg_*"),
+            .items = read_list(reward.children("item"), read_reward_item),
+            .ranks = read_list(reward.children("rank_reward"), read_bracket)};
+}
+
+NewsItem read_news_item(const Element& item) {
+    return {.id = item.number("id"),
+            .typ = item.text("typ"),
+            .date = item.text("date"),
+            .page = item.text("page"),
+            .title = item.localized()};
+}
+
+} // namespace
+
+const std::vector<ItemStack>& Message::rewards(int rank) const {
+    const auto bracket = std::find_if(ranks.rbegin(), ranks.rend(), [rank](const RankReward& each) {
+        return each.rank_from <= rank && rank <= each.rank_to;
+    });
+    return bracket == ranks.rend() ? items : bracket->items;
+}
+
+Table<Ufo> read_ufos(const Element& root) {
+    return read_table(root.children(), read_ufo);
+}
+
+Table<Message> read_messages(const Element& root) {
+    return read_table(root.children(), read_message);
+}
+
+Table<NewsItem> read_news(const Element& root) {
+    return read_table(root.children(), read_news_item);
+}
+
+Table<ItemStack> read_calendar(const Element& root) {
+    Table<ItemStack> gifts = read_table(root.children(), read_item_stack, "day");
+    for (int day = 1; day <= calendar_days; ++day) {
+        if (!gifts.contains(day)) {
+            root.fail("day " + std::to_string(day) + " has no gift");
+        }
+    }
+    return gifts;
+}
+
+} // namespace tables

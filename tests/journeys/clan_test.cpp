@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/player.h"
+#include "protocol/json.h"
+#include "protocol/request_bodies.h"
+#include "support/crypto.h"
+#include "testing/server/api_client.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+using ::testing::ApiClient;
+
+namespace {
+
+ApiClient peer(Player& player, const std::string& name, int avatar = 1) {
+    const server::Credentials account = player.server.create_account(name);
+    player.server.edit_account(account.user_id, [&](server::Account& own) { own.avatar = avatar; });
+    return ApiClient(player.server.url(), account);
+}
+
+void found(ApiClient& leader, const std::string& name, int planet, int status) {
+    const protocol::ClanBody body{support::base64_encode(name), support::base64_encode("We fly at dawn."),
+                                  planet, status};
+    leader.ask(ApiLinks::CreateClan, {}, protocol::to_json(body));
+}
+
+Object cell(Player& player, const std::string& list, int index) {
+    player.wait(0.3f);
+    return player.wait_for(list).get<RecyclingList>().cell_at(index);
+}
+
+} // namespace
+
+TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
+    Player player;
+    player.start_at_hub();
+    player.tap("btn_clan");
+    player.wait_for_scene("Clan");
+    player.shot("none");
+    player.tap("btn_found");
+    player.type("inputClanName", "<b>\"Night\" Owls");
+    player.type("inputClanDesc", "We hunt kings after dark.");
+    player.tap("btn_create");
+    player.tap("btn_ok");
+    EXPECT_EQ(player.network.count("createClan"), 0);
+    player.tap("planet_12");
+    player.tap("btn_invite");
+    player.shot("form");
+    player.tap("btn_create");
+    EXPECT_EQ(player.text_of("clanName"), "<b>\"Night\" Owls");
+    EXPECT_EQ(user().Diamand, content().starter.diamonds - 50);
+
+    ApiClient friendly = peer(player, "Rosalind", 22), pushy = peer(player, "Malvolio", 34);
+    friendly.ask(ApiLinks::JoinClan, {{"ClanId", 1}});
+    pushy.ask(ApiLinks::JoinClan, {{"ClanId", 1}});
+    player.tap("clan_InviteButton");
+    player.shot("requests");
+    player.tap(cell(player, "clan_InviteScrollerController", 1)["btn_decline"]);
+    player.tap(cell(player, "clan_InviteScrollerController", 0)["btn_accept"]);
+    player.wait_for("no_invites");
+    player.tap("clan_inviteWindow/btn_close");
+    EXPECT_EQ(player.find_all("KickButton").size(), 1);
+    player.shot("leader");
+
+    player.tap("clan_EditButton");
+    player.tap("planet_20");
+    player.shot("edit");
+    player.tap("btn_edit");
+    player.tap("btn_description");
+    EXPECT_EQ(player.text_of("ClanDESC"), "We hunt kings after dark.");
+    EXPECT_EQ(user().Clan_icon, 20);
+    player.shot("description");
+    player.tap("ClanChatWindow/btn_close");
+
+    player.tap("leaveClan");
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3416));
+    player.tap("btn_ok");
+    player.tap("KickButton");
+    player.tap("btn_yes");
+    player.tap("leaveClan");
+    player.wait_for("no_clans");
+    EXPECT_EQ(friendly.ask(ApiLinks::GetpossibleClans).userdata.clan_name, "");
+}
+
+TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
+    Player player;
+    ApiClient prospero = peer(player, "Prospero", 12), viola = peer(player, "Viola", 46);
+    found(prospero, "Star Rooks", 4, 1);
+    found(viola, "Über??? Pawns", 17, 2);
+    int avatar = 0;
+    for (const char* name : {"Ariel", "Caliban", "Miranda", "Trinculo"}) {
+        peer(player, name, avatar += 9).ask(ApiLinks::JoinClan, {{"ClanId", 1}});
+        player.pass_time(20min);
+    }
+    player.start_at("Clan");
+    player.shot("list");
+
+    player.type("searchValue", "Über???"); // its Base64 holds a slash
+    player.tap("btn_search");
+    player.tap(cell(player, "clanScroller", 0)["btn_join"]);
+    player.shot("request");
+    EXPECT_EQ(player.text_of("txt_invite_to_info"), tr(2209, "Über??? Pawns"));
+    player.tap("btn_withdraw");
+    player.tap(cell(player, "clanScroller", 0)["btn_join"]);
+
+    EXPECT_EQ(player.text_of("clanName"), "Star Rooks");
+    EXPECT_EQ(cell(player, "clanUserScroller", 0)["clanUserActivityTime"].text(), tr(2203, 1));
+    EXPECT_EQ(cell(player, "clanUserScroller", 4)["clanUserActivityTime"].text(), tr(2202, 20));
+    EXPECT_FALSE(player.sees("KickButton") || player.sees("clan_EditButton"));
+    player.shot("member");
+    player.tap("btn_bonus");
+    EXPECT_FALSE(player.sees("adblock_1"));
+    EXPECT_TRUE(player.sees("adblock_2"));
+    player.shot("bonus");
+    player.tap("clan_bonusWindow/btn_close");
+
+    player.tap("btn_back");
+    player.wait_for_scene("MainScreen");
+    player.shot("clan-planet");
+    player.network.refuse("getClanInfo");
+    player.tap("btn_clan");
+    player.tap("btn_ok");
+    EXPECT_EQ(player.text_of("clanName"), "Star Rooks");
+    EXPECT_EQ(decoded(user().Clan_desc), "We fly at dawn.");
+}

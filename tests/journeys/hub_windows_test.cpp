@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/player.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+namespace {
+
+Object cell(Player& player, const std::string& list, int index) {
+    return player.wait_for(list).get<RecyclingList>().cell_at(index);
+}
+
+} // namespace
+
+TEST(HubWindows, ANewPlayerIsLedToTheStoryBeforeAnyCalendar) {
+    Player player;
+    player.wants_hints = true;
+    player.with_account([](server::Account& account) { account.calendar = {}; });
+    player.preferences.set_int("T_Homescreen", 0);
+    player.start_at_hub();
+    for (const char* button : {"btn_next", "btn_next", "btn_check"}) {
+        player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
+        player.tap(button);
+    }
+    player.shot("hint-fight");
+    EXPECT_FALSE(player.sees("_LoginBonusWindow"));
+    EXPECT_FALSE(player.can_reach(player.find("btn_shop")));
+    player.tap("hint_fight");
+    player.shot("hint-story");
+    player.tap("hint_story");
+    player.wait_for_scene("StoryMissionen");
+    EXPECT_EQ(player.preferences.get_int("MainScreen_STEP"), 1);
+}
+
+TEST(HubWindows, TheCalendarOpensOnceOnEachNewDay) {
+    Player player;
+    player.with_account([](server::Account& account) { account.calendar.days = 7; });
+    const int gold = player.account().gold;
+    for (const int day : {8, 9}) {
+        player.pass_time(24h);
+        player.start_at_hub();
+        EXPECT_EQ(player.find_all("Clear").size(), day);
+        EXPECT_TRUE(player.sees(fmt::format("Day_{}/Focus", day + 1)));
+        player.shot("calendar");
+        player.tap("Login_Button_Close");
+    }
+    EXPECT_EQ(user().Gold, gold + content().calendar.at(9).value);
+
+    player.tap("btn_settings");
+    player.tap("btn_back");
+    player.wait_for_scene("MainScreen");
+    EXPECT_FALSE(player.sees("_LoginBonusWindow"));
+}
+
+TEST(HubWindows, MessagesAreReadClaimedAndDeleted) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.inbox.push_back({.id = 999, .check = true, .typ = "admin"});
+        account.inbox.push_back({.id = 2, .rank = 11, .check = true, .typ = "event"});
+    });
+    player.start_at_hub();
+    player.wait_for("_mark_present");
+    player.tap("btn_messages");
+    player.shot("inbox");
+    EXPECT_EQ(player.find_all("theTitle").size(), 2);
+
+    player.tap(cell(player, "ScrollerPresents", 0));
+    EXPECT_THAT(player.text_of("messageMessage"), ::testing::HasSubstr("11"));
+    EXPECT_FALSE(player.sees("m_activate"));
+    player.tap("m_delete");
+
+    const int gold = user().Gold;
+    player.wait_for("choose_message");
+    player.tap(cell(player, "ScrollerPresents", 0));
+    player.shot("message");
+    player.network.lose_reply("activateMessage");
+    player.tap("m_activate");
+    player.tap("btn_retry");
+    player.wait_for("theMessageCheckmarkIcon");
+    EXPECT_EQ(user().Gold, gold + 1000);
+    EXPECT_FALSE(player.sees("_mark_present"));
+}
+
+TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
+    Player player;
+    player.start_at_hub();
+    player.wait_for("_mark_news");
+    player.network.edit_reply("setGameNews", [](protocol::RootObject& reply) {
+        reply.data.game_news.back().news_url = "ZmlsZTovLy9ldGMvcGFzc3dk"; // a file:// address
+    });
+    player.tap("btn_news");
+    player.shot("news");
+    player.tap(cell(player, "ScrollerNews", 0));
+    player.tap("Tap_Events");
+    EXPECT_EQ(player.find_all("txt_newsTitel").size(), 1);
+    player.tap(cell(player, "ScrollerNews", 0));
+    EXPECT_THAT(player.links.opened, ElementsAre(EndsWith("/news/events/")));
+
+    player.start_at_hub();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("_mark_news"));
+}
+
+TEST(HubWindows, TheHangarSavesOnlyAChangedChoice) {
+    Player player;
+    player.with_account([](server::Account& account) { account.level = 15; });
+    player.start_at_hub();
+    player.tap("_Ufo");
+    player.tap("btn_save");
+    player.tap("_Ufo");
+    player.tap(cell(player, "playerProfilController", 1));
+    player.tap("_panelUfoPlayer/btn_close");
+    EXPECT_EQ(player.network.count("setSettings"), 0);
+    EXPECT_EQ(player.text_of("_UfoBonus/bonus_val"), "+5%");
+
+    player.tap("_UfoBonus");
+    player.tap(cell(player, "playerProfilController", 2));
+    player.shot("pilots");
+    player.tap("tab_ufo");
+    player.tap(cell(player, "playerUfoController", 4));
+    player.shot("ufos");
+    player.network.refuse("setSettings");
+    player.tap("btn_save");
+    player.tap("btn_ok");
+    player.tap("btn_save");
+    player.shot("new-ufo");
+    EXPECT_EQ(player.text_of("_UfoBonus/bonus_val"), "+6");
+    EXPECT_EQ(player.account().ufo, 5);
+    EXPECT_NE(player.account().avatar, content().starter.avatar);
+}
