@@ -184,6 +184,28 @@ void check_hub_references(const fs::path& content, const References& references)
     }
 }
 
+void check_arena(const TableFiles& arena, const References& references) {
+    require_counting(arena.rows(), "lvl");
+    for (const Element& stage : arena.rows()) {
+        references.require_asset(stage, "planet_asset", "Arena_Planet_" + stage.text("lvl") + ".png");
+    }
+}
+
+void check_task_rewards(const Element& element, const References& references) {
+    if (element.name() == "item") {
+        references.require_item(element, element.number("id"));
+    }
+    for (const Element& child : element.children()) {
+        check_task_rewards(child, references);
+    }
+}
+
+void check_missions(const TableFiles& missions, const References& references) {
+    for (const Element& group : missions.rows()) {
+        check_task_rewards(group, references);
+    }
+}
+
 /// Illustrations and hints are object templates.
 void check_tutorial_pages(const Element& element, const References& references) {
     for (const char* field : {"background", "square"}) {
@@ -219,6 +241,8 @@ void check_tables(const fs::path& content, const Catalog& catalog) {
         check_shop(content, references);
         check_hub_references(content, references);
         check_tutorials(TableFiles(content, "tutorial"), references);
+        check_arena(TableFiles(content, "arena"), references);
+        check_missions(TableFiles(content, "missions"), references);
     });
 }
 

@@ -24,6 +24,11 @@ void add_statistics(Features& features);
 void add_solo_battles(Features& features);
 void add_decks(Features& features);
 void add_story_battles(Features& features);
+void add_arena(Features& features);
+void add_events(Features& features);
+void add_idle_upgrades(Features& features);
+void add_tasks(Features& features);
+void add_ads(Features& features);
 void add_dialogues_and_skips(Features& features);
 
 Features all_features(const Options& options, const tables::Tables& tables) {
@@ -48,6 +53,11 @@ Features all_features(const Options& options, const tables::Tables& tables) {
     add_solo_battles(features);
     add_decks(features);
     add_story_battles(features);
+    add_arena(features);
+    add_events(features);
+    add_idle_upgrades(features);
+    add_tasks(features);
+    add_ads(features);
     add_dialogues_and_skips(features);
     if (options.extend) {
         options.extend(features);

@@ -24,6 +24,8 @@ const std::map<std::string, void (*)(Tables&, const Element&)> readers{
     {"shop", fill<&Tables::shop, read_shop>},
     {"story", fill<&Tables::story, read_story>},
     {"story_player", fill<&Tables::story_player, read_story>},
+    {"arena", fill<&Tables::arena, read_arena>},
+    {"missions", fill<&Tables::missions, read_missions>},
     {"tutorial", fill<&Tables::tutorial, read_tutorials>},
     {"language", fill<&Tables::language, read_interface_texts>},
     {"skills_language", fill<&Tables::skills_language, read_skill_texts>},

@@ -9,6 +9,7 @@
 #include "tables/hub.h"
 #include "tables/items.h"
 #include "tables/league.h"
+#include "tables/progression.h"
 #include "tables/shop.h"
 #include "tables/story.h"
 #include "tables/texts.h"
@@ -44,6 +45,8 @@ struct Tables {
     Shop shop;
     Story story;
     Story story_player;
+    ArenaStages arena;
+    TaskKinds missions;
     Tutorials tutorial;
     InterfaceTexts language;
     SkillTexts skills_language;

@@ -34,6 +34,8 @@ struct GameOptions {
     std::string account_salt;
     std::string battle_scene = "Tavrinel3D";
     unsigned seed = 0;
+    /// Names the game to the ad service; without it there are no videos.
+    std::string ad_game_id = "4170";
 };
 
 /// One run of the client, from its first scene on. There is one at a time: `game()`.

@@ -2,6 +2,7 @@
 
 #include "protocol/hub.h"
 #include "protocol/userdata.h"
+#include "server/account/progress.h"
 #include "support/date_time.h"
 
 #include <boost/describe/class.hpp>
@@ -82,6 +83,7 @@ struct Account {
     std::vector<protocol::Task> fusions;
 
     std::map<int, protocol::FinnishedStory> story; ///< By mission.
+    Progress progress;
     int arena_rank = 1;
     std::optional<support::UtcTime> premium_until;
     std::set<int> offers_bought;
@@ -95,7 +97,7 @@ struct Account {
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(Account, (), (
-    id, name, links, avatar, ufo, ufos, clan, clan_request, calendar, newest_news_read,
+    id, name, links, avatar, ufo, ufos, clan, clan_request, calendar, newest_news_read, progress,
     level, experience, gold, diamonds, runes, event_points, energy, arena_tickets, items,
     units, last_unit_id, card_cap, cards_ever_owned, decks, active_deck, fusions,
     story, arena_rank, premium_until, offers_bought, box_steps, inbox,

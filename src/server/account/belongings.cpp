@@ -93,8 +93,6 @@ std::vector<protocol::LevelUp> grant(Account& account, const tables::Tables& tab
             credit(account.diamonds, value);
         } else if (typ == kind::event_points) {
             credit(account.event_points, value);
-        } else if (typ == kind::energy) {
-            credit(account.energy.amount, value);
         } else if (typ == kind::item) {
             give_item(account, tables, {id, value});
         } else if (typ == kind::experience) {

@@ -29,8 +29,8 @@ const Unit* find_unit(const Account& account, int unit_id);
 /// Refuses a unit that the account does not own.
 Unit& owned_unit(Account& account, int unit_id);
 
-/// Credits exactly what the rewards say and returns the levels reached. Trophies, stage points and idle
-/// points are left to the feature that hands them out.
+/// Credits exactly what the rewards say and returns the levels reached. Trophies and arena, stage and
+/// idle points are left to the feature that hands them out.
 std::vector<protocol::LevelUp> grant(Account& account, const tables::Tables& tables,
                                      const RewardList& rewards);
 

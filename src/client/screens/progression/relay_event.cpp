@@ -1,0 +1,163 @@
+#include "client/core/net/file_downloader.h"
+#include "client/screens/progression/event_screen.h"
+#include "client/widgets/ufo.h"
+#include "rules/events.h"
+
+namespace client {
+
+namespace {
+
+constexpr float attack_time = 0.8f;
+
+/// The move that leads to each of a map's three places.
+const std::map<std::string, const char*> move_to_place{
+    {"left", "Start"}, {"middle", "Left-Middle"}, {"right", "Middle-Right"}};
+
+/// The relay event: the player's card travels from opponent to opponent, three on each planet.
+class Event_Staffel_Handler : public EventScreen {
+public:
+    Routine start_EventStafelBattle() {
+        battle_load().save_EventStaffelDetails();
+        opponent_waits_ = false;
+        turning_idle_.stop();
+        animate(player_from, bundles().LoadRuntimeAnimatorController_Att(user().Player_profil));
+        co_await wait_seconds(attack_time);
+        explosion.instantiate(animationCanvas, player_to.position());
+        play_sound("pop");
+        player_from.hide();
+        player_to.hide();
+        scenes().Jump_To_Battle_Scene();
+    }
+
+    /// The flight to the next planet has begun, and will take that long.
+    void set_backgroundImage_Map(float length) { run(ChangeBackground(length)); }
+    /// The same for the walk to the next opponent.
+    void set_idleAnimation_Player(float length) {
+        if (opponent_waits_) {
+            turning_idle_ = run(ChangeAnimaiton(length));
+        }
+    }
+
+    Object animationCanvas, background_image, planet_from, planet_to, user_ufo, player_from, player_to;
+    Object user_eventpoints, user_eventstage, needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading;
+    Template explosion;
+
+private:
+    void on_start() override { run(getEventStaffelStatus()); }
+
+    bool can_fight() const override { return opponent_waits_ && user().Battery >= rules::relay_energy; }
+
+    Routine getEventStaffelStatus() {
+        const Reply reply = co_await getStatus(ApiLinks::GetEventStaffelStatus);
+        if (!reply.accepted()) {
+            co_return;
+        }
+        const protocol::EventData& event = reply->eventdata;
+        background_image.set_picture(bundles().Load_Planet(event.event_background));
+        user_eventpoints.set_text(event.event_points);
+        user_eventstage.set_text(event.event_stage);
+        run(DashbordTimer(event.event_end));
+        if (event.event_stage == rules::relay_finish) {
+            set_end_Window();
+            co_return;
+        }
+        const int opponent = support::parse_int(event.event_player).value_or(0);
+        const bool ready = co_await checkAssetBundles(opponent);
+        if (ready) {
+            set_out(event, opponent);
+        } else {
+            show_message(download_failure_text());
+        }
+    }
+
+    Task<bool> checkAssetBundles(int opponent) {
+        bool ready = content().cards.contains(opponent);
+        const std::array needed{user().Player_profil, opponent};
+        Panel_loading.show();
+        for (const int card_id : needed) {
+            if (ready) {
+                ready = co_await downloader().download_Player(card_id);
+            }
+        }
+        Panel_loading.hide();
+        co_return ready;
+    }
+
+    void set_out(const protocol::EventData& event, int opponent) {
+        const auto move = move_to_place.find(event.event_background_position);
+        if (move == move_to_place.end()) {
+            return;
+        }
+        animate(player_from, bundles().LoadRuntimeAnimatorController_Walk(user().Player_profil));
+        animate(player_to, bundles().LoadRuntimeAnimatorController(opponent));
+        player_to.parent().move_to(Vec2(animationCanvas["place_" + move->first].position()));
+        needed_Energy.set_text(fmt::format("- {}", rules::relay_energy));
+        bottomPanel.show();
+        opponent_waits_ = true;
+
+        const int map = map_number(event.event_background).value_or(1);
+        if (move->first == "left" && map > 1) {
+            leave_map(event.event_background, map);
+        } else {
+            animationCanvas.trigger(move->second);
+        }
+    }
+
+    /// Begins on the map before, from where the UFO carries the player over.
+    void leave_map(const std::string& background, int map) {
+        new_stage_ = bundles().Load_Planet(background);
+        background_image.set_picture(bundles().Load_Planet(
+            support::replace_all(background, fmt::format("_{}_", map), fmt::format("_{}_", map - 1))));
+        planet_from.set_picture(arena_planet(map - 1));
+        planet_to.set_picture(arena_planet(map));
+        draw_own_ufo(user_ufo);
+        animationCanvas.trigger("Right-Next");
+    }
+
+    Routine ChangeBackground(float length) {
+        co_await wait_seconds(length / 2);
+        background_image.set_picture(new_stage_);
+        animationCanvas.trigger("NEXT");
+    }
+
+    Routine ChangeAnimaiton(float length) {
+        co_await wait_seconds(length);
+        animate(player_from, bundles().LoadRuntimeAnimatorController(user().Player_profil));
+    }
+
+    void set_end_Window() const {
+        draw_own_ufo(winUfo);
+        winUfo.show();
+        winConfetti.show();
+        animationCanvas.hide();
+    }
+
+    static void animate(const Object& figure, const Controller& motion) { figure.get<Animator>().play(motion); }
+
+    Picture new_stage_;
+    Running turning_idle_;
+    bool opponent_waits_ = false;
+};
+
+class StaffelEventChangeBackground : public StateHook {
+    void on_enter(float length) override {
+        scripts().get<Event_Staffel_Handler>().set_backgroundImage_Map(length);
+    }
+};
+
+class StaffelEventChangeAnimation : public StateHook {
+    void on_enter(float length) override {
+        scripts().get<Event_Staffel_Handler>().set_idleAnimation_Player(length);
+    }
+};
+
+ENGINE_COMPONENT(Event_Staffel_Handler, eventHighscore, event_end, btn_Fight, animationCanvas, background_image,
+                 planet_from, planet_to, user_ufo, player_from, player_to, user_eventpoints, user_eventstage,
+                 needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading, explosion,
+                 start_EventStafelBattle, show_eventHighscore, hide_EventHighscore, show_event_info);
+ENGINE_COMPONENT(StaffelEventChangeBackground);
+ENGINE_COMPONENT(StaffelEventChangeAnimation);
+
+} // namespace
+
+} // namespace client

@@ -1,0 +1,96 @@
+#include "client/widgets/ad_manager.h"
+
+#include "rules/events.h"
+
+namespace client {
+
+namespace {
+
+/// Opens and closes the template "ads_panel".
+class MainScreen_Ads : public Component {
+public:
+    void open_ads() const {
+        _AdsPanel.show();
+        sibling<AdManager>().get_ad_status();
+    }
+    void close_ads() const { _AdsPanel.hide(); }
+
+    Object _AdsPanel;
+};
+
+ENGINE_COMPONENT(MainScreen_Ads, _AdsPanel, open_ads, close_ads);
+
+} // namespace
+
+platform::RewardedAds* AdManager::service() const {
+    return AdService ? dynamic_cast<platform::RewardedAds*>(AdService.components().front().get()) : nullptr;
+}
+
+void AdManager::on_start() {
+    service()->set_listener(this);
+    service()->initialise(game().options.ad_game_id);
+}
+
+void AdManager::on_destroy() {
+    if (platform::RewardedAds* ads = service()) {
+        ads->set_listener(nullptr);
+    }
+}
+
+void AdManager::start_the_Ad() {
+    if (service()->is_ready(platform::rewarded_video)) {
+        service()->show(platform::rewarded_video);
+    }
+}
+
+void AdManager::on_ad_ready(const std::string& placement) {
+    if (btn_watch && placement == platform::rewarded_video) {
+        btn_watch.get<Button>().set_enabled(true);
+    }
+}
+
+void AdManager::on_ad_finished(platform::AdResult result) {
+    if (result != platform::AdResult::finished) {
+        return;
+    }
+    if (world().scene_name() == "Arena") {
+        battle_load().save_arenaDetails(true);
+        scenes().Jump_To_Battle_Scene();
+    } else {
+        run(AdUpgrade());
+    }
+}
+
+Routine AdManager::AdStatus() {
+    const std::string link = fill(ApiLinks::GetAdStauts);
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        show_tiers(reply);
+    }
+}
+
+Routine AdManager::AdUpgrade() {
+    const std::string link = fill(ApiLinks::ChangeAdStauts);
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        show_tiers(reply);
+        play_sound("coin");
+    }
+}
+
+void AdManager::show_tiers(const Reply& reply) const {
+    const auto& [level, end] = reply->ad_data;
+    for (int tier = 1; tier <= rules::ad_tiers; ++tier) {
+        VideoAd[fmt::format("adblock_{}", tier)].set_active(tier > level);
+        VideoAd[fmt::format("adbonus_{}", tier)].set_text(fmt::format("+{} %", rules::ad_bonus_percent(tier)));
+    }
+    VideoAd["news_windowInfo_end"].set_text(end + " UTC");
+    btn_watch.set_active(level < rules::ad_tiers);
+    if (mark_ad) {
+        mark_ad.set_active(reply->activities.activities_ads);
+    }
+}
+
+ENGINE_COMPONENT(AdManager, AdService, VideoAd, btn_watch, mark_ad, start_the_Ad, get_ad_status);
+
+} // namespace client
