@@ -23,7 +23,14 @@ ENGINE_COMPONENT(MainScreen_Ads, _AdsPanel, open_ads, close_ads);
 } // namespace
 
 platform::RewardedAds* AdManager::service() const {
-    return AdService ? dynamic_cast<platform::RewardedAds*>(AdService.components().front().get()) : nullptr;
+    if (AdService) {
+        for (const auto& component : AdService.components()) {
+            if (auto* ads = dynamic_cast<platform::RewardedAds*>(component.get())) {
+                return ads;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void AdManager::on_start() {

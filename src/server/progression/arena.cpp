@@ -14,7 +14,7 @@ namespace kind = protocol::reward_kind;
 constexpr int arena_locked = 3300, no_ticket = 3301;
 
 constexpr int points_for_a_win = 30, points_for_a_loss = 10, event_points_for_a_win = 15;
-/// Everyone who has fought in the arena, by rank; it serves to find opponents.
+/// Everyone who has entered the arena, by rank; it serves to find opponents.
 const std::string ladder = "arena_ladder";
 const std::string dome_board = "dome";
 constexpr int ladder_reach = 10;
@@ -26,14 +26,12 @@ Value any_of(Call& call, const std::vector<Value>& choices) {
 
 /// Other players within one rank of the caller.
 std::vector<int> neighbours(Call& call) {
-    const std::optional<Score> own = call.store.score_of(ladder, call.user_id());
+    call.store.set_score(ladder, call.user_id(), call.account().arena_rank);
+    const Score own = call.store.score_of(ladder, call.user_id()).value();
+    const int first = std::max(own.rank - ladder_reach, 1);
     std::vector<int> found;
-    if (!own) {
-        return found;
-    }
-    const int first = std::max(own->rank - ladder_reach, 1);
     for (const Score& other : call.store.ranking(ladder, 2 * ladder_reach + 1, first)) {
-        if (other.account != own->account && std::abs(other.score - own->score) <= 1) {
+        if (other.account != own.account && std::abs(other.score - own.score) <= 1) {
             found.push_back(other.account);
         }
     }

@@ -1,0 +1,321 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "server/core/call.h"
+#include "server/progression/periods.h"
+#include "support/crypto.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+using server::Account;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+
+namespace {
+
+/// A player whom autoplay carries through the first battles of every mode. `edit` finds the week begun.
+void prepare(Player& player, const std::function<void(Account&)>& edit = [](Account&) {}) {
+    player.with_account();
+    player.server.run_as(player.credentials.user_id, [&](server::Call& call) {
+        Account& account = call.account();
+        account.level = 10;
+        for (server::Unit& unit : account.units) {
+            unit.card_lvl = call.tables.cards.at(unit.card_id).top_level();
+        }
+        server::today(call, account);
+        server::this_week(call, account);
+        edit(account);
+    });
+}
+
+void fight_and_return(Player& player, const std::string& scene) {
+    BattleDriver battle(player);
+    battle.autoplay_to_reward();
+    EXPECT_EQ(battle_load().Result, "Win");
+    battle.leave_reward();
+    player.wait_for_scene(scene);
+}
+
+void enter_from_hub(Player& player, const std::string& button, const std::string& scene) {
+    player.start_at_hub();
+    player.tap(button);
+    player.wait_for_scene(scene);
+}
+
+Object cell(Player& player, const std::string& list, int row) {
+    return player.wait_for(list).get<RecyclingList>().cell_at(row);
+}
+
+bool fight_is_open(Player& player) {
+    player.frame();
+    return player.wait_for("btn_Fight").get<Button>().enabled;
+}
+
+} // namespace
+
+TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
+    Player player;
+    prepare(player, [](Account& account) { account.progress.arena.points = 40; });
+    player.start_at_hub();
+    player.tap("btn_fight");
+    player.tap("btn_arena");
+    player.wait_for_scene("Arena");
+    player.shot();
+    EXPECT_EQ(player.text_of("arenaPoints"), "40/60");
+    EXPECT_THAT(player.text_of("event_end"), StartsWith("END: 05:13:"));
+    player.tap("btn_info");
+    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/arena/"));
+
+    player.tap("btn_Fight");
+    fight_and_return(player, "Arena");
+    EXPECT_EQ(player.text_of("rank_name"), "Verdela");
+    player.shot("switch", 1.1f);
+    player.wait_until("the new planet", [] { return !user().Arena_upgrade; });
+    EXPECT_EQ(player.text_of("rank_name"), "Pulvo");
+    EXPECT_EQ(player.text_of("arenaPoints"), "10/90");
+    EXPECT_EQ(user().User_arena_energy, 4);
+
+    player.tap("btn_planets");
+    player.shot("planets");
+    EXPECT_FALSE(cell(player, "planets", 1)["lock"].active());
+    EXPECT_TRUE(cell(player, "planets", 2)["lock"].active());
+    player.tap("arenaInfo/btn_close");
+    player.tap("btn_ranking");
+    player.wait(0.5f);
+    player.tap("Top_Highscore");
+    EXPECT_FALSE(player.sees("Top_Highscore/Focus"));
+    EXPECT_EQ(player.text_of("own_line/txt_score"), "30");
+}
+
+TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
+    Player player;
+    prepare(player, [](Account& account) {
+        account.arena_rank = 17;
+        account.progress.arena.points = 420;
+        account.arena_tickets.amount = 0;
+    });
+    player.start_at("Arena");
+    player.shot("dome");
+    EXPECT_EQ(player.text_of("arenaPoints"), "420");
+    EXPECT_FALSE(player.sees("arenaSlider"));
+    EXPECT_FALSE(fight_is_open(player));
+
+    player.network.edit_reply("getArenaHighScore", [](protocol::RootObject& reply) {
+        for (const char* name : {"Nebula", "Rookie77", "<b>Zugzwang</b>", "Cometa", "Orbiter", "Pawnstar"}) {
+            reply.data.arenadata.arena_highscore.push_back({support::base64_encode(name), "1230"});
+        }
+    });
+    player.tap("btn_ranking");
+    player.shot("ranking");
+    EXPECT_EQ(cell(player, "ranking_rows", 1)["txt_rank"].text(), "#2");
+    player.tap("Top_Highscore_Event");
+    EXPECT_TRUE(player.sees("nobody_yet"));
+    player.tap("Top_Highscore");
+    player.tap("arenaHighscore/btn_close");
+
+    player.network.refuse("getArenaHighScore");
+    player.tap("btn_ranking");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(cell(player, "ranking_rows", 0)["txt_name"].text(), "Nebula");
+}
+
+TEST(Arena, TheBonusNeedsAWholeVideoOrThePremiumPass) {
+    for (const bool premium : {false, true}) {
+        Player player;
+        prepare(player, [&](Account& account) { account.premium_until = player.now() + (premium ? 1h : -1h); });
+        player.start_at("Arena");
+        player.tap("btn_Fight_ad");
+        if (!premium) {
+            player.tap("btn_skip_ad");
+            player.wait(6);
+            EXPECT_FALSE(scenes().switching());
+            player.tap("btn_Fight_ad");
+            player.shot("video", 3);
+        }
+        EXPECT_EQ(player.sees("clip"), !premium);
+        player.wait_until("the battle", [&] { return player.network.count("startArenaBattle") == 1; });
+        EXPECT_TRUE(battle_load().arena_ad_aktiv);
+    }
+}
+
+TEST(Arena, ExplainsItselfOnTheFirstVisit) {
+    Player player;
+    prepare(player);
+    player.start_at("Arena", [&] { player.preferences.set("T_Arena", 0); });
+    for (const char* page : {"tutorial-1", "tutorial-2"}) {
+        player.shot(page);
+        player.tap("btn_next");
+    }
+    player.shot("tutorial-3");
+    player.tap("btn_check");
+}
+
+TEST(Videos, OnlyAFinishedOneOpensTheNextTier) {
+    Player player;
+    prepare(player, [](Account& account) { account.progress.day.ad_level = 3; });
+    player.start_at_hub();
+    player.tap("btn_ads");
+    player.tap("btn_watch");
+    player.tap("btn_skip_ad");
+    player.shot("videos");
+    EXPECT_EQ(player.network.count("changeAdStauts"), 0);
+    EXPECT_FALSE(player.sees("adblock_3"));
+    EXPECT_EQ(player.text_of("news_windowInfo_end"), "2027-01-06 00:00:00 UTC");
+
+    for (const std::string tier : {"adblock_4", "adblock_5"}) {
+        EXPECT_TRUE(player.sees(tier) && player.sees("_mark_ad"));
+        player.tap("btn_watch");
+        player.wait_until("the tier", [&] { return !player.sees(tier); });
+    }
+    EXPECT_FALSE(player.sees("btn_watch") || player.sees("_mark_ad"));
+}
+
+TEST(Events, TheLastTryClearsAStageAndTheNextWeekStartsOver) {
+    Player player;
+    prepare(player, [](Account& account) {
+        account.progress.day.tries_used = 4;
+        account.progress.week.stage = 2;
+    });
+    enter_from_hub(player, "_EventStep", "Event");
+    player.shot();
+    EXPECT_EQ(player.text_of("stageVal"), "x 1.05");
+    player.tap("btn_info");
+    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/stages/"));
+
+    player.tap("btn_Fight");
+    fight_and_return(player, "Event");
+    EXPECT_EQ(player.text_of("stageVal"), "x 1.1");
+    EXPECT_THAT(player.text_of("userTrys"), EndsWith("0 / 5"));
+    EXPECT_FALSE(fight_is_open(player));
+    player.tap("btn_ranking");
+    player.shot("ranking");
+    EXPECT_EQ(cell(player, "ranking_rows", 0)["txt_score"].text(), "105");
+
+    player.pass_time(7 * 24h);
+    player.start_at("Event");
+    EXPECT_EQ(player.text_of("stageVal"), "x 1");
+    EXPECT_TRUE(fight_is_open(player));
+    EXPECT_EQ(user().UserMessages.back().typ, "event");
+}
+
+TEST(Events, TheExpeditionRecruitsAndUpgrades) {
+    Player player;
+    prepare(player, [](Account& account) {
+        account.progress.week.idle_wins = 4;
+        account.event_points = 20;
+    });
+    enter_from_hub(player, "_EventFILLER", "EventIdle");
+    player.shot();
+    EXPECT_EQ(player.text_of("needed_Energy"), "- 10");
+    player.tap(cell(player, "crew", 0)["btn_upgrade"]);
+    player.shot("upgrade");
+    player.tap("btn_Buy");
+    player.wait_until("the upgrade", [&] { return !player.sees("UpgradePanel"); });
+    EXPECT_EQ(player.text_of("upgrade_coins"), "0");
+    EXPECT_EQ(cell(player, "crew", 0)["player_boost"].text(), "+ 4 %");
+    player.tap(cell(player, "crew", 1)["btn_upgrade"]);
+    EXPECT_FALSE(player.sees("btn_Buy"));
+    player.tap("UpgradePanel/btn_close");
+
+    player.tap("btn_Fight");
+    fight_and_return(player, "EventIdle");
+    EXPECT_EQ(player.wait_for("crew").get<RecyclingList>().count(), 8);
+    EXPECT_EQ(player.text_of("Text_ExpInfo"), "2 / 3");
+
+    player.with_account([](Account& account) { account.progress.week.idle_wins = 45; });
+    player.start_at("EventIdle");
+    player.shot("complete");
+    EXPECT_FALSE(player.sees("btn_Fight"));
+}
+
+TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
+    Player player;
+    prepare(player, [](Account& account) {
+        account.progress.week.relay_stage = 3;
+        account.energy.amount = 20;
+    });
+    enter_from_hub(player, "_EventStaffel", "EventStaffel");
+    player.shot("", 2.5f);
+    player.tap("btn_Fight");
+    player.shot("attack", 1);
+    fight_and_return(player, "EventStaffel");
+    EXPECT_EQ(player.text_of("user_eventstage"), "4");
+    const Picture map_before = player.wait_for("background_image").get<Image>().picture;
+    player.shot("flight", 2.4f);
+    player.shot("next-planet", 4);
+    EXPECT_NE(player.wait_for("background_image").get<Image>().picture, map_before);
+    EXPECT_FALSE(fight_is_open(player));
+
+    player.with_account([](Account& account) { account.progress.week.relay_stage = 52; });
+    player.start_at("EventStaffel");
+    player.shot("complete");
+    EXPECT_TRUE(player.sees("winUfo"));
+    EXPECT_FALSE(player.sees("btn_Fight") || player.sees("player_to"));
+    EXPECT_THAT(player.text_of("event_end"), StartsWith("END: "));
+}
+
+TEST(Events, TheRelayTrustsNeitherTheCardNorTheAddressItIsSent) {
+    Player player;
+    prepare(player);
+    player.network.edit_reply("getEventStaffelStatus", [](protocol::RootObject& reply) {
+        reply.data.eventdata.event_player = "../../7";
+        reply.data.eventdata.event_info = support::base64_encode("file:///etc/passwd");
+    });
+    player.start_at("EventStaffel");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_FALSE(player.sees("btn_Fight"));
+    player.tap("btn_info");
+    EXPECT_TRUE(player.links.opened.empty());
+}
+
+TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
+    for (const auto& [scene, request] : {std::pair("Arena", "getArenaTarget"),
+                                         {"Event", "getEventStatus"},
+                                         {"EventIdle", "getIdleEventStatus"},
+                                         {"EventStaffel", "getEventStaffelStatus"},
+                                         {"TaskMissions", "getMissionsStatus"}}) {
+        Player player;
+        prepare(player);
+        player.network.refuse(request);
+        player.start_at(scene);
+        player.tap("Messagebox/btn_ok");
+        player.tap("btn_back");
+        player.wait_for_scene("MainScreen");
+    }
+}
+
+TEST(Tasks, AFinishedOneIsCollectedOnceAndTheDailyOnesReturn) {
+    Player player;
+    prepare(player);
+    player.server.run_as(player.credentials.user_id, [](server::Call& call) {
+        call.happened(call.account(), {"win", "story", 5});
+        call.happened(call.account(), {"capture", "pawns", 13});
+    });
+    player.start_at_hub();
+    player.wait_for("_mark_task");
+    player.tap("btn_tasks");
+    player.wait_for_scene("TaskMissions");
+    player.shot();
+
+    const int diamonds = user().Diamand;
+    player.network.lose_reply("getMissionPrice");
+    player.tap("taskFinishButton");
+    player.tap("btn_retry");
+    player.wait_until("the reward", [&] { return !player.sees("taskFinishButton"); });
+    EXPECT_EQ(user().Diamand, diamonds + 10);
+    EXPECT_FALSE(player.sees("dailyTask/Mark"));
+
+    player.tap("freeTask");
+    player.tap("taskFinishButton");
+    player.wait_until("the reward", [&] { return !player.sees("freeTask/Mark"); });
+    EXPECT_TRUE(player.sees("freeTask/Focus"));
+    player.wait_for("tasks").get<RecyclingList>().jump_to(99, 1);
+    player.shot("collected");
+    EXPECT_TRUE(player.sees("checkmark"));
+    player.tap("timeeventTask");
+    player.shot("events");
+
+    player.pass_time(24h);
+    player.start_at("TaskMissions");
+    EXPECT_EQ(cell(player, "tasks", 1)["taskState"].text(), "0/3");
+}
