@@ -38,4 +38,8 @@ std::string format_countdown(seconds left) {
     return fmt::format("{:02}:{:02}:{:02}", total / 3600 % 24, total / 60 % 60, total % 60);
 }
 
+std::string format_days_countdown(seconds left) {
+    return fmt::format("{:02}:{}", floor<days>(std::max(left, 0s)).count(), format_countdown(left));
+}
+
 } // namespace support

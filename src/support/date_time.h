@@ -21,5 +21,7 @@ std::string format_date(UtcTime time);
 
 /// "hh:mm:ss", without whole days.
 std::string format_countdown(std::chrono::seconds left);
+/// "dd:hh:mm:ss".
+std::string format_days_countdown(std::chrono::seconds left);
 
 } // namespace support

@@ -141,7 +141,7 @@ TEST(Arena, TheBonusNeedsAWholeVideoOrThePremiumPass) {
 TEST(Arena, ExplainsItselfOnTheFirstVisit) {
     Player player;
     prepare(player);
-    player.start_at("Arena", [&] { player.preferences.set("T_Arena", 0); });
+    player.start_at("Arena", [&] { player.preferences.set_int("T_Arena", 0); });
     for (const char* page : {"tutorial-1", "tutorial-2"}) {
         player.shot(page);
         player.tap("btn_next");
