@@ -7,7 +7,7 @@ using namespace std::chrono;
 
 /// The entry of the table "messages" that holds each ranking's prizes.
 const std::map<std::string, int> prize_messages{
-    {"arena", 101}, {"event", 102}, {"idleEvent", 103}, {"eventStaffel", 104}};
+    {"event", 2}, {"arena", 3}, {"idleEvent", 4}, {"eventStaffel", 5}};
 
 int day_number(sys_days day) {
     return static_cast<int>(day.time_since_epoch().count());
