@@ -244,7 +244,7 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
     player.shot("flight", 2.4f);
     player.shot("next-planet", 4);
     EXPECT_NE(player.wait_for("background_image").get<Image>().picture, map_before);
-    EXPECT_NEAR(player.find("player_to").bounds().center().x - player.find("player_from").bounds().center().x, 240, 40);
+    EXPECT_NEAR(player.find("player_to").bounds().centre().x - player.find("player_from").bounds().centre().x, 240, 40);
     EXPECT_FALSE(fight_is_open(player));
 
     player.with_account([](Account& account) { account.progress.week.relay_stage = 52; });

@@ -1,13 +1,12 @@
 #include "protocol/json_codec.h"
 #include "server/core/call.h"
 #include "server/online/online_player.h"
-#include "support/crypto.h"
+#include "server/progression/rankings.h"
 
 namespace server {
 namespace {
 
 constexpr const char* board = "online";
-constexpr int ranking_length = 100;
 
 void show_standing(Call& call) {
     const OnlinePlayer player = OnlinePlayer::load(call, call.user_id());
@@ -21,13 +20,10 @@ void show_standing(Call& call) {
 }
 
 void show_ranking(Call& call) {
-    protocol::Online& online = call.reply.online;
-    for (const Score& line : call.store.ranking(board, ranking_length)) {
-        online.online_highscore.push_back({support::base64_encode(line.name), std::to_string(line.score)});
-    }
-    const Score own = call.store.score_of(board, call.user_id()).value_or(Score{});
-    online.online_userrank = own.rank;
-    online.online_userscore = own.score;
+    Ranking ranking = ranking_of(call, board);
+    call.reply.online = {.online_highscore = std::move(ranking.best),
+                         .online_userscore = ranking.own_score,
+                         .online_userrank = ranking.own_rank};
 }
 
 } // namespace
