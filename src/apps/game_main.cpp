@@ -39,7 +39,8 @@ void declare_options(CLI::App& app, Settings& settings) {
         ->type_name("WxH");
     app.add_option("--account-salt", settings.game.account_salt,
                    "The text that the server's --account-salt must equal");
-    app.add_option("--ad-id", settings.game.ad_game_id, "The game's id at the ad service; empty for no videos")
+    app.add_option("--ad-id", settings.game.ad_game_id,
+                   "The game's id at the ad service; empty for no videos")
         ->capture_default_str();
     app.add_flag("--verbose", settings.verbose, "Also log each request");
 }

@@ -14,7 +14,8 @@ using ::testing::StartsWith;
 namespace {
 
 /// A player whom autoplay carries through the first battles of every mode. `edit` finds the week begun.
-void prepare(Player& player, const std::function<void(Account&)>& edit = [](Account&) {}) {
+void prepare(
+    Player& player, const std::function<void(Account&)>& edit = [](Account&) {}) {
     player.with_account();
     player.server.run_as(player.credentials.user_id, [&](server::Call& call) {
         Account& account = call.account();
@@ -122,7 +123,8 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
 TEST(Arena, TheBonusNeedsAWholeVideoOrThePremiumPass) {
     for (const bool premium : {false, true}) {
         Player player;
-        prepare(player, [&](Account& account) { account.premium_until = player.now() + (premium ? 1h : -1h); });
+        prepare(player,
+                [&](Account& account) { account.premium_until = player.now() + (premium ? 1h : -1h); });
         player.start_at("Arena");
         player.tap("btn_Fight_ad");
         if (!premium) {
@@ -244,7 +246,8 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
     player.shot("flight", 2.4f);
     player.shot("next-planet", 4);
     EXPECT_NE(player.wait_for("background_image").get<Image>().picture, map_before);
-    EXPECT_NEAR(player.find("player_to").bounds().centre().x - player.find("player_from").bounds().centre().x, 240, 40);
+    EXPECT_NEAR(player.find("player_to").bounds().centre().x - player.find("player_from").bounds().centre().x,
+                240, 40);
     EXPECT_FALSE(fight_is_open(player));
 
     player.with_account([](Account& account) { account.progress.week.relay_stage = 52; });

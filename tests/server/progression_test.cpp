@@ -144,7 +144,9 @@ TEST_F(Progression, ANewWeekStartsOverAndSendsEachPrizeOnce) {
     profile();
     const std::vector<protocol::Presents> inbox = profile().userdata.user_player_presents;
     ASSERT_EQ(inbox.size(), messages + 1);
-    EXPECT_EQ(inbox.back().rank, 1);
+    const int diamonds = account().diamonds;
+    EXPECT_EQ(player.ask(ApiLinks::UseMessage, {{"MessageID", inbox.back().id}}).userdata.user_diamand,
+              diamonds + 100);
     EXPECT_EQ(player.ask(ApiLinks::GetEventStaffelStatus).eventdata.event_stage, 1);
     EXPECT_TRUE(player.ask(ApiLinks::GetEventHighscore).eventdata.event_highscore.empty());
 }
@@ -206,8 +208,8 @@ TEST_F(Progression, ATaskCountsPlayPaysOnceAndReturnsTheNextDay) {
 
     pass(12h);
     EXPECT_THAT(task("1x1"), AllOf(Field(&protocol::Mtask::state, 0), Field(&protocol::Mtask::check, false)));
-    EXPECT_THAT(profile().mission_tasks.free.tasks, Contains(AllOf(Field(&protocol::Mtask::task_id, "2x5"),
-                                                                   Field(&protocol::Mtask::state, 2))));
+    EXPECT_THAT(profile().mission_tasks.free.tasks,
+                Contains(AllOf(Field(&protocol::Mtask::task_id, "2x5"), Field(&protocol::Mtask::state, 2))));
 }
 
 TEST_F(Progression, FiveVideosRaiseTheDaysGold) {

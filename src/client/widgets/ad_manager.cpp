@@ -89,7 +89,8 @@ void AdManager::show_tiers(const Reply& reply) const {
     const auto& [level, end] = reply->ad_data;
     for (int tier = 1; tier <= rules::ad_tiers; ++tier) {
         VideoAd[fmt::format("adblock_{}", tier)].set_active(tier > level);
-        VideoAd[fmt::format("adbonus_{}", tier)].set_text(fmt::format("+{} %", rules::ad_bonus_percent(tier)));
+        VideoAd[fmt::format("adbonus_{}", tier)].set_text(
+            fmt::format("+{} %", rules::ad_bonus_percent(tier)));
     }
     VideoAd["news_windowInfo_end"].set_text(end + " UTC");
     btn_watch.set_active(level < rules::ad_tiers);

@@ -1,5 +1,5 @@
-#include "rules/bonuses.h"
 #include "rules/events.h"
+#include "server/account/belongings.h"
 #include "server/progression/periods.h"
 
 namespace server {
@@ -21,13 +21,10 @@ void raise_ad_level(Call& call) {
     show_ad_level(call);
 }
 
-void raise_rewards(Call& call, const Account& account, RewardList& rewards) {
+void add_ad_bonus(Call& call, const Account& account, RewardList& rewards) {
     const int percent = rules::ad_bonus_percent(today(call, call.account_of(account.id)).ad_level);
-    for (protocol::Reward& reward : rewards) {
-        if (reward.typ == kind::coin || reward.typ == kind::experience) {
-            reward.value = rules::raised(reward.value, percent);
-        }
-    }
+    raise_rewards(rewards, kind::coin, percent);
+    raise_rewards(rewards, kind::experience, percent);
 }
 
 } // namespace
@@ -37,7 +34,7 @@ void add_ads(Features& features) {
     features.on(ApiLinks::ChangeAdStauts, raise_ad_level);
     features.profile.add(show_ad_level);
     features.hub_status.add(show_ad_level);
-    features.battle_rewards.add(raise_rewards);
+    features.battle_rewards.add(add_ad_bonus);
 }
 
 } // namespace server

@@ -87,10 +87,11 @@ void start_battle(Call& call) {
     const bool bonus = call.number("Ad") == 1 || account.premium_until > call.now;
     Army rival = waiting_rival(call);
     account.progress.arena.rival_card = 0;
-    start_solo_battle(call, {.kind = "arena",
-                             .details = {{"reward_factor", bonus ? rules::arena_bonus_factor : 1}},
-                             .strength = call.tables.arena.at(account.arena_rank).strength,
-                             .record = {own_army(call), std::move(rival), std::to_string(account.arena_rank)}});
+    start_solo_battle(call,
+                      {.kind = "arena",
+                       .details = {{"reward_factor", bonus ? rules::arena_bonus_factor : 1}},
+                       .strength = call.tables.arena.at(account.arena_rank).strength,
+                       .record = {own_army(call), std::move(rival), std::to_string(account.arena_rank)}});
 }
 
 RewardList end_battle(Call& call, const BattleOutcome& outcome) {

@@ -29,10 +29,10 @@ void start_battle(Call& call) {
     for (const protocol::EventBonus& bonus : encounter.bonuses) {
         apply_bonus(own, bonus, call.tables);
     }
-    start_solo_battle(
-        call, {.kind = event.kind,
-               .strength = encounter.strength,
-               .record = {std::move(own), std::move(encounter.rival), encounter.background, encounter.bonuses}});
+    start_solo_battle(call, {.kind = event.kind,
+                             .strength = encounter.strength,
+                             .record = {std::move(own), std::move(encounter.rival), encounter.background,
+                                        encounter.bonuses}});
 }
 
 /// A win that comes after its week has ended counts as the first of the new week.

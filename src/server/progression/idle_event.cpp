@@ -25,7 +25,8 @@ struct Expedition {
 /// Of three cards in a row one boosts attack, one health and one its own first skill.
 Member member_for(const tables::GameStart_Carddata_Info& card, int place, const WeekProgress& week) {
     const auto& skills = card.upgrades.at(1).skills;
-    const std::array<std::string, 3> boosts{"attack", "health", skills.empty() ? "attack" : skills.front().type};
+    const std::array<std::string, 3> boosts{"attack", "health",
+                                            skills.empty() ? "attack" : skills.front().type};
     const auto upgrades = week.idle_upgrades.find(card.id);
     const int level = 1 + (upgrades == week.idle_upgrades.end() ? 0 : upgrades->second);
     return {.id = std::to_string(card.id),
@@ -107,7 +108,8 @@ void upgrade_member(Call& call) {
 
 } // namespace
 
-const Event idle_event{"idleEvent", ApiLinks::GetIdleEventStatus, "/info/expedition/", describe, enter, advance};
+const Event idle_event{"idleEvent", ApiLinks::GetIdleEventStatus, "/info/expedition/", describe, enter,
+                       advance};
 
 void add_idle_upgrades(Features& features) {
     features.on(ApiLinks::UpgradeIdleEventStatus, upgrade_member);

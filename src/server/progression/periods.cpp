@@ -5,20 +5,17 @@ namespace {
 
 using namespace std::chrono;
 
-/// The entry of the table "messages" that holds each ranking's prizes.
-const std::map<std::string, int> prize_messages{
-    {"event", 2}, {"arena", 3}, {"idleEvent", 4}, {"eventStaffel", 5}};
+/// The entry of the table "messages" that holds the prizes for each place.
+constexpr int prize_message = 2;
 
 int day_number(sys_days day) {
     return static_cast<int>(day.time_since_epoch().count());
 }
 
 void send_prizes(Call& call, Account& account) {
-    for (const auto& [kind, message] : prize_messages) {
+    for (const char* kind : {"arena", "event", "idleEvent", "eventStaffel"}) {
         if (const auto place = call.store.score_of(weekly_board(kind, account.progress.week), account.id)) {
-            std::erase_if(account.inbox,
-                          [&](const protocol::Presents& old) { return old.id == message && old.check; });
-            account.inbox.push_back({.id = message, .rank = place->rank, .typ = "event"});
+            account.inbox.push_back({.id = prize_message, .rank = place->rank, .typ = "event"});
         }
     }
 }

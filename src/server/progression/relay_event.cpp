@@ -57,6 +57,7 @@ RewardList advance(Call&, WeekProgress& week) {
 
 } // namespace
 
-const Event relay_event{"eventStaffel", ApiLinks::GetEventStaffelStatus, "/info/relay/", describe, enter, advance};
+const Event relay_event{"eventStaffel", ApiLinks::GetEventStaffelStatus, "/info/relay/", describe, enter,
+                        advance};
 
 } // namespace server

@@ -32,11 +32,13 @@ Encounter enter(Call& call, const WeekProgress& week) {
     require(today(call, call.account()).tries_used++ < tries_a_day, no_tries_left);
     const std::vector<int> leaders = roster(call.tables);
     const int leader = leaders[static_cast<std::size_t>(week.stage - 1) % leaders.size()];
-    const std::string favoured(tables::races[static_cast<std::size_t>(week_number(week)) % tables::races.size()]);
+    const std::string favoured(
+        tables::races[static_cast<std::size_t>(week_number(week)) % tables::races.size()]);
     return {.rival = rival_army(call.tables, leader, 1, multiplied(100, week.stage) - 100),
             .strength = std::min(1 + week.stage / 3, 10),
             .background = std::to_string((week.stage - 1) % backgrounds + 1),
-            .bonuses = {{"Attack", favoured, favoured_race_percent}, {"Health", favoured, favoured_race_percent}}};
+            .bonuses = {{"Attack", favoured, favoured_race_percent},
+                        {"Health", favoured, favoured_race_percent}}};
 }
 
 RewardList advance(Call&, WeekProgress& week) {

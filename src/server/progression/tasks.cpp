@@ -32,24 +32,25 @@ std::vector<Mtask> tasks_on(Call& call, const std::string& page) {
                 continue;
             }
             const std::string key = std::to_string(kind.id) + "x" + std::to_string(goal.value);
-            Mtask task{key, kind.id, goal.value, progress.collected.contains(key), std::min(count, goal.value)};
+            Mtask task{key, kind.id, goal.value, progress.collected.contains(key),
+                       std::min(count, goal.value)};
             for (const auto& [id, value] : goal.rewards) {
                 task.reward.push_back({call.tables.items.at(id).name, id, value});
             }
             tasks.push_back(std::move(task));
         }
     }
-    std::ranges::stable_sort(tasks, {},
-                             [](const Mtask& task) { return std::pair(task.check, !can_be_collected(task)); });
+    std::ranges::stable_sort(
+        tasks, {}, [](const Mtask& task) { return std::pair(task.check, !can_be_collected(task)); });
     return tasks;
 }
 
 void show_tasks(Call& call) {
     const WeekProgress& week = this_week(call, call.account());
-    call.reply.mission_tasks = {
-        .daily = {support::format_date(call.now), tasks_on(call, "daily")},
-        .free = {tasks_on(call, "free")},
-        .timeevent = {support::format_date(start_of(week.monday)), last_day(week), tasks_on(call, "timeevent")}};
+    call.reply.mission_tasks = {.daily = {support::format_date(call.now), tasks_on(call, "daily")},
+                                .free = {tasks_on(call, "free")},
+                                .timeevent = {support::format_date(start_of(week.monday)), last_day(week),
+                                              tasks_on(call, "timeevent")}};
 }
 
 void collect(Call& call) {

@@ -112,9 +112,9 @@ class PlanetArenaBehaviour : public StateHook {
 };
 
 ENGINE_COMPONENT(Arena, event_end, btn_Fight, btn_Fight_ad, HomescreenUfo, planet_arena, planet_arena_hud,
-                 img_Battledome, PlanetSwitch, PlanetTo, rank_number, rank_name, arenaPoints, icon_arenapoints,
-                 event_val, target_name, targetProfilpic, winValue, icon_target_arenapoints, arenaSlider,
-                 startArenaBattle);
+                 img_Battledome, PlanetSwitch, PlanetTo, rank_number, rank_name, arenaPoints,
+                 icon_arenapoints, event_val, target_name, targetProfilpic, winValue, icon_target_arenapoints,
+                 arenaSlider, startArenaBattle);
 ENGINE_COMPONENT(PlanetArenaBehaviour);
 
 } // namespace

@@ -82,7 +82,8 @@ private:
 ENGINE_COMPONENT(ArenaStage_CellView, planetname, planetrank, planetpic, lock, here);
 ENGINE_COMPONENT(ArenaStage_ScrollerController, scroller);
 ENGINE_COMPONENT(Arena_Buttons, arenaInfo, arenaHighscore, Ufo_beams, website, f_showArenaInfo,
-                 f_closeArenaInfo, f_showHighscore, f_hideHighscore, f_switchHigscoreList, f_showArenaWebsite);
+                 f_closeArenaInfo, f_showHighscore, f_hideHighscore, f_switchHigscoreList,
+                 f_showArenaWebsite);
 
 } // namespace
 

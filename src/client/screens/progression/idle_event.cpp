@@ -82,7 +82,8 @@ public:
     void close_upgradePanel() const { UpgradePanel.hide(); }
 
     Routine buy_upgrade() {
-        const std::string link = fill(ApiLinks::UpgradeIdleEventStatus, {{"PLAYER", current_upgrade_player_}});
+        const std::string link =
+            fill(ApiLinks::UpgradeIdleEventStatus, {{"PLAYER", current_upgrade_player_}});
         const Reply reply = co_await ask_server(link);
         if (accept(reply)) {
             show_crew(reply->eventdata);
@@ -151,15 +152,15 @@ void EventIdle_PlayerCellView::hittheButton() const {
     scripts().get<Event_Idle_Handler>().setup_upgradePanel(member_);
 }
 
-ENGINE_COMPONENT(EventIdle_PlayerCellView, player_img, player_typ, player_lvl, player_boost, player_upgrade_cost,
-                 hittheButton);
+ENGINE_COMPONENT(EventIdle_PlayerCellView, player_img, player_typ, player_lvl, player_boost,
+                 player_upgrade_cost, hittheButton);
 ENGINE_COMPONENT(EventIdle_ScrollerController, scroller);
 ENGINE_COMPONENT(EventIdleBoost_BoostCellView, boost_val, boost_typ);
 ENGINE_COMPONENT(EventIdleBoost_ScrollerController, scroller);
-ENGINE_COMPONENT(Event_Idle_Handler, eventHighscore, event_end, btn_Fight, backgroundImage, fightbox, all_joined,
-                 nextPlayer, nextBoost, nextBoostVal, needed_Energy, StageBoost, event_score, upgrade_coins,
-                 UpgradePanel, close_upgradePanel, buy_upgrade, start_idleeventbattle, show_eventHighscore,
-                 hide_EventHighscore, show_event_info);
+ENGINE_COMPONENT(Event_Idle_Handler, eventHighscore, event_end, btn_Fight, backgroundImage, fightbox,
+                 all_joined, nextPlayer, nextBoost, nextBoostVal, needed_Energy, StageBoost, event_score,
+                 upgrade_coins, UpgradePanel, close_upgradePanel, buy_upgrade, start_idleeventbattle,
+                 show_eventHighscore, hide_EventHighscore, show_event_info);
 
 } // namespace
 

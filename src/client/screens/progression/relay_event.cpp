@@ -132,7 +132,9 @@ private:
         animationCanvas.hide();
     }
 
-    static void animate(const Object& figure, const Controller& motion) { figure.get<Animator>().play(motion); }
+    static void animate(const Object& figure, const Controller& motion) {
+        figure.get<Animator>().play(motion);
+    }
 
     Picture new_stage_;
     Running turning_idle_;
@@ -151,9 +153,9 @@ class StaffelEventChangeAnimation : public StateHook {
     }
 };
 
-ENGINE_COMPONENT(Event_Staffel_Handler, eventHighscore, event_end, btn_Fight, animationCanvas, background_image,
-                 planet_from, planet_to, user_ufo, player_from, player_to, user_eventpoints, user_eventstage,
-                 needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading, explosion,
+ENGINE_COMPONENT(Event_Staffel_Handler, eventHighscore, event_end, btn_Fight, animationCanvas,
+                 background_image, planet_from, planet_to, user_ufo, player_from, player_to, user_eventpoints,
+                 user_eventstage, needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading, explosion,
                  start_EventStafelBattle, show_eventHighscore, hide_EventHighscore, show_event_info);
 ENGINE_COMPONENT(StaffelEventChangeBackground);
 ENGINE_COMPONENT(StaffelEventChangeAnimation);

@@ -20,7 +20,8 @@ public:
         row_ = row;
         const protocol::Mtask& task = row.task;
         const tables::TaskKind* kind = content().missions.find(task.id);
-        taskTitel.set_text(kind ? support::replace_all(tr(kind->desc), "{X}", std::to_string(task.value)) : "");
+        taskTitel.set_text(kind ? support::replace_all(tr(kind->desc), "{X}", std::to_string(task.value))
+                                : "");
         taskState.set_text(fmt::format("{}/{}", task.state, task.value));
         taskSlider->set_max(task.value);
         taskSlider->set_value(task.state);
@@ -80,14 +81,16 @@ public:
         for (const auto& [name, tab] :
              {std::pair("daily", dailyTask), {"free", freeTask}, {"timeevent", timeeventTask}}) {
             tab["Focus"].set_active(page == name);
-            tab["Mark"].set_active(std::ranges::any_of(
-                tasks_on(name), [](const protocol::Mtask& task) { return !task.check && task.state == task.value; }));
+            tab["Mark"].set_active(std::ranges::any_of(tasks_on(name), [](const protocol::Mtask& task) {
+                return !task.check && task.state == task.value;
+            }));
         }
         sibling<TaskMissionsScrollerController>().setPage(page);
     }
 
     void finishTask(const std::string& typ, const std::string& id) {
-        run(getMissionPrice(fill(ApiLinks::GetMissionPrice, {{"Mission_Typ", typ}, {"Mission_ID", id}}), typ));
+        run(getMissionPrice(fill(ApiLinks::GetMissionPrice, {{"Mission_Typ", typ}, {"Mission_ID", id}}),
+                            typ));
     }
 
     Object dailyTask, freeTask, timeeventTask;
