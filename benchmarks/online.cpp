@@ -30,25 +30,26 @@ public:
         position_ = players_[0].status();
     }
 
+    /// Lets the polls end.
+    void close() { closed_ = true; }
+    ~Table() { close(); }
+
     /// For each move, the milliseconds from sending it until the opponent has read the new position.
     std::vector<double> play(Clock::time_point start, int turns) {
         std::vector<double> samples;
-        std::array<std::future<void>, 2> rung{wait_for_message(0), wait_for_message(1)};
+        rung_ = {wait_for_message(0), wait_for_message(1)};
         for (int turn = 0; turn < turns && position_.online.online_turn != 0; ++turn) {
             std::this_thread::sleep_until(start + thinking_time * turn);
             const int mover = turn % 2, other = 1 - mover;
             samples.push_back(bench::milliseconds_of([&] {
                 move(players_[mover]);
-                rung[other].get();
+                rung_[other].get();
                 position_ = keyed(players_[other]).status();
             }));
             if (std::ssize(position_.battledata.move_history) != turn + 1) {
                 throw std::runtime_error("a move has not arrived");
             }
-            rung[other] = wait_for_message(other);
-        }
-        for (OnlineClient& player : players_) {
-            player.say("TH");
+            rung_[other] = wait_for_message(other);
         }
         return samples;
     }
@@ -61,7 +62,7 @@ private:
 
     std::future<void> wait_for_message(int seat) {
         return std::async(std::launch::async, [this, seat] {
-            while (listeners_[seat].listen(true).empty()) {
+            while (!closed_ && listeners_[seat].listen(true).empty()) {
             }
         });
     }
@@ -84,6 +85,8 @@ private:
                                            OnlineClient(players_[1].url, players_[1].credentials)};
     protocol::Data position_;
     std::minstd_rand random_;
+    std::atomic<bool> closed_ = false;
+    std::array<std::future<void>, 2> rung_;
 };
 
 std::vector<server::Credentials> prepare_accounts(const std::filesystem::path& folder, int count) {
@@ -117,6 +120,9 @@ void online_move(const bench::Arguments& arguments) {
     for (auto& table : playing) {
         std::ranges::copy(table.get(), std::back_inserter(samples));
     }
+    std::ranges::for_each(tables, &Table::close);
+    bench::at_most(fmt::format("{} matches, a move's way to the opponent, median", matches),
+                   bench::percentile(samples, 50), 100, "ms");
     bench::at_most(fmt::format("{} matches, a move's way to the opponent, 99th percentile", matches),
                    bench::percentile(samples, 99), 100, "ms");
 }
