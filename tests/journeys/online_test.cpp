@@ -2,7 +2,10 @@
 
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/scripted_peer.h"
+#include "protocol/json.h"
+#include "protocol/request_bodies.h"
 #include "server/opponent/opponent.h"
+#include "support/crypto.h"
 
 using namespace journey;
 using namespace std::chrono_literals;
@@ -122,11 +125,20 @@ TEST_F(Online, TheHostPlaysAWholeMatchAcrossMidnightAndClimbsTheRanking) {
     player.start_at("Online");
     player.shot();
     EXPECT_EQ(player.text_of("onlineWins"), "1");
+    player.tap("btn_ranking");
+    player.shot("ranking");
+    EXPECT_EQ(player.text_of("ranking_rows/txt_name"), "Stargazer");
+    EXPECT_EQ(player.text_of("own_line/txt_score"), "30");
+    player.tap("btn_close");
+    EXPECT_FALSE(player.sees("onlineHighscore"));
 }
 
 TEST_F(Online, TheGuestSeesTheHostsSideAsTheHostsAndMatesWithItsOwnMove) {
+    const protocol::ClanBody clan{support::base64_encode("Night Owls"), support::base64_encode("Hoot"), 1, 1};
+    peer.client.ask(ApiLinks::CreateClan, {}, protocol::to_json(clan));
     begin(as_guest);
     EXPECT_EQ(player.text_of("PlayerSide/Name"), "Moonraker");
+    EXPECT_EQ(player.text_of("PlayerSide/Clan"), "Night Owls");
     EXPECT_EQ(battle_load().player_profil, 26);
     player.wait(3.5f);
     EXPECT_EQ(player.text_of("PlayerSide/Time"), "09:57");

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int text_no_league = 2404, text_points = 2405;
 
-/// The online lobby: the player's league standing, the deck that will play, and the ranking.
+/// The online lobby: the player's league standing and the deck that will play.
 class Online_Handler : public Component {
 public:
     Object pnl_Deck, HomescreenUfo, hud_bottom;
