@@ -272,6 +272,19 @@ TEST(Events, TheRelayTrustsNeitherTheCardNorTheAddressItIsSent) {
     EXPECT_TRUE(player.links.opened.empty());
 }
 
+TEST(Events, TheRelayFetchesItsCardsAndReportsAFailedDownload) {
+    for (const bool fails : {false, true}) {
+        Player player;
+        prepare(player);
+        player.start_at("EventStaffel", [&] {
+            std::filesystem::remove(bundle_file(card_bundle(user().Player_profil)));
+            player.network.lose_reply("getUpdate", fails ? 99 : 0);
+        });
+        player.wait_for(fails ? "Messagebox" : "btn_Fight");
+        EXPECT_EQ(player.sees("btn_Fight"), !fails);
+    }
+}
+
 TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
     for (const auto& [scene, request] : {std::pair("Arena", "getArenaTarget"),
                                          {"Event", "getEventStatus"},
