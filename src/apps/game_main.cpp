@@ -42,6 +42,13 @@ void declare_options(CLI::App& app, Settings& settings) {
     app.add_option("--ad-id", settings.game.ad_game_id,
                    "The game's id at the ad service; empty for no videos")
         ->capture_default_str();
+    const auto choose_scene = [&](const std::string& look) {
+        settings.game.battle_scene = look == "flat" ? "Tavrinel" : "Tavrinel3D";
+    };
+    app.add_option_function<std::string>("--battle-scene", choose_scene,
+                                         "Where battles are fought; 3d by default")
+        ->check(CLI::IsMember({"3d", "flat"}).description(""))
+        ->type_name("3d|flat");
     app.add_flag("--verbose", settings.verbose, "Also log each request");
 }
 

@@ -1,5 +1,7 @@
 #include "tables/tutorial.h"
 
+#include "support/text.h"
+
 namespace tables {
 namespace {
 
@@ -19,7 +21,9 @@ void append_pages(const std::vector<Element>& lists, TutorialPages& pages) {
 void append_battle_sequences(const Element& entry, Tutorials& tutorials) {
     for (const Element& view : entry.children("view")) {
         for (const Element& sequence : view.children()) {
-            append_pages(sequence.children("tut"), tutorials.battle_sequences[sequence.text("typ")]);
+            for (const std::string& key : support::words(sequence.text("typ"))) {
+                append_pages(sequence.children("tut"), tutorials.battle_sequences[key]);
+            }
         }
     }
 }
@@ -47,7 +51,9 @@ Tutorials read_tutorials(const Element& root) {
         if (name == "BATTLEINFO") {
             append_battle_sequences(entry, tutorials);
         } else {
-            append_pages(entry.children("view"), tutorials.views[name]);
+            for (const std::string& scene : support::words(name)) {
+                append_pages(entry.children("view"), tutorials.views[scene]);
+            }
         }
         for (const Element& info : entry.children("info")) {
             append_pages(info.children("game"), tutorials.game_help);

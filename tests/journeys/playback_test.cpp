@@ -27,6 +27,7 @@ class Playback : public ::testing::TestWithParam<View> {
 protected:
     Playback() {
         player.options.battle_scene = GetParam().scene;
+        battle.skip_lessons();
         player.each_frame = [this] {
             if (!HasFailure()) {
                 EXPECT_THAT(battle.camera_faults(), IsEmpty());
@@ -34,9 +35,11 @@ protected:
         };
     }
 
+    bool in_3d() const { return player.options.battle_scene == "Tavrinel3D" && GetParam().mode == 0; }
+
     /// The object that shows a skill's impact, or a plain "hit".
     std::string impact_of(std::string name) const {
-        if (GetParam().mode != 0) {
+        if (!in_3d()) {
             return "fx_" + name;
         }
         const std::map<std::string, std::string> irregular{{"hit", "HIT_PREFAB"},
@@ -92,7 +95,7 @@ TEST_P(Playback, EverySkill) {
         });
         const Square target = rules::is_supportive(skill) ? Square{4, 4} : Square{6, 5};
         battle.enter({13, {4, 5}, rules::Cast{skill, target}});
-        if (GetParam().mode == 0) {
+        if (in_3d()) {
             shot_at("prefab_landing", "walk", 0);
             shot_at(impact_of(name) + "_fly", name + "-flight", 0.3f);
         }
@@ -114,7 +117,7 @@ TEST_P(Playback, CastlingWithEachOfItsPassives) {
                             {101, {5, 1}}, {6, {2, 5}},   {101, {4, 1}}};
         });
         battle.enter({5, {1, 7}});
-        player.shot(fmt::format("mode{}-castling", GetParam().mode), GetParam().mode == 0 ? 3.4f : 0.5f);
+        player.shot(fmt::format("mode{}-castling", GetParam().mode), in_3d() ? 3.4f : 0.5f);
         shot_at(impact_of(name), name, 0.5f);
         shot_at("value_popup", name + "-popups", 0.3f);
         finish_round();
@@ -134,11 +137,12 @@ TEST_P(Playback, AHitWithEveryModifierAndARecoilThatFellsTheAttacker) {
     const int health = battle.board().piece(104).CARD_HEALTH;
     battle.enter({13, {5, 4}});
     shot_at(impact_of("hit"), "hit", 0.2f);
+    player.wait_until("the damage", [&] { return battle.board().piece(104).CARD_HEALTH != health; });
     EXPECT_EQ(battle.board().piece(104).CARD_HEALTH, health - (12 + 5 - 2));
     shot_at("value_popup", "popup", 0.3f);
     player.wait_until("the attacker's fall", [&] { return !battle.board().square_of(13).on_board(); });
     EXPECT_FALSE(battle.controller().awaits_player());
-    if (GetParam().mode == 0) {
+    if (in_3d()) {
         shot_at("prefab_death_normal", "death", 0.6f);
     }
     finish_round();
@@ -169,12 +173,12 @@ TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
         record.turns = {{13, {4, 5}}, {106, {6, 6}}};
     });
     battle.enter({4, {5, 8}});
-    if (player.options.battle_scene == "Tavrinel3D" && GetParam().mode == 0) {
+    if (in_3d()) {
         shot_at("prefab_check", "threat", 1.2f);
     }
     shot_at("pnl_Chess", "check", 0.6f);
     shot_at("check_frame", "check-strike", 1.2f);
-    if (GetParam().mode == 0) {
+    if (in_3d()) {
         shot_at("prefab_death_checkmate", "mate", 0.6f);
     }
     finish_round();
@@ -214,7 +218,7 @@ TEST_P(Playback, RandomBattlesAgreeWithEveryReplyWhileTheSpeedButtonIsPressed) {
 
 INSTANTIATE_TEST_SUITE_P(In, Playback,
                          ::testing::Values(View{"Tavrinel3D", 0}, View{"Tavrinel3D", 1},
-                                           View{"Tavrinel3D", 2}),
+                                           View{"Tavrinel3D", 2}, View{"Tavrinel", 0}, View{"Tavrinel", 1}),
                          ::testing::PrintToStringParamName());
 
 } // namespace

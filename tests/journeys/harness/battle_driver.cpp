@@ -5,8 +5,17 @@
 #include "rules/names.h"
 #include "server/battle/solo_battle.h"
 #include "server/core/call.h"
+#include "support/build_info.h"
 
 namespace journey {
+
+void BattleDriver::skip_lessons() {
+    const tables::Tables all =
+        tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
+    for (const auto& [key, pages] : all.tutorial.battle_sequences) {
+        player_.preferences.set_int("Tutorial_B_" + key, 1);
+    }
+}
 
 void BattleDriver::start_mission(int mission, int animation_mode) {
     player_.with_account().preferences.set_int("Animation", animation_mode);

@@ -11,6 +11,8 @@ class BattleDriver {
 public:
     explicit BattleDriver(Player& player) : player_(player) {}
 
+    /// Marks the flat scene's first-time pages as read.
+    void skip_lessons();
     /// Launches straight into a story mission.
     void start_mission(int mission, int animation_mode);
     /// Launches into a running story battle: the starter deck against itself, as `prepare` leaves it.

@@ -61,6 +61,12 @@ public:
     /// Takes pieces off the board. `cause` is "Normal", "Checkmate" or the name of a skill or effect.
     virtual Routine bury(std::vector<PieceId> fallen, std::string cause) = 0;
 
+    // For a view that comments on an entry. The two `foretell`s come before the model changes.
+    virtual Routine begin_entry(Walk) { co_return; }
+    virtual Routine foretell_attack(Walk, rules::HitSteps) { co_return; }
+    virtual Routine foretell_stat_change(protocol::STATS_CHANGE) { co_return; }
+    virtual Routine end_entry(Side) { co_return; }
+
     /// Puts every piece where the model has it and clears away whatever was being shown.
     virtual void settle() = 0;
 

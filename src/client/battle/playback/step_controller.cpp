@@ -54,6 +54,10 @@ void Tavrinel_BattleStepController::settle() const {
     }
 }
 
+bool Tavrinel_BattleStepController::plays_in_3d() const {
+    return views_.size() > 1 && animation_mode() == 0;
+}
+
 void Tavrinel_BattleStepController::on_create() {
     for (const auto& component : object().components()) {
         if (auto* view = dynamic_cast<BattleView*>(component.get())) {
@@ -63,7 +67,7 @@ void Tavrinel_BattleStepController::on_create() {
 }
 
 Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history entry) {
-    view_ = animation_mode() == 0 ? views_.back() : views_.front();
+    view_ = plays_in_3d() ? views_.back() : views_.front();
     settle();
     const PieceId mover = checked(entry.ID);
     const Side side = rules::side_of(mover);
@@ -71,6 +75,7 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     const Walk walk{
         mover, {entry.FROM.y, entry.FROM.x}, {entry.TO.y, entry.TO.x}, defender ? checked(defender) : 0};
 
+    co_await view_->begin_entry(walk);
     if (defender) {
         co_await play_attack(walk, !entry.PLAYER_HIT);
     } else {
@@ -97,6 +102,7 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
         co_await play_check(rules::king_of(side), info.battle_chess_to_enemy_roundbased,
                             info.battle_chess_player_round);
     }
+    co_await view_->end_entry(side);
 }
 
 Routine Tavrinel_BattleStepController::play_move(Walk walk, bool castles) {
@@ -129,6 +135,7 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     };
 
     co_await view_->walk(attack);
+    co_await view_->foretell_attack(attack, steps);
     apply_steps(true);
     co_await view_->show_damage(attack, steps);
     if (captured) {
@@ -212,8 +219,9 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
                                                          Side mover) {
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
-        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, checked(change.id),
-                      change.id);
+        const PieceId id = checked(change.id);
+        co_await view_->foretell_stat_change(change);
+        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
         if (change.kill) {
             fallen.push_back(change.id);
         }

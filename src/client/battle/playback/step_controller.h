@@ -12,6 +12,8 @@ public:
 
     /// Shows the board as the model has it, in every view.
     void settle() const;
+    /// The scene has a 3D board, and the player has chosen it.
+    bool plays_in_3d() const;
 
 private:
     void on_create() override;
@@ -38,7 +40,7 @@ private:
 };
 
 /// The stored preference "Animation": 0 is the 3D board, 1 the flat board with overlays, 2 the quick flat
-/// board.
+/// board. In the flat scene 1 shows the action panels, and the others do without.
 int animation_mode();
 
 } // namespace client

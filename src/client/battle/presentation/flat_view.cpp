@@ -15,6 +15,16 @@ constexpr float highest_popup = 560;
 
 } // namespace
 
+bool FlatView::quick() const {
+    return animation_mode() == 2;
+}
+
+SkillLook FlatView::flat_look(rules::SkillType type) const {
+    SkillLook look = look_of(type);
+    look.impact_seconds = std::min(look.impact_seconds, popup_seconds);
+    return look;
+}
+
 Routine FlatView::slide(Object object, Vec3 target) {
     const Vec3 start = object.position();
     const float seconds = object.shown() ? glm::distance(start, target) / walking_speed : 0;
@@ -49,14 +59,14 @@ Routine FlatView::show_damage(Walk attack, rules::HitSteps steps) {
 Routine FlatView::end_attack(Walk attack, bool captured, rules::HitSteps steps) {
     co_await slide(flat().panel(attack.piece), flat().position_of(captured ? attack.to : attack.from));
     const std::vector<Popup> popups = passive_popups(steps);
-    for (size_t i = 0; i < popups.size() && animation_mode() != 2; ++i) {
+    for (size_t i = 0; i < popups.size() && !quick(); ++i) {
         pop(popups[i], attack.piece);
         co_await wait_seconds(popup_seconds);
     }
 }
 
 Routine FlatView::fly(SkillCast cast, Square target) {
-    const SkillLook& look = look_of(cast.type);
+    const SkillLook look = flat_look(cast.type);
     const Vec3 from = flat().position_of(cast.from), to = flat().position_of(target);
     const Object missile = create_missile(look, Effects, from);
     // The icons point left.
@@ -67,14 +77,14 @@ Routine FlatView::fly(SkillCast cast, Square target) {
 }
 
 Routine FlatView::launch_skill(SkillCast cast) {
-    overlays_ = animation_mode() != 2;
+    overlays_ = !quick();
     if (!overlays_) {
         play_battle_sound("punch");
         const Walk standing{cast.caster, cast.from, cast.from};
         co_await show_marks(standing, cast, 0.75f);
         co_return;
     }
-    const SkillLook& look = look_of(cast.type);
+    const SkillLook look = flat_look(cast.type);
     play_battle_sound(look.shot_sound);
     std::vector<Running> flights;
     for (const Square target : missile_targets(cast)) {
@@ -85,7 +95,7 @@ Routine FlatView::launch_skill(SkillCast cast) {
     for (const SkillCast::Hit& hit : cast.hits) {
         create_effect(name_of(cast), Effects, flat().position_of(hit.square));
     }
-    co_await wait_seconds(std::min(look.impact_seconds, popup_seconds));
+    co_await wait_seconds(look.impact_seconds);
 }
 
 Routine FlatView::show_skill_values(SkillCast cast) {
@@ -106,7 +116,7 @@ Routine FlatView::show_skill_values(SkillCast cast) {
 }
 
 Routine FlatView::end_move(Walk, std::optional<SkillCast>) {
-    co_await wait_seconds(animation_mode() == 2 ? 0 : popup_seconds);
+    co_await wait_seconds(quick() ? 0 : popup_seconds);
 }
 
 Routine FlatView::show_marks(Walk walk, std::optional<SkillCast> cast, float seconds) {
@@ -151,7 +161,7 @@ Routine FlatView::strike_king(Check check, int damage) {
 }
 
 Routine FlatView::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side) {
-    if (animation_mode() != 2) {
+    if (!quick()) {
         for (const protocol::STATS_CHANGE& change : changes) {
             pop(loss_popup(change.value, change.typ), change.id);
         }

@@ -29,11 +29,16 @@ public:
     Object graveyard_Player, graveyard_Enemy, pnl_Chess, ChessThunder;
     Template check_frame;
 
+protected:
+    /// Whether skills, passives and ticks go without overlays and pauses just now.
+    virtual bool quick() const;
+    virtual SkillLook flat_look(rules::SkillType type) const;
+    const FlatBoard& flat() const { return sibling<FlatBoard>(); }
+
 private:
     Routine slide(Object object, Vec3 target);
     Routine fly(SkillCast cast, Square target);
     void pop(const Popup& popup, PieceId on) const;
-    const FlatBoard& flat() const { return sibling<FlatBoard>(); }
 
     /// Whether the skill in play is shown with overlays.
     bool overlays_ = false;

@@ -3,6 +3,7 @@
 #include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/flat_board.h"
 #include "client/battle/presentation/skill_looks.h"
+#include "client/battle/scene/battle_guide.h"
 #include "client/battle/scene/matchup.h"
 #include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
@@ -181,12 +182,15 @@ Routine Tavrinel_GameStart::play_round(Reply reply) {
         startEndScene(reply, is_won(reply));
         co_return;
     }
-    co_await wait_seconds(animation_mode() == 0 ? 1 : 0);
+    co_await wait_seconds(sibling<Tavrinel_BattleStepController>().plays_in_3d() ? 1 : 0);
     begin_turn(reply);
 }
 
 void Tavrinel_GameStart::startAutoPlay() {
     set_autoplay(!isAutoplayActive);
+    if (const auto guide = object().find_component<BattleGuide>(); guide && isAutoplayActive) {
+        guide->hideBattleTutorial();
+    }
     if (isAutoplayActive && awaits_player()) {
         sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
         turn_ = run(battleTurn(turn_link({})));
@@ -210,7 +214,7 @@ void Tavrinel_GameStart::change_speed() {
 void Tavrinel_GameStart::setSpeedUpDownSetting() const {
     const std::vector<Object> buttons = speedButtons.children();
     for (size_t mode = 0; mode < buttons.size(); ++mode) {
-        buttons[mode].set_active(mode == std::min<size_t>(animation_mode(), buttons.size() - 1));
+        buttons[mode].set_active(mode == animation_mode() % buttons.size());
     }
 }
 
@@ -261,10 +265,17 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win) {
     battle_load().Levelups = reply->battledata.reward.levelup;
     user().take_over(reply);
 
+    const auto guide = object().find_component<BattleGuide>();
+    if (guide) {
+        guide->hideBattleTutorial();
+    }
     const bool given_up = !reply.accepted() || reply->online.online_quit == 1;
     const PieceId losing_king = rules::king_of(win ? rules::other(own_side()) : own_side());
     if (!given_up && sibling<Battle_FieldPlayers>().square_of(losing_king).on_board()) {
         co_await Play_CheckMate_LoseInfo(losing_king);
+    }
+    if (guide && !given_up) {
+        co_await guide->explain_end(win);
     }
     play_music({});
     play_battle_sound(win ? "WIN" : "LOSE");

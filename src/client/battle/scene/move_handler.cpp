@@ -1,6 +1,7 @@
 #include "client/battle/scene/move_handler.h"
 
 #include "client/battle/presentation/flat_board.h"
+#include "client/battle/scene/battle_guide.h"
 #include "client/battle/scene/game_start.h"
 #include "client/widgets/card_tile.h"
 #include "rules/names.h"
@@ -48,7 +49,10 @@ void Tavrinel_MoveHandler::touch_field(Object square) {
 void Tavrinel_MoveHandler::button_field_action(Square square) {
     const Tavrinel_GameStart& controller = sibling<Tavrinel_GameStart>();
     const PieceId id = board().ChessFieldData().at(square);
-    if (selection_->has_square()) {
+    if (marker_cancels && selection_->has_square() && !selection_->chosen_skill() &&
+        id == selection_->turn().piece) {
+        F_set_returnAttackPanel();
+    } else if (selection_->has_square()) {
         selection_->choose_target(square);
     } else if (selection_->choose_square(square)) {
         _EnemyInfo->object().hide();
@@ -68,6 +72,9 @@ void Tavrinel_MoveHandler::show_selection() const {
     pnl_AttackMenue.set_active(selection_->has_square());
     if (selection_->has_square()) {
         F_set_aktive_Touched_AttackMenue();
+    }
+    if (const auto guide = object().find_component<BattleGuide>()) {
+        guide->explain(*selection_);
     }
 }
 
@@ -131,8 +138,8 @@ void Tavrinel_MoveHandler::F_hide_PlayerInfo(Object panel) {
     }
 }
 
-ENGINE_COMPONENT(Tavrinel_MoveHandler, _PlayerInfo, _EnemyInfo, pnl_AttackMenue, PawnSwitchPanel, touch_field,
-                 F_set_skillAttack, F_set_normalAttackPanel, F_set_returnAttackPanel, F_start_MoveAttackPanel,
-                 play_step, F_hide_PlayerInfo);
+ENGINE_COMPONENT(Tavrinel_MoveHandler, _PlayerInfo, _EnemyInfo, pnl_AttackMenue, PawnSwitchPanel,
+                 marker_cancels, touch_field, F_set_skillAttack, F_set_normalAttackPanel,
+                 F_set_returnAttackPanel, F_start_MoveAttackPanel, play_step, F_hide_PlayerInfo);
 
 } // namespace client

@@ -25,6 +25,8 @@ public:
 
     Ref<Battle_PlayerInfo> _PlayerInfo, _EnemyInfo;
     Object pnl_AttackMenue, PawnSwitchPanel;
+    /// Whether a tap on the square that a piece has left takes its tentative move back.
+    bool marker_cancels = false;
 
 private:
     void on_create() override { selection_.emplace(board()); }

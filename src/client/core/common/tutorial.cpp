@@ -23,6 +23,7 @@ constexpr Flags flags_by_scene[] = {
     {"MainScreen", "T_Homescreen", "MainScreen_STEP"},
     {"StoryMissionen", "T_Story", "StoryMissionen_STEP_1"},
     {battle_scene, "T_Battle", "Tavrinel3D_STEP"},
+    {"Tavrinel", "T_Battle"},
     {"Fusion", "T_Fusion"},
     {"PlayerSell", "T_Sell"},
     {"TeamEditor", "T_Team"},
@@ -71,7 +72,7 @@ const tables::TutorialPages& Common_Tutorial::pages() const {
 
 void Common_Tutorial::check_for_tutorial() {
     const Flags flags = flags_of(world().scene_name());
-    const bool in_battle = flags.scene == battle_scene;
+    const bool in_battle = flags.first_visit == "T_Battle";
     if (still_due(flags.first_visit) && !pages().empty()) {
         if (!in_battle) {
             show_Fusion_Tutorial();

@@ -1,0 +1,186 @@
+#include "client/battle2d/action_kill_hit.h"
+
+#include "client/battle/presentation/flat_board.h"
+
+namespace client {
+
+namespace {
+
+using Stat = ActionPanel::Stat;
+using Step = rules::HitStep::Type;
+
+constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C);
+constexpr float beat = 0.7f;
+/// When an attack animation's blow lands.
+constexpr float blow_seconds = 0.36f;
+constexpr float panel_offset = 350;
+
+/// How a step's popup reads, and beside which value.
+struct StepLook {
+    Step type;
+    char sign;
+    Color color;
+    Stat stat = Stat::HEALTH;
+};
+
+constexpr StepLook step_looks[] = {
+    {Step::Base, '-', red},         {Step::Cheer, '+', red},
+    {Step::Intimidate, '-', green}, {Step::Shield, '+', green},
+    {Step::Bodyguard, '+', green},  {Step::Damage, '=', red},
+    {Step::Leech, '+', green},      {Step::Rage, '+', green, Stat::ATT},
+    {Step::Recoil, '-', red},
+};
+
+const StepLook& look_of(Step type) {
+    return *std::ranges::find(step_looks, type, &StepLook::type);
+}
+
+/// `icon` replaces the step's own, unless it is empty.
+void pop(const ActionPanel& panel, const rules::HitStep& step, const std::string& icon = {}) {
+    const StepLook& look = look_of(step.type);
+    panel.createStatsChangePopup(look.stat, fmt::format("{}{}", look.sign, step.value),
+                                 icon.empty() ? std::string(rules::name_of(step.type)) : icon, look.color);
+}
+
+/// The speed button may switch the panels off in mid-duel; what is left of it then takes no time.
+Wait pause(float seconds) {
+    return panel_mode() ? wait_seconds(seconds) : wait_until([] { return true; });
+}
+
+} // namespace
+
+ActionPanel& Battle_ActionKillHit::panel_of(PieceId id) const {
+    return rules::side_of(id) == Side::Player ? *PlayerAction_Panel : *EnemyAction_Panel;
+}
+
+void Battle_ActionKillHit::point_out(PieceId id) const {
+    const Square square = board().square_of(id);
+    if (square.on_board()) {
+        sibling<FlatBoard>().mark_as_attacked(square);
+    }
+    if (!PlayerAction_Panel->show && !EnemyAction_Panel->show) {
+        PlayerAction_Panel->object().parent().move_to({0, square.y > 4 ? -panel_offset : panel_offset});
+    }
+}
+
+void Battle_ActionKillHit::close() const {
+    PlayerAction_Panel->show = EnemyAction_Panel->show = false;
+}
+
+Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
+    if (!panel_mode()) {
+        close();
+        co_return;
+    }
+    ActionPanel &attacker = panel_of(duel.AttackPlayer), &defender = panel_of(duel.DeffenderPlayer);
+    point_out(duel.DeffenderPlayer);
+    if (!attacker.show) {
+        attacker.fill(board().piece(duel.AttackPlayer), duel.usedSkill);
+    }
+    protocol::Player target = board().piece(duel.DeffenderPlayer);
+    target.CARD_HEALTH -= duel.lost;
+    defender.fill(target, "");
+
+    co_await pause(0.5f);
+    attacker.show = defender.show = true;
+    co_await pause(1 - blow_seconds);
+    co_await tell_damage(duel);
+    co_await tell_passives(duel);
+    if (duel.first) {
+        co_await tell_energy(duel);
+    }
+    defender.show = false;
+    attacker.show = !duel.last;
+    co_await pause(beat);
+    sibling<FlatBoard>().clear_marks();
+}
+
+Routine Battle_ActionKillHit::tell_damage(Duel duel) {
+    const ActionPanel &attacker = panel_of(duel.AttackPlayer), &defender = panel_of(duel.DeffenderPlayer);
+    attacker.play(bundles().LoadRuntimeAnimatorController_Att(attacker.piece().card_id));
+    co_await pause(blow_seconds);
+    play_battle_sound(duel.usedSkill.empty() ? "attack_allert" : "punch");
+    defender.show_effect("hit");
+    pop(defender, duel.steps[0], duel.usedSkill);
+    co_await pause(beat);
+    attacker.play(bundles().LoadRuntimeAnimatorController(attacker.piece().card_id));
+
+    // The sum is spelled out for a skill of the first side that something has weakened.
+    bool sums_up = false;
+    for (const rules::HitStep& step : duel.steps) {
+        if (step.type > Step::Base && step.type < Step::Damage) {
+            pop(defender, step);
+            sums_up = !duel.usedSkill.empty() && rules::side_of(duel.AttackPlayer) == Side::Player;
+            co_await pause(beat);
+        } else if (step.type == Step::Damage && sums_up) {
+            pop(defender, step, duel.usedSkill);
+            co_await pause(0.5f);
+        }
+    }
+    co_await lose_health(duel.DeffenderPlayer, rules::damage_of(duel.steps));
+}
+
+Routine Battle_ActionKillHit::lose_health(PieceId id, int damage) {
+    ActionPanel& panel = panel_of(id);
+    const int card = panel.piece().card_id;
+    const bool kill = panel.piece().CARD_HEALTH <= damage;
+    if (panel_mode()) {
+        play_sound(bundles().LoadPlayerSoundFromBundle(card, kill ? "die" : "hit"));
+    }
+    if (kill) {
+        panel.play(bundles().LoadRuntimeAnimatorController_Die(card));
+    }
+    co_await panel.count(Stat::HEALTH, -damage, 1);
+}
+
+Routine Battle_ActionKillHit::tell_passives(Duel duel) {
+    ActionPanel& attacker = panel_of(duel.AttackPlayer);
+    for (const rules::HitStep& step : duel.steps) {
+        if (step.type > Step::Damage) {
+            pop(attacker, step);
+            co_await attacker.count(look_of(step.type).stat, step.change, beat);
+            if (attacker.piece().CARD_HEALTH == 0) {
+                attacker.play(bundles().LoadRuntimeAnimatorController_Die(attacker.piece().card_id));
+            }
+            co_await pause(beat);
+        }
+    }
+}
+
+Routine Battle_ActionKillHit::tell_energy(Duel duel) {
+    ActionPanel& attacker = panel_of(duel.AttackPlayer);
+    const auto& skills = attacker.piece().CARD_Skills;
+    const auto skill = std::ranges::find(skills, duel.usedSkill, &protocol::CARDSkills::SKILL_TYP);
+    if (skill != skills.end()) {
+        const int cost = skill->SKILL_ENERGY;
+        attacker.createStatsChangePopup(Stat::ENERGY, fmt::format("-{}", cost), duel.usedSkill, red);
+        co_await attacker.count(Stat::ENERGY, -cost, beat);
+        co_await pause(1);
+    }
+}
+
+Routine Battle_ActionKillHit::set_only_one_Panel(PieceId DeffenderPlayer, std::string usedSkill,
+                                                 int theValue) {
+    if (!panel_mode()) {
+        co_return;
+    }
+    ActionPanel& panel = panel_of(DeffenderPlayer);
+    point_out(DeffenderPlayer);
+    panel.fill(board().piece(DeffenderPlayer), usedSkill);
+    panel.show = true;
+    co_await pause(1);
+    const bool poison = usedSkill == "Poison";
+    play_battle_sound(poison ? "poison_hit" : "punch");
+    panel.show_effect(poison ? "Poison" : "hit");
+    panel.createStatsChangePopup(Stat::HEALTH, fmt::format("-{}", theValue), usedSkill, red);
+    co_await pause(beat);
+    co_await lose_health(DeffenderPlayer, theValue);
+    co_await pause(0.8f);
+    panel.show = false;
+    co_await pause(beat);
+    sibling<FlatBoard>().clear_marks();
+}
+
+ENGINE_COMPONENT(Battle_ActionKillHit, PlayerAction_Panel, EnemyAction_Panel);
+
+} // namespace client

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "client/battle2d/action_panel.h"
+
+namespace client {
+
+/// One hit, as the action panels tell it.
+struct Duel {
+    PieceId AttackPlayer = rules::no_piece, DeffenderPlayer = rules::no_piece;
+    rules::HitSteps steps;
+    /// Empty for a plain attack.
+    std::string usedSkill;
+    /// Of an action with several hits, between which the attacker's panel stays.
+    bool first = true, last = true;
+    /// What the defender has lost to earlier hits of the action.
+    int lost = 0;
+};
+
+/// Tells a hit on the two action panels, number by number, before the board model changes. It does nothing
+/// while the panels are switched off.
+class Battle_ActionKillHit : public Component {
+public:
+    Routine set_PlayerActionPanels(Duel duel);
+    /// A piece that loses health to an effect.
+    Routine set_only_one_Panel(PieceId DeffenderPlayer, std::string usedSkill, int theValue);
+    void close() const;
+
+    Ref<ActionPanel> PlayerAction_Panel, EnemyAction_Panel;
+
+private:
+    Routine tell_damage(Duel duel);
+    Routine tell_passives(Duel duel);
+    Routine tell_energy(Duel duel);
+    Routine lose_health(PieceId id, int damage);
+
+    /// Marks the piece's square, and puts the panels over the other half of the board.
+    void point_out(PieceId id) const;
+    ActionPanel& panel_of(PieceId id) const;
+    const Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
+};
+
+} // namespace client

@@ -1,0 +1,120 @@
+#include "client/battle2d/battle_tutorial.h"
+
+#include "client/battle/scene/game_start.h"
+#include "client/core/common/tutorial.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_ok = 1000, text_next = 1007;
+
+/// The speech box of each text position.
+constexpr std::pair<std::string_view, const char*> boxes[] = {
+    {"left", "LeftDialog"}, {"right", "RightDialog"}, {"middle", "MiddleDialog"}};
+
+std::string flag_of(const std::string& Typ) {
+    return "Tutorial_B_" + Typ;
+}
+
+} // namespace
+
+void BattleTutorial::explain(const Selection& selection) {
+    std::string key;
+    Subject subject;
+    if (selection.has_square()) {
+        key = selection.chosen_skill() ? "SKILLEINSATZ" : "SKILLWAHL";
+    } else if (selection.has_piece()) {
+        key = sibling<Battle_FieldPlayers>().piece(selection.turn().piece).CARD_TYPE;
+        subject.icon = key + "W";
+    }
+    if (key != pagetyp) {
+        hideBattleTutorial();
+        battleTutorial(key, subject);
+    }
+}
+
+Routine BattleTutorial::explain_end(bool win) {
+    const std::string key = win ? "SCHACHMAT_PLAYER" : "SCHACHMAT_ENEMY";
+    if (player_has_lost_a_piece()) {
+        co_await WaitforTutorial(key);
+    }
+}
+
+void BattleTutorial::hideBattleTutorial() {
+    CanvasBattleTutorial.hide();
+    pagetyp.clear();
+}
+
+std::string BattleTutorial::suffix(Side side) const {
+    return side == sibling<Tavrinel_GameStart>().own_side() ? "_PLAYER" : "_ENEMY";
+}
+
+bool BattleTutorial::has_lost_a_piece(Side side) const {
+    const Battle_FieldPlayers& board = sibling<Battle_FieldPlayers>();
+    return std::ranges::any_of(rules::ids_of(side),
+                               [&](PieceId id) { return !board.square_of(id).on_board(); });
+}
+
+bool BattleTutorial::player_has_lost_a_piece() const {
+    return has_lost_a_piece(sibling<Tavrinel_GameStart>().own_side());
+}
+
+Routine BattleTutorial::WaitforTutorial(std::string Typ, Subject subject) {
+    battleTutorial(Typ, subject);
+    co_await wait_until([&] { return pagetyp != Typ; });
+}
+
+void BattleTutorial::battleTutorial(const std::string& Typ, Subject subject) {
+    if (content().tutorial.battle_pages(Typ).empty() || game().preferences.get_int(flag_of(Typ)) != 0) {
+        return;
+    }
+    pagetyp = Typ;
+    currentstep = 0;
+    subject_ = std::move(subject);
+    show_page();
+}
+
+void BattleTutorial::battleTutorialButton() {
+    ++currentstep;
+    show_page();
+}
+
+void BattleTutorial::show_page() {
+    const tables::TutorialPages& pages = content().tutorial.battle_pages(pagetyp);
+    if (currentstep >= pages.size()) {
+        game().preferences.set_int(flag_of(pagetyp), 1);
+        hideBattleTutorial();
+        return;
+    }
+    const tables::TutorialPage& page = pages[currentstep];
+    if (!page.text_pos.empty()) {
+        textpos = page.text_pos;
+    }
+    std::string text = support::replace_all(tr(page.text), "(X)", subject_.name);
+    if (!subject_.description.empty()) {
+        text += "\n\n" + subject_.description;
+    }
+    const Object highlight = CanvasBattleTutorial["img_tutorial_square"];
+    highlight.set_active(!page.square.empty());
+    if (highlight.active()) {
+        show_illustration(highlight, page.square);
+    }
+    for (const auto& [position, name] : boxes) {
+        const Object box = CanvasBattleTutorial[name];
+        box.set_active(position == textpos);
+        if (box.active()) {
+            show_illustration(box["img_tutorial_back"], page.background);
+            box["txt_tutorial_" + textpos].set_text(text);
+            box["Badge"].set_active(!subject_.icon.empty());
+            box["Skill_img"].set_picture(subject_.icon.empty() ? Picture()
+                                                               : bundles().SkillIconsLoad(subject_.icon));
+            box["btn_tutorial"]["Text"].set_text(tr(currentstep + 1 < pages.size() ? text_next : text_ok));
+        }
+    }
+    CanvasBattleTutorial.show();
+}
+
+ENGINE_COMPONENT(BattleTutorial, CanvasBattleTutorial, battleTutorialButton);
+
+} // namespace client

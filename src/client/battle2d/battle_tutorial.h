@@ -1,0 +1,41 @@
+#pragma once
+
+#include "client/battle/scene/battle_guide.h"
+
+namespace client {
+
+/// The flat scene's first-time pages: the section "BATTLEINFO" of the tutorial table, each sequence once.
+class BattleTutorial : public BattleGuide {
+public:
+    /// What a sequence is about. Its name replaces "(X)" in the pages.
+    struct Subject {
+        std::string icon, name, description;
+    };
+
+    void explain(const Selection& selection) override;
+    Routine explain_end(bool win) override;
+    void hideBattleTutorial() override;
+
+    /// "_PLAYER" for the side that this device plays, and "_ENEMY" for the other.
+    std::string suffix(Side side) const;
+    bool has_lost_a_piece(Side side) const;
+    bool player_has_lost_a_piece() const;
+    /// Opens the sequence unless it has been read, and lasts until it is closed.
+    Routine WaitforTutorial(std::string Typ, Subject subject);
+    Routine WaitforTutorial(std::string Typ) { return WaitforTutorial(std::move(Typ), Subject()); }
+
+    void battleTutorialButton();
+
+    Object CanvasBattleTutorial;
+
+private:
+    void battleTutorial(const std::string& Typ, Subject subject);
+    /// After the last page it stores the sequence's flag and closes.
+    void show_page();
+
+    std::string pagetyp, textpos = "middle";
+    size_t currentstep = 0;
+    Subject subject_;
+};
+
+} // namespace client

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "journeys/harness/scripted_peer.h"
+#include "server/opponent/opponent.h"
+
+using namespace journey;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using enum rules::PassiveType;
+
+namespace {
+
+class FlatBattle : public ::testing::Test {
+protected:
+    FlatBattle() { player.options.battle_scene = "Tavrinel"; }
+
+    /// The texts of the popups that appear while the action panels are next in sight.
+    std::vector<std::string> popups_of_duel(const std::string& moment) {
+        player.wait_for("EnemyAction_Panel/Card");
+        std::vector<Object> seen;
+        std::vector<std::string> texts;
+        while (player.sees("PlayerAction_Panel/Card")) {
+            for (const Object& popup : player.find_all("value_popup")) {
+                if (std::ranges::find(seen, popup) == seen.end()) {
+                    seen.push_back(popup);
+                    texts.push_back(popup["Text"].text());
+                    player.shot(fmt::format("{}-{}", moment, texts.size()), 0.2f);
+                }
+            }
+            player.frame();
+        }
+        return texts;
+    }
+
+    static std::string stat(const char* panel, const char* row) {
+        return world().find(panel)[row]["Value"].text();
+    }
+
+    void forget(const std::string& lesson) { player.preferences.remove("Tutorial_B_" + lesson); }
+    bool has_read(const std::string& lesson) {
+        return player.preferences.get_int("Tutorial_B_" + lesson) == 1;
+    }
+
+    Player player;
+    BattleDriver battle{player};
+};
+
+TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
+    player.with_account().preferences.set_int("T_Battle", 0);
+    battle.start_mission(101, 1);
+    player.tap("btn_next");
+    player.tap("btn_next");
+    player.tap("btn_check");
+
+    battle.tap_square({2, 5});
+    player.shot("lesson-pawn");
+    battle.tap_square({4, 5});
+    player.shot("lesson-menu");
+    player.tap("btn_tutorial");
+    player.shot("lesson-confirm");
+    EXPECT_FALSE(has_read("SKILLWAHL"));
+    player.tap("btn_tutorial");
+    EXPECT_TRUE(has_read("SKILLWAHL"));
+    EXPECT_FALSE(has_read("Pawns"));
+    battle.tap_square({2, 5});
+    EXPECT_FALSE(player.sees("pnl_AttackMenue"));
+    EXPECT_THAT(battle.differences(), IsEmpty());
+
+    while (!player.sees("anim_victory")) {
+        if (player.sees("btn_tutorial")) {
+            player.tap("btn_tutorial");
+        } else if (battle.controller().awaits_player()) {
+            battle.enter(opponent::choose_turn(battle.state(), opponent::strength_for(6), 1));
+        }
+        ASSERT_FALSE(player.sees("anim_lose"));
+        player.wait(0.2f);
+    }
+    EXPECT_TRUE(has_read("SCHACH_PLAYER"));
+    player.tap("btn_continue");
+    player.wait_for_scene("Reward");
+
+    EXPECT_EQ(content().tutorial.battle_sequences.size(), 60);
+}
+
+TEST_F(FlatBattle, ThePanelsTellAHitWithEveryModifier) {
+    battle.skip_lessons();
+    battle.resume(1, [](server::BattleRecord& record) {
+        server::Soldier &attacker = record.player.soldiers[12], &defender = record.enemy.soldiers[11];
+        attacker.passives = {{Leech, 3}, {Rage, 4}};
+        attacker.attack = 12;
+        attacker.health = 30;
+        record.player.soldiers[11].passives = {{Cheer, 5}};
+        defender.passives = {{Intimidate, 2}, {Recoil, 7}};
+        defender.health = 40;
+        record.enemy.soldiers[12].skills = {{rules::SkillType::Shield, rules::Kind::Queen, 6, 0}};
+        record.turns = {{13, {4, 5}},
+                        {104, {5, 4}},
+                        {12, {3, 4}},
+                        {105, {6, 5}, rules::Cast{rules::SkillType::Shield, {5, 4}}}};
+    });
+    battle.enter({13, {5, 4}});
+    EXPECT_THAT(popups_of_duel("duel"), ElementsAre("-12", "+5", "-2", "+6", "+3", "+4", "-7"));
+    EXPECT_EQ(stat("EnemyAction_Panel", "Stats_HEALTH"), "31");
+    EXPECT_EQ(stat("PlayerAction_Panel", "Stats_HEALTH"), "23");
+    EXPECT_EQ(stat("PlayerAction_Panel", "Stats_ATT"), "16");
+}
+
+TEST_F(FlatBattle, APunchIsToldHitByHitAndItsPageHoldsThePlayback) {
+    battle.skip_lessons();
+    forget("Punch_PLAYER");
+    battle.resume(1, [](server::BattleRecord& record) {
+        record.player.soldiers[12].skills = {{rules::SkillType::Punch, rules::Kind::Queen, 10, 2}};
+        record.player.soldiers[12].energy = 5;
+        record.enemy.soldiers[12].passives = {{Bodyguard, 4}};
+        record.turns = {{9, {3, 1}}, {105, {6, 5}}, {9, {4, 1}}, {114, {7, 5}}};
+    });
+    battle.enter({13, {4, 5}, rules::Cast{rules::SkillType::Punch, {6, 5}}});
+    EXPECT_THAT(popups_of_duel("punch"), ElementsAre("-10", "+4", "=6", "-2", "-10", "+4", "=6"));
+    EXPECT_EQ(stat("PlayerAction_Panel", "Stats_ENERGY"), "3");
+
+    EXPECT_THAT(player.text_of("txt_tutorial_right"), HasSubstr(get_skillname_from_xml_for_skill("Punch")));
+    player.shot("lesson-skill", 30);
+    EXPECT_FALSE(battle.controller().awaits_player());
+    EXPECT_FALSE(player.can_reach(player.find("pnl_2_2")));
+    player.tap("btn_tutorial");
+    battle.wait_for_turn();
+    EXPECT_TRUE(has_read("Punch_PLAYER"));
+}
+
+TEST_F(FlatBattle, ACheckIsAnsweredAndNeitherSpeedNorAutoplayLeavesAnythingWaiting) {
+    battle.skip_lessons();
+    forget("SCHACH_PLAYER");
+    battle.resume(2, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {106, {6, 6}}}; });
+    player.tap("speeddownButton");
+    battle.enter({4, {5, 8}});
+    player.wait_for("EnemyAction_Panel/Card");
+    player.tap("speedupButton");
+    player.wait(0.6f);
+    EXPECT_FALSE(player.sees("EnemyAction_Panel/Card"));
+    player.wait_for("MiddleDialog");
+    EXPECT_FALSE(player.sees("pnl_8_5_mark"));
+    player.shot("lesson-check");
+
+    player.tap("speeddownButton");
+    player.tap("autoplayButton_on");
+    player.tap("autoplayButton_off");
+    player.wait_for("pnl_ChessRelease");
+    player.shot("rescue");
+    battle.wait_for_turn();
+    EXPECT_FALSE(has_read("SCHACH_PLAYER"));
+    EXPECT_THAT(battle.differences(), IsEmpty());
+}
+
+TEST_F(FlatBattle, TheGuestOfAnOnlineMatchMatesAndIsToldSoAsThePlayer) {
+    battle.skip_lessons();
+    forget("SCHACH_PLAYER");
+    player.with_account([](server::Account& account) { account.level = 8; });
+    player.preferences.set_int("Animation", 1);
+    ScriptedPeer peer(player);
+    player.start_at("Online");
+    peer.meet(Side::Enemy);
+    player.wait_for("PlayerSide/TurnGlow");
+    peer.move({14, {3, 6}});
+    battle.wait_for_turn();
+    battle.enter({105, {5, 5}});
+    player.wait(0.1f);
+    peer.move({15, {4, 7}});
+    battle.wait_for_turn();
+    battle.enter({112, {4, 8}});
+    player.wait_for("EnemyAction_Panel/Card");
+    player.shot("online");
+    player.tap("btn_tutorial");
+    player.wait_for("anim_victory");
+}
+
+} // namespace
