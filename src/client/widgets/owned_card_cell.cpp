@@ -2,9 +2,10 @@
 
 namespace client {
 
-bool stands_in_a_deck(int unit_id) {
-    return std::ranges::any_of(user().Teams, [&](const protocol::TeamInfo& deck) {
-        return std::ranges::count(deck.Team, unit_id, &protocol::Player::unit_id) > 0;
+bool stands_in_a_deck(int unit_id, int except_deck) {
+    return std::ranges::any_of(std::array{1, 2, 3}, [&](int number) {
+        return number != except_deck &&
+               std::ranges::count(user().team(number).Team, unit_id, &protocol::Player::unit_id) > 0;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "rules/card_levels.h"
 #include "server/account/belongings.h"
 #include "server/core/call.h"
+#include "server/core/number_list.h"
 
 namespace server {
 
@@ -31,6 +32,13 @@ void recycle_units(Call& call) {
     sell_units(call, unit_ids);
 }
 
+/// The classic team screen also sends an empty tray.
+void recycle_unit(Call& call) {
+    if (const std::vector<int> unit_ids = number_list(call, "UnitArray"); !unit_ids.empty()) {
+        sell_units(call, unit_ids);
+    }
+}
+
 } // namespace
 
 Unit take_spare_unit(Account& account, int unit_id) {
@@ -54,6 +62,7 @@ void sell_units(Call& call, const std::vector<int>& unit_ids) {
 
 void add_collection(Features& features) {
     features.on(ApiLinks::UpgradeCard, upgrade_card);
+    features.on(ApiLinks::RecycleUnit, recycle_unit);
     features.on(ApiLinks::RecycleUnits, recycle_units);
 }
 

@@ -5,6 +5,7 @@
 #include "server/account/belongings.h"
 #include "server/account/new_account.h"
 #include "server/core/call.h"
+#include "server/core/number_list.h"
 #include "support/crypto.h"
 #include "support/text.h"
 
@@ -50,25 +51,20 @@ void set_deck_unit(Call& call) {
     deck.units[slot] = unit.unit_id;
 }
 
-/// The slots come as "[7,3,...]".
 void set_deck_units(Call& call) {
     Account& account = call.account();
     const int number = deck_number(call);
     Deck& deck = account.deck(number);
-    const std::string& list = call.text("CardArray");
-    require(list.starts_with('[') && list.ends_with(']'), refusal::bad_request);
-    const std::vector<std::string> ids = support::split(list.substr(1, list.size() - 2), ',');
+    const std::vector<int> ids = number_list(call, "CardArray");
     require(ids.size() == deck.units.size(), refusal::bad_request);
 
     std::set<int> placed;
     for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        const std::optional<int> id = support::parse_int(ids[slot]);
-        require(id, refusal::bad_request);
-        if (*id != empty_slot) {
-            require(placed.insert(*id).second, refusal::bad_request);
-            require(fits(owned_unit(account, *id), slot, call.tables), wrong_kind);
+        if (ids[slot] != empty_slot) {
+            require(placed.insert(ids[slot]).second, refusal::bad_request);
+            require(fits(owned_unit(account, ids[slot]), slot, call.tables), wrong_kind);
         }
-        deck.units[slot] = *id;
+        deck.units[slot] = ids[slot];
     }
     require(is_complete(deck) || (number != 1 && number != account.active_deck), refusal::incomplete_deck);
 }

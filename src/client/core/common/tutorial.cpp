@@ -27,6 +27,8 @@ constexpr Flags flags_by_scene[] = {
     {"Fusion", "T_Fusion"},
     {"PlayerSell", "T_Sell"},
     {"TeamEditor", "T_Team"},
+    {"TeamEdit", "T_Team"},
+    {"HomeScreen", "T_Homescreen"},
     {"PlayerEditor", "T_Player"},
     {"Online", "T_Online"},
     {"Laden", "T_Laden"},

@@ -1,0 +1,58 @@
+#include "client/screens/classic_team/inventory_list.h"
+
+#include "client/screens/classic_team/sell_tray.h"
+#include "client/screens/classic_team/team_edit.h"
+#include "client/widgets/owned_card_cell.h"
+
+namespace client {
+
+bool stands_in_another_deck(int unit_id) {
+    return stands_in_a_deck(unit_id, user().Team_selected);
+}
+
+void TeamEdit_CellView::SetData(const CardFace& face) const {
+    CardTile& tile = sibling<CardTile>();
+    tile.set_player(face);
+    tile.show_skills(user().TeamEditSkillView);
+    object()["pnl_other_deck"].set_active(stands_in_another_deck(face.unit_id));
+}
+
+void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
+    std::vector<CardFace> faces = owned_cards();
+    std::erase_if(faces, [&](const CardFace& face) {
+        return sibling<TeamEdit>().slot_of(face.unit_id) != 0 ||
+               std::ranges::count(sibling<SellScrollerController>().rows(), face.unit_id, &CardFace::unit_id) > 0;
+    });
+    Filter_Mark.set_active(!modes.empty());
+    refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first));
+    scroller->scroll_to(0);
+}
+
+void TeamEdit_InventorySortHandler::replace(int unit_id, const CardFace& face) {
+    std::vector<CardFace> faces = rows();
+    std::ranges::replace_if(faces, [&](int id) { return id == unit_id; }, face, &CardFace::unit_id);
+    refresh_inventory(std::move(faces));
+}
+
+std::vector<CardFace> TeamEdit_InventorySortHandler::take(const std::function<bool(const CardFace&)>& wanted) {
+    std::vector<CardFace> taken, left;
+    std::ranges::partition_copy(rows(), std::back_inserter(taken), std::back_inserter(left), wanted);
+    refresh_inventory(std::move(left));
+    return taken;
+}
+
+void TeamEdit_InventorySortHandler::append(const std::vector<CardFace>& faces) {
+    std::vector<CardFace> all = rows();
+    all.insert(all.end(), faces.begin(), faces.end());
+    refresh_inventory(std::move(all));
+}
+
+void TeamEdit_InventorySortHandler::refresh_inventory(std::vector<CardFace> faces) {
+    Inventory_Empty.set_active(faces.empty());
+    show(std::move(faces));
+}
+
+ENGINE_COMPONENT(TeamEdit_CellView);
+ENGINE_COMPONENT(TeamEdit_InventorySortHandler, scroller, SearchingPanel, Filter_Mark, Inventory_Empty, begin_Sorting);
+
+} // namespace client

@@ -1,0 +1,110 @@
+#include "client/screens/classic_team/sell_tray.h"
+
+#include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/team_edit.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_sell_question = 98, text_stands_in_a_deck = 3201;
+
+/// By rarity. Mythic cards are too precious to be sold in bulk.
+constexpr const char* quick_sell_buttons[] = {"Button_sell_common", "Button_sell_rare", "Button_sell_epic",
+                                              "Button_sell_leg"};
+
+int get_sell(const CardFace& face) {
+    return content().levels.at(face.card().rarity, face.level).sale;
+}
+
+} // namespace
+
+void SellCellView::SetData(const CardFace& face) const {
+    player_card->set_player(face);
+    player_card->show_skills(user().TeamEditSkillView);
+    player_sale.set_text(fmt::format("+{}", get_sell(face)));
+}
+
+void SellCellView::f_sellback() const {
+    scripts().get<SellScrollerController>().give_back(player_card->face().unit_id);
+}
+
+void SellScrollerController::on_start() {
+    for (int rarity = 0; const char* button : quick_sell_buttons) {
+        pnl_SellFast[button]["Icon"].set_color(rarity_color(++rarity));
+    }
+    f_refresh({});
+}
+
+void SellScrollerController::f_addToSellScroller(int unit_id) {
+    if (stands_in_another_deck(unit_id)) {
+        show_message(tr(text_stands_in_a_deck));
+        return;
+    }
+    take_from_inventory([&](const CardFace& face) { return face.unit_id == unit_id; });
+}
+
+void SellScrollerController::addCardstoSellScroller(int rarity) {
+    if (rarity == 0) {
+        sibling<TeamEdit_InventorySortHandler>().append(rows());
+        f_refresh({});
+        return;
+    }
+    take_from_inventory(
+        [&](const CardFace& face) { return face.card().rarity == rarity && !stands_in_another_deck(face.unit_id); });
+}
+
+void SellScrollerController::take_from_inventory(const std::function<bool(const CardFace&)>& wanted) {
+    std::vector<CardFace> faces = rows();
+    std::ranges::move(sibling<TeamEdit_InventorySortHandler>().take(wanted), std::back_inserter(faces));
+    f_refresh(std::move(faces));
+    scroller->scroll_to(scroller->max_offset());
+}
+
+void SellScrollerController::give_back(int unit_id) {
+    std::vector<CardFace> faces = rows();
+    if (std::erase_if(faces, [&](const CardFace& face) { return face.unit_id == unit_id; }) > 0) {
+        sibling<TeamEdit_InventorySortHandler>().append({face_of_unit(unit_id)});
+        f_refresh(std::move(faces));
+    }
+}
+
+void SellScrollerController::f_refresh(std::vector<CardFace> faces) {
+    int runes = 0;
+    for (const CardFace& face : faces) {
+        runes += get_sell(face);
+    }
+    sellValue.set_text(faces.empty() ? "0" : fmt::format("+{}", runes));
+    sellCount.set_text(std::ssize(faces));
+    Tray_Empty.set_active(faces.empty());
+    show(std::move(faces));
+}
+
+void SellScrollerController::show_SellMessageBox() const {
+    MessageBoxYN["Text_info"].set_text(tr(text_sell_question, sellCount.text()));
+    MessageBoxYN["Text_Value"].set_text(sellValue.text());
+    MessageBoxYN.show();
+}
+
+Routine SellScrollerController::MessageBoxY() {
+    MessageBoxYN.hide();
+    // The server sells no card of a deck, so it has to learn first which ones were swapped out.
+    const bool saved = co_await sibling<TeamEdit>().saveDeck();
+    if (!saved) {
+        co_return;
+    }
+    const std::string link = fill(ApiLinks::RecycleUnit, {{"UnitArray", unit_array(rows())}});
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        play_sound("coin");
+        f_refresh({});
+        sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();
+        sibling<TeamEdit>().show_balance();
+    }
+}
+
+ENGINE_COMPONENT(SellCellView, player_card, player_sale, f_sellback);
+ENGINE_COMPONENT(SellScrollerController, scroller, pnl_SellFast, Tray_Empty, sellValue, sellCount, MessageBoxYN,
+                 addCardstoSellScroller, show_SellMessageBox, MessageBoxY, MessageBoxN);
+
+} // namespace client

@@ -1,0 +1,92 @@
+#include "client/screens/classic_team/team_edit.h"
+
+#include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/sell_tray.h"
+
+namespace client {
+
+void TeamEdit::on_start() {
+    load_team();
+    show_balance();
+    sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();
+    set_skill_view(user().TeamEditSkillView);
+}
+
+void TeamEdit::load_team() const {
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        const std::string kind(tables::slot_kinds[slot - 1]);
+        square(slot)["Text"].set_picture(bundles().SkillIconsLoad("sW" + kind));
+        square(slot)["Text2"].set_text(get_desc_short_from_xml_for_figure(kind));
+        // The server lets only a complete deck be the active one.
+        tile(slot).set_player(face_of_unit(user().active_team().Team[slot].unit_id));
+    }
+}
+
+int TeamEdit::slot_of(int unit_id) const {
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        if (tile(slot).face().unit_id == unit_id) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+void TeamEdit::refresh_unit(int unit_id) const {
+    if (const int slot = slot_of(unit_id); slot != 0) {
+        tile(slot).set_player(face_of_unit(unit_id));
+    } else {
+        sibling<TeamEdit_InventorySortHandler>().replace(unit_id, face_of_unit(unit_id));
+    }
+}
+
+void TeamEdit::show_balance() const {
+    Upgrade_Currenzy_text.set_text(user().Rune);
+    playercap.set_text(fmt::format("{} / {}", user().Player_inventory.size(), user().User_playercap));
+}
+
+void TeamEdit::set_skill_view(bool shown) const {
+    user().TeamEditSkillView = shown;
+    btn_skill_show.set_active(!shown);
+    btn_skill_hide.set_active(shown);
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        tile(slot).show_skills(shown);
+    }
+    sibling<TeamEdit_InventorySortHandler>().reload();
+    sibling<SellScrollerController>().reload();
+}
+
+Task<bool> TeamEdit::saveDeck() const {
+    std::vector<CardFace> deck;
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        deck.push_back(tile(slot).face());
+    }
+    const std::string link =
+        fill(ApiLinks::SetDeckUnits, {{"DeckId", user().Team_selected}, {"CardArray", unit_array(deck)}});
+    const Reply reply = co_await ask_server(link);
+    user().take_over(reply);
+    if (!reply.accepted()) {
+        scenes().Jump_To_GameLoading();
+    }
+    co_return reply.accepted();
+}
+
+Routine TeamEdit::save_current_Deck() const {
+    const bool saved = co_await saveDeck();
+    if (saved) {
+        user().TeamEditSkillView = false;
+        scenes().Jump_To_HomeScreen_Scene();
+    }
+}
+
+std::string unit_array(const std::vector<CardFace>& faces) {
+    std::string ids;
+    for (const CardFace& face : faces) {
+        ids += fmt::format("{}{}", ids.empty() ? "" : ",", face.unit_id);
+    }
+    return "[" + ids + "]";
+}
+
+ENGINE_COMPONENT(TeamEdit, pnl_Deck, Upgrade_Currenzy_text, playercap, btn_skill_show, btn_skill_hide,
+                 show_skills, hide_skills, save_current_Deck);
+
+} // namespace client

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "client/widgets/card_tile.h"
+
+namespace client {
+
+/// The scene "TeamEdit". Its sixteen tiles are a working copy of the active deck until `saveDeck` sends them.
+class TeamEdit : public Component {
+public:
+    static constexpr int slot_count = 16;
+
+    /// Slots count from 1.
+    CardTile& tile(int slot) const { return pnl_Deck[fmt::format("pnl_player_{}", slot)].get<CardTile>(); }
+    Object square(int slot) const { return pnl_Deck[fmt::format("pnl_player_{}_empty", slot)]; }
+    /// 0 for a unit that is on no tile.
+    int slot_of(int unit_id) const;
+
+    /// Shows a unit's present level wherever the screen shows that unit.
+    void refresh_unit(int unit_id) const;
+    /// The runes and the number of cards.
+    void show_balance() const;
+
+    void show_skills() const { set_skill_view(true); }
+    void hide_skills() const { set_skill_view(false); }
+
+    /// False when the server refuses; the game then reloads, since it no longer knows the account.
+    Task<bool> saveDeck() const;
+    /// Saves, and leaves for the classic hub.
+    Routine save_current_Deck() const;
+
+    Object pnl_Deck, Upgrade_Currenzy_text, playercap, btn_skill_show, btn_skill_hide;
+
+private:
+    void on_start() override;
+    void load_team() const;
+    void set_skill_view(bool shown) const;
+};
+
+/// The face of one of the player's units.
+inline CardFace face_of_unit(int unit_id) {
+    return CardFace::of(cards().Dic_invenarPlayer.at(unit_id));
+}
+
+/// As links take them: "[12,7,30]".
+std::string unit_array(const std::vector<CardFace>& faces);
+
+} // namespace client

@@ -1,0 +1,74 @@
+#include "client/screens/classic_team/upgrade_panel.h"
+
+#include "client/screens/classic_team/team_edit.h"
+#include "rules/card_levels.h"
+
+namespace client {
+
+namespace {
+
+constexpr int text_level = 2501;
+constexpr float confirmation_fade_time = 0.5f;
+constexpr Color in_the_red = Color::rgb(0xFF5D6C);
+
+} // namespace
+
+void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
+    unit_id_ = unit_id;
+    const rules::LevelState state = rules::level_state(unit().card_lvl, unit().rarity);
+    const bool fusion_or_max = state != rules::LevelState::Buyable;
+    const Object button = Upgrade["btn_aufwerten"];
+    button["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
+    button.get<Button>().set_enabled(!fusion_or_max);
+    Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
+    Upgrade["Needs_Fusion"].set_active(state == rules::LevelState::FusionNeeded);
+    CanvasUpgrade["txt_desc"].set_text(tr(cards().card(unit().card_id).desc));
+    show_level(unit().card_lvl);
+    CanvasUpgrade.show();
+}
+
+void UpgradePlayer_Handler::show_level(int level) {
+    current_selected_lvl = level;
+    const CardFace face = CardFace::of(unit().card_id, level);
+    Upgrade_Card->load_PlayerCard(face);
+    Upgrade_Card->show_skills(false);
+    fill_skill_block(Upgrade, face);
+    CanvasUpgrade["txt_own_level"].set_text(tr(text_level, unit().card_lvl));
+    CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
+    CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
+}
+
+void UpgradePlayer_Handler::f_set_FROM_TO() const {
+    const int price = cards().prices(unit()).cost;
+    PriceInfo["txt_from"].set_text(user().Rune);
+    PriceInfo["txt_price"].set_text(price);
+    PriceInfo["txt_to"].set_text(user().Rune - price);
+    PriceInfo["txt_to"].set_color(user().Rune < price ? in_the_red : Color());
+    Upgrade_From->load_PlayerCard(CardFace::of(unit()));
+    Upgrade_To->load_PlayerCard(CardFace::of(unit().card_id, unit().card_lvl + 1));
+    Upgrade_From_To["Answered"].hide();
+    Upgrade_From_To.show();
+}
+
+Routine UpgradePlayer_Handler::f_buyLvl() {
+    Upgrade_From_To["Answered"].show();
+    Upgrade_From_To.trigger("close");
+    co_await wait_seconds(confirmation_fade_time);
+    Upgrade_From_To.hide();
+
+    const std::string link = fill(ApiLinks::UpgradeCard, {{"INCardID", unit_id_}});
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        play_sound("runtime_assets/playerupgrade");
+        upgradeAnimation.instantiate(Upgrade_Card->object());
+        sibling<TeamEdit>().refresh_unit(unit_id_);
+        sibling<TeamEdit>().show_balance();
+        f_load_upgrade_player_Details(unit_id_);
+    }
+}
+
+ENGINE_COMPONENT(UpgradePlayer_Handler, CanvasUpgrade, Upgrade, Upgrade_From_To, PriceInfo, Upgrade_Card,
+                 Upgrade_From, Upgrade_To, upgradeAnimation, close_upgrade, f_show_next_Step, f_show_last_Step,
+                 f_set_FROM_TO, f_buyLvl);
+
+} // namespace client

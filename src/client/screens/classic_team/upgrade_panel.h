@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/widgets/card_view.h"
+
+namespace client {
+
+/// The window that shows one unit at any of its card's levels, and sells it the next one for runes.
+class UpgradePlayer_Handler : public Component {
+public:
+    void f_load_upgrade_player_Details(int unit_id);
+    void close_upgrade() const { CanvasUpgrade.hide(); }
+
+    void f_show_next_Step() { show_level(current_selected_lvl + 1); }
+    void f_show_last_Step() { show_level(current_selected_lvl - 1); }
+
+    /// Opens the confirmation, always for the level after the unit's own.
+    void f_set_FROM_TO() const;
+    Routine f_buyLvl();
+
+    Object CanvasUpgrade, Upgrade, Upgrade_From_To, PriceInfo;
+    Ref<CardView> Upgrade_Card, Upgrade_From, Upgrade_To;
+    Template upgradeAnimation;
+
+private:
+    const protocol::PlayerObj& unit() const { return cards().Dic_invenarPlayer.at(unit_id_); }
+    void show_level(int level);
+
+    int unit_id_ = 0;
+    int current_selected_lvl = 1;
+};
+
+} // namespace client

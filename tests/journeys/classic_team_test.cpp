@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/sell_tray.h"
+#include "client/screens/classic_team/team_edit.h"
+#include "journeys/harness/player.h"
+#include "server/account/belongings.h"
+#include "support/build_info.h"
+#include "tables/tables.h"
+
+using namespace journey;
+
+namespace {
+
+/// A player whose active deck is the second: the first with another king. One of every card is spare.
+class ClassicTeam : public ::testing::Test, protected Player {
+protected:
+    ClassicTeam() {
+        static const tables::Tables all = tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
+        with_account([](server::Account& owner) {
+            owner.deck(2).units = owner.deck(1).units;
+            owner.deck(2).units[4] = server::give_card(owner, all, 24, 2).unit_id;
+            owner.active_deck = 2;
+            for (int card = 48; card >= 1; --card) {
+                server::give_card(owner, all, card, 1 + card % 2 + (all.cards.at(card).rarity - 1) * (card % 5));
+            }
+        });
+    }
+
+    CardTile& tile(int slot) { return scripts().get<TeamEdit>().tile(slot); }
+    Vec2 square(int slot) { return scripts().get<TeamEdit>().square(slot).bounds().centre(); }
+    const std::vector<CardFace>& listed() { return scripts().get<TeamEdit_InventorySortHandler>().rows(); }
+    const std::vector<CardFace>& tray() { return scripts().get<SellScrollerController>().rows(); }
+    bool is_listed(int unit_id) { return std::ranges::count(listed(), unit_id, &CardFace::unit_id) == 1; }
+
+    Object cell_of(int unit_id) {
+        const int row = std::ranges::find(listed(), unit_id, &CardFace::unit_id) - listed().begin();
+        RecyclingList& list = wait_for("PlayerScroller").get<RecyclingList>();
+        list.jump_to(row, 0.5f);
+        wait(0.3f);
+        return list.cell_at(row);
+    }
+
+    /// Pulls a unit up out of the list and holds it over a point.
+    void carry(int unit_id, Vec2 to) {
+        const Vec2 from = cell_of(unit_id).bounds().centre();
+        press(from);
+        move(from + Vec2(0, 120));
+        move(to);
+    }
+
+    void drop(int unit_id, Vec2 to) {
+        carry(unit_id, to);
+        release();
+    }
+
+    void choose(std::initializer_list<const char*> keys) {
+        tap("btn_filter");
+        tap("btn_reset_filter");
+        for (const char* key : keys) {
+            tap(fmt::format("Searching_{}", key));
+        }
+        tap("SearchingPanel/btn_close");
+    }
+};
+
+TEST_F(ClassicTeam, SwapsStayOnTheScreenUntilTheyAreSavedIntoTheActiveDeck) {
+    start_at("TeamEdit");
+    shot();
+    const server::Account before = account();
+    auto expected = before.decks[1].units;
+
+    drag(tile(1).object(), square(3));
+    EXPECT_FALSE(sees("Stats"));
+    drag(tile(2).object(), square(7));
+    tap("btn_cancel");
+    drag(tile(1).object(), square(8));
+    const Vec2 swap = wait_for("btn_swap").bounds().centre();
+    tap("btn_swap");
+    tap_at(swap);
+    std::swap(expected[0], expected[7]);
+
+    choose({"Queen", "Health"});
+    ASSERT_GE(listed().size(), 2u);
+    EXPECT_GT(listed().front().health, listed().back().health);
+    const int queen = listed().front().unit_id, old_queen = std::exchange(expected[3], queen);
+    carry(queen, square(4) + Vec2(60, -90));
+    shot("carrying");
+    release();
+    shot("swap");
+    tap("btn_swap");
+    EXPECT_EQ(listed().front().unit_id, old_queen);
+    choose({});
+    EXPECT_TRUE(is_listed(old_queen));
+    EXPECT_FALSE(is_listed(queen));
+    tap("btn_skill_show");
+    shot("skills");
+    EXPECT_EQ(account().decks[1].units, before.decks[1].units);
+
+    network.lose_reply("setDeckUnits");
+    tap("btn_home");
+    tap("btn_retry");
+    wait_for_scene("HomeScreen");
+    EXPECT_EQ(account().decks[1].units, expected);
+    EXPECT_EQ(account().decks[0].units, before.decks[0].units);
+    EXPECT_EQ(user().active_team().Team[4].unit_id, queen);
+    EXPECT_FALSE(user().TeamEditSkillView);
+}
+
+TEST_F(ClassicTeam, ALevelIsBoughtAfterBrowsingAndShowsOnTileAndRow) {
+    with_account([](server::Account& owner) { owner.runes = 5000; });
+    start_at("TeamEdit");
+    hold(tile(5).object(), 1.2f);
+    const std::string price = text_of("btn_aufwerten/Text");
+    for (int step = 0; step < 11; ++step) {
+        tap("btn_right");
+    }
+    EXPECT_EQ(text_of("Upgrade_Card/txt_level"), "Level 13");
+    shot("details");
+    tap("btn_aufwerten");
+    EXPECT_EQ(text_of("txt_price"), price);
+    EXPECT_EQ(text_of("Upgrade_To/txt_level"), "Level 3");
+    shot("upgrade");
+    const Vec2 buy = wait_for("btn_buy").bounds().centre();
+    tap("btn_buy");
+    tap_at(buy);
+    wait(0.7f);
+    shot("upgraded", 0.1f);
+    EXPECT_EQ(tile(5).face().level, 3);
+    EXPECT_EQ(text_of("Upgrade_Currenzy_text"), std::to_string(5000 - std::stoi(price)));
+    tap("CanvasUpgrade/btn_close");
+
+    choose({"Common", "Level"});
+    const CardFace spare = listed().front();
+    hold(cell_of(spare.unit_id), 1.2f);
+    tap("btn_aufwerten");
+    tap("btn_buy");
+    wait_for("Needs_Fusion");
+    EXPECT_EQ(text_of("btn_aufwerten/Text"), "MAX");
+    shot("fusion-point", 2);
+    EXPECT_EQ(listed().front().level, spare.level + 1);
+}
+
+TEST_F(ClassicTeam, RefusalsChangeNothing) {
+    with_account([](server::Account& owner) { owner.runes = 0; });
+    start_at("TeamEdit");
+    hold(tile(5).object(), 1.2f);
+    tap("btn_aufwerten");
+    EXPECT_EQ(text_of("txt_to"), "-" + text_of("txt_price"));
+    tap("btn_buy");
+    tap("Messagebox/btn_ok");
+    EXPECT_EQ(tile(5).face().level, 2);
+    tap("CanvasUpgrade/btn_close");
+
+    // Another device sells the card that this one has just put into the deck.
+    choose({"Rook"});
+    const int rook = listed().back().unit_id;
+    drop(rook, square(1));
+    tap("btn_swap");
+    with_account([&](server::Account& owner) { std::erase(owner.units, server::owned_unit(owner, rook)); });
+    tap("btn_home");
+    wait_until("the loader", [] { return world().scene_name() == "GameStart_Loading"; });
+}
+
+TEST_F(ClassicTeam, TheTraySellsSwappedOutCardsButNoneOfAnotherDeck) {
+    start_at("TeamEdit");
+    const server::Account before = account();
+    const int first_king = before.decks[0].units[4], second_king = before.decks[1].units[4];
+    choose({"King"});
+    drop(listed().back().unit_id, square(5));
+    tap("btn_swap");
+    choose({});
+    drop(second_king, square(12));
+    EXPECT_TRUE(tray().empty()) << "the hidden tray takes nothing";
+
+    tap("TabPage_Sell");
+    shot("empty-tray");
+    drop(first_king, square(13));
+    tap("Messagebox/btn_ok");
+    tap("Button_sell_common");
+    EXPECT_TRUE(is_listed(first_king));
+    tap("Button_sell_none");
+    EXPECT_EQ(text_of("sellCount"), "0");
+
+    drop(second_king, square(13));
+    EXPECT_FALSE(sees("Stats")) << "nor does the hidden deck";
+    tap("Button_sell_epic");
+    const size_t count = tray().size();
+    tap(find_all("btn_sellback").at(2));
+    EXPECT_EQ(listed().back().card().rarity, 3);
+    choose({});
+    EXPECT_FALSE(is_listed(second_king));
+    shot("tray");
+
+    const int runes = std::stoi(text_of("sellValue"));
+    tap("btn_sell");
+    shot("sell-question");
+    tap("btn_yes");
+    wait_for("Tray_Empty");
+    EXPECT_EQ(account().runes, before.runes + runes);
+    EXPECT_EQ(text_of("playercap"), fmt::format("{} / 100", before.units.size() - count + 1));
+    EXPECT_FALSE(cards().Dic_invenarPlayer.contains(second_king));
+
+    tap("btn_sell");
+    tap("btn_yes");
+    tap("TabPage_Artefakte");
+    EXPECT_FALSE(sees("Messagebox") || sees("PlayerScroller"));
+    shot("artefacts");
+}
+
+TEST_F(ClassicTeam, TheFirstVisitExplainsTheScreen) {
+    preferences.set_int("T_Team", 0);
+    start_at("TeamEdit");
+    tap("btn_next");
+    shot("tutorial-2");
+    tap("btn_next");
+    shot("tutorial-3");
+    tap("btn_check");
+    EXPECT_EQ(preferences.get_int("T_Team"), 1);
+}
+
+} // namespace
