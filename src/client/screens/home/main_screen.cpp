@@ -1,88 +1,35 @@
-#include "client/screens/home/main_screen.h"
-
-#include "client/widgets/clan/clan_lists.h"
-#include "client/widgets/hub/hangar.h"
-#include "client/widgets/ufo.h"
+#include "client/screens/home/hub.h"
 
 namespace client {
 
 namespace {
 
-constexpr int arena_level = 2, online_level = 8;
-constexpr int text_days = 1180;
+/// The hub that every screen returns to. Where its buttons lead is written in the scene.
+class MainScreen : public Hub {
+public:
+    void open_close_battleTypes(bool status) { _BattleTypes.set_active(status); }
+    void open_close_statistik() { statistik.set_active(!statistik.active()); }
 
-} // namespace
+    Object _EventFILLER, _BattleTypes;
+    Object statistik, wins, lose;
 
-void MainScreen::on_start() {
-    setup_event_buttons();
-    setup_user_info();
-    run(GetHomescreenStatus());
-    run(DashbordTimer());
-}
-
-void MainScreen::setup_premium_pass() const {
-    _PremiumPass.set_active(user().has_premium_pass());
-    if (user().has_premium_pass()) {
-        const auto days = std::chrono::floor<std::chrono::days>(*user().Premiumpass_time - game().utc_now());
-        _PremiumPass["Text_VIP_TIME"].set_text(tr(text_days, fmt::format("{:02}", days.count())));
+private:
+    void on_start() override {
+        Hub::on_start();
+        _EventFILLER.set_active(user().IdleEvent.online_event_running);
     }
-}
 
-void MainScreen::setup_event_buttons() const {
-    _EventStep.set_active(user().AktiveEvents.timeevent_stage);
-    _EventStaffel.set_active(user().OnlineEvent.online_event_running);
-    _EventFILLER.set_active(user().IdleEvent.online_event_running);
-}
-
-void MainScreen::setup_user_info() const {
-    const GameStart_UserInit& player = user();
-    _Lock_Arena.set_active(player.Userlvl < arena_level);
-    _Lock_Online.set_active(player.Userlvl < online_level);
-
-    _UserInfo["Text_Name"].set_text(player.Nickname);
-    _UserInfo["Text_Level"].set_text(player.Userlvl);
-    _UserInfo["Text_Exp"].set_text(fmt::format("{} / {}", player.User_exp, player.User_uexp));
-    Slider& experience = _UserInfo["Exp_Bar"].get<Slider>();
-    experience.set_max(player.User_uexp);
-    experience.set_value(player.User_exp);
-
-    draw_own_ufo(_Ufo);
-    _ClanPlanet.set_picture(player.InClan ? clan_planet(player.Clan_icon) : Picture());
-    reload_ufo_info();
-}
-
-void MainScreen::reload_ufo_info() const {
-    _UfoBonus["bonus_ufo_front"].set_picture(bundles().Load_Ufo(user().Player_ufo, "front"));
-    draw_ufo_bonus(_UfoBonus, user().Player_ufo);
-}
-
-Routine MainScreen::GetHomescreenStatus() {
-    const std::string link = fill(ApiLinks::GetHomescreenNewsInfo);
-    const Reply reply = co_await ask_server_quietly(link);
-    if (!reply.accepted()) {
-        co_return;
+    void on_status(const Reply& reply) override {
+        wins.set_text(reply->user_statistik.win);
+        lose.set_text(reply->user_statistik.lose);
     }
-    user().take_over(reply);
-    setup_user_info();
-    _mark_ad.set_active(reply->activities.activities_ads);
-    _mark_fusion.set_active(reply->activities.activities_fusion);
-    _mark_news.set_active(reply->activities.activities_news);
-    _mark_task.set_active(reply->activities.activities_tasks);
-    _mark_present.set_active(reply->activities.activities_messages);
-    wins.set_text(reply->user_statistik.win);
-    lose.set_text(reply->user_statistik.lose);
-}
-
-Routine MainScreen::DashbordTimer() {
-    for (;;) {
-        setup_premium_pass();
-        co_await wait_seconds(1);
-    }
-}
+};
 
 ENGINE_COMPONENT(MainScreen, _PremiumPass, _EventStep, _EventStaffel, _EventFILLER, _UserInfo, _Ufo,
                  _UfoBonus, _ClanPlanet, _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present,
                  _BattleTypes, _Lock_Arena, _Lock_Online, statistik, wins, lose, reload_ufo_info,
                  open_close_battleTypes, open_close_statistik);
+
+} // namespace
 
 } // namespace client

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "journeys/harness/player.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ClassicHub : public ::testing::Test, protected Player {};
+
+TEST_F(ClassicHub, IsReachedThroughTheClassicTeamScreenAndLeadsBack) {
+    with_account();
+    start_at_hub();
+    shot("classic-button");
+    tap("btn_classic");
+    wait_for_scene("TeamEdit");
+    tap("btn_home");
+    wait_for_scene("HomeScreen");
+    shot("newcomer");
+    tap("_Lock_Arena");
+    EXPECT_FALSE(scenes().switching());
+    tap("TutorialButton");
+    EXPECT_TRUE(links.opened.at(0).ends_with("/pages/tutorial/" + language()));
+    tap("btn_help");
+    shot("tutorial-1");
+    tap("btn_next");
+    shot("tutorial-2");
+    tap("btn_check");
+
+    tap("btn_team");
+    wait_for_scene("TeamEdit");
+    tap("btn_home");
+    wait_for_scene("HomeScreen");
+    tap("btn_back");
+    shot("take-off", 0.12f);
+    EXPECT_GT(wait_for("panel_top").bounds().centre().y, 500);
+    wait_for_scene("MainScreen");
+}
+
+TEST_F(ClassicHub, OpensItsWindowsInPlace) {
+    with_account([&](server::Account& owner) {
+        owner.level = 9;
+        owner.arena_rank = 6;
+        owner.premium_until = now() + 100h;
+    });
+    pass_time(24h);
+    start_at("HomeScreen");
+    shot("calendar");
+    tap("Login_Button_Close");
+    shot();
+
+    tap("btn_Geschenke");
+    tap(wait_for("ScrollerPresents").get<RecyclingList>().cell_at(0));
+    tap("m_activate");
+    tap("canvas_message/btn_close");
+    EXPECT_FALSE(sees("_mark_present"));
+
+    tap("btn_Inventar");
+    tap(wait_for("ScrollerItems").get<RecyclingList>().cell_at(0));
+    shot("items");
+    tap("ItemsWindow/btn_close");
+
+    EXPECT_TRUE(sees("_mark_news"));
+    tap("btn_Mitteilungen");
+    tap("canvas_news/btn_close");
+    EXPECT_FALSE(sees("_mark_news"));
+
+    tap("btn_Friends");
+    EXPECT_EQ(text_of("FB_status"), "Not active");
+    EXPECT_EQ(text_of("FB_count_friends"), "0 Friends");
+    shot("friends");
+    tap("Friends_Button_Close");
+}
+
+TEST_F(ClassicHub, TheSettingsWindowSavesAllThreeTabsOrNone) {
+    with_account();
+    start_at("HomeScreen");
+    const int pilot = user().Player_profil;
+    const auto change_pilot_and_language = [&] {
+        tap("btn_Menue");
+        tap("btn_Deutsch");
+        shot("settings");
+        tap("titel_player");
+        tap(wait_for("playerProfilController").get<RecyclingList>().cell_at(2));
+        shot("pilots");
+    };
+    change_pilot_and_language();
+    tap("SettingsWindow/btn_close");
+    tap("btn_Menue");
+    tap("btn_save");
+    tap("Messagebox/btn_ok");
+    EXPECT_EQ(account().avatar, pilot);
+    EXPECT_EQ(language(), "en");
+
+    change_pilot_and_language();
+    tap("btn_save");
+    wait_until("the loader", [] { return world().scene_name() == "GameStart_Loading"; });
+    EXPECT_NE(account().avatar, pilot);
+    EXPECT_EQ(preferences.get_text("Language"), "de");
+}
+
+} // namespace
