@@ -66,11 +66,20 @@ TEST_F(ClassicHub, OpensItsWindowsInPlace) {
     tap("canvas_news/btn_close");
     EXPECT_FALSE(sees("_mark_news"));
 
+    tap("btn_Video");
+    tap("btn_watch");
+    wait(6);
+    EXPECT_FALSE(sees("adblock_1"));
+    tap("_AdsPanel/btn_close");
+
     tap("btn_Friends");
     EXPECT_EQ(text_of("FB_status"), "Not active");
     EXPECT_EQ(text_of("FB_count_friends"), "0 Friends");
     shot("friends");
     tap("Friends_Button_Close");
+
+    tap("btn_arena");
+    wait_for_scene("Arena");
 }
 
 TEST_F(ClassicHub, TheSettingsWindowSavesAllThreeTabsOrNone) {

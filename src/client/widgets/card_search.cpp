@@ -40,8 +40,10 @@ void sort_inventory_data(std::vector<CardFace>& faces, const std::string& sort, 
                                                               {"Attack", &CardFace::attack},
                                                               {"Energy", &CardFace::energy},
                                                               {"Level", &CardFace::level}};
-    std::ranges::sort(faces, std::greater(),
-                      [](const CardFace& face) { return std::pair(face.unit_id, face.card_id); });
+    if (order == SortOrder::lowest_first) {
+        std::ranges::sort(faces, std::greater(),
+                          [](const CardFace& face) { return std::pair(face.unit_id, face.card_id); });
+    }
     if (const auto stat = stats.find(sort); stat != stats.end()) {
         const int sign = order == SortOrder::lowest_first ? 1 : -1;
         std::ranges::stable_sort(faces, {},

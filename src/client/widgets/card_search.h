@@ -27,7 +27,7 @@ void select_search_mode(SearchModes& modes, const std::string& filter);
 enum class SortOrder { lowest_first, highest_first };
 
 /// The cards that pass every filter, ordered by the sort key if there is one; of equals the newest comes
-/// first.
+/// first, except that `highest_first` leaves them in their order.
 std::vector<CardFace> apply_search_modes(std::vector<CardFace> faces, const SearchModes& modes,
                                          SortOrder order = SortOrder::lowest_first);
 
