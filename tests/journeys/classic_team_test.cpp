@@ -16,13 +16,15 @@ namespace {
 class ClassicTeam : public ::testing::Test, protected Player {
 protected:
     ClassicTeam() {
-        static const tables::Tables all = tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
+        static const tables::Tables all =
+            tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
         with_account([](server::Account& owner) {
             owner.deck(2).units = owner.deck(1).units;
             owner.deck(2).units[4] = server::give_card(owner, all, 24, 2).unit_id;
             owner.active_deck = 2;
             for (int card = 48; card >= 1; --card) {
-                server::give_card(owner, all, card, 1 + card % 2 + (all.cards.at(card).rarity - 1) * (card % 5));
+                server::give_card(owner, all, card,
+                                  1 + card % 2 + (all.cards.at(card).rarity - 1) * (card % 5));
             }
         });
     }

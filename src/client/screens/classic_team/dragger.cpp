@@ -85,8 +85,8 @@ private:
     int to_slot_ = 0;
 };
 
-ENGINE_COMPONENT(TeamUIDragger, CanvasCOPY, Stats, Scroller_Sell, Panel_LEFT, Panel_RIGHT, switch_Player_Details,
-                 cancle_Playerswitch);
+ENGINE_COMPONENT(TeamUIDragger, CanvasCOPY, Stats, Scroller_Sell, Panel_LEFT, Panel_RIGHT,
+                 switch_Player_Details, cancle_Playerswitch);
 
 } // namespace
 

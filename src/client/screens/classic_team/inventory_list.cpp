@@ -21,7 +21,8 @@ void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
     std::vector<CardFace> faces = owned_cards();
     std::erase_if(faces, [&](const CardFace& face) {
         return sibling<TeamEdit>().slot_of(face.unit_id) != 0 ||
-               std::ranges::count(sibling<SellScrollerController>().rows(), face.unit_id, &CardFace::unit_id) > 0;
+               std::ranges::count(sibling<SellScrollerController>().rows(), face.unit_id,
+                                  &CardFace::unit_id) > 0;
     });
     Filter_Mark.set_active(!modes.empty());
     refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first));
@@ -30,11 +31,13 @@ void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
 
 void TeamEdit_InventorySortHandler::replace(int unit_id, const CardFace& face) {
     std::vector<CardFace> faces = rows();
-    std::ranges::replace_if(faces, [&](int id) { return id == unit_id; }, face, &CardFace::unit_id);
+    std::ranges::replace_if(
+        faces, [&](int id) { return id == unit_id; }, face, &CardFace::unit_id);
     refresh_inventory(std::move(faces));
 }
 
-std::vector<CardFace> TeamEdit_InventorySortHandler::take(const std::function<bool(const CardFace&)>& wanted) {
+std::vector<CardFace> TeamEdit_InventorySortHandler::take(
+    const std::function<bool(const CardFace&)>& wanted) {
     std::vector<CardFace> taken, left;
     std::ranges::partition_copy(rows(), std::back_inserter(taken), std::back_inserter(left), wanted);
     refresh_inventory(std::move(left));
@@ -53,6 +56,7 @@ void TeamEdit_InventorySortHandler::refresh_inventory(std::vector<CardFace> face
 }
 
 ENGINE_COMPONENT(TeamEdit_CellView);
-ENGINE_COMPONENT(TeamEdit_InventorySortHandler, scroller, SearchingPanel, Filter_Mark, Inventory_Empty, begin_Sorting);
+ENGINE_COMPONENT(TeamEdit_InventorySortHandler, scroller, SearchingPanel, Filter_Mark, Inventory_Empty,
+                 begin_Sorting);
 
 } // namespace client

@@ -50,8 +50,9 @@ void SellScrollerController::addCardstoSellScroller(int rarity) {
         f_refresh({});
         return;
     }
-    take_from_inventory(
-        [&](const CardFace& face) { return face.card().rarity == rarity && !stands_in_another_deck(face.unit_id); });
+    take_from_inventory([&](const CardFace& face) {
+        return face.card().rarity == rarity && !stands_in_another_deck(face.unit_id);
+    });
 }
 
 void SellScrollerController::take_from_inventory(const std::function<bool(const CardFace&)>& wanted) {
@@ -104,7 +105,7 @@ Routine SellScrollerController::MessageBoxY() {
 }
 
 ENGINE_COMPONENT(SellCellView, player_card, player_sale, f_sellback);
-ENGINE_COMPONENT(SellScrollerController, scroller, pnl_SellFast, Tray_Empty, sellValue, sellCount, MessageBoxYN,
-                 addCardstoSellScroller, show_SellMessageBox, MessageBoxY, MessageBoxN);
+ENGINE_COMPONENT(SellScrollerController, scroller, pnl_SellFast, Tray_Empty, sellValue, sellCount,
+                 MessageBoxYN, addCardstoSellScroller, show_SellMessageBox, MessageBoxY, MessageBoxN);
 
 } // namespace client

@@ -68,7 +68,7 @@ Routine UpgradePlayer_Handler::f_buyLvl() {
 }
 
 ENGINE_COMPONENT(UpgradePlayer_Handler, CanvasUpgrade, Upgrade, Upgrade_From_To, PriceInfo, Upgrade_Card,
-                 Upgrade_From, Upgrade_To, upgradeAnimation, close_upgrade, f_show_next_Step, f_show_last_Step,
-                 f_set_FROM_TO, f_buyLvl);
+                 Upgrade_From, Upgrade_To, upgradeAnimation, close_upgrade, f_show_next_Step,
+                 f_show_last_Step, f_set_FROM_TO, f_buyLvl);
 
 } // namespace client

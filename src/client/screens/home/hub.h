@@ -4,7 +4,8 @@
 
 namespace client {
 
-/// What both hubs show: the player, the UFO, the level locks, the events, the premium pass and the "new" marks.
+/// What both hubs show: the player, the UFO, the level locks, the events, the premium pass and the "new"
+/// marks.
 class Hub : public Component {
 public:
     void reload_ufo_info() const;
