@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "client/battle2d/battle_tutorial.h"
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/overflow.h"
 #include "journeys/harness/scripted_peer.h"
 #include "server/opponent/opponent.h"
 
@@ -80,8 +82,28 @@ TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
     EXPECT_TRUE(has_read("SCHACH_PLAYER"));
     player.tap("btn_continue");
     player.wait_for_scene("Reward");
+}
+
+TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {
+    battle.start_mission(101, 0);
+    BattleTutorial& tutorial = scripts().get<BattleTutorial>();
+    EXPECT_TRUE(tutorial.run(tutorial.WaitforTutorial("Nonsense")).done());
 
     EXPECT_EQ(content().tutorial.battle_sequences.size(), 60);
+    for (const auto& [key, pages] : content().tutorial.battle_sequences) {
+        const std::string type = support::split(key, '_').front();
+        BattleTutorial::Subject subject;
+        if (const std::string& name = get_skillname_from_xml_for_skill(type); !name.empty()) {
+            subject = {type, name, describe_skill(type, 100, "Queen")};
+        }
+        const Running waiting = tutorial.run(tutorial.WaitforTutorial(key, subject));
+        for (size_t page = 0; page < pages.size(); ++page) {
+            EXPECT_THAT(overflowing_texts(), IsEmpty()) << key;
+            player.tap("btn_tutorial");
+        }
+        player.frame();
+        EXPECT_TRUE(waiting.done() && has_read(key)) << key;
+    }
 }
 
 TEST_F(FlatBattle, ThePanelsTellAHitWithEveryModifier) {
@@ -127,6 +149,21 @@ TEST_F(FlatBattle, APunchIsToldHitByHitAndItsPageHoldsThePlayback) {
     player.tap("btn_tutorial");
     battle.wait_for_turn();
     EXPECT_TRUE(has_read("Punch_PLAYER"));
+}
+
+TEST_F(FlatBattle, APoisonTickIsToldOnOnePanel) {
+    battle.skip_lessons();
+    battle.resume(1, [](server::BattleRecord& record) {
+        record.player.soldiers[12].health = 5;
+        record.enemy.soldiers[12].skills = {{rules::SkillType::Poison, rules::Kind::Queen, 7, 0}};
+        record.turns = {{13, {4, 5}}, {105, {6, 5}, rules::Cast{rules::SkillType::Poison, {4, 5}}}};
+    });
+    battle.enter({9, {3, 1}});
+    EXPECT_EQ(player.text_of("value_popup/Text"), "-7");
+    player.shot("poison", 0.4f);
+    EXPECT_FALSE(player.sees("EnemyAction_Panel/Card"));
+    player.shot("poison-fall", 1.5f);
+    EXPECT_EQ(stat("PlayerAction_Panel", "Stats_HEALTH"), "0");
 }
 
 TEST_F(FlatBattle, ACheckIsAnsweredAndNeitherSpeedNorAutoplayLeavesAnythingWaiting) {

@@ -50,6 +50,23 @@ SkillLook NarratedView::flat_look(rules::SkillType type) const {
     return look;
 }
 
+std::vector<FlatView::Flight> NarratedView::flights_of(const SkillCast& cast) const {
+    // A castling king's missiles fly straight up the columns of his wing.
+    const int home_row = cast.from.y, far_row = 9 - home_row, middle = cast.from.x;
+    if (cast.type == Fireblast) {
+        return {{cast.from, {far_row, middle}}};
+    }
+    if (cast.type != Poisonshots) {
+        return FlatView::flights_of(cast);
+    }
+    std::vector<Flight> volley;
+    for (int column = middle - 1; column <= middle + 1; ++column) {
+        const auto hit = std::ranges::find(cast.hits, column, [](const auto& each) { return each.square.x; });
+        volley.push_back({{home_row, column}, hit == cast.hits.end() ? Square{far_row, column} : hit->square});
+    }
+    return volley;
+}
+
 Routine NarratedView::begin_entry(Walk walk) {
     mover_ = rules::side_of(walk.piece);
     const bool answers_check = std::exchange(in_check(mover_), false);
@@ -87,6 +104,11 @@ Routine NarratedView::launch_skill(SkillCast cast) {
     co_await FlatView::launch_skill(cast);
     for (size_t i = 0; i < cast.hits.size() && profile_of(cast.type).duels; ++i) {
         const SkillCast::Hit& hit = cast.hits[i];
+        if (hit.square != cast.target) {
+            const Flight bounce{cast.target, hit.square};
+            co_await fly(cast.type, bounce);
+            play_battle_sound("punch");
+        }
         const Duel duel{cast.caster, hit.piece, hit.steps, name_of(cast), i == 0, i + 1 == cast.hits.size()};
         co_await panels().set_PlayerActionPanels(duel);
     }

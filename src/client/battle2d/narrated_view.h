@@ -27,6 +27,7 @@ public:
 private:
     bool quick() const override { return false; }
     SkillLook flat_look(rules::SkillType type) const override;
+    std::vector<Flight> flights_of(const SkillCast& cast) const override;
 
     Routine show_release(PieceId mover);
     Routine explain_passives(PieceId mover);

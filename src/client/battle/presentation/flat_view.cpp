@@ -65,9 +65,17 @@ Routine FlatView::end_attack(Walk attack, bool captured, rules::HitSteps steps) 
     }
 }
 
-Routine FlatView::fly(SkillCast cast, Square target) {
-    const SkillLook look = flat_look(cast.type);
-    const Vec3 from = flat().position_of(cast.from), to = flat().position_of(target);
+std::vector<FlatView::Flight> FlatView::flights_of(const SkillCast& cast) const {
+    std::vector<Flight> flights;
+    for (const Square target : missile_targets(cast)) {
+        flights.push_back({cast.from, target});
+    }
+    return flights;
+}
+
+Routine FlatView::fly(rules::SkillType type, Flight flight) {
+    const SkillLook look = flat_look(type);
+    const Vec3 from = flat().position_of(flight.from), to = flat().position_of(flight.to);
     const Object missile = create_missile(look, Effects, from);
     // The icons point left.
     missile["Icon"].set_local_rotation(
@@ -87,8 +95,8 @@ Routine FlatView::launch_skill(SkillCast cast) {
     const SkillLook look = flat_look(cast.type);
     play_battle_sound(look.shot_sound);
     std::vector<Running> flights;
-    for (const Square target : missile_targets(cast)) {
-        flights.push_back(run(fly(cast, target)));
+    for (const Flight flight : flights_of(cast)) {
+        flights.push_back(run(fly(cast.type, flight)));
     }
     co_await wait_until([&] { return std::ranges::all_of(flights, &Running::done); });
     play_battle_sound(look.hit_sound);

@@ -30,14 +30,20 @@ public:
     Template check_frame;
 
 protected:
+    /// The way of one missile.
+    struct Flight {
+        Square from, to;
+    };
+
     /// Whether skills, passives and ticks go without overlays and pauses just now.
     virtual bool quick() const;
     virtual SkillLook flat_look(rules::SkillType type) const;
+    virtual std::vector<Flight> flights_of(const SkillCast& cast) const;
+    Routine fly(rules::SkillType type, Flight flight);
     const FlatBoard& flat() const { return sibling<FlatBoard>(); }
 
 private:
     Routine slide(Object object, Vec3 target);
-    Routine fly(SkillCast cast, Square target);
     void pop(const Popup& popup, PieceId on) const;
 
     /// Whether the skill in play is shown with overlays.
