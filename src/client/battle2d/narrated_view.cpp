@@ -62,7 +62,8 @@ std::vector<FlatView::Flight> NarratedView::flights_of(const SkillCast& cast) co
     std::vector<Flight> volley;
     for (int column = middle - 1; column <= middle + 1; ++column) {
         const auto hit = std::ranges::find(cast.hits, column, [](const auto& each) { return each.square.x; });
-        volley.push_back({{home_row, column}, hit == cast.hits.end() ? Square{far_row, column} : hit->square});
+        volley.push_back(
+            {{home_row, column}, hit == cast.hits.end() ? Square{far_row, column} : hit->square});
     }
     return volley;
 }
