@@ -126,7 +126,7 @@ TEST_F(ClassicTeam, ALevelIsBoughtAfterBrowsingAndShowsOnTileAndRow) {
     const Vec2 buy = wait_for("btn_buy").bounds().centre();
     tap("btn_buy");
     tap_at(buy);
-    wait(0.7f);
+    wait(0.6f);
     shot("upgraded", 0.1f);
     EXPECT_EQ(tile(5).face().level, 3);
     EXPECT_EQ(text_of("Upgrade_Currenzy_text"), std::to_string(5000 - std::stoi(price)));
