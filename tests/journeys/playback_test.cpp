@@ -167,6 +167,24 @@ TEST_P(Playback, PoisonTakesItsTollAfterEachRound) {
     EXPECT_EQ(battle.board().piece(105).CARD_HEALTH, health - 3);
 }
 
+TEST_P(Playback, APawnCapturesAndIsPromoted) {
+    resume([](server::BattleRecord& record) {
+        record.player.soldiers[8].attack = 500;
+        record.turns = {{9, {4, 1}}, {108, {6, 8}}, {9, {5, 1}}, {108, {5, 8}},
+                        {9, {6, 1}}, {108, {4, 8}}, {9, {7, 2}}, {108, {3, 8}}};
+    });
+    battle.enter({.piece = 9, .to = {8, 1}, .promotion = rules::Kind::Knight});
+    if (GetParam().mode == 0) {
+        shot_at("prefab_death_normal", "capture", 2.9f);
+    }
+    finish_round();
+    EXPECT_EQ(Api::GetInstance().getObject()->battledata.piece(9).CARD_TYPE, "Knight");
+    if (player.sees("ChessBoard3D")) {
+        player.wait(8);
+        EXPECT_EQ(player.find("Player_109").position(), player.find("ChessBoard3DGraveEnemy/109").position());
+    }
+}
+
 TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
     resume([](server::BattleRecord& record) {
         record.enemy.soldiers[4].health = 1;

@@ -2,6 +2,8 @@
 
 #include "client/battle/presentation/camera_rig.h"
 #include "client/battle/presentation/flat_board.h"
+#include "engine/scene/library.h"
+#include "engine/space/mesh_renderer.h"
 #include "rules/names.h"
 #include "server/battle/solo_battle.h"
 #include "server/core/call.h"
@@ -123,6 +125,13 @@ std::vector<std::string> BattleDriver::differences() const {
                    "its life text is wrong");
             expect(!figure || glm::distance(figure.position(), stage_position(squares[id])) < 1,
                    "its figure is off its square");
+            if (figure) {
+                const Model kind = world().assets.library().model("figure_" + battle.piece(id).CARD_TYPE);
+                expect(figure["Figure"].get<MeshRenderer>().model.mesh == kind.mesh,
+                       "its figure is of another kind");
+                expect(figure["txt_life"].text() == std::to_string(battle.piece(id).CARD_HEALTH),
+                       "its figure's life is wrong");
+            }
         }
     }
     return found;

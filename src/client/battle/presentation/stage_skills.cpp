@@ -148,7 +148,12 @@ Routine Tavrinel_Move_Normal::show_skill_values(SkillCast cast) {
     std::vector<Running> popups;
     for (const SkillCast::Hit& hit : cast.hits) {
         show_idle_card(hit.piece);
-        popups.push_back(run(TextPopups(hit.piece, skill_popups(cast, hit))));
+        std::vector<Popup> values = skill_popups(cast, hit);
+        // On this board a volley of poison counts as a loss.
+        if (cast.type == Poisonshots) {
+            values.front().value = -cast.value;
+        }
+        popups.push_back(run(TextPopups(hit.piece, values)));
     }
     co_await wait_until([&] { return std::ranges::all_of(popups, &Running::done); });
     co_await wait_seconds(0.25f);

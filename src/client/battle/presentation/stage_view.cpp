@@ -270,6 +270,7 @@ Routine Tavrinel_Move_Normal::MoveToGraveyard(PieceId id, std::string cause) {
 
 void Tavrinel_Move_Normal::settle() {
     back_to_flat_board();
+    stage().refresh();
     for (const PieceId id : all_pieces()) {
         const Square square = board().square_of(id);
         if (burials_[id].done()) {
