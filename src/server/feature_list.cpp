@@ -11,6 +11,7 @@ void add_links(Features& features);
 void add_shop(Features& features);
 void add_pull_rates(Features& features, const tables::Tables& tables);
 void add_collection(Features& features);
+void add_fusions(Features& features);
 void add_matchmaking(Features& features);
 void add_online_battles(Features& features);
 void add_league(Features& features);
@@ -41,6 +42,7 @@ Features all_features(const Options& options, const tables::Tables& tables) {
     add_shop(features);
     add_pull_rates(features, tables);
     add_collection(features);
+    add_fusions(features);
     add_matchmaking(features);
     add_online_battles(features);
     add_league(features);

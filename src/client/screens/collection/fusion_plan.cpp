@@ -1,0 +1,109 @@
+#include "client/core/common/scroller_controller.h"
+#include "client/widgets/card_gestures.h"
+#include "client/widgets/owned_card_cell.h"
+#include "rules/card_levels.h"
+
+namespace client {
+
+/// The cards that can be fused.
+class Scroller_Inv_Controller : public ScrollerController<CardFace, AnimalCellView> {
+public:
+    /// One pick leaves the equal cards; two leave the card's copies at either fusion level.
+    void refresh_inventory(const std::vector<CardFace>& picks) {
+        std::vector<CardFace> candidates = owned_cards();
+        std::erase_if(candidates, [&](const CardFace& face) {
+            const auto rules_out = [&](const CardFace& pick) {
+                return face.unit_id == pick.unit_id || face.card_id != pick.card_id ||
+                       (picks.size() == 1 && face.level != pick.level);
+            };
+            return !rules::checkFusion(face.level, face.card().rarity) || std::ranges::any_of(picks, rules_out);
+        });
+        NoCandidates.set_active(candidates.empty() && picks.size() < 2);
+        show(std::move(candidates));
+        scroller->scroll_to(0);
+    }
+
+    Object NoCandidates;
+};
+
+/// The window in which two cards are dragged out of the list and their fusion is started.
+class FusionPlanHandler : public CardGestures {
+public:
+    void f_fusionShow(int slot) {
+        taskID = slot;
+        f_fusionReset();
+        CanvasFusionPlan.show();
+    }
+
+    void f_fusionClose() const { CanvasFusionPlan.hide(); }
+
+    void f_fusionReset() {
+        tile(1).hide();
+        tile(2).hide();
+        show_plan();
+    }
+
+    Routine start_fusion() const {
+        const std::vector<CardFace> pair = picks();
+        const std::string link = fill(ApiLinks::StartFusion, {{"TASK_ID", taskID},
+                                                              {"FUSION_ID1", pair.at(0).unit_id},
+                                                              {"FUSION_ID2", pair.at(1).unit_id}});
+        const Reply reply = co_await ask_server(link);
+        if (accept(reply)) {
+            play_sound("whoosh");
+            f_fusionClose();
+        }
+    }
+
+    Object CanvasFusionPlan;
+    Ref<Scroller_Inv_Controller> inventoryScroller;
+
+private:
+    void on_drop(const Held& card, Vec2 point) override {
+        for (const int id : {1, 2}) {
+            if (CanvasFusionPlan[fmt::format("fusion_player{}", id)].bounds().contains(point)) {
+                set_fusion_player(id, card.face);
+            }
+        }
+    }
+
+    void set_fusion_player(int id, const CardFace& face) {
+        play_sound("card_flip");
+        tile(id).get<CardTile>().set_player(face);
+        tile(id).show();
+        show_plan();
+    }
+
+    Object tile(int id) const { return CanvasFusionPlan[fmt::format("pnl_player{}", id)]; }
+
+    std::vector<CardFace> picks() const {
+        std::vector<CardFace> faces;
+        for (const int id : {1, 2}) {
+            if (tile(id).active()) {
+                faces.push_back(tile(id).get<CardTile>().face());
+            }
+        }
+        return faces;
+    }
+
+    void show_plan() const {
+        const std::vector<CardFace> pair = picks();
+        const bool complete = pair.size() == 2;
+        inventoryScroller->refresh_inventory(pair);
+        CanvasFusionPlan["btn_start"].get<Button>().enabled = complete;
+        CanvasFusionPlan["time"].set_text(complete ? calculate_fusiontime(pair.front()) : "");
+    }
+
+    static std::string calculate_fusiontime(const CardFace& face) {
+        const int minutes = content().levels.at(face.card().rarity, face.level + 1).prestige_time;
+        return support::format_countdown(std::chrono::minutes(minutes));
+    }
+
+    int taskID = 0;
+};
+
+ENGINE_COMPONENT(Scroller_Inv_Controller, scroller, NoCandidates);
+ENGINE_COMPONENT(FusionPlanHandler, hold_seconds, CanvasCOPY, CanvasFusionPlan, inventoryScroller, f_fusionShow,
+                 f_fusionClose, f_fusionReset, start_fusion);
+
+} // namespace client
