@@ -59,7 +59,7 @@ protected:
         player.shot(moment + "-1");
         player.tap("_Tutorial/btn_next");
         player.shot(moment + "-2");
-        player.tap("_Tutorial/btn_ok");
+        player.tap("_Tutorial/btn_check");
     }
 
     void expect_balances_of_the_server() {
@@ -153,7 +153,7 @@ TEST_F(Collection, RunesRaiseACardUntilItNeedsAFusion) {
 TEST_F(Collection, ACardThatCannotBeDownloadedLeadsBack) {
     player.start_at("PlayerDatabase");
     std::filesystem::remove(bundle_file("player_1"));
-    player.network.fail_all("player_1");
+    player.network.lose_reply("getUpdate", 3);
     player.hold(tiles().front(), 0.8f);
     player.tap("Messagebox/btn_ok");
     player.wait_for_scene("PlayerDatabase");

@@ -1,5 +1,7 @@
 #include <future>
 
+#include "protocol/json.h"
+#include "protocol/request_bodies.h"
 #include "server/account/belongings.h"
 #include "server_test.h"
 
@@ -19,7 +21,7 @@ protected:
         return player.ask(ApiLinks::StartFusion, {{"TASK_ID", slot}, {"FUSION_ID1", first}, {"FUSION_ID2", second}});
     }
     protocol::Data on_slot(const protocol::Endpoint& endpoint, int slot) { return player.ask(endpoint, {{"TASK_ID", slot}}); }
-    protocol::Data sell(const protocol::RecycleBody& units) { return player.post(ApiLinks::RecycleUnits, {}, protocol::to_json(units)); }
+    protocol::Data sell(const protocol::RecycleBody& units) { return player.ask(ApiLinks::RecycleUnits, {}, protocol::to_json(units)); }
 };
 
 TEST_F(Collection, WhatIsRefusedChangesNothing) {
@@ -32,20 +34,20 @@ TEST_F(Collection, WhatIsRefusedChangesNothing) {
     const std::pair<int, std::function<protocol::Data()>> cases[] = {
         {refusal::not_enough_runes, [&] { return upgrade(low); }},
         {refusal::unknown_unit, [&] { return upgrade(busy); }},
-        {3250, [&] { return upgrade(ready); }},
-        {3250, [&] { return upgrade(top); }},
+        {3200, [&] { return upgrade(ready); }},
+        {3200, [&] { return upgrade(top); }},
         {refusal::bad_request, [&] { return sell({}); }},
         {refusal::unknown_unit, [&] { return sell({{low}, {low}}); }},
-        {3251, [&] { return sell({{low}, {in_deck}}); }},
+        {3201, [&] { return sell({{low}, {in_deck}}); }},
         {refusal::bad_request, [&] { return fuse(3, ready, twin); }},
         {refusal::unknown_unit, [&] { return fuse(1, ready, ready); }},
-        {3251, [&] { return fuse(1, ready, in_deck); }},
-        {3252, [&] { return fuse(2, ready, twin); }},
-        {3254, [&] { return fuse(1, ready, higher); }},
-        {3254, [&] { return fuse(1, ready, other); }},
-        {3254, [&] { return fuse(1, low, low_twin); }},
-        {3253, [&] { return on_slot(ApiLinks::EndFusion, 1); }},
-        {3255, [&] { return on_slot(ApiLinks::EndFusion, 2); }},
+        {3201, [&] { return fuse(1, ready, in_deck); }},
+        {3202, [&] { return fuse(2, ready, twin); }},
+        {3204, [&] { return fuse(1, ready, higher); }},
+        {3204, [&] { return fuse(1, ready, other); }},
+        {3204, [&] { return fuse(1, low, low_twin); }},
+        {3203, [&] { return on_slot(ApiLinks::EndFusion, 1); }},
+        {3205, [&] { return on_slot(ApiLinks::EndFusion, 2); }},
         {refusal::not_enough_diamonds, [&] { return on_slot(ApiLinks::BuyFusionsSpeedUp, 2); }},
     };
     for (int row = 0; const auto& [text, request] : cases) {
@@ -60,7 +62,7 @@ TEST_F(Collection, RequestsAtOnceSpendACardOnlyOnce) {
     for (int i = 0; i < 8; ++i) {
         replies.push_back(std::async(std::launch::async, [&, i] {
             ApiClient device(server.url(), player.credentials);
-            return i % 2 ? device.post(ApiLinks::RecycleUnits, {}, protocol::to_json(protocol::RecycleBody{{first}}))
+            return i % 2 ? device.ask(ApiLinks::RecycleUnits, {}, protocol::to_json(protocol::RecycleBody{{first}}))
                          : device.ask(ApiLinks::StartFusion,
                                       {{"TASK_ID", i / 2 % 2 + 1}, {"FUSION_ID1", first}, {"FUSION_ID2", second}});
         }));

@@ -11,10 +11,10 @@ namespace server {
 
 namespace {
 
-constexpr int slot_is_busy = 3252;
-constexpr int slot_is_empty = 3253;
-constexpr int cards_do_not_fuse = 3254;
-constexpr int fusion_still_runs = 3255;
+constexpr int slot_is_busy = 3202;
+constexpr int slot_is_empty = 3203;
+constexpr int cards_do_not_fuse = 3204;
+constexpr int fusion_still_runs = 3205;
 
 constexpr int seconds_per_diamond = 180;
 

@@ -33,7 +33,7 @@ public:
 
     void celebrate(int slot) const {
         play_sound("level_up");
-        world().assets.prefab("spark_burst").instantiate(slot_object(slot));
+        world().assets.prefab("card_fanfare").instantiate(slot_object(slot));
     }
 
     Object Slots;

@@ -90,7 +90,7 @@ private:
         const std::vector<CardFace> pair = picks();
         const bool complete = pair.size() == 2;
         inventoryScroller->refresh_inventory(pair);
-        CanvasFusionPlan["btn_start"].get<Button>().enabled = complete;
+        CanvasFusionPlan["btn_start"].get<Button>().set_enabled(complete);
         CanvasFusionPlan["time"].set_text(complete ? calculate_fusiontime(pair.front()) : "");
     }
 

@@ -30,8 +30,8 @@ private:
 
     static std::vector<CardFace> generate_database_data() {
         std::vector<CardFace> faces;
-        for (const auto& [id, card] : cards().Dic_cards()) {
-            faces.push_back(CardFace::of(id, card.top_level()));
+        for (const GameStart_Carddata_Info& card : cards().Dic_cards()) {
+            faces.push_back(CardFace::of(card.id, card.top_level()));
         }
         return faces;
     }

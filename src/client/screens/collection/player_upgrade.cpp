@@ -31,7 +31,7 @@ public:
         const Reply reply = co_await ask_server(link);
         if (accept(reply)) {
             play_sound("runtime_assets/playerupgrade");
-            world().assets.prefab("spark_burst").instantiate(_upgrade["From_Player"]);
+            world().assets.prefab("card_fanfare").instantiate(_upgrade["From_Player"]);
             object().get<PlayerEditor>().show_own_level();
             setup_upgrade_window();
         }
