@@ -238,3 +238,28 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     player.wait_for_scene("Inventar");
     EXPECT_EQ(item(player, golden_fragments)["txt_itemvalue"].text(), "100 / 1000");
 }
+
+TEST(Shop, APulledCardIsUpgradedAndTheBoxIsStillThereAfterwards) {
+    Player player;
+    with_money(player, 0, 100);
+    player.start_at("Laden");
+    buy(player, hero_pack);
+    player.wait_for("PullAgain");
+    const std::vector<int> pulled = units_on_show(player);
+
+    player.tap("Tile");
+    player.wait_for_scene("PlayerEditor");
+    for (const char* button :
+         {"_player_upgradeButton", "Button_LevelUpUse", "_upgrade/btn_close", "btn_back"}) {
+        player.tap(button);
+    }
+    player.wait_for_scene("PlayerPull");
+    player.wait_for("PullAgain");
+    EXPECT_EQ(units_on_show(player), pulled);
+    EXPECT_EQ(player.find("Tile").get<CardTile>().face().level, 2);
+
+    pull_again(player);
+    EXPECT_EQ(units_on_show(player), newest_units(player, 3));
+    EXPECT_NE(units_on_show(player), pulled);
+    expect_the_servers_balances(player);
+}

@@ -18,10 +18,15 @@ protected:
 
     protocol::Data upgrade(int unit) { return player.ask(ApiLinks::UpgradeCard, {{"INCardID", unit}}); }
     protocol::Data fuse(int slot, int first, int second) {
-        return player.ask(ApiLinks::StartFusion, {{"TASK_ID", slot}, {"FUSION_ID1", first}, {"FUSION_ID2", second}});
+        return player.ask(ApiLinks::StartFusion,
+                          {{"TASK_ID", slot}, {"FUSION_ID1", first}, {"FUSION_ID2", second}});
     }
-    protocol::Data on_slot(const protocol::Endpoint& endpoint, int slot) { return player.ask(endpoint, {{"TASK_ID", slot}}); }
-    protocol::Data sell(const protocol::RecycleBody& units) { return player.ask(ApiLinks::RecycleUnits, {}, protocol::to_json(units)); }
+    protocol::Data on_slot(const protocol::Endpoint& endpoint, int slot) {
+        return player.ask(endpoint, {{"TASK_ID", slot}});
+    }
+    protocol::Data sell(const protocol::RecycleBody& units) {
+        return player.ask(ApiLinks::RecycleUnits, {}, protocol::to_json(units));
+    }
 };
 
 TEST_F(Collection, WhatIsRefusedChangesNothing) {
@@ -37,8 +42,14 @@ TEST_F(Collection, WhatIsRefusedChangesNothing) {
         {3200, [&] { return upgrade(ready); }},
         {3200, [&] { return upgrade(top); }},
         {refusal::bad_request, [&] { return sell({}); }},
-        {refusal::unknown_unit, [&] { return sell({{low}, {low}}); }},
-        {3201, [&] { return sell({{low}, {in_deck}}); }},
+        {refusal::unknown_unit,
+         [&] {
+             return sell({{low}, {low}});
+         }},
+        {3201,
+         [&] {
+             return sell({{low}, {in_deck}});
+         }},
         {refusal::bad_request, [&] { return fuse(3, ready, twin); }},
         {refusal::unknown_unit, [&] { return fuse(1, ready, ready); }},
         {3201, [&] { return fuse(1, ready, in_deck); }},
@@ -62,12 +73,16 @@ TEST_F(Collection, RequestsAtOnceSpendACardOnlyOnce) {
     for (int i = 0; i < 8; ++i) {
         replies.push_back(std::async(std::launch::async, [&, i] {
             ApiClient device(server.url(), player.credentials);
-            return i % 2 ? device.ask(ApiLinks::RecycleUnits, {}, protocol::to_json(protocol::RecycleBody{{first}}))
-                         : device.ask(ApiLinks::StartFusion,
-                                      {{"TASK_ID", i / 2 % 2 + 1}, {"FUSION_ID1", first}, {"FUSION_ID2", second}});
+            return i % 2 ? device.ask(ApiLinks::RecycleUnits, {},
+                                      protocol::to_json(protocol::RecycleBody{{first}}))
+                         : device.ask(
+                               ApiLinks::StartFusion,
+                               {{"TASK_ID", i / 2 % 2 + 1}, {"FUSION_ID1", first}, {"FUSION_ID2", second}});
         }));
     }
-    EXPECT_EQ(std::ranges::count_if(replies, [](auto& reply) { return reply.get().Authentication == protocol::accepted; }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  replies, [](auto& reply) { return reply.get().Authentication == protocol::accepted; }),
+              1);
 }
 
 } // namespace

@@ -47,7 +47,9 @@ private:
     Object slot_object(int slot) const { return Slots[fmt::format("fusion{}", slot)]; }
 
     void set_fusion_status(int slot) {
-        const auto part = [&](const char* name) { return slot_object(slot)[fmt::format("fusion_{}_{}", slot, name)]; };
+        const auto part = [&](const char* name) {
+            return slot_object(slot)[fmt::format("fusion_{}_{}", slot, name)];
+        };
         const protocol::Task* task = task_in(slot);
         const bool running = task && time_left(*task).count() > 0;
         part("empty").set_active(!task);

@@ -16,7 +16,8 @@ public:
                 return face.unit_id == pick.unit_id || face.card_id != pick.card_id ||
                        (picks.size() == 1 && face.level != pick.level);
             };
-            return !rules::checkFusion(face.level, face.card().rarity) || std::ranges::any_of(picks, rules_out);
+            return !rules::checkFusion(face.level, face.card().rarity) ||
+                   std::ranges::any_of(picks, rules_out);
         });
         NoCandidates.set_active(candidates.empty() && picks.size() < 2);
         show(std::move(candidates));
@@ -45,9 +46,9 @@ public:
 
     Routine start_fusion() const {
         const std::vector<CardFace> pair = picks();
-        const std::string link = fill(ApiLinks::StartFusion, {{"TASK_ID", taskID},
-                                                              {"FUSION_ID1", pair.at(0).unit_id},
-                                                              {"FUSION_ID2", pair.at(1).unit_id}});
+        const std::string link = fill(
+            ApiLinks::StartFusion,
+            {{"TASK_ID", taskID}, {"FUSION_ID1", pair.at(0).unit_id}, {"FUSION_ID2", pair.at(1).unit_id}});
         const Reply reply = co_await ask_server(link);
         if (accept(reply)) {
             play_sound("whoosh");
@@ -103,7 +104,7 @@ private:
 };
 
 ENGINE_COMPONENT(Scroller_Inv_Controller, scroller, NoCandidates);
-ENGINE_COMPONENT(FusionPlanHandler, hold_seconds, CanvasCOPY, CanvasFusionPlan, inventoryScroller, f_fusionShow,
-                 f_fusionClose, f_fusionReset, start_fusion);
+ENGINE_COMPONENT(FusionPlanHandler, hold_seconds, CanvasCOPY, CanvasFusionPlan, inventoryScroller,
+                 f_fusionShow, f_fusionClose, f_fusionReset, start_fusion);
 
 } // namespace client

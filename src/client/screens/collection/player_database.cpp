@@ -19,7 +19,9 @@ public:
 
 class PlayerDatabase_ScrollerController : public ScrollerController<CardFace, PlayerDatabase_CellView> {
 public:
-    void sort_inventory() { load_database_data(apply_search_modes(generate_database_data(), user().EditorSearchMode)); }
+    void sort_inventory() {
+        load_database_data(apply_search_modes(generate_database_data(), user().EditorSearchMode));
+    }
 
     void change_driection_of_sort() { load_database_data({rows().rbegin(), rows().rend()}); }
 

@@ -85,8 +85,8 @@ void show_level_progress(const Object& display, int level, int rarity, rules::Pr
     bar.set_value(static_cast<float>(progress.value));
 }
 
-ENGINE_COMPONENT(PlayerEditor, _player, _player_name, _player_background, _rarity, _race, _type, _level, _info,
-                 _player_stats, _player_skills, _player_artefakte, _tapmenue, _player_upgradeButton, show_step,
-                 tab_handler, play_player_sound);
+ENGINE_COMPONENT(PlayerEditor, _player, _player_name, _player_background, _rarity, _race, _type, _level,
+                 _info, _player_stats, _player_skills, _player_artefakte, _tapmenue, _player_upgradeButton,
+                 show_step, tab_handler, play_player_sound);
 
 } // namespace client

@@ -140,7 +140,8 @@ private:
         for (const protocol::PlayerObj& unit : user().Box_player_save) {
             const Object panel = card_panel.instantiate(BoxOpening);
             panel.set_name(fmt::format("pnl_player_{}", number++));
-            load_player(panel, unit);
+            // Its own scene may have upgraded the card since it was pulled.
+            load_player(panel, cards().Dic_invenarPlayer.at(unit.unit_id));
         }
     }
 

@@ -41,15 +41,17 @@ public:
         filter[fmt::format("Image_Rarity_{}", rarity)]["Image"].set_active(toggle(sell_rarity, rarity));
     }
 
-    void select_type(const std::string& kind) { filter["Image_" + kind]["Image"].set_active(toggle(sell_type, kind)); }
+    void select_type(const std::string& kind) {
+        filter["Image_" + kind]["Image"].set_active(toggle(sell_type, kind));
+    }
 
     /// Replaces the selection by the spare cards of the chosen rarities and kinds.
     void include_selected_rarity() {
         selection_.clear();
         const bool anything_chosen = !sell_rarity.empty() || !sell_type.empty();
         for (const CardFace& face : cards_) {
-            if (anything_chosen && !stands_in_a_deck(face.unit_id) && passes(sell_rarity, face.card().rarity) &&
-                passes(sell_type, face.kind)) {
+            if (anything_chosen && !stands_in_a_deck(face.unit_id) &&
+                passes(sell_rarity, face.card().rarity) && passes(sell_type, face.kind)) {
                 selection_.push_back(face.unit_id);
             }
         }
@@ -63,7 +65,8 @@ public:
 
     void show_saveQuestion() const {
         if (!selection_.empty()) {
-            btn_SaveQuestion["Text_info"].set_text(tr(text_sell_question, static_cast<int>(selection_.size())));
+            btn_SaveQuestion["Text_info"].set_text(
+                tr(text_sell_question, static_cast<int>(selection_.size())));
             btn_SaveQuestion["Text_Value"].set_text(sellPrice.text());
             btn_SaveQuestion.show();
         }
@@ -100,8 +103,8 @@ private:
     void reset_sell_data() {
         selection_.clear();
         cards_ = owned_cards();
-        const auto in_decks =
-            std::ranges::stable_partition(cards_, [](const CardFace& face) { return !stands_in_a_deck(face.unit_id); });
+        const auto in_decks = std::ranges::stable_partition(
+            cards_, [](const CardFace& face) { return !stands_in_a_deck(face.unit_id); });
         std::ranges::sort(cards_.begin(), in_decks.begin(), {},
                           [](const CardFace& face) { return std::pair(face.health, -face.unit_id); });
         load_Data();
@@ -110,7 +113,8 @@ private:
     void load_Data() {
         myScroller->reload({.count = static_cast<int>(cards_.size()), .fill = [this](Object cell, int index) {
                                 cell.get<AnimalCellView>().SetData(cards_[index]);
-                                cell.get<CardTile>().set_marked(std::ranges::count(selection_, cards_[index].unit_id) > 0);
+                                cell.get<CardTile>().set_marked(
+                                    std::ranges::count(selection_, cards_[index].unit_id) > 0);
                             }});
         myScroller->scroll_to(0);
         update_sell_price();
