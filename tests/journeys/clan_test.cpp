@@ -38,7 +38,7 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.wait_for_scene("Clan");
     player.shot("none");
     player.tap("btn_found");
-    player.type("inputClanName", "<b>\"Night\" Owls");
+    player.type("inputClanName", "<b>\"Night\" Owls 🦉");
     player.type("inputClanDesc", "We hunt kings after dark.");
     player.tap("btn_create");
     player.tap("btn_ok");
@@ -47,7 +47,7 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.tap("btn_invite");
     player.shot("form");
     player.tap("btn_create");
-    EXPECT_EQ(player.text_of("clanName"), "<b>\"Night\" Owls");
+    EXPECT_EQ(player.text_of("clanName"), "<b>\"Night\" Owls 🦉");
     EXPECT_EQ(user().Diamand, content().starter.diamonds - 50);
 
     ApiClient friendly = peer(player, "Rosalind", 22), pushy = peer(player, "Malvolio", 34);

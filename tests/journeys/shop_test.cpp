@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/widgets/card_tile.h"
-#include "journeys/harness/player.h"
+#include "journeys/harness/battle_driver.h"
 
 using namespace journey;
 using ::testing::ElementsAre;
@@ -239,8 +239,9 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     EXPECT_EQ(item(player, golden_fragments)["txt_itemvalue"].text(), "100 / 1000");
 }
 
-TEST(Shop, APulledCardIsUpgradedAndTheBoxIsStillThereAfterwards) {
+TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     Player player;
+    BattleDriver battle(player);
     with_money(player, 0, 100);
     player.start_at("Laden");
     buy(player, hero_pack);
@@ -261,5 +262,19 @@ TEST(Shop, APulledCardIsUpgradedAndTheBoxIsStillThereAfterwards) {
     pull_again(player);
     EXPECT_EQ(units_on_show(player), newest_units(player, 3));
     EXPECT_NE(units_on_show(player), pulled);
+    expect_the_servers_balances(player);
+
+    player.tap("btn_leave");
+    player.wait_for_scene("Laden");
+    for (const char* button : {"btn_back", "btn_team", "btn_auto", "btn_yes"}) {
+        player.tap(button);
+    }
+    player.wait(1);
+    battle.start_mission(101, 2);
+    EXPECT_TRUE(std::ranges::any_of(
+        all_pieces(), [&](PieceId id) { return battle.board().piece(id).Inventory_ID == pulled.front(); }));
+    battle.autoplay_to_reward();
+    battle.leave_reward();
+    EXPECT_GT(player.account().gold, 0);
     expect_the_servers_balances(player);
 }

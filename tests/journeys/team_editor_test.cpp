@@ -225,6 +225,15 @@ TEST_F(TeamEditing, OnlyAStillSecondOpensACardsDetails) {
     move(slot(6).bounds().centre(), 0.1f);
     release();
     EXPECT_FALSE(sees("Carried") || sees("SwitchPanel"));
+
+    wait_for_scene("PlayerEditor");
+    const int level = std::stoi(text_of("_level/Text_Level"));
+    for (const char* button :
+         {"_player_upgradeButton", "Button_LevelUpUse", "_upgrade/btn_close", "btn_back"}) {
+        tap(button);
+    }
+    wait_for_scene("TeamEditor");
+    EXPECT_EQ(panel(3).get<CardTile>().face().level, level + 1);
 }
 
 TEST_F(TeamEditing, TheFirstVisitIsExplained) {

@@ -86,10 +86,6 @@ Sound AssetBundleHandler::LoadPlayerSoundFromBundle(int card_id, const std::stri
     return sound(card_bundle(card_id), fmt::format("player_{}_sound_{}.wav", card_id, cliptyp));
 }
 
-Picture AssetBundleHandler::LoadChessFigureImage(const std::string& direction, int team) {
-    return picture("chess_icons", (team == 1 ? "w" : "b") + direction);
-}
-
 std::string AssetBundleHandler::LoadXmlStoryTextFiles(int story) {
     return text(story_bundle(story), "StoryController");
 }

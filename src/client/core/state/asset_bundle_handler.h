@@ -33,7 +33,6 @@ public:
 
     // Battle.
     Picture SkillIconsLoad(const std::string& name) { return picture("skill_icons", name); }
-    Picture LoadChessFigureImage(const std::string& direction, int team);
     Sound LoadSoundFromBundle(const std::string& name) { return sound("sounds", name); }
     Template LoadExplosions(const std::string& name) { return prefab("asset_explosions", name); }
 
@@ -47,7 +46,6 @@ public:
 
     // Menus.
     Picture Load_MenueAsset(const std::string& name) { return picture("menu_assets", name); }
-    Picture Load_News_Asset(const std::string& name) { return picture("news_asset", name); }
     Template Load_TutorialPrefabAsset(const std::string& name) { return prefab("tutorial_asset", name); }
     Picture Load_ShopAsset(const std::string& name) { return picture("shop_asset", name); }
     Controller Load_ShopAssetAnim(const std::string& name) { return controller("shop_asset", name); }
