@@ -272,7 +272,7 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     player.wait(1);
     battle.start_mission(101, 2);
     EXPECT_TRUE(std::ranges::any_of(
-        all_pieces(), [&](PieceId id) { return battle.board().piece(id).Inventory_ID == pulled.front(); }));
+        all_pieces(), [&](PieceId id) { return battle.board().piece(id).unit_id == pulled.front(); }));
     battle.autoplay_to_reward();
     battle.leave_reward();
     EXPECT_GT(player.account().gold, 0);
