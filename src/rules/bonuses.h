@@ -14,11 +14,4 @@ constexpr int raised(int value, int percent) {
     return static_cast<int>((std::int64_t{value} * (100 + percent) + 50) / 100);
 }
 
-/// A card with its attack and health raised by some percent each.
-constexpr Card with_bonus(Card card, int attack_percent, int health_percent) {
-    card.attack = raised(card.attack, attack_percent);
-    card.health = raised(card.health, health_percent);
-    return card;
-}
-
 } // namespace rules

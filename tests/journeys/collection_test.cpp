@@ -163,7 +163,9 @@ TEST_F(Collection, OneFusionIsWaitedForAndAnotherBought) {
     const int pairs[2][2] = {{give(13, 3), give(13, 3)}, {give(10, 7), give(10, 7)}};
     give(13, 6);
     player.preferences.set_int("T_Fusion", 0);
-    player.start_at("Fusion");
+    player.start_at_hub();
+    player.tap("btn_fusion");
+    player.wait_for_scene("Fusion");
     read_tutorial("tutorial");
     player.shot("empty");
     for (const int slot : {1, 2}) {
@@ -183,6 +185,9 @@ TEST_F(Collection, OneFusionIsWaitedForAndAnotherBought) {
     player.wait_for("fusion_1_empty");
     EXPECT_EQ(user().Player_inventory.back().card_lvl, 4);
 
+    player.tap("btn_speedup_2");
+    player.tap("btn_close_speedup");
+    EXPECT_EQ(player.account().fusions.size(), 1u);
     player.tap("btn_speedup_2");
     player.shot("speed-up");
     const std::string diamonds_left = player.text_of("txt_endval");
@@ -214,6 +219,9 @@ TEST_F(Collection, SpareCardsAreSoldAndThoseOfADeckAreNot) {
     player.shot();
 
     const int runes = user().Rune + std::stoi(player.text_of("sellPrice"));
+    player.tap("btn_Recycle");
+    player.tap("btn_no");
+    EXPECT_EQ(player.network.count("recycleUnits"), 0);
     player.tap("btn_Recycle");
     player.shot("question");
     player.tap("btn_yes");

@@ -208,7 +208,9 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     player.with_account([](server::Account& account) {
         account.items = {{1, 2}, {3, 1}, {5, 640}, {6, 120}, {8, 2100}, {12, 5}, {13, 1}, {15, 3}};
     });
-    player.start_at("Inventar");
+    player.start_at_hub();
+    player.tap("btn_items");
+    player.wait_for_scene("Inventar");
     player.shot();
     player.tap(item(player, skip_ticket));
     EXPECT_FALSE(player.sees("btnActivate"));
