@@ -49,6 +49,7 @@ TEST_F(ClassicHub, OpensItsWindowsInPlace) {
     shot("calendar");
     tap("Login_Button_Close");
     shot();
+    EXPECT_EQ(text_of("_EventStaffel/Text"), tr(1183));
 
     tap("btn_Geschenke");
     tap(wait_for("ScrollerPresents").get<RecyclingList>().cell_at(0));

@@ -4,6 +4,8 @@
 #include "server_test.h"
 #include "support/crypto.h"
 
+#include <fmt/core.h>
+
 namespace server {
 namespace {
 
@@ -144,6 +146,7 @@ TEST_F(Progression, ANewWeekStartsOverAndSendsEachPrizeOnce) {
     profile();
     const std::vector<protocol::Presents> inbox = profile().userdata.user_player_presents;
     ASSERT_EQ(inbox.size(), messages + 1);
+    EXPECT_EQ(content().messages.at(inbox.back().id).title.in("en"), "Relay ranking");
     const int diamonds = account().diamonds;
     EXPECT_EQ(player.ask(ApiLinks::UseMessage, {{"MessageID", inbox.back().id}}).userdata.user_diamand,
               diamonds + 100);
@@ -224,5 +227,25 @@ TEST_F(Progression, FiveVideosRaiseTheDaysGold) {
     EXPECT_EQ(amount(win(start_arena()), kind::coin), content().arena.at(1).gold);
 }
 
+TEST_F(Progression, EveryInfoPageSpeaksAllSixLanguages) {
+    std::vector<std::string> pages{"/info/arena/"};
+    for (const protocol::Endpoint& status :
+         {ApiLinks::GetEventStatus, ApiLinks::GetIdleEventStatus, ApiLinks::GetEventStaffelStatus}) {
+        const std::string address = support::base64_decode(player.ask(status).eventdata.event_info).value();
+        ASSERT_THAT(address, testing::StartsWith(server.url()));
+        pages.push_back(address.substr(server.url().size()));
+    }
+    for (const std::string& page : pages) {
+        const HttpResponse response = player.fetch(page);
+        EXPECT_EQ(response.status, 200) << page;
+        for (const std::string_view language : tables::languages) {
+            EXPECT_THAT(response.body,
+                        testing::HasSubstr(fmt::format("<section id=\"{0}\" lang=\"{0}\">", language)))
+                << page;
+        }
+    }
+}
+
 } // namespace
+
 } // namespace server

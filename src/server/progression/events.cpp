@@ -9,6 +9,9 @@ namespace {
 namespace kind = protocol::reward_kind;
 
 constexpr int no_event_open = 3302;
+/// The hubs' captions of the two events, as ids of the language table, since the player's language is not
+/// known here.
+constexpr int relay_caption = 1183, expedition_caption = 1184;
 
 const std::array<const Event*, 3> events{&stage_event, &idle_event, &relay_event};
 
@@ -60,8 +63,8 @@ void event_ranking(Call& call) {
 void announce_events(Call& call) {
     this_week(call, call.account());
     call.reply.timeevent.timeevent_stage = true;
-    call.reply.online_event = {true, "event_cur2", "EventStaffel", "Star Relay"};
-    call.reply.idle_event = {true, "event_cur3", "EventIdle", "Expedition"};
+    call.reply.online_event = {true, "event_cur2", "EventStaffel", std::to_string(relay_caption)};
+    call.reply.idle_event = {true, "event_cur3", "EventIdle", std::to_string(expedition_caption)};
 }
 
 void mark_new_prizes(Call& call) {

@@ -5,17 +5,18 @@ namespace {
 
 using namespace std::chrono;
 
-/// The entry of the table "messages" that holds the prizes for each place.
-constexpr int prize_message = 2;
+/// Each weekly ranking and the entry of the table "messages" that names it and holds its prizes.
+constexpr std::array<std::pair<const char*, int>, 4> prize_messages{
+    {{"arena", 2}, {"event", 3}, {"idleEvent", 4}, {"eventStaffel", 5}}};
 
 int day_number(sys_days day) {
     return static_cast<int>(day.time_since_epoch().count());
 }
 
 void send_prizes(Call& call, Account& account) {
-    for (const char* kind : {"arena", "event", "idleEvent", "eventStaffel"}) {
+    for (const auto& [kind, message] : prize_messages) {
         if (const auto place = call.store.score_of(weekly_board(kind, account.progress.week), account.id)) {
-            account.inbox.push_back({.id = prize_message, .rank = place->rank, .typ = "event"});
+            account.inbox.push_back({.id = message, .rank = place->rank, .typ = "event"});
         }
     }
 }

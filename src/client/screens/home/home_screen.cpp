@@ -6,6 +6,12 @@ namespace {
 
 constexpr int text_active = 2511, text_not_active = 2512, text_friends = 2513;
 
+/// The server names an event by the id of its text, and may also send a caption as it stands.
+std::string caption_of(const std::string& name) {
+    const std::optional<int> id = support::parse_int(name);
+    return id ? tr(*id) : name;
+}
+
 /// The classic hub, to which the classic team screen leads. Its windows are those of the main hub.
 class HomeScreen : public Hub {
 public:
@@ -29,7 +35,7 @@ private:
         TutorialButton.set_active(user().Gametutorial);
         if (const protocol::OnlineEvents& event = user().OnlineEvent; event.online_event_running) {
             _EventStaffel["Icon"].set_picture(bundles().Load_ShopAsset(event.online_event_img));
-            _EventStaffel["Text"].set_text(event.online_event_name);
+            _EventStaffel["Text"].set_text(caption_of(event.online_event_name));
         }
         planet_arena.set_picture(bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank)));
         img_current_arenastage.set_picture(

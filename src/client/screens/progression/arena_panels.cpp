@@ -55,7 +55,7 @@ public:
         ranking().set_rankinglist(support::to_lower(typ));
     }
 
-    void f_showArenaWebsite() const { game().open_page(website); }
+    void f_showArenaWebsite() const { game().open_page(in_own_language(website)); }
 
     Object arenaInfo, arenaHighscore, Ufo_beams;
     /// The path of the information page on the game's site.

@@ -32,7 +32,11 @@ void EventScreen::show_eventHighscore() const {
 }
 
 void EventScreen::show_event_info() const {
-    game().open_web_address(event_info_link_);
+    game().open_web_address(in_own_language(event_info_link_));
+}
+
+std::string in_own_language(const std::string& page) {
+    return page.find('#') == std::string::npos ? page + "#" + language() : page;
 }
 
 std::optional<int> map_number(const std::string& background) {
