@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "server/battle/solo_battle.h"
 #include "server/core/call.h"
 #include "server/progression/periods.h"
 #include "support/crypto.h"
@@ -29,8 +30,25 @@ void prepare(
     });
 }
 
-void fight_and_return(Player& player, const std::string& scene) {
+/// Leaves each piece of the running battle's opponent one health.
+void weaken_opponent(Player& player) {
+    player.server.run_as(player.credentials.user_id, [](server::Call& call) {
+        server::SoloBattle battle = call.store.find<server::SoloBattle>(call.user_id()).value();
+        for (server::Soldier& soldier : battle.record.enemy.soldiers) {
+            soldier = {.unit = soldier.unit, .health = 1};
+        }
+        call.store.save(call.user_id(), battle);
+    });
+}
+
+/// `weakened` for a battle that the player's deck would lose.
+void fight_and_return(Player& player, const std::string& scene, bool weakened = false) {
     BattleDriver battle(player);
+    if (weakened) {
+        player.wait_for_scene(player.options.battle_scene);
+        battle.wait_for_turn();
+        weaken_opponent(player);
+    }
     battle.autoplay_to_reward();
     EXPECT_EQ(battle_load().Result, "Win");
     battle.leave_reward();
@@ -65,7 +83,7 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     EXPECT_EQ(player.text_of("arenaPoints"), "40/60");
     EXPECT_THAT(player.text_of("event_end"), StartsWith("END: 05:13:"));
     player.tap("btn_info");
-    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/arena/"));
+    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/arena/#en"));
 
     player.tap("btn_Fight");
     fight_and_return(player, "Arena");
@@ -182,7 +200,7 @@ TEST(Events, TheLastTryClearsAStageAndTheNextWeekStartsOver) {
     player.shot();
     EXPECT_EQ(player.text_of("stageVal"), "x 1.05");
     player.tap("btn_info");
-    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/stages/"));
+    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/stages/#en"));
 
     player.tap("btn_Fight");
     fight_and_return(player, "Event");
@@ -238,6 +256,11 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
     });
     enter_from_hub(player, "_EventStaffel", "EventStaffel");
     player.shot("", 2.5f);
+    for (int blow = 1; blow <= 35; ++blow) {
+        const Object made = bundles().LoadExplosions(fmt::format("Explosion{}_0", blow)).instantiate({});
+        EXPECT_TRUE(made) << blow;
+        made.destroy();
+    }
     player.tap("btn_Fight");
     player.shot("attack", 1);
     fight_and_return(player, "EventStaffel");
@@ -250,12 +273,19 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
                 240, 40);
     EXPECT_FALSE(fight_is_open(player));
 
-    player.with_account([](Account& account) { account.progress.week.relay_stage = 52; });
+    player.with_account([](Account& account) {
+        account.progress.week.relay_stage = 51;
+        account.energy.amount = 20;
+    });
     player.start_at("EventStaffel");
+    player.wait_for("btn_Fight");
+    player.tap("btn_Fight");
+    fight_and_return(player, "EventStaffel", true);
     player.shot("complete");
     EXPECT_TRUE(player.sees("winUfo"));
     EXPECT_FALSE(player.sees("btn_Fight") || player.sees("player_to"));
     EXPECT_THAT(player.text_of("event_end"), StartsWith("END: "));
+    EXPECT_EQ(player.text_of("user_eventstage"), "52");
 }
 
 TEST(Events, TheRelayTrustsNeitherTheCardNorTheAddressItIsSent) {

@@ -8,6 +8,8 @@ namespace client {
 namespace {
 
 constexpr float attack_time = 0.8f;
+/// The blows of the explosions bundle that a relay fight picks from.
+constexpr int explosions = 35;
 
 /// The move that leads to each of a map's three places.
 const std::map<std::string, const char*> move_to_place{
@@ -22,7 +24,7 @@ public:
         turning_idle_.stop();
         animate(player_from, bundles().LoadRuntimeAnimatorController_Att(user().Player_profil));
         co_await wait_seconds(attack_time);
-        explosion.instantiate(animationCanvas, player_to.position());
+        explode_at_opponent();
         play_sound("pop");
         player_from.hide();
         player_to.hide();
@@ -40,7 +42,8 @@ public:
 
     Object animationCanvas, background_image, planet_from, planet_to, user_ufo, player_from, player_to;
     Object user_eventpoints, user_eventstage, needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading;
-    Template explosion;
+    /// The last blow thrown.
+    Object explosion;
 
 private:
     void on_start() override { run(getEventStaffelStatus()); }
@@ -132,6 +135,17 @@ private:
         animationCanvas.hide();
     }
 
+    /// One of the explosions bundle's blows, picked at random; without that bundle the fight goes on without.
+    void explode_at_opponent() {
+        if (!std::filesystem::exists(bundle_file("asset_explosions"))) {
+            return;
+        }
+        const std::string blow = fmt::format("Explosion{}_0", world().random_int(1, explosions));
+        const Vec3 at = player_to.position();
+        explosion =
+            bundles().LoadExplosions(blow).instantiate(player_to.parent().parent(), {at.x, at.y, -150});
+    }
+
     static void animate(const Object& figure, const Controller& motion) {
         figure.get<Animator>().play(motion);
     }
@@ -155,7 +169,7 @@ class StaffelEventChangeAnimation : public StateHook {
 
 ENGINE_COMPONENT(Event_Staffel_Handler, eventHighscore, event_end, btn_Fight, animationCanvas,
                  background_image, planet_from, planet_to, user_ufo, player_from, player_to, user_eventpoints,
-                 user_eventstage, needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading, explosion,
+                 user_eventstage, needed_Energy, bottomPanel, winConfetti, winUfo, Panel_loading,
                  start_EventStafelBattle, show_eventHighscore, hide_EventHighscore, show_event_info);
 ENGINE_COMPONENT(StaffelEventChangeBackground);
 ENGINE_COMPONENT(StaffelEventChangeAnimation);
