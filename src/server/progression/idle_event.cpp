@@ -89,10 +89,11 @@ Encounter enter(Call& call, const WeekProgress& week) {
 
 RewardList advance(Call&, WeekProgress& week) {
     const int map = week.idle_wins++ / wins_a_map + 1;
+    // For each point of energy about as much gold and experience as the relay pays.
     return {{kind::idle_points, 0, 100 * map},
             {kind::event_points, 0, 30 * map},
-            {kind::coin, 0, 400 * map},
-            {kind::experience, 0, 45 * map}};
+            {kind::coin, 0, 600 * map},
+            {kind::experience, 0, 60 * map}};
 }
 
 void upgrade_member(Call& call) {
