@@ -83,7 +83,7 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     EXPECT_EQ(player.text_of("arenaPoints"), "40/60");
     EXPECT_THAT(player.text_of("event_end"), StartsWith("END: 05:13:"));
     player.tap("btn_info");
-    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/arena/#en"));
+    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/arena/#" + language()));
 
     player.tap("btn_Fight");
     fight_and_return(player, "Arena");
@@ -200,7 +200,7 @@ TEST(Events, TheLastTryClearsAStageAndTheNextWeekStartsOver) {
     player.shot();
     EXPECT_EQ(player.text_of("stageVal"), "x 1.05");
     player.tap("btn_info");
-    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/stages/#en"));
+    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/stages/#" + language()));
 
     player.tap("btn_Fight");
     fight_and_return(player, "Event");
