@@ -74,6 +74,12 @@ struct CardLevels {
     const GameStart_Carddata_SaleInfo& at(int rarity, int level) const {
         return dic_sale.at(rarity).dic_lvlsale.at(level);
     }
+
+    /// Null when the table lacks the rarity or the level.
+    const GameStart_Carddata_SaleInfo* find(int rarity, int level) const {
+        const auto found = dic_sale.find(rarity);
+        return found == dic_sale.end() ? nullptr : found->second.dic_lvlsale.find(level);
+    }
 };
 
 Cards read_cards(const Element& root);

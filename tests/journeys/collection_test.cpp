@@ -150,6 +150,29 @@ TEST_F(Collection, RunesRaiseACardUntilItNeedsAFusion) {
     EXPECT_FALSE(player.sees("Button_LevelUpUse"));
 }
 
+TEST_F(Collection, TablesThatLackARarityOrALevelLeaveGapsAndNoErrors) {
+    // A card of a rarity that the game does not know, as a damaged bundle might bring it.
+    player.start_at("PlayerDatabase", [] {
+        const tables::Document table("cards",
+                                     "<cards><unit><id>1</id><name>Bibbo</name><type>Pawns</type>"
+                                     "<race>Ghost</race><rarity>9</rarity><upgrade><level>1</level>"
+                                     "<attack>20</attack></upgrade></unit></cards>");
+        user().content.cards = tables::read_cards(table.root());
+    });
+    ASSERT_EQ(listed().size(), 1u);
+    player.hold(tiles().front(), 0.8f);
+    player.wait_for_scene("PlayerEditor");
+    EXPECT_EQ(player.text_of("_level/Text_Exp"), "");
+    EXPECT_FALSE(player.sees("Star_1/Active"));
+    EXPECT_EQ(player.text_of("Attack/Val"), "20");
+
+    // Without a levels table a card sells for nothing.
+    player.start_at("PlayerSell", [] { user().content.levels = {}; });
+    player.tap(tiles().front());
+    EXPECT_EQ(player.text_of("sellPrice"), "0");
+    EXPECT_EQ(player.text_of("playerCount").front(), '1');
+}
+
 TEST_F(Collection, ACardThatCannotBeDownloadedLeadsBack) {
     player.start_at("PlayerDatabase");
     std::filesystem::remove(bundle_file("player_1"));

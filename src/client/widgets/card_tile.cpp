@@ -92,7 +92,7 @@ Color rarity_color(int rarity) {
 }
 
 std::string rarity_text(int rarity) {
-    return tr(text_before_rarities + rarity);
+    return rules::is_rarity(rarity) ? tr(text_before_rarities + rarity) : "";
 }
 
 void fill_skill_block(const Object& block, const CardFace& face) {

@@ -47,6 +47,7 @@ private:
 std::vector<CardFace> owned_cards();
 
 Color rarity_color(int rarity);
+/// Empty for a rarity outside 1 to 5.
 std::string rarity_text(int rarity);
 
 /// Fills a template "skill_block": a row for each skill and one for the passive.

@@ -17,9 +17,15 @@ public:
     const GameStart_Carddata_Upgrade& stats(const protocol::PlayerObj& unit) const {
         return card(unit.card_id).upgrades.at(unit.card_lvl);
     }
-    /// What the next level of such a card costs, and what selling it yields.
+    /// What the next level of such a card costs, and what selling it yields: nothing at a rarity or level
+    /// that the levels table lacks.
+    const tables::GameStart_Carddata_SaleInfo& prices(int rarity, int level) const {
+        static const tables::GameStart_Carddata_SaleInfo nothing;
+        const tables::GameStart_Carddata_SaleInfo* found = content().levels.find(rarity, level);
+        return found ? *found : nothing;
+    }
     const tables::GameStart_Carddata_SaleInfo& prices(const protocol::PlayerObj& unit) const {
-        return content().levels.at(unit.rarity, unit.card_lvl);
+        return prices(unit.rarity, unit.card_lvl);
     }
 
     void registrate_playerinventory(const std::vector<protocol::PlayerObj>& inventory) {

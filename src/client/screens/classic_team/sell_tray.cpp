@@ -14,7 +14,7 @@ constexpr const char* quick_sell_buttons[] = {"Button_sell_common", "Button_sell
                                               "Button_sell_leg"};
 
 int get_sell(const CardFace& face) {
-    return content().levels.at(face.card().rarity, face.level).sale;
+    return cards().prices(face.card().rarity, face.level).sale;
 }
 
 } // namespace

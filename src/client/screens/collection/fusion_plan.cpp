@@ -96,7 +96,7 @@ private:
     }
 
     static std::string calculate_fusiontime(const CardFace& face) {
-        const int minutes = content().levels.at(face.card().rarity, face.level + 1).prestige_time;
+        const int minutes = cards().prices(face.card().rarity, face.level + 1).prestige_time;
         return support::format_countdown(std::chrono::minutes(minutes));
     }
 

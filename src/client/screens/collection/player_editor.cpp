@@ -23,9 +23,12 @@ void PlayerEditor::on_start() {
     _info.set_text(tr(card.desc));
     _type.set_picture(bundles().SkillIconsLoad(card.type + "W"));
     _race.set_picture(bundles().SkillIconsLoad(card.race));
-    _player_background.set_color(background_tints[card.rarity - 1]);
-    for (int star = 1; star <= card.rarity; ++star) {
-        _rarity[fmt::format("Star_{}", star)]["Active"].show();
+    // A rarity that the game does not know keeps the scene's tint and lights no star.
+    if (rules::is_rarity(card.rarity)) {
+        _player_background.set_color(background_tints[card.rarity - 1]);
+        for (int star = 1; star <= card.rarity; ++star) {
+            _rarity[fmt::format("Star_{}", star)]["Active"].show();
+        }
     }
     show_own_level();
     run(load_player());
@@ -77,12 +80,14 @@ void PlayerEditor::play_player_sound() {
 }
 
 void show_level_progress(const Object& display, int level, int rarity, rules::ProgressStyle style) {
-    const rules::LevelProgress progress = rules::calcualte_cardlvl(level, rarity, style).value();
+    const std::optional<rules::LevelProgress> progress = rules::calcualte_cardlvl(level, rarity, style);
     display["Text_Level"].set_text(level);
-    display["Text_Exp"].set_text(progress.text);
-    Slider& bar = display["Bar"].get<Slider>();
-    bar.set_max(static_cast<float>(progress.maximum));
-    bar.set_value(static_cast<float>(progress.value));
+    display["Text_Exp"].set_text(progress ? progress->text : "");
+    if (progress) {
+        Slider& bar = display["Bar"].get<Slider>();
+        bar.set_max(static_cast<float>(progress->maximum));
+        bar.set_value(static_cast<float>(progress->value));
+    }
 }
 
 ENGINE_COMPONENT(PlayerEditor, _player, _player_name, _player_background, _rarity, _race, _type, _level,
