@@ -97,7 +97,7 @@ TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     player.tap("Tap_Events");
     EXPECT_EQ(player.find_all("txt_newsTitel").size(), 1);
     player.tap(cell(player, "ScrollerNews", 0));
-    EXPECT_THAT(player.links.opened, ElementsAre(EndsWith("/news/events/")));
+    EXPECT_THAT(player.links.opened, ElementsAre(EndsWith("/news/events/#" + language())));
 
     player.start_at_hub();
     player.wait(1);

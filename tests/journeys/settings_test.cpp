@@ -3,6 +3,7 @@
 #include "journeys/harness/player.h"
 
 using namespace journey;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 namespace {
@@ -59,7 +60,8 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
         player.tap(button);
     }
     EXPECT_THAT(player.links.opened,
-                ::testing::ElementsAre(HasSubstr("/datenschutz/"), HasSubstr("/tos/"), HasSubstr("mailto:")));
+                ::testing::ElementsAre(EndsWith("/datenschutz/#" + language()),
+                                       EndsWith("/tos/#" + language()), HasSubstr("mailto:")));
 
     player.tap("btn_download");
     player.tap("btn_complete");

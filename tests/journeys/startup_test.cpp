@@ -36,7 +36,7 @@ TEST(Startup, AFirstStartMakesAnAccountAndDownloadsAndASecondDownloadsNothing) {
     player.tap("btn_Englisch");
     player.type("InputField_PlayerName", "Zoë/Ünal");
     player.tap("btn_gdpr");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/datenschutz/"));
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/datenschutz/#" + language()));
     player.tap("Toggle_tos");
     player.shot("form");
     player.tap("btn_create");
@@ -185,6 +185,8 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     player.wait_for_scene("Service");
     EXPECT_THAT(player.text_of("desc"), HasSubstr("maintenance"));
     player.shot();
+    player.tap("status");
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/#fr"));
     player.server.set_maintenance(false);
 
     player.device.version = "0.0.1";
@@ -198,7 +200,7 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     player.wait_for_scene("Banned");
     player.shot();
     player.tap("status");
-    EXPECT_THAT(player.links.opened.at(0), HasSubstr("subject=Xarn%20Support%3A%20USER%20BAN"));
+    EXPECT_THAT(player.links.opened.back(), HasSubstr("subject=Xarn%20Support%3A%20USER%20BAN"));
     player.tap("close");
     EXPECT_TRUE(player.device.quit_requested());
 }

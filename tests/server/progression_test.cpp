@@ -227,22 +227,33 @@ TEST_F(Progression, FiveVideosRaiseTheDaysGold) {
     EXPECT_EQ(amount(win(start_arena()), kind::coin), content().arena.at(1).gold);
 }
 
-TEST_F(Progression, EveryInfoPageSpeaksAllSixLanguages) {
-    std::vector<std::string> pages{"/info/arena/"};
+TEST_F(Progression, EveryPageThatTheGameOpensSpeaksAllSixLanguages) {
+    std::vector<std::string> pages{"/info/arena/", "/datenschutz/", "/tos/"};
+    std::vector<std::string> addresses;
     for (const protocol::Endpoint& status :
          {ApiLinks::GetEventStatus, ApiLinks::GetIdleEventStatus, ApiLinks::GetEventStaffelStatus}) {
-        const std::string address = support::base64_decode(player.ask(status).eventdata.event_info).value();
+        addresses.push_back(player.ask(status).eventdata.event_info);
+    }
+    for (const protocol::GameNews& news : player.ask(ApiLinks::SetGameNews).game_news) {
+        addresses.push_back(news.news_url);
+    }
+    for (const std::string& encoded : addresses) {
+        const std::string address = support::base64_decode(encoded).value();
         ASSERT_THAT(address, testing::StartsWith(server.url()));
         pages.push_back(address.substr(server.url().size()));
     }
+    ASSERT_GE(pages.size(), 9);
     for (const std::string& page : pages) {
         const HttpResponse response = player.fetch(page);
         EXPECT_EQ(response.status, 200) << page;
+        EXPECT_THAT(response.body, testing::HasSubstr("<body class=\"languages\">")) << page;
         for (const std::string_view language : tables::languages) {
             EXPECT_THAT(response.body,
                         testing::HasSubstr(fmt::format("<section id=\"{0}\" lang=\"{0}\">", language)))
                 << page;
         }
+        // English shows when "#" names no section, and only from the last place.
+        EXPECT_EQ(response.body.rfind("<section "), response.body.find("<section id=\"en\"")) << page;
     }
 }
 

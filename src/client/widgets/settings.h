@@ -15,8 +15,8 @@ public:
     void change_language_setting(std::string name);
 
     void resetTutorial() const;
-    void show_gdpr() const { game().open_page("/datenschutz/"); }
-    void show_ad_info() const { game().open_page("/tos/"); }
+    void show_gdpr() const { game().open_page(in_own_language("/datenschutz/")); }
+    void show_ad_info() const { game().open_page(in_own_language("/tos/")); }
     void send_supportTicket() const;
     void downloadCompleteGame() const;
 

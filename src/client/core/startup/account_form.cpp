@@ -26,12 +26,12 @@ void GameStart_Userdata::setlanguages(std::string language_id) {
 }
 
 void GameStart_Userdata::open_GDPR() const {
-    game().open_page("/datenschutz/");
+    game().open_page(in_own_language("/datenschutz/"));
     toogle_gdpr->set_on(true);
 }
 
 void GameStart_Userdata::open_TOS() const {
-    game().open_page("/tos/");
+    game().open_page(in_own_language("/tos/"));
     toogle_tos->set_on(true);
 }
 

@@ -10,7 +10,7 @@ constexpr int text_update = 1150, text_maintenance = 1151;
 /// The end of the road while the server is in maintenance or wants a newer game.
 class ServiceHandler : public Component {
 public:
-    void checkStatus() const { game().open_page("/tos/"); }
+    void checkStatus() const { game().open_page(in_own_language("/tos/")); }
     void closeTheApp() const { game().quit(); }
 
     Object desc;

@@ -31,6 +31,10 @@ const std::string& language() {
     return user().User_language;
 }
 
+std::string in_own_language(const std::string& page) {
+    return page.find('#') == std::string::npos ? page + "#" + language() : page;
+}
+
 std::string tr(int id) {
     const std::string& text =
         LanguageSearch_Singelton::GetInstance().get_text_from_xml_for_language(id, language());

@@ -32,6 +32,8 @@ std::string tr(int id);
 std::string tr(int id, const std::string& x);
 std::string tr(int id, int x);
 const std::string& tr(const tables::LocalizedText& text);
+/// A page of the server's holds all six languages and shows the one named after "#".
+std::string in_own_language(const std::string& page);
 
 /// `skill` is the type of a skill or passive, in either case.
 const std::string& get_skillname_from_xml_for_skill(const std::string& skill);

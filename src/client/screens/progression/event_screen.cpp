@@ -35,10 +35,6 @@ void EventScreen::show_event_info() const {
     game().open_web_address(in_own_language(event_info_link_));
 }
 
-std::string in_own_language(const std::string& page) {
-    return page.find('#') == std::string::npos ? page + "#" + language() : page;
-}
-
 std::optional<int> map_number(const std::string& background) {
     const std::vector<std::string> parts = support::split(background, '_');
     return parts.size() < 3 ? std::nullopt : support::parse_int(parts[2]);

@@ -36,7 +36,4 @@ std::optional<int> map_number(const std::string& background);
 
 Picture arena_planet(int number);
 
-/// The information pages hold all six languages and show the one named after "#".
-std::string in_own_language(const std::string& page);
-
 } // namespace client

@@ -16,7 +16,7 @@ struct ScrollerNews_Data {
 class ScrollerNews_CellView : public Component {
 public:
     void SetData(const ScrollerNews_Data& row);
-    void show_NewsView() const { game().open_web_address(link_); }
+    void show_NewsView() const { game().open_web_address(in_own_language(link_)); }
 
     Object txt_newsTitel, txt_newsDate, buttonDesign, icon_admin, icon_event;
 
