@@ -87,9 +87,11 @@ TEST_F(ClassicHub, TheSettingsWindowSavesAllThreeTabsOrNone) {
     with_account();
     start_at("HomeScreen");
     const int pilot = user().Player_profil;
+    const std::string first_language = language();
+    const bool german = first_language == "de";
     const auto change_pilot_and_language = [&] {
         tap("btn_Menue");
-        tap("btn_Deutsch");
+        tap(german ? "btn_Englisch" : "btn_Deutsch");
         shot("settings");
         tap("titel_player");
         tap(wait_for("playerProfilController").get<RecyclingList>().cell_at(2));
@@ -101,13 +103,13 @@ TEST_F(ClassicHub, TheSettingsWindowSavesAllThreeTabsOrNone) {
     tap("btn_save");
     tap("Messagebox/btn_ok");
     EXPECT_EQ(account().avatar, pilot);
-    EXPECT_EQ(language(), "en");
+    EXPECT_EQ(language(), first_language);
 
     change_pilot_and_language();
     tap("btn_save");
     wait_until("the loader", [] { return world().scene_name() == "GameStart_Loading"; });
     EXPECT_NE(account().avatar, pilot);
-    EXPECT_EQ(preferences.get_text("Language"), "de");
+    EXPECT_EQ(preferences.get_text("Language"), german ? "en" : "de");
 }
 
 } // namespace
