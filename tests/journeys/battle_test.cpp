@@ -14,6 +14,18 @@ void open_with(server::BattleRecord& record, std::initializer_list<rules::Turn> 
     record.turns = turns;
 }
 
+/// The hint of the first battle that is drawn on `background`, in the player's language.
+std::string battle_hint(const std::string& background) {
+    for (const auto& [step, hints] : content().tutorial.views) {
+        for (const tables::TutorialPage& hint : hints) {
+            if (hint.background == background) {
+                return tr(hint.text);
+            }
+        }
+    }
+    return "no such hint";
+}
+
 } // namespace
 
 TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
@@ -48,7 +60,7 @@ TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
     player.shot("walk", 2.4f);
     battle.wait_for_turn();
     player.wait(0.1f);
-    EXPECT_THAT(player.text_of("Panel_Tutorial_STEP/Text"), HasSubstr("knight"));
+    EXPECT_EQ(player.text_of("Panel_Tutorial_STEP/Text"), battle_hint("hint_knight"));
 
     player.tap("speedupButton");
     player.tap("speeddownButton");
@@ -91,7 +103,7 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
     EXPECT_EQ(player.text_of("txt_tutorial_page"), "6/6");
     player.shot("help");
     player.tap("btn_guide");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/pages/tutorial/en"));
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/pages/tutorial/" + language()));
 }
 
 TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
@@ -160,7 +172,7 @@ TEST(Battle, RefusalsAndFailedDownloadsAreShownAndGiveControlBack) {
         player.start_at("Tavrinel3D", [] { battle_load().save_missiondetails(101, "normal"); });
     };
     start();
-    EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr("energy"));
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3009));
     player.tap("Messagebox/btn_ok");
     player.wait_for_scene("MainScreen");
 
@@ -168,7 +180,7 @@ TEST(Battle, RefusalsAndFailedDownloadsAreShownAndGiveControlBack) {
     std::filesystem::remove(player.folder.path() / "AssetData/Player_Assets/player_1.bundle");
     player.network.lose_reply("getUpdate", 3);
     start();
-    EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr("could not be downloaded"));
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(1102));
 
     player.load();
     player.tap("StartPANEL");

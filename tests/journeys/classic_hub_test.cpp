@@ -74,8 +74,8 @@ TEST_F(ClassicHub, OpensItsWindowsInPlace) {
     tap("_AdsPanel/btn_close");
 
     tap("btn_Friends");
-    EXPECT_EQ(text_of("FB_status"), "Not active");
-    EXPECT_EQ(text_of("FB_count_friends"), "0 Friends");
+    EXPECT_EQ(text_of("FB_status"), tr(2512));
+    EXPECT_EQ(text_of("FB_count_friends"), tr(2513, 0));
     shot("friends");
     tap("Friends_Button_Close");
 

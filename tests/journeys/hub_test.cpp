@@ -36,7 +36,7 @@ TEST(Hub, RefillsAndThePremiumPassFollowTheClock) {
         account.premium_until = player.now() + 2h;
     });
     player.start_at_hub();
-    EXPECT_EQ(player.text_of("Text_VIP_TIME"), "00 Days");
+    EXPECT_EQ(player.text_of("Text_VIP_TIME"), tr(1180, "00"));
     player.shot("refills");
 
     player.pass_time(95min);
