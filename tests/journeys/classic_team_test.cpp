@@ -117,11 +117,11 @@ TEST_F(ClassicTeam, ALevelIsBoughtAfterBrowsingAndShowsOnTileAndRow) {
     for (int step = 0; step < 11; ++step) {
         tap("btn_right");
     }
-    EXPECT_EQ(text_of("Upgrade_Card/txt_level"), "Level 13");
+    EXPECT_EQ(text_of("Upgrade_Card/txt_level"), tr(1020) + " 13");
     shot("details");
     tap("btn_aufwerten");
     EXPECT_EQ(text_of("txt_price"), price);
-    EXPECT_EQ(text_of("Upgrade_To/txt_level"), "Level 3");
+    EXPECT_EQ(text_of("Upgrade_To/txt_level"), tr(1020) + " 3");
     shot("upgrade");
     const Vec2 buy = wait_for("btn_buy").bounds().centre();
     tap("btn_buy");

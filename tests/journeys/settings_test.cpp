@@ -40,11 +40,12 @@ TEST(Settings, NothingIsStoredBeforeTheSaveAndANewLanguageReloadsTheGame) {
     EXPECT_EQ(background_music().volume, 0);
     EXPECT_EQ(player.preferences.get_int("Animation"), 1);
 
-    player.tap("btn_Italienisch");
+    const bool italian = language() == "it";
+    player.tap(italian ? "btn_Deutsch" : "btn_Italienisch");
     player.tap("btn_save");
     player.tap("StartPANEL");
     player.wait_for_scene("MainScreen");
-    EXPECT_EQ(player.text_of("15_settings"), "Impostazioni");
+    EXPECT_EQ(player.text_of("15_settings"), italian ? "Einstellungen" : "Impostazioni");
 }
 
 TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {

@@ -10,6 +10,11 @@ namespace {
 
 constexpr protocol::FinnishedStory all_won{true, true, true, true};
 
+/// A mission's name in the list, in the player's language.
+std::string mission_named(int id) {
+    return tr(1403, id);
+}
+
 /// The missions in view, from the top.
 std::vector<std::string> listed_missions(Player& player) {
     const RecyclingList& list = player.wait_for("missions").get<RecyclingList>();
@@ -66,13 +71,13 @@ TEST(StoryMode, TheFirstChapterLeadsFromItsDialogueToTheSecond) {
     player.shot("hint");
     EXPECT_FALSE(player.can_reach(cell(player, "scroller_Story", 1)["btn_chapter"]));
     open_first_chapter(player);
-    EXPECT_THAT(listed_missions(player), ElementsAre("Mission 100"));
+    EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(100)));
     player.shot("first-mission");
     player.tap("btn_read");
     skip_dialogue(player);
 
     for (int mission = 101; mission <= 107; ++mission) {
-        ASSERT_EQ(listed_missions(player).at(0), fmt::format("Mission {}", mission));
+        ASSERT_EQ(listed_missions(player).at(0), mission_named(mission));
         player.tap(cell(player, "missions", 0)["normal"]["btn_fight"]);
         player.tap("btn_start");
         player.wait_for_scene("Tavrinel3D");
@@ -85,7 +90,7 @@ TEST(StoryMode, TheFirstChapterLeadsFromItsDialogueToTheSecond) {
     player.tap("btn_back");
     player.shot();
     player.tap(cell(player, "scroller_Story", 1)["btn_chapter"]);
-    EXPECT_THAT(listed_missions(player), ElementsAre("Mission 200"));
+    EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(200)));
     player.tap("btn_back");
     player.tap("btn_back");
     player.wait_for_scene("MainScreen");
@@ -145,7 +150,7 @@ TEST(StoryMode, TicketsAreLimitedByEnergyAndASecondPressSpendsNothing) {
     EXPECT_EQ(user().Gold, player.account().gold);
     BattleDriver(player).leave_reward();
     player.wait_for_scene("StoryMissionen");
-    EXPECT_EQ(listed_missions(player).at(0), "Mission 102");
+    EXPECT_EQ(listed_missions(player).at(0), mission_named(102));
 }
 
 TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
@@ -163,7 +168,7 @@ TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
 
     player.tap("btn_read");
     skip_dialogue(player);
-    EXPECT_THAT(listed_missions(player), ElementsAre("Mission 10201", "Mission 10200"));
+    EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(10201), mission_named(10200)));
     player.shot("character-missions");
     player.tap("btn_back");
     player.wait(0.5f);
