@@ -2,6 +2,7 @@
 
 #include "client/core/screen.h"
 #include "engine/core/node.h"
+#include "engine/draw/letters.h"
 
 namespace journey {
 
@@ -43,10 +44,27 @@ Translations known_texts() {
     return known;
 }
 
+/// Nothing on the canvas is set smaller than this, once shrunk to fit.
+constexpr float smallest_letters = 26;
+
+/// Whether the text runs out of its box, or fits it only in letters below the smallest size.
+bool does_not_fit(Text& label) {
+    const TextLayout& layout = label.layout();
+    if (layout.overflows()) {
+        return true;
+    }
+    bool on_canvas = true;
+    for (const Node* node = &label.object().node(); node; node = node->parent) {
+        on_canvas &= !node->in_3d;
+    }
+    const float scale = std::abs(label.object().world_scale().y);
+    return on_canvas && layout.lines().font_size * scale < smallest_letters - 0.5f;
+}
+
 /// Where several entries share a wording, it is enough that one of them fits.
 std::optional<std::string> too_long_wording(Text& label, const Translations& known) {
     const std::string shown = label.text;
-    if (label.layout().overflows()) {
+    if (does_not_fit(label)) {
         return shown;
     }
     std::optional<std::string> too_long;
@@ -54,7 +72,7 @@ std::optional<std::string> too_long_wording(Text& label, const Translations& kno
         too_long.reset();
         for (const std::string& translation : entry->second.translations) {
             label.text = translation;
-            too_long = label.layout().overflows() ? translation : too_long;
+            too_long = does_not_fit(label) ? translation : too_long;
         }
         if (!too_long) {
             break;
@@ -73,7 +91,8 @@ std::vector<std::string> overflowing_texts() {
         const Ref<Text> label = node.shown ? Object(&node).find_component<Text>() : Ref<Text>();
         if (label && !label->text.empty()) {
             if (const auto wording = too_long_wording(*label, known)) {
-                complaints.push_back(fmt::format("\"{}\" overflows {}", *wording, label->object().path()));
+                complaints.push_back(fmt::format("\"{}\" overflows {} or is smaller than {} units there",
+                                                 *wording, label->object().path(), smallest_letters));
             }
         }
         return false;

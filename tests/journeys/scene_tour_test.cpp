@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "client/screens/story/story_rows.h"
+#include "engine/core/node.h"
+#include "journeys/harness/battle_driver.h"
+
+using namespace journey;
+
+namespace {
+
+/// A scene of the game and the way a player gets there.
+struct Stop {
+    std::string scene;
+    std::function<void(Player&)> reach;
+};
+
+void straight_in(Player& player, const std::string& scene) {
+    player.with_account([](server::Account& account) {
+        account.gold = 50000;
+        account.diamonds = 5000;
+        account.level = 12;
+    });
+    player.start_at(scene);
+}
+
+void into_battle(Player& player, const std::string& scene) {
+    player.options.battle_scene = scene;
+    BattleDriver battle(player);
+    battle.skip_lessons();
+    battle.start_mission(101, 0);
+}
+
+const Stop stops[] = {
+    {"GameStart_Userdata",
+     [](Player& player) {
+         player.launch();
+         player.tap("CompanyLogo");
+         player.wait_for("InputField_PlayerName", 10);
+     }},
+    {"GameStart_Loading", [](Player& player) { player.load(); }},
+    {"Service",
+     [](Player& player) {
+         player.with_account();
+         player.server.set_maintenance(true);
+         player.launch();
+         player.wait_for_scene("Service");
+     }},
+    {"Banned",
+     [](Player& player) {
+         player.with_account();
+         player.server.set_locked(player.credentials.user_id, true);
+         player.launch();
+         player.wait_for_scene("Banned");
+     }},
+    {"MainScreen", [](Player& player) { player.start_at_hub(); }},
+    {"HomeScreen", {}},
+    {"Settings", {}},
+    {"StoryMissionen", {}},
+    {"StoryController",
+     [](Player& player) {
+         player.start_at("StoryController", [] { Story_Load::GetInstance().mission = 100; });
+     }},
+    {"Tavrinel3D", [](Player& player) { into_battle(player, "Tavrinel3D"); }},
+    {"Tavrinel", [](Player& player) { into_battle(player, "Tavrinel"); }},
+    {"Reward",
+     [](Player& player) {
+         BattleDriver battle(player);
+         battle.start_mission(101, 2);
+         battle.autoplay_to_reward();
+     }},
+    {"Arena", {}},
+    {"Online", {}},
+    {"Event", {}},
+    {"EventIdle", {}},
+    {"EventStaffel", {}},
+    {"TaskMissions", {}},
+    {"Laden", {}},
+    {"PlayerPull",
+     [](Player& player) {
+         straight_in(player, "Laden");
+         player.tap(player.find_all("btn_buy").front());
+         player.tap("btn_confirm");
+         player.wait_for_scene("PlayerPull");
+     }},
+    {"Inventar", {}},
+    {"PlayerDatabase", {}},
+    {"PlayerEditor",
+     [](Player& player) {
+         player.with_account();
+         const int unit = player.account().decks[0].units[0];
+         player.start_at("PlayerEditor", [&] { cards().Player_edit_key = unit; });
+     }},
+    {"PlayerSell", {}},
+    {"Fusion", {}},
+    {"TeamEditor", {}},
+    {"TeamEdit", {}},
+    {"Clan", {}},
+};
+
+/// The windows that a scene opens over itself, each with the hidden objects above it that it needs.
+std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
+    constexpr int dialog_layer = 100;
+    std::vector<std::vector<Object>> dialogs;
+    const std::function<void(Node&, std::vector<Object>)> visit = [&](Node& node,
+                                                                      std::vector<Object> hidden) {
+        // The windows that every scene shares are looked at over the hub.
+        if (node.name == "Overlays" && scene != "MainScreen") {
+            return;
+        }
+        if (!node.active) {
+            hidden.emplace_back(&node);
+            if (node.layer >= dialog_layer && !node.name.empty()) {
+                dialogs.push_back(hidden);
+            }
+        }
+        for (const auto& child : node.children) {
+            if (!child->doomed) {
+                visit(*child, hidden);
+            }
+        }
+    };
+    visit(world().root(), {});
+    return dialogs;
+}
+
+class Tour : public testing::TestWithParam<Stop> {};
+
+/// Leaves build/shots/<Scene>-tour.png and <Scene>-tour-<window>.png for every window of the scene. Each
+/// shot fails where a text overflows its box in any language.
+TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
+    const Stop& stop = GetParam();
+    Player player;
+    if (stop.reach) {
+        stop.reach(player);
+    } else {
+        straight_in(player, stop.scene);
+    }
+    player.wait_for_scene(stop.scene);
+    player.wait(1);
+    player.shot("tour");
+    for (const std::vector<Object>& dialog : dialogs_of_scene(stop.scene)) {
+        for (const Object& object : dialog) {
+            object.show();
+        }
+        player.shot("tour-" + dialog.back().name(), 1);
+        for (const Object& object : dialog | std::views::reverse) {
+            object.hide();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Tour, testing::ValuesIn(stops),
+                         [](const testing::TestParamInfo<Stop>& stop) { return stop.param.scene; });
+
+} // namespace
