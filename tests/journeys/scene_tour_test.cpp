@@ -1,10 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "client/screens/story/story_rows.h"
 #include "engine/core/node.h"
+#include "engine/scene/library.h"
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/overflow.h"
 
 using namespace journey;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -147,6 +152,36 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
             object.hide();
         }
     }
+}
+
+/// Each of these texts is faulty in one way; the well set ones beside them are not named.
+constexpr const char* faulty_texts = R"(<library><template name="faulty_texts">
+  <object layer="{layer_dialog}">
+    <text name="fits" text="Short" size="400 60" at="0 400"/>
+    <text name="too_long" text="Far too long for so small a box" wrap="false" size="200 40" at="0 300"/>
+    <text name="too_small" text="Short" size="400 60" scale="0.5" at="0 200"/>
+    <text name="1215_as_shown" tag="TEXT" wrap="false" size="320 44" at="0 100"/>
+    <object size="300 100" at="0 0" mask="true"><text name="cut" text="Half seen" size="300 100" at="0 60"/></object>
+    <object size="600 100" at="0 -200">
+      <text name="under" text="Beneath" size="300 60"/>
+      <text name="over" text="Above" size="300 60" at="20 0"/>
+    </object>
+  </object>
+</template></library>)";
+
+TEST(TextCheck, FindsTextsThatOverflowAreTooSmallCutOffOrOverlapAndWordingsTooLongInAnyLanguage) {
+    Player player;
+    player.start_at_hub();
+    world().assets.library().add("faulty_texts.xml", faulty_texts);
+    for (const Object& root : world().roots()) {
+        root.hide();
+    }
+    world().assets.prefab("faulty_texts").instantiate({});
+    const std::vector<std::string> complaints = overflowing_texts();
+    const auto names = [](const char* name) { return HasSubstr(fmt::format("/{}", name)); };
+    EXPECT_THAT(complaints, ElementsAre(names("too_long"), names("too_small"), names("1215_as_shown"),
+                                        names("cut"), HasSubstr("overlaps")));
+    EXPECT_THAT(complaints.back(), AllOf(names("under"), names("over")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Tour, testing::ValuesIn(stops),
