@@ -19,12 +19,17 @@ struct Stop {
     std::function<void(Player&)> reach;
 };
 
-void straight_in(Player& player, const std::string& scene) {
+/// An account far enough on for every scene to open, and with something to spend.
+void well_off(Player& player) {
     player.with_account([](server::Account& account) {
         account.gold = 50000;
         account.diamonds = 5000;
         account.level = 12;
     });
+}
+
+void straight_in(Player& player, const std::string& scene) {
+    well_off(player);
     player.start_at(scene);
 }
 
@@ -57,13 +62,21 @@ const Stop stops[] = {
          player.launch();
          player.wait_for_scene("Banned");
      }},
-    {"MainScreen", [](Player& player) { player.start_at_hub(); }},
+    {"MainScreen",
+     [](Player& player) {
+         well_off(player);
+         player.start_at_hub();
+     }},
     {"HomeScreen", {}},
     {"Settings", {}},
     {"StoryMissionen", {}},
     {"StoryController",
      [](Player& player) {
          player.start_at("StoryController", [] { Story_Load::GetInstance().mission = 100; });
+         // On past the chapter's title to the first line said, written out whole.
+         for (int touch = 0; touch < 4; ++touch) {
+             player.tap_at({0, 0});
+         }
      }},
     {"Tavrinel3D", [](Player& player) { into_battle(player, "Tavrinel3D"); }},
     {"Tavrinel", [](Player& player) { into_battle(player, "Tavrinel"); }},
