@@ -117,6 +117,7 @@ const Stop stops[] = {
 
 /// The windows that a scene opens over itself, each with the hidden objects above it that it needs.
 std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
+    // The layer_dialog of the style sheet.
     constexpr int dialog_layer = 100;
     std::vector<std::vector<Object>> dialogs;
     const std::function<void(Node&, std::vector<Object>)> visit = [&](Node& node,
@@ -144,7 +145,7 @@ std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
 class Tour : public testing::TestWithParam<Stop> {};
 
 /// Leaves build/shots/<Scene>-tour.png and <Scene>-tour-<window>.png for every window of the scene. Each
-/// shot fails where a text overflows its box in any language.
+/// shot fails where a text overflows its box in any language, is cut off or lies over another.
 TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     const Stop& stop = GetParam();
     Player player;
@@ -167,7 +168,7 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     }
 }
 
-/// Each of these texts is faulty in one way; the well set ones beside them are not named.
+/// Each of these texts but the first is set wrongly in one way; the German of the table's text is too long.
 constexpr const char* faulty_texts = R"(<library><template name="faulty_texts">
   <object layer="{layer_dialog}">
     <text name="fits" text="Short" size="400 60" at="0 400"/>
