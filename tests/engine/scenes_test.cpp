@@ -78,6 +78,37 @@ TEST_F(Scenes, TemplatesStylesLoopsAndAnchorsPlaceObjects) {
     EXPECT_EQ(root["item_2"].position(), Vec3(1100, 35, 0));
 }
 
+TEST_F(Scenes, WhatKeepsToAnEdgeFollowsTheWindowInEveryShapeAndScene) {
+    const std::string corner = R"(<object name="corner" size="200 100" anchor="top left"/>)";
+    add_scenes({{"A", "<scene>" + corner + R"(<object name="middle" size="200 100"/></scene>)"}});
+    define("<template name='made_corner'>" + corner + "</template>");
+    const auto places = [&](const std::vector<Object>& objects) {
+        std::vector<Vec2> seen;
+        for (const Object& object : objects) {
+            seen.emplace_back(object.position());
+        }
+        return seen;
+    };
+    world().load_scene("A");
+    frame();
+    const Object copy = world().assets.prefab("made_corner").instantiate({});
+    EXPECT_THAT(places({world().find("corner"), world().find("middle"), copy}),
+                ElementsAre(Vec2(-860, 490), Vec2(0, 0), Vec2(-860, 490)));
+
+    input_.window_size = {1280, 960};
+    frame();
+    EXPECT_THAT(places({world().find("corner"), world().find("middle"), copy}),
+                ElementsAre(Vec2(-860, 670), Vec2(0, 0), Vec2(-860, 670)));
+    world().find("corner").keep_across_scenes();
+    world().load_scene("A");
+    frame();
+    input_.window_size = {1600, 720};
+    frame();
+    for (const Object& root : world().roots()) {
+        EXPECT_EQ(places({root}), std::vector{root.name() == "middle" ? Vec2(0, 0) : Vec2(-1100, 490)});
+    }
+}
+
 TEST_F(Scenes, AFlowClosesTheGapOfAHiddenChild) {
     const Object row = make(R"(<object size="400 50" flow="row" gap="10" justify="start">
         <repeat var="n" in="a b c"><object name="{n}" size="100 50"/></repeat></object>)");

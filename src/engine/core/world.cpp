@@ -51,6 +51,7 @@ World::World(Bundle builtin, Mixer& mixer, unsigned seed)
       controls_(std::make_unique<Controls>()),
       dice_(std::make_unique<Dice>(seed)) {
     root_->shown = true;
+    root_->size = canvas_;
     current_world = this;
 }
 
@@ -64,6 +65,8 @@ void World::tick(const Input& input, double seconds) {
     const bool focus_changed = input.focused != input_.focused;
     input_ = input;
     input_.pointer.position = to_canvas(input.pointer.position);
+    // What keeps to an edge of the canvas keeps to that edge of the window, whatever its shape.
+    root_->resize(visible_size());
     time.delta = static_cast<float>(std::min(seconds, longest_frame)) * time.scale;
     time.game += time.delta;
     time.steady += seconds;
@@ -199,10 +202,12 @@ void World::change_scene() {
     canvas_ = scene.canvas;
     on_instantiate = {};
     const auto components = components_below(*scene.root);
+    root_->resize(canvas_);
     for (const auto& node : std::exchange(scene.root->children, {})) {
         root_->adopt(node);
         node->update_shown();
     }
+    root_->resize(visible_size());
     for (const auto& component : components) {
         enter(*component);
     }

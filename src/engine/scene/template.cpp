@@ -20,10 +20,9 @@ Vec2 Template::size() const {
 
 Object Template::instantiate(const Object& parent) const {
     const auto made = clone(node());
-    if (parent) {
-        made->follow_parent(parent.size() - prototype_->holder->size);
-    }
-    (parent ? parent.node() : world().root()).adopt(made);
+    Node& place = parent ? parent.node() : world().root();
+    made->follow_parent(place.size - prototype_->holder->size);
+    place.adopt(made);
     if (world().on_instantiate) {
         world().on_instantiate(Object(made.get()));
     }

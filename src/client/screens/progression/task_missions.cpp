@@ -25,8 +25,10 @@ public:
         taskState.set_text(fmt::format("{}/{}", task.state, task.value));
         taskSlider->set_max(task.value);
         taskSlider->set_value(task.state);
-        taskSlider->object().set_active(!task.check);
-        taskFinishButton.set_active(!task.check && task.state == task.value);
+        // A task that is done shows the button to collect it in place of its progress.
+        const bool collectable = !task.check && task.state == task.value;
+        taskSlider->object().set_active(!task.check && !collectable);
+        taskFinishButton.set_active(collectable);
         finished_rim.set_active(taskFinishButton.active());
         checkmark.set_active(task.check);
         taskRewardItems.set_alpha(task.check ? 0.45f : 1);

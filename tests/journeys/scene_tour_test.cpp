@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/story/story_rows.h"
+#include "engine/core/node.h"
+#include "engine/scene/library.h"
+#include "journeys/harness/battle_driver.h"
+#include "journeys/harness/overflow.h"
+
+using namespace journey;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+/// A scene of the game and the way a player gets there.
+struct Stop {
+    std::string scene;
+    std::function<void(Player&)> reach;
+};
+
+/// An account far enough on for every scene to open, and with something to spend.
+void well_off(Player& player) {
+    player.with_account([](server::Account& account) {
+        account.gold = 50000;
+        account.diamonds = 5000;
+        account.level = 12;
+    });
+}
+
+void straight_in(Player& player, const std::string& scene) {
+    well_off(player);
+    player.start_at(scene);
+}
+
+void into_battle(Player& player, const std::string& scene) {
+    player.options.battle_scene = scene;
+    BattleDriver battle(player);
+    battle.skip_lessons();
+    battle.start_mission(101, 0);
+}
+
+const Stop stops[] = {
+    {"GameStart_Userdata",
+     [](Player& player) {
+         player.launch();
+         player.tap("CompanyLogo");
+         player.wait_for("InputField_PlayerName", 10);
+     }},
+    {"GameStart_Loading", [](Player& player) { player.load(); }},
+    {"Service",
+     [](Player& player) {
+         player.with_account();
+         player.server.set_maintenance(true);
+         player.launch();
+         player.wait_for_scene("Service");
+     }},
+    {"Banned",
+     [](Player& player) {
+         player.with_account();
+         player.server.set_locked(player.credentials.user_id, true);
+         player.launch();
+         player.wait_for_scene("Banned");
+     }},
+    {"MainScreen",
+     [](Player& player) {
+         well_off(player);
+         player.start_at_hub();
+     }},
+    {"HomeScreen", {}},
+    {"Settings", {}},
+    {"StoryMissionen", {}},
+    {"StoryController",
+     [](Player& player) {
+         player.start_at("StoryController", [] { Story_Load::GetInstance().mission = 100; });
+         // On past the chapter's title to the first line said, written out whole.
+         for (int touch = 0; touch < 4; ++touch) {
+             player.tap_at({0, 0});
+         }
+     }},
+    {"Tavrinel3D", [](Player& player) { into_battle(player, "Tavrinel3D"); }},
+    {"Tavrinel", [](Player& player) { into_battle(player, "Tavrinel"); }},
+    {"Reward",
+     [](Player& player) {
+         BattleDriver battle(player);
+         battle.start_mission(101, 2);
+         battle.autoplay_to_reward();
+     }},
+    {"Arena", {}},
+    {"Online", {}},
+    {"Event", {}},
+    {"EventIdle", {}},
+    {"EventStaffel", {}},
+    {"TaskMissions", {}},
+    {"Laden", {}},
+    {"PlayerPull",
+     [](Player& player) {
+         straight_in(player, "Laden");
+         player.tap(player.find_all("btn_buy").front());
+         player.tap("btn_confirm");
+         player.wait_for_scene("PlayerPull");
+     }},
+    {"Inventar", {}},
+    {"PlayerDatabase", {}},
+    {"PlayerEditor",
+     [](Player& player) {
+         player.with_account();
+         const int unit = player.account().decks[0].units[0];
+         player.start_at("PlayerEditor", [&] { cards().Player_edit_key = unit; });
+     }},
+    {"PlayerSell", {}},
+    {"Fusion", {}},
+    {"TeamEditor", {}},
+    {"TeamEdit", {}},
+    {"Clan", {}},
+};
+
+/// The windows that a scene opens over itself, each with the hidden objects above it that it needs.
+std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
+    // The layer_dialog of the style sheet.
+    constexpr int dialog_layer = 100;
+    std::vector<std::vector<Object>> dialogs;
+    const std::function<void(Node&, std::vector<Object>)> visit = [&](Node& node,
+                                                                      std::vector<Object> hidden) {
+        // The windows that every scene shares are looked at over the hub.
+        if (node.name == "Overlays" && scene != "MainScreen") {
+            return;
+        }
+        if (!node.active) {
+            hidden.emplace_back(&node);
+            if (node.layer >= dialog_layer && !node.name.empty()) {
+                dialogs.push_back(hidden);
+            }
+        }
+        for (const auto& child : node.children) {
+            if (!child->doomed) {
+                visit(*child, hidden);
+            }
+        }
+    };
+    visit(world().root(), {});
+    return dialogs;
+}
+
+class Tour : public testing::TestWithParam<Stop> {};
+
+/// Leaves build/shots/<Scene>-tour.png and <Scene>-tour-<window>.png for every window of the scene. Each
+/// shot fails where a text overflows its box in any language, is cut off or lies over another.
+TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
+    const Stop& stop = GetParam();
+    Player player;
+    if (stop.reach) {
+        stop.reach(player);
+    } else {
+        straight_in(player, stop.scene);
+    }
+    player.wait_for_scene(stop.scene);
+    player.wait(1);
+    player.shot("tour");
+    for (const std::vector<Object>& dialog : dialogs_of_scene(stop.scene)) {
+        for (const Object& object : dialog) {
+            object.show();
+        }
+        player.shot("tour-" + dialog.back().name(), 1);
+        for (const Object& object : dialog | std::views::reverse) {
+            object.hide();
+        }
+    }
+}
+
+/// Each of these texts but the first is set wrongly in one way; the German of the table's text is too long.
+constexpr const char* faulty_texts = R"(<library><template name="faulty_texts">
+  <object layer="{layer_dialog}">
+    <text name="fits" text="Short" size="400 60" at="0 400"/>
+    <text name="too_long" text="Far too long for so small a box" wrap="false" size="200 40" at="0 300"/>
+    <text name="too_small" text="Short" size="400 60" scale="0.5" at="0 200"/>
+    <text name="1215_as_shown" tag="TEXT" wrap="false" size="320 44" at="0 100"/>
+    <object size="300 100" at="0 0" mask="true"><text name="cut" text="Half seen" size="300 100" at="0 60"/></object>
+    <object size="600 100" at="0 -200">
+      <text name="under" text="Beneath" size="300 60"/>
+      <text name="over" text="Above" size="300 60" at="20 0"/>
+    </object>
+  </object>
+</template></library>)";
+
+TEST(TextCheck, FindsTextsThatOverflowAreTooSmallCutOffOrOverlapAndWordingsTooLongInAnyLanguage) {
+    Player player;
+    player.start_at_hub();
+    world().assets.library().add("faulty_texts.xml", faulty_texts);
+    for (const Object& root : world().roots()) {
+        root.hide();
+    }
+    world().assets.prefab("faulty_texts").instantiate({});
+    const std::vector<std::string> complaints = overflowing_texts();
+    const auto names = [](const char* name) { return HasSubstr(fmt::format("/{}", name)); };
+    EXPECT_THAT(complaints, ElementsAre(names("too_long"), names("too_small"), names("1215_as_shown"),
+                                        names("cut"), HasSubstr("overlaps")));
+    EXPECT_THAT(complaints.back(), AllOf(names("under"), names("over")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Tour, testing::ValuesIn(stops),
+                         [](const testing::TestParamInfo<Stop>& stop) { return stop.param.scene; });
+
+} // namespace
