@@ -106,22 +106,45 @@ TEST_P(Playback, EverySkill) {
     expect_nothing_left_behind();
 }
 
-TEST_P(Playback, CastlingWithEachOfItsPassives) {
-    using rules::PassiveType;
-    for (const PassiveType passive :
-         {PassiveType::Fireblast, PassiveType::Poisonshots, PassiveType::Groupprotect}) {
-        const std::string name(rules::name_of(passive));
+TEST_P(Playback, CastlingWithEachOfItsPassivesOrWithASkill) {
+    /// What the king brings to its castling, and what it casts on the way.
+    struct Castling {
+        std::string effect;
+        server::Soldier king;
+        std::optional<rules::Cast> cast;
+    };
+    const auto with_passive = [](rules::PassiveType passive) {
+        return Castling{std::string(rules::name_of(passive)), {.passives = {{passive, 30}}}, {}};
+    };
+    const auto with_skill = [](rules::SkillType skill, Square target) {
+        return Castling{std::string(rules::name_of(skill)),
+                        {.energy = 5, .skills = {{skill, rules::Kind::King, 30, 1}}},
+                        rules::Cast{skill, target}};
+    };
+    // The last one aims at the rook that the castling moves away.
+    for (const Castling& castling :
+         {with_passive(rules::PassiveType::Fireblast), with_passive(rules::PassiveType::Poisonshots),
+          with_passive(rules::PassiveType::Groupprotect), with_skill(Heal, {2, 7}),
+          with_skill(Shield, {1, 8})}) {
+        SCOPED_TRACE(castling.effect);
         resume([&](server::BattleRecord& record) {
-            record.player.soldiers[4].passives = {{passive, 30}};
+            server::Soldier& king = record.player.soldiers[4];
+            king.passives = castling.king.passives;
+            if (castling.cast) {
+                king.skills = castling.king.skills;
+                king.energy = castling.king.energy;
+            }
             record.turns = {{13, {4, 5}},  {101, {6, 1}}, {7, {3, 6}},
                             {101, {5, 1}}, {6, {2, 5}},   {101, {4, 1}}};
         });
-        battle.enter({5, {1, 7}});
+        battle.enter({5, {1, 7}, castling.cast});
         player.shot(fmt::format("mode{}-castling", GetParam().mode), in_3d() ? 3.4f : 0.5f);
-        shot_at(impact_of(name), name, 0.5f);
-        shot_at("value_popup", name + "-popups", 0.3f);
+        shot_at(impact_of(castling.effect), "castling-" + castling.effect, 0.5f);
+        shot_at("value_popup", "castling-" + castling.effect + "-popups", 0.3f);
         finish_round();
         EXPECT_EQ(battle.board().square_of(8), (Square{1, 6}));
+        EXPECT_EQ(Api::GetInstance().getObject()->battledata.move_history.at(6).SKILL_MOVE.typ,
+                  castling.effect);
     }
 }
 

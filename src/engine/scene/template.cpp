@@ -18,6 +18,10 @@ Vec2 Template::size() const {
     return node().size;
 }
 
+const std::string& Template::name() const {
+    return node().name;
+}
+
 Object Template::instantiate(const Object& parent) const {
     const auto made = clone(node());
     Node& place = parent ? parent.node() : world().root();

@@ -14,6 +14,8 @@ public:
 
     explicit operator bool() const { return prototype_ != nullptr; }
     Vec2 size() const;
+    /// That of the object that it makes.
+    const std::string& name() const;
 
     /// Makes the object as the last child of `parent`, or as a root of the scene.
     Object instantiate(const Object& parent) const;

@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 
 #include "client/battle/presentation/stage_view.h"
-#include "engine/space/particle_emitter.h"
+#include "engine/space/projectile.h"
 
 namespace client {
 
@@ -44,6 +44,8 @@ constexpr StageSkill stage_skills[] = {
 };
 
 constexpr float volley_gap = 0.6f;
+/// Where a missile comes down, above the ground under its target.
+constexpr float aim_height = 420;
 
 const StageSkill& stage_skill(const SkillCast& cast) {
     return *std::ranges::find(stage_skills, cast.type, &StageSkill::type);
@@ -109,19 +111,36 @@ Routine Tavrinel_Move_Normal::fly(SkillCast cast, Vec3 target, float delay) {
     co_await wait_seconds(delay);
     const StageSkill& skill = stage_skill(cast);
     const Vec3 from = place_of(cast.caster) + Vec3(0, figure(cast.caster).pillar().height + 200, 0);
-    const Vec3 to = target + Vec3(0, 420, 0);
-    const auto point_at = [&](float t) {
-        return from + (to - from) * t + Vec3(0, skill.arc * 4 * t * (1 - t), 0);
-    };
+    const Vec3 to = target + Vec3(0, aim_height, 0);
+    // The shot leaves upwards and steers round to its mark, so that it flies about the arc of its skill.
+    const Vec3 rise(0, 4 * skill.arc, 0);
+    const float turn =
+        glm::degrees(std::acos(glm::dot(glm::normalize(to - from + rise), glm::normalize(to - from - rise))));
+    float length = 0;
+    for (int piece = 0; piece < 16; ++piece) {
+        const auto point_at = [&](float t) { return from + (to - from) * t + rise * t * (1 - t); };
+        length += glm::distance(point_at(piece / 16.f), point_at((piece + 1) / 16.f));
+    }
+
+    const Object mark = Object::create("Mark", stage().StageEffects);
+    mark.set_position(target);
+    Collider& body = mark.add<Collider>();
+    body.radius = 120;
+    body.offset = Vec3(0, aim_height, 0);
 
     play_battle_sound(look_of(cast.type).shot_sound);
     const Object missile = stage().spawn(std::string(skill.missile), from);
-    co_await tween(skill.seconds, [&](float t) {
-        missile.set_position(point_at(t));
-        missile.set_rotation(look_rotation(point_at(t + 0.01f) - point_at(t) + Vec3(0, 0, 0.01f)));
-    });
-    missile["Body"].destroy();
-    missile.get<ParticleEmitter>().stop();
+    missile.set_rotation(look_rotation(to - from + rise));
+    auto& shot = missile.get<ProjectileMoveScript1>();
+    shot.speed = length / skill.seconds;
+    shot.aim_height = aim_height;
+    // Late but never lost.
+    shot.time_limit = skill.seconds * 2 + 0.5f;
+    TurnTowards& helm = missile.get<TurnTowards>();
+    helm.turn_speed = turn / skill.seconds;
+    shot.SetTarget(mark, helm);
+    co_await wait_until([&] { return !missile; });
+    mark.destroy();
 }
 
 Routine Tavrinel_Move_Normal::show_impact(SkillCast cast) {
