@@ -151,11 +151,20 @@ std::vector<std::string> BattleDriver::camera_faults() const {
             found.push_back(fmt::format("the camera looks into piece {}", id));
         }
     }
+    std::vector<ScreenBox> popups;
     for (const Object& effect : stage.StageEffects.children()) {
         const Vec2 seen = glm::abs(pose.project(effect.position()));
         const bool matters = effect.name() == "value_popup" || effect.name() == "HIT_PREFAB";
         if (matters && std::max(seen.x, seen.y) > 0.95f) {
             found.push_back(effect.name() + " is out of sight");
+        }
+        if (effect.name() == "value_popup") {
+            const ScreenBox box =
+                screen_box(pose, effect.position(), effect["Plate"].size() * effect.world_scale().x);
+            if (std::ranges::any_of(popups, [&](const ScreenBox& other) { return box.overlaps(other); })) {
+                found.push_back("value popups cover each other");
+            }
+            popups.push_back(box);
         }
     }
     return found;

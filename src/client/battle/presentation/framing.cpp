@@ -4,9 +4,11 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <vector>
 
 namespace client {
 
+using engine::Quat;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -54,6 +56,43 @@ Vec3 CameraPose::position() const {
 Vec2 CameraPose::project(Vec3 point) const {
     const Vec3 seen = glm::inverse(rotation()) * (point - position());
     return Vec2(seen) / (std::max(seen.z, 1.f) * lens());
+}
+
+bool ScreenBox::overlaps(const ScreenBox& other) const {
+    const Vec2 apart = glm::abs(middle - other.middle);
+    return apart.x < half.x + other.half.x && apart.y < half.y + other.half.y;
+}
+
+ScreenBox screen_box(const CameraPose& pose, Vec3 centre, Vec2 size) {
+    const Vec2 middle = pose.project(centre);
+    const Quat turn = pose.rotation();
+    return {middle, glm::abs(Vec2(pose.project(centre + turn * Vec3(size.x / 2, 0, 0)).x - middle.x,
+                                  pose.project(centre + turn * Vec3(0, size.y / 2, 0)).y - middle.y))};
+}
+
+Vec3 clear_place(const CameraPose& pose, Vec3 centre, Vec2 size, std::span<const ScreenBox> taken) {
+    const Quat turn = pose.rotation();
+    std::vector<Vec2> shifts;
+    for (int across = -4; across <= 4; ++across) {
+        for (int up = -2; up <= 6; ++up) {
+            shifts.emplace_back(across * 0.55f, up * 1.1f);
+        }
+    }
+    // Going up costs least, since a popup rises anyway; going down costs most.
+    const auto cost = [](Vec2 shift) {
+        return std::abs(shift.x) + (shift.y < 0 ? -2 * shift.y : 0.6f * shift.y);
+    };
+    std::ranges::stable_sort(shifts, {}, cost);
+    for (const Vec2 shift : shifts) {
+        const Vec3 place = centre + turn * Vec3(shift * size, 0);
+        const ScreenBox box = screen_box(pose, place, size);
+        const Vec2 reach = glm::abs(box.middle) + box.half;
+        if (std::max(reach.x, reach.y) <= 1 &&
+            std::ranges::none_of(taken, [&](const ScreenBox& other) { return box.overlaps(other); })) {
+            return place;
+        }
+    }
+    return centre;
 }
 
 CameraPose blend(const CameraPose& from, const CameraPose& to, float t) {

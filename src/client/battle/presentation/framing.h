@@ -28,6 +28,20 @@ struct CameraPose {
 
 CameraPose blend(const CameraPose& from, const CameraPose& to, float t);
 
+/// Where a picture that faces the camera appears, in the units of `CameraPose::project`.
+struct ScreenBox {
+    engine::Vec2 middle{0}, half{0};
+
+    bool overlaps(const ScreenBox& other) const;
+};
+
+ScreenBox screen_box(const CameraPose& pose, engine::Vec3 centre, engine::Vec2 size);
+
+/// The place nearest to `centre`, preferably above it, at which a picture of `size` that faces the camera
+/// covers none of the boxes `taken` and stays in the picture.
+engine::Vec3 clear_place(const CameraPose& pose, engine::Vec3 centre, engine::Vec2 size,
+                         std::span<const ScreenBox> taken);
+
 /// The nearest pose from that direction that shows all subjects whole and above the cartoon box.
 CameraPose fit_view(std::span<const Pillar> subjects, float yaw, float pitch);
 

@@ -10,6 +10,8 @@ namespace client {
 namespace {
 
 constexpr float leg_seconds = 1.5f, popup_height = 260;
+/// A value popup with the way that it rises.
+constexpr Vec2 popup_size{282, 150};
 
 /// The tip of an attacker's lunge: half a square before its target, on each axis on which they differ.
 Vec3 stop_point(const Walk& attack) {
@@ -151,9 +153,19 @@ Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) 
     for (const Popup& popup : popups) {
         co_await wait_seconds(0.25f);
         const Vec3 above = place_of(id) + Vec3(0, figure(id).height_with_card(), 0);
-        const Object made = create_popup(popup, stage().StageEffects, above);
-        // As wide as a square, so that neighbours do not overlap, but legible from afar.
-        made.set_scale(Vec3(std::max(1.7f, camera().pose().distance / 2800)));
+        // As wide as a square, but legible from afar.
+        const float scale = std::max(1.7f, camera().pose().distance / 2800);
+        // Beside or above those that are still rising, when a crowd is hit at once.
+        std::vector<ScreenBox> taken;
+        for (const Object& shown : stage().StageEffects.children()) {
+            if (shown.name() == "value_popup") {
+                taken.push_back(
+                    screen_box(camera().pose(), shown.position(), popup_size * shown.world_scale().x));
+            }
+        }
+        const Object made = create_popup(popup, stage().StageEffects,
+                                         clear_place(camera().pose(), above, popup_size * scale, taken));
+        made.set_scale(Vec3(scale));
         made.set_layer(3);
         made.add<Billboard>();
         co_await wait_seconds(0.75f);
