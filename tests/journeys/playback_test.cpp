@@ -171,6 +171,49 @@ TEST_P(Playback, AHitWithEveryModifierAndARecoilThatFellsTheAttacker) {
     finish_round();
 }
 
+TEST_P(Playback, EachCauseOfDeathEndsAPieceInItsOwnWay) {
+    struct Death {
+        std::string cause;
+        std::optional<rules::SkillType> skill;
+    };
+    // Poison kills at the end of the round, Fireblast as the passive of a castling.
+    for (const auto& [cause, skill] : std::initializer_list<Death>{
+             {"bow", Bow}, {"punch", Punch}, {"bomb", Bomb}, {"thunderforce", Thunderforce}, {"poison", Poison},
+             {"fireblast", {}}}) {
+        SCOPED_TRACE(cause);
+        resume([&](server::BattleRecord& record) {
+            for (server::Soldier& enemy : record.enemy.soldiers) {
+                enemy.health = 20;
+            }
+            if (skill) {
+                record.player.soldiers[12].skills = {{*skill, rules::Kind::Queen, 500, 1}};
+                record.player.soldiers[12].energy = 5;
+                record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+            } else {
+                record.player.soldiers[4].passives = {{rules::PassiveType::Fireblast, 500}};
+                record.turns = {{13, {4, 5}},  {101, {6, 1}}, {7, {3, 6}},
+                                {101, {5, 1}}, {6, {2, 5}},   {101, {4, 1}}};
+            }
+        });
+        if (skill) {
+            battle.enter({13, {4, 5}, rules::Cast{*skill, {6, 5}}});
+        } else {
+            battle.enter({5, {1, 7}});
+        }
+        const std::string effect = "prefab_death_" + cause;
+        player.wait_until(
+            effect, [&] { return player.sees(effect) || battle.controller().awaits_player(); }, 60);
+        if (in_3d()) {
+            EXPECT_TRUE(player.sees(effect));
+            player.shot(fmt::format("mode0-death-{}", cause), 0.5f);
+        }
+        finish_round();
+        if (skill) {
+            EXPECT_FALSE(battle.board().square_of(105).on_board());
+        }
+    }
+}
+
 TEST_P(Playback, PoisonTakesItsTollAfterEachRound) {
     resume([](server::BattleRecord& record) {
         record.player.soldiers[12].skills = {{Poison, rules::Kind::Queen, 3, 1}};
