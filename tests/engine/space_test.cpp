@@ -8,7 +8,10 @@
 #include "engine/draw/frame_items.h"
 #include "engine/draw/window.h"
 #include "engine/scene/library.h"
+#include "engine/space/floating_text.h"
 #include "engine/space/particle_emitter.h"
+#include "engine/space/projectile.h"
+#include "engine/ui/text.h"
 #include "engine/world_fixture.h"
 #include "support/files.h"
 #include "testing/folders.h"
@@ -146,6 +149,83 @@ TEST_F(Space, MeshesHideWhatIsBehindThemButNotPositiveLayers) {
     EXPECT_EQ(picture.at(54, 45), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(picture.at(106, 45), glm::u8vec4(0, 0, 255, 255));
     EXPECT_EQ(picture.at(0, 45), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(Space, AShotAlwaysReachesItsTargetAndLeavesItsTrailBehind) {
+    define(R"(<template name="shot"><object>
+        <ProjectileMoveScript1 speed="2000" trails="Trail" aim_height="0" time_limit="3"/>
+        <RigidBody kinematic="true"/><Collider radius="10"/><TurnTowards/>
+        <particles name="Trail" rate="50" loop="true" life="0.2" world_space="true"/></object></template>)");
+    struct Case {
+        const char* what;
+        Vec3 heading;
+        float turn_speed;
+        float arrives_after, arrives_within;
+    };
+    const Case cases[] = {
+        {"aimed true", {1, 0, 0}, 0, 0.4f, 0.6f},
+        {"sent off the other way and turning", {-1, 0.2f, 0}, 90, 0, 3},
+        {"circling a mark that it could never reach", {0, 1, 0}, 1, 2.9f, 3.1f},
+    };
+    for (const auto& [what, heading, turn_speed, arrives_after, arrives_within] : cases) {
+        const Object scene = make("<object space='3d'/>");
+        const Object mark = make("<object at='1000 0 0'><Collider radius='50'/></object>");
+        // Another shot on the way is not a hit.
+        const Object other = make("<object at='500 0 0' tag='Bullet'><Collider radius='50'/></object>");
+        const Object shot = world().assets.prefab("shot").instantiate(scene, {0, 0, 0});
+        shot.set_rotation(look_rotation(heading));
+        shot.get<TurnTowards>().turn_speed = turn_speed;
+        shot.get<ProjectileMoveScript1>().SetTarget(mark, shot.get<TurnTowards>());
+        const Object trail = shot["Trail"];
+        play(arrives_after);
+        EXPECT_TRUE(shot) << what;
+        play(arrives_within - arrives_after);
+        EXPECT_FALSE(shot) << what;
+        EXPECT_TRUE(trail) << what;
+        play(1.5f);
+        EXPECT_FALSE(trail) << what;
+        for (const Object& done : {scene, mark, other}) {
+            done.destroy();
+        }
+    }
+}
+
+TEST_F(Space, AShotThatBouncesGlancesOffAndFalls) {
+    const Object shot = make(R"(<object><ProjectileMoveScript1 speed="1000" bounce="true" bounceForce="500"/>
+        <RigidBody kinematic="true"/><Collider radius="10"/></object>)");
+    make("<object at='0 0 300'><Collider radius='50'/></object>");
+    play(0.5f);
+    EXPECT_FALSE(shot.find_component<ProjectileMoveScript1>());
+    const float height = shot.position().y;
+    play(0.5f);
+    EXPECT_LT(shot.position().z, 240);
+    EXPECT_LT(shot.position().y, height - 100);
+}
+
+TEST_F(Space, APressOnABodyLeavesAFloatingNumberThatFacesAwayFromTheCameraAndFades) {
+    define(
+        R"(<template name="number"><text size="200 60" text=""><FloatingText LifeTime="2" FadeEnd="true"/></text>
+        </template>)");
+    const Object scene = make(R"(<object space="3d"><camera at="0 0 -1000"/>
+        <object name="Ball" at="0 0 0"><Collider radius="100"/></object>
+        <object name="Spawner"><Spawner TextFloat="number" reach="2000" LifeTime="5" label="Label"/></object>
+        <text name="Label" size="400 60"/></object>)");
+    click({0, 0});
+    const Object made = scene["Spawner"].find("number");
+    ASSERT_TRUE(made);
+    EXPECT_THAT(made.text(), ::testing::MatchesRegex("\\+[0-9]+"));
+    EXPECT_NEAR(made.position().z, -100, 1);
+    EXPECT_EQ(scene["Label"].text(), "Floating Text : number");
+    play(0.5f);
+    EXPECT_NEAR(glm::dot(made.rotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)), 1, 1e-3);
+    EXPECT_FLOAT_EQ(made.get<Text>().color.a, 1);
+    play(1);
+    EXPECT_LT(made.get<Text>().color.a, 0.7f);
+    play(0.6f);
+    EXPECT_FALSE(made);
+    // A press that misses every body makes nothing.
+    click({600, 400});
+    EXPECT_FALSE(scene["Spawner"].find("number"));
 }
 
 TEST_F(Space, Showcase) {

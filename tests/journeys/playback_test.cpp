@@ -177,9 +177,12 @@ TEST_P(Playback, EachCauseOfDeathEndsAPieceInItsOwnWay) {
         std::optional<rules::SkillType> skill;
     };
     // Poison kills at the end of the round, Fireblast as the passive of a castling.
-    for (const auto& [cause, skill] : std::initializer_list<Death>{
-             {"bow", Bow}, {"punch", Punch}, {"bomb", Bomb}, {"thunderforce", Thunderforce}, {"poison", Poison},
-             {"fireblast", {}}}) {
+    for (const auto& [cause, skill] : std::initializer_list<Death>{{"bow", Bow},
+                                                                   {"punch", Punch},
+                                                                   {"bomb", Bomb},
+                                                                   {"thunderforce", Thunderforce},
+                                                                   {"poison", Poison},
+                                                                   {"fireblast", {}}}) {
         SCOPED_TRACE(cause);
         resume([&](server::BattleRecord& record) {
             for (server::Soldier& enemy : record.enemy.soldiers) {
