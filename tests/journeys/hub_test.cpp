@@ -82,3 +82,23 @@ TEST(Hub, TheBackKeyPausesAndOffersToQuit) {
     player.tap("btn_quit_game");
     EXPECT_TRUE(player.device.quit_requested());
 }
+
+TEST(Hub, TheStarsDriftAndComeRoundWithoutEverRunningOut) {
+    Player player;
+    player.start_at_hub();
+    const Object stars = player.find("Backdrop/Stars");
+    const std::vector<Object> sparks = stars["Spin"].children();
+    const Vec3 first = sparks.front().position();
+    // Long enough for the drift to carry each star more than once round.
+    player.wait(500);
+    EXPECT_LT(stars["Drift"].local_position().x, -2400);
+    EXPECT_NE(sparks.front().position(), first);
+    int in_sight = 0;
+    for (const Object& spark : sparks) {
+        const Vec3 at = stars.to_local(spark.position());
+        EXPECT_LE(std::abs(at.x), 1201);
+        EXPECT_LE(std::abs(at.y), 1001);
+        in_sight += std::abs(at.x) < 960 && std::abs(at.y) < 540;
+    }
+    EXPECT_GT(in_sight, static_cast<int>(sparks.size()) / 4);
+}
