@@ -153,15 +153,14 @@ void ProjectileMoveScript1::on_fixed_step() {
         return;
     }
     flown_ += Time::fixed_step;
-    if (target) {
-        const Vec3 mark = target.position() + Vec3(0, aim_height, 0);
-        if (flown_ >= time_limit) {
-            strike(mark, glm::normalize(startPos - mark + Vec3(0, 1e-3f, 0)));
-            return;
-        }
-        if (rotateToMouse) {
-            rotateToMouse->aim(mark, Time::fixed_step);
-        }
+    const Vec3 mark = target ? target.position() + Vec3(0, aim_height, 0) : object().position();
+    if (flown_ >= time_limit) {
+        const Vec3 back = startPos - mark;
+        strike(mark, glm::length(back) > 0 ? glm::normalize(back) : Vec3(0, 1, 0));
+        return;
+    }
+    if (target && rotateToMouse) {
+        rotateToMouse->aim(mark, Time::fixed_step);
     }
     if (speed != 0 && rb) {
         rb->move((object().rotation() * Vec3(0, 0, 1) + offset) * speed * Time::fixed_step);
@@ -169,7 +168,7 @@ void ProjectileMoveScript1::on_fixed_step() {
 }
 
 void ProjectileMoveScript1::on_collision(const Collision& collision) {
-    if (bounce) {
+    if (bounce && rb) {
         const Vec3 way = collision.point - startPos;
         rb->use_gravity = true;
         rb->drag = 0.5f;

@@ -72,7 +72,8 @@ private:
 };
 
 /// A shot that flies along its z axis towards `target` and ends itself when it hits. With `bounce` it glances
-/// off instead and falls. It always arrives: after `time_limit` seconds it strikes wherever it is.
+/// off instead and falls. It always arrives: after `time_limit` seconds it strikes its mark, or ends where it
+/// is when it has none.
 class ProjectileMoveScript1 : public Component, public CollisionListener {
 public:
     bool bounce = false;
