@@ -231,8 +231,14 @@ TEST_F(Space, APressOnABodyLeavesAFloatingNumberThatFacesAwayFromTheCameraAndFad
 TEST_F(Space, Showcase) {
     const auto file = ::testing::source_folder() / "tests/engine/space_showcase.xml";
     world().assets.library().add(file.filename(), support::read_file(file).value());
-    world().assets.prefab("space_showcase").instantiate({});
+    const Object showcase = world().assets.prefab("space_showcase").instantiate({});
     play(1);
+    // The second kind of floating text, left on the bubble.
+    click(showcase["btn_with_object"].position());
+    click({482, 108});
+    ASSERT_TRUE(showcase["Numbers"].find("Number_with_icon"));
+    EXPECT_EQ(showcase["Spawner_label"].text(), "Floating Text : Number_with_icon");
+    play(0.5f);
     Window window({.off_screen = true});
     window.save_picture(drawn(), ::testing::shots_folder() / "Space.png");
 }
