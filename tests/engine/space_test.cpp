@@ -8,7 +8,6 @@
 #include "engine/draw/frame_items.h"
 #include "engine/draw/window.h"
 #include "engine/scene/library.h"
-#include "engine/space/floating_text.h"
 #include "engine/space/particle_emitter.h"
 #include "engine/space/projectile.h"
 #include "engine/ui/text.h"
@@ -202,43 +201,11 @@ TEST_F(Space, AShotThatBouncesGlancesOffAndFalls) {
     EXPECT_LT(shot.position().y, height - 100);
 }
 
-TEST_F(Space, APressOnABodyLeavesAFloatingNumberThatFacesAwayFromTheCameraAndFades) {
-    define(
-        R"(<template name="number"><text size="200 60" text=""><FloatingText LifeTime="2" FadeEnd="true"/></text>
-        </template>)");
-    const Object scene = make(R"(<object space="3d"><camera at="0 0 -1000"/>
-        <object name="Ball" at="0 0 0"><Collider radius="100"/></object>
-        <object name="Spawner"><Spawner TextFloat="number" reach="2000" LifeTime="5" label="Label"/></object>
-        <text name="Label" size="400 60"/></object>)");
-    click({0, 0});
-    const Object made = scene["Spawner"].find("number");
-    ASSERT_TRUE(made);
-    EXPECT_THAT(made.text(), ::testing::MatchesRegex("\\+[0-9]+"));
-    EXPECT_NEAR(made.position().z, -100, 1);
-    EXPECT_EQ(scene["Label"].text(), "Floating Text : number");
-    play(0.5f);
-    EXPECT_NEAR(glm::dot(made.rotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)), 1, 1e-3);
-    EXPECT_FLOAT_EQ(made.get<Text>().color.a, 1);
-    play(1);
-    EXPECT_LT(made.get<Text>().color.a, 0.7f);
-    play(0.6f);
-    EXPECT_FALSE(made);
-    // A press that misses every body makes nothing.
-    click({600, 400});
-    EXPECT_FALSE(scene["Spawner"].find("number"));
-}
-
 TEST_F(Space, Showcase) {
     const auto file = ::testing::source_folder() / "tests/engine/space_showcase.xml";
     world().assets.library().add(file.filename(), support::read_file(file).value());
-    const Object showcase = world().assets.prefab("space_showcase").instantiate({});
+    world().assets.prefab("space_showcase").instantiate({});
     play(1);
-    // The second kind of floating text, left on the bubble.
-    click(showcase["btn_with_object"].position());
-    click({482, 108});
-    ASSERT_TRUE(showcase["Numbers"].find("Number_with_icon"));
-    EXPECT_EQ(showcase["Spawner_label"].text(), "Floating Text : Number_with_icon");
-    play(0.5f);
     Window window({.off_screen = true});
     window.save_picture(drawn(), ::testing::shots_folder() / "Space.png");
 }

@@ -61,14 +61,6 @@ private:
     void on_start() override { object().destroy_after(sibling<Animator>().state_length() + delay); }
 };
 
-/// The same, under the name that older effects use.
-class DeleteAnimation : public AnimationAutoDestroy {};
-
-/// Ends a spark of the pointer's trail.
-class MouseTailDestroyer : public Component {
-    void on_start() override { object().destroy_after(0.4f); }
-};
-
 /// Hides the animator's object when its state is left.
 class SetActiveFalse : public StateHook {
     void on_exit(float) override { object().hide(); }
@@ -78,8 +70,6 @@ ENGINE_COMPONENT(CameraRotation, Speed);
 ENGINE_COMPONENT(RandomColor, colors, invisibleProbability);
 ENGINE_COMPONENT(MouseCurser, traileffekt);
 ENGINE_COMPONENT(AnimationAutoDestroy, delay);
-ENGINE_COMPONENT(DeleteAnimation, delay);
-ENGINE_COMPONENT(MouseTailDestroyer);
 ENGINE_COMPONENT(SetActiveFalse);
 
 } // namespace
