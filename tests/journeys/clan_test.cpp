@@ -64,8 +64,13 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
 
     player.tap("clan_EditButton");
     player.tap("planet_20");
+    EXPECT_TRUE(player.sees("btn_invite/Focus"));
+    player.tap("btn_closed");
+    EXPECT_TRUE(player.sees("btn_closed/Focus") && !player.sees("btn_invite/Focus"));
     player.shot("edit");
+    player.tap("btn_public");
     player.tap("btn_edit");
+    EXPECT_EQ(user().Clan_status, "1");
     player.tap("btn_description");
     EXPECT_EQ(player.text_of("ClanDESC"), "We hunt kings after dark.");
     EXPECT_EQ(user().Clan_icon, 20);

@@ -97,6 +97,10 @@ TEST_F(ClassicTeam, SwapsStayOnTheScreenUntilTheyAreSavedIntoTheActiveDeck) {
     EXPECT_FALSE(is_listed(queen));
     tap("btn_skill_show");
     shot("skills");
+    tap("btn_skill_hide");
+    EXPECT_FALSE(user().TeamEditSkillView);
+    tap("btn_skill_show");
+    EXPECT_TRUE(user().TeamEditSkillView);
     EXPECT_EQ(account().decks[1].units, before.decks[1].units);
 
     network.lose_reply("setDeckUnits");

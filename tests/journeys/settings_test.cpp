@@ -93,6 +93,10 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
         sign_in(player, "purple moons");
         EXPECT_EQ(player.text_of("to_user"), "Stargazer");
         player.shot("restore");
+        player.tap("btn_cancelsync");
+        EXPECT_FALSE(player.sees("SyncPlayer") || player.preferences.has("GameID"));
+        player.tap(provider.restore_button);
+        sign_in(player, "purple moons");
         player.tap("btn_startsync");
         player.wait_for("StartPANEL");
 

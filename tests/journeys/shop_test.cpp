@@ -200,6 +200,14 @@ TEST(Shop, ExplainsItselfAndListsTheCollectorsBox) {
     player.shot("box");
     player.tap("btn_pull_rate");
     EXPECT_THAT(player.links.opened, ElementsAre(EndsWith("/pull-rates/" + language() + "/20/")));
+
+    const Object first = player.find("btn_card_info");
+    const std::string name = first["player"].get<CardTile>().face().card().name;
+    player.tap(first);
+    player.wait_for_scene("PlayerEditor");
+    EXPECT_EQ(player.text_of("_player_name"), name);
+    player.tap("btn_back");
+    player.wait_for_scene("Laden");
 }
 
 TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {

@@ -82,6 +82,28 @@ TEST(Startup, TheFormNamesTheLastRuleThatIsBroken) {
     EXPECT_EQ(message_after_creating(player, "Freebird"), "Error");
 }
 
+TEST(Startup, TheFormSpeaksEveryLanguageAndTheTermsCountAsReadOnceOpened) {
+    Player player;
+    player.launch();
+    const std::pair<const char*, const char*> languages[] = {{"btn_Spanisch", "Crear cuenta"},
+                                                             {"btn_French", "Créer un compte"},
+                                                             {"btn_Italienisch", "Crea un account"},
+                                                             {"btn_Portugiesisch", "Criar conta"}};
+    for (const auto& [button, heading] : languages) {
+        player.tap(button);
+        EXPECT_EQ(player.text_of("1114_create_an_account"), heading);
+    }
+    player.tap("btn_tos");
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/"));
+    player.type("InputField_PlayerName", "Lusitana");
+    player.tap("Toggle_gdpr");
+    player.tap("btn_create");
+    player.wait_for("DownloadSize");
+    EXPECT_EQ(player.preferences.get_text("Language"), "pt");
+    player.tap("DownloadSize/btn_stop");
+    EXPECT_TRUE(player.device.quit_requested());
+}
+
 TEST(Startup, ALostCreationReplyStillEndsInOneAccount) {
     Player player;
     player.launch();
@@ -161,6 +183,11 @@ TEST(Loader, WithoutTheServersListItGoesOnAndARefusedProfileOffersARetry) {
     EXPECT_TRUE(player.sees("serverErrorInfo"));
     player.tap("btn_again");
     player.wait_for("StartPANEL");
+
+    player.network.refuse("getUserProfil");
+    player.launch();
+    player.tap("LoadError/btn_stop");
+    EXPECT_TRUE(player.device.quit_requested());
 }
 
 TEST(Loader, EveryLessonHasItsPictureAndSizesReadWell) {

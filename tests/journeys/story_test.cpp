@@ -170,6 +170,10 @@ TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
     skip_dialogue(player);
     EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(10201), mission_named(10200)));
     player.shot("character-missions");
+    const int diamonds = player.account().diamonds;
+    player.tap(cell(player, "missions", 1)["btn_read_again"]);
+    skip_dialogue(player);
+    EXPECT_EQ(player.account().diamonds, diamonds);
     player.tap("btn_back");
     player.wait(0.5f);
     EXPECT_TRUE(player.can_reach(cell(player, "scroller_StoryPlayer", 0)["btn_chapter"]));

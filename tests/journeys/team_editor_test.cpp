@@ -185,6 +185,9 @@ TEST_F(TeamEditing, FiltersNarrowTheListAndSortKeysOrderIt) {
     tap("btn_apply_filter");
     EXPECT_TRUE(sees("Inventory_Empty"));
     shot("no-cards");
+    tap("btn_close_inventory");
+    EXPECT_FALSE(sees("Inventory"));
+    EXPECT_TRUE(can_reach(panel(1)));
 }
 
 TEST_F(TeamEditing, EveryFilterFindsCardsAndSkillsCountOnlyFromTheirLevel) {
@@ -240,6 +243,12 @@ TEST_F(TeamEditing, TheFirstVisitIsExplained) {
     start_at("TeamEditor", [&] { preferences.set_int("T_Team", 0); });
     for (int page = 1; page <= 3; ++page) {
         shot(fmt::format("tutorial-{}", page));
+        if (page == 3) {
+            tap("btn_repeat");
+            EXPECT_EQ(text_of("info_page"), "1 / 3");
+            tap("btn_next");
+            tap("btn_next");
+        }
         tap(page < 3 ? "btn_next" : "btn_check");
     }
     tap("btn_inventory");
