@@ -48,6 +48,13 @@ protected:
         player.wait_for_scene("Tavrinel3D");
         player.wait_for("_Tutorial");
         read_pages();
+        // The guide's hints give way to autoplay, which would not follow them.
+        player.wait_for("Panel_Tutorial_STEP/Text");
+        player.tap("autoplayButton_on");
+        EXPECT_FALSE(player.sees("Panel_Tutorial_STEP/Text"));
+        player.tap("autoplayButton_off");
+        battle.wait_for_turn();
+        EXPECT_TRUE(player.sees("Panel_Tutorial_STEP/Text"));
         fight();
         player.wait_for_scene("MainScreen");
         read_pages();

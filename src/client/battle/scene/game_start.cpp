@@ -203,6 +203,8 @@ void Tavrinel_GameStart::set_autoplay(bool on) {
     autoplayButton_on.set_active(offered && !on);
     autoplayButton_off.set_active(offered && on);
     game().device.keep_awake(on);
+    // A guided hint would ask for taps that autoplay makes; it waits until the player plays again.
+    sibling<Common_Tutorial>().Panel_Tutorial_STEP.set_active(!on && !over_);
 }
 
 void Tavrinel_GameStart::change_speed() {
