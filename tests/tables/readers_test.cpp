@@ -109,9 +109,9 @@ TEST(Tutorials, EntriesOfOneNameAddUp) {
 
 TEST(Story, MissionsOpenOneAfterTheOther) {
     const Story story = parse(R"(<s>
-        <story id="1" picture=""><desc/><missions><m>100</m><m>101</m><m>102</m></missions></story>
-        <story id="2" picture=""><desc/><missions><m>200</m><m>201</m></missions></story>
-        <story id="3" picture=""><desc/><missions><m>10100</m><m>10101</m></missions></story></s>)",
+        <story id="1" picture=""><desc/><tagline/><missions><m>100</m><m>101</m><m>102</m></missions></story>
+        <story id="2" picture=""><desc/><tagline/><missions><m>200</m><m>201</m></missions></story>
+        <story id="3" picture=""><desc/><tagline/><missions><m>10100</m><m>10101</m></missions></story></s>)",
                               read_story);
     const std::pair<std::set<int>, std::set<int>> done_and_open[] = {
         {{}, {100, 101, 10100}},

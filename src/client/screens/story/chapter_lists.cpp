@@ -11,6 +11,7 @@ void StoryCellView::SetData(const StoryData& data) {
     story_img.set_picture(bundles().Load_StoryMissionsImage(chapter.picture));
     story_id.set_text(tr(text_chapter, chapter.id));
     story_name.set_text(tr(chapter.desc));
+    story_tagline.set_text(tr(chapter.tagline));
     for (size_t difficulty = 0; difficulty < medals.size(); ++difficulty) {
         medals[difficulty].set_active(data.won.at(difficulty));
     }
@@ -50,8 +51,8 @@ void Story::switch_story(bool dir) {
     }
 }
 
-ENGINE_COMPONENT(StoryCellView, img_hud_box, story_img, story_id, story_name, blockStrory, medals,
-                 open_story);
+ENGINE_COMPONENT(StoryCellView, img_hud_box, story_img, story_id, story_name, story_tagline, blockStrory,
+                 medals, open_story);
 ENGINE_COMPONENT(StoryScrollerController, scroller);
 ENGINE_COMPONENT(Story, scroller_Story, scroller_StoryPlayer, canvas, btn_up, btn_down, switch_story);
 

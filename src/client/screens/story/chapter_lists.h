@@ -11,7 +11,7 @@ public:
     void SetData(const StoryData& data);
     void open_story() const;
 
-    Object img_hud_box, story_img, story_id, story_name, blockStrory;
+    Object img_hud_box, story_img, story_id, story_name, story_tagline, blockStrory;
     /// By difficulty.
     std::vector<Object> medals;
 
