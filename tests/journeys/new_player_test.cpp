@@ -355,8 +355,6 @@ TEST_F(NewPlayer, FinishesTheMainStoryOnNormal) {
         });
     };
     play_story_until(story_won);
-    std::cout << "MINUTES " << (player.now() - started_).count() / 60 << " cells " << cells_used_
-              << std::endl;
     // Within the first evening, energy cells included.
     EXPECT_LT(player.now() - started_, std::chrono::minutes(90));
     EXPECT_LE(cells_used_, 1);
