@@ -7,7 +7,7 @@ using namespace journey;
 namespace {
 
 constexpr int recruit_pack = 1, rune_offer = 13, energy_cell = 13;
-constexpr int rune_price = 40, diamonds_kept = 50;
+constexpr int diamonds_kept = 50;
 /// Packs that level-ups give, and the fragments that open one.
 constexpr int packs_in_the_bag[] = {1, 2, 3, 5, 6, 7};
 
@@ -41,7 +41,7 @@ protected:
         }
     }
 
-    /// Installs, wins the first battle that the game opens with and arrives at the hub.
+    /// Installs, plays the first battle that the game opens with and arrives at the hub.
     void start_fresh() {
         started_ = player.now();
         install();
@@ -169,7 +169,7 @@ protected:
             player.wait_for_scene("Laden");
         }
         player.tap("left");
-        while (user().Diamand >= rune_price + diamonds_kept) {
+        while (user().Diamand >= content().shop.at(rune_offer).cost + diamonds_kept) {
             buy(rune_offer);
         }
         back_to_hub();

@@ -94,7 +94,7 @@ TEST(Startup, TheFormSpeaksEveryLanguageAndTheTermsCountAsReadOnceOpened) {
         EXPECT_EQ(player.text_of("1114_create_an_account"), heading);
     }
     player.tap("btn_tos");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/"));
+    EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/#pt"));
     player.type("InputField_PlayerName", "Lusitana");
     player.tap("Toggle_gdpr");
     player.tap("btn_create");
