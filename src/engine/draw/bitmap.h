@@ -20,7 +20,7 @@ struct Bitmap {
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;
 
-    /// Nothing for a damaged file.
+    /// Nothing for a damaged file. Safe to call from several threads at once.
     static std::optional<Bitmap> from_png(std::string_view png);
     /// Throws when the file cannot be written.
     void save_png(const std::filesystem::path& file) const;

@@ -142,17 +142,26 @@ void FlatPainter::draw_stroke(const Placement& placement, const TextItem& text, 
     }
 }
 
-TextureCache::Texture FlatPainter::texture_of(const Placement& placement, const Quad& quad) {
-    if (!quad.picture) {
-        return {};
+void FlatPainter::want(const FlatItem& item) {
+    if (const Quad* quad = std::get_if<Quad>(&item.content); quad && quad->picture) {
+        textures_.want(quad->picture, scale_of(item.placement, *quad));
+    } else if (const Sprites* sprites = std::get_if<Sprites>(&item.content); sprites && sprites->picture) {
+        textures_.want(sprites->picture, TextureCache::any_scale);
     }
+}
+
+TextureCache::Texture FlatPainter::texture_of(const Placement& placement, const Quad& quad) {
+    return quad.picture ? textures_.get(quad.picture, scale_of(placement, quad)) : TextureCache::Texture{};
+}
+
+float FlatPainter::scale_of(const Placement& placement, const Quad& quad) const {
     if (placement.in_3d) {
-        return textures_.get(quad.picture, TextureCache::any_scale);
+        return TextureCache::any_scale;
     }
     const Vec2 stretch{glm::length(Vec2(placement.transform[0])), glm::length(Vec2(placement.transform[1]))};
     const Vec2 texels = glm::max(glm::abs(quad.uv.size()) * quad.picture.size(), 0.01f);
     const Vec2 scale = glm::abs(quad.area.size()) * stretch * pixels_per_unit_ / texels;
-    return textures_.get(quad.picture, std::max(scale.x, scale.y));
+    return std::max(scale.x, scale.y);
 }
 
 glm::ivec4 FlatPainter::scissor_of(const Placement& placement) const {

@@ -27,6 +27,9 @@ public:
     void draw(const FlatItem& item, const View& view);
     void flush() { batch_.flush(); }
 
+    /// Tells the textures what the item will draw.
+    void want(const FlatItem& item);
+
     /// True when nothing drawn before this item of the canvas would show.
     bool hides_everything(const FlatItem& item);
 
@@ -45,6 +48,8 @@ private:
     void draw_stroke(const Placement& placement, const TextItem& text, const Mat4& transform,
                      const Stroke& stroke);
     TextureCache::Texture texture_of(const Placement& placement, const Quad& quad);
+    /// The number of screen pixels that one pixel of the quad's picture takes.
+    float scale_of(const Placement& placement, const Quad& quad) const;
     glm::ivec4 scissor_of(const Placement& placement) const;
 
     TextureCache& textures_;

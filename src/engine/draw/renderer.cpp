@@ -29,11 +29,16 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     }
     const auto cover = std::find_if(canvas.rbegin(), canvas.rend(),
                                     [&](const FlatItem* item) { return flat_.hides_everything(*item); });
-    if (cover != canvas.rend()) {
+    const bool covered = cover != canvas.rend();
+    if (covered) {
         canvas.erase(canvas.begin(), cover.base() - 1);
-    } else if (items.camera) {
+    }
+    const bool in_space = items.camera && !covered;
+    want_textures(canvas, in_space ? &items : nullptr);
+
+    if (in_space) {
         space_.draw(items, pixels);
-    } else {
+    } else if (!covered) {
         gl::clear(Color::rgb(0x000000));
     }
 
@@ -44,6 +49,23 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     flat_.flush();
     space_.end_frame();
     textures_.end_frame();
+}
+
+void Renderer::want_textures(const std::vector<const FlatItem*>& canvas, const Frame::Items* space) {
+    for (const FlatItem* item : canvas) {
+        flat_.want(*item);
+    }
+    if (space) {
+        for (const FlatItem& item : space->space) {
+            flat_.want(item);
+        }
+        for (const MeshItem& mesh : space->meshes) {
+            if (mesh.material.picture) {
+                textures_.want(mesh.material.picture, TextureCache::any_scale);
+            }
+        }
+    }
+    textures_.decode_wanted();
 }
 
 Bitmap Renderer::read_back(glm::ivec2 pixels) const {

@@ -14,6 +14,9 @@ public:
     Bitmap read_back(glm::ivec2 pixels) const;
 
 private:
+    /// Decodes the pictures that the canvas, and the space when it is drawn, need, before any is drawn.
+    void want_textures(const std::vector<const FlatItem*>& canvas, const Frame::Items* space);
+
     TextureCache textures_;
     FlatPainter flat_{textures_};
     SpacePainter space_{textures_, flat_};

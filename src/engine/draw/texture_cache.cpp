@@ -1,6 +1,9 @@
 #include "engine/draw/texture_cache.h"
 
-#include "engine/draw/bitmap.h"
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "support/log.h"
 
 namespace engine {
@@ -26,13 +29,10 @@ int halvings_for(Vec2 size, float scale) {
 
 TextureCache::Texture TextureCache::get(const Picture& picture, float scale) {
     const int halvings = halvings_for(picture.size(), scale);
-    auto found = entries_.find(picture.file().get());
-    if (found == entries_.end()) {
-        found = entries_.emplace(picture.file().get(), load(picture, halvings)).first;
-    } else if (found->second.file.expired() || found->second.halvings > halvings) {
-        replaced_.push_back(std::exchange(found->second, load(picture, halvings)));
+    if (lacks(picture, halvings)) {
+        keep(picture, upload(picture, decode(picture, halvings)));
     }
-    Entry& entry = found->second;
+    Entry& entry = entries_.at(picture.file().get());
     entry.last_frame = frame_;
     const bool minified = scale * float(1 << entry.halvings) < smallest_plain_scale;
     if (minified && !entry.has_mipmaps) {
@@ -43,6 +43,56 @@ TextureCache::Texture TextureCache::get(const Picture& picture, float scale) {
         entry.bytes += entry.bytes / 3;
     }
     return {entry.texture, entry.opaque, minified};
+}
+
+bool TextureCache::lacks(const Picture& picture, int halvings) const {
+    const auto found = entries_.find(picture.file().get());
+    return found == entries_.end() || found->second.file.expired() || found->second.halvings > halvings;
+}
+
+void TextureCache::keep(const Picture& picture, Entry entry) {
+    const auto [found, added] = entries_.try_emplace(picture.file().get());
+    if (!added) {
+        replaced_.push_back(std::move(found->second));
+    }
+    found->second = std::move(entry);
+}
+
+void TextureCache::want(const Picture& picture, float scale) {
+    const int halvings = halvings_for(picture.size(), scale);
+    if (lacks(picture, halvings)) {
+        wanted_.emplace_back(picture, halvings);
+    }
+}
+
+void TextureCache::decode_wanted() {
+    // The sharpest that the frame asks for, once.
+    std::ranges::sort(wanted_, {},
+                      [](const auto& wanted) { return std::pair(wanted.first.file().get(), wanted.second); });
+    const auto [first, last] =
+        std::ranges::unique(wanted_, {}, [](const auto& wanted) { return wanted.first; });
+    wanted_.erase(first, last);
+    if (wanted_.size() > 1) {
+        std::vector<Decoded> decoded(wanted_.size());
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t index = next++; index < wanted_.size(); index = next++) {
+                decoded[index] = decode(wanted_[index].first, wanted_[index].second);
+            }
+        };
+        {
+            std::vector<std::jthread> helpers(
+                std::min<size_t>(wanted_.size(), std::thread::hardware_concurrency()) - 1);
+            for (std::jthread& helper : helpers) {
+                helper = std::jthread(work);
+            }
+            work();
+        }
+        for (size_t index = 0; index < wanted_.size(); ++index) {
+            keep(wanted_[index].first, upload(wanted_[index].first, std::move(decoded[index])));
+        }
+    }
+    wanted_.clear();
 }
 
 void TextureCache::end_frame() {
@@ -58,23 +108,31 @@ void TextureCache::end_frame() {
     ++frame_;
 }
 
-TextureCache::Entry TextureCache::load(const Picture& picture, int halvings) {
+TextureCache::Decoded TextureCache::decode(const Picture& picture, int halvings) {
     std::optional<Bitmap> bitmap = Bitmap::from_png(picture.file()->png);
-    if (!bitmap) {
+    if (bitmap) {
+        bitmap->premultiply();
+        for (int step = 0; step < halvings; ++step) {
+            bitmap = bitmap->halved();
+        }
+    }
+    const bool opaque = bitmap && bitmap->opaque();
+    return {std::move(bitmap), halvings, opaque};
+}
+
+TextureCache::Entry TextureCache::upload(const Picture& picture, Decoded decoded) {
+    if (!decoded.bitmap) {
         support::log::error("the picture {} is damaged", picture.name());
-        bitmap = Bitmap{{1, 1}, {glm::u8vec4(0)}};
+        decoded.bitmap = Bitmap{{1, 1}, {glm::u8vec4(0)}};
     }
-    bitmap->premultiply();
-    for (int step = 0; step < halvings; ++step) {
-        bitmap = bitmap->halved();
-    }
-    Entry entry{.file = picture.file(), .halvings = halvings, .opaque = bitmap->opaque()};
-    entry.bytes = bitmap->pixels.size() * 4;
+    const Bitmap& bitmap = *decoded.bitmap;
+    Entry entry{.file = picture.file(), .halvings = decoded.halvings, .opaque = decoded.opaque};
+    entry.bytes = bitmap.pixels.size() * 4;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     // Otherwise Mesa sets memory aside for mipmaps that most pictures never get.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->size.x, bitmap->size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap->pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     return entry;
 }
 

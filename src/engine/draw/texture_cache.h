@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/bitmap.h"
 #include "engine/draw/gl.h"
 #include "engine/draw/picture.h"
 
@@ -24,10 +26,22 @@ public:
     /// `scale` is the number of screen pixels that one pixel of the picture takes.
     Texture get(const Picture& picture, float scale);
 
+    /// Notes a picture that the coming frame draws. `decode_wanted` then decodes those without a texture
+    /// side by side, so that a scene's first frame waits for its largest picture rather than for all.
+    void want(const Picture& picture, float scale);
+    void decode_wanted();
+
     /// Frees the textures of pictures that are gone and, when memory is tight, those not drawn of late.
     void end_frame();
 
 private:
+    /// Pixels ready for a texture; made without OpenGL, on any thread.
+    struct Decoded {
+        std::optional<Bitmap> bitmap;
+        int halvings = 0;
+        bool opaque = false;
+    };
+
     struct Entry {
         std::weak_ptr<const PictureFile> file;
         gl::Texture texture;
@@ -38,9 +52,14 @@ private:
         long last_frame = 0;
     };
 
-    static Entry load(const Picture& picture, int halvings);
+    /// Whether drawing the picture with this many halvings needs a new texture.
+    bool lacks(const Picture& picture, int halvings) const;
+    static Decoded decode(const Picture& picture, int halvings);
+    static Entry upload(const Picture& picture, Decoded decoded);
+    void keep(const Picture& picture, Entry entry);
 
     std::unordered_map<const PictureFile*, Entry> entries_;
+    std::vector<std::pair<Picture, int>> wanted_;
     /// Kept until the frame ends, since quads that wait in a batch may still use them.
     std::vector<Entry> replaced_;
     long frame_ = 0;
