@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <random>
 
@@ -16,6 +18,14 @@ namespace {
 constexpr double longest_frame = 0.1;
 
 World* current_world = nullptr;
+
+/// Pictures, textures and scenes of several MiB come and go with every change of scene. Left to itself,
+/// malloc raises the size from which it maps memory apart each time one such block is freed, then keeps the
+/// next ones in its heaps, which only grow. A fixed threshold hands them back to the system when freed.
+void give_large_blocks_back() {
+    constexpr int mapped_from = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, mapped_from);
+}
 
 /// Doomed objects included.
 void collect_components(const Node& node, std::vector<std::shared_ptr<Component>>& components) {
@@ -53,6 +63,7 @@ World::World(Bundle builtin, Mixer& mixer, unsigned seed)
     root_->shown = true;
     root_->size = canvas_;
     current_world = this;
+    give_large_blocks_back();
 }
 
 World::~World() {
