@@ -1,43 +1,13 @@
 // How the game feels on a machine without a graphics card: its start, its frames and its memory.
 
-#include "bench.h"
-#include "engine/draw/bitmap.h"
-#include "engine/draw/frame.h"
-#include "engine/draw/window.h"
+#include "frame_meter.h"
 #include "journeys/harness/battle_driver.h"
 
 namespace {
 
 using namespace journey;
 
-/// Draws every frame that the player plays, and keeps how long each took.
-class FrameMeter {
-public:
-    explicit FrameMeter(Player& player) : player_(player) {
-        player.each_frame = [this] {
-            logic_.push_back(std::chrono::duration<double, std::milli>(player_.last_tick).count());
-            whole_.push_back(logic_.back() + bench::milliseconds_of([this] { draw(); }));
-        };
-    }
-    ~FrameMeter() { player_.each_frame = {}; }
-
-    void draw() {
-        world().draw(frame_);
-        window_.capture(frame_);
-    }
-
-    void report(const std::string& where) {
-        bench::at_most(where + ": 99 of 100 frames", bench::percentile(std::exchange(whole_, {}), 99), 33,
-                       "ms");
-        bench::at_most(where + ": their logic", bench::percentile(std::exchange(logic_, {}), 99), 2, "ms");
-    }
-
-private:
-    Player& player_;
-    Window window_{{.off_screen = true}};
-    Frame frame_;
-    std::vector<double> logic_, whole_;
-};
+using bench::FrameMeter;
 
 const bench::Benchmark start("start", [](const bench::Arguments&) {
     std::optional<Player> player;

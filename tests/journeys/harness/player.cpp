@@ -1,6 +1,7 @@
 #include "journeys/harness/player.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include "engine/draw/frame.h"
 #include "engine/draw/window.h"
@@ -24,6 +25,12 @@ constexpr const char* hint_flags[] = {"MainScreen_STEP", "StoryMissionen_STEP_1"
 std::string environment(const char* name, const char* otherwise) {
     const char* value = std::getenv(name);
     return value ? value : otherwise;
+}
+
+std::chrono::nanoseconds thread_time() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 } // namespace
@@ -151,8 +158,10 @@ void Player::frame() {
     }
     input_.window_size = window_size;
     const auto start = std::chrono::steady_clock::now();
+    const auto work_start = thread_time();
     game_->tick(input_, seconds);
     last_tick = std::chrono::steady_clock::now() - start;
+    last_tick_work = thread_time() - work_start;
     input_.next_frame();
     if (each_frame) {
         each_frame();

@@ -108,6 +108,8 @@ public:
     std::function<void()> each_frame;
     /// The real time that the last frame's logic took.
     std::chrono::nanoseconds last_tick{};
+    /// The processor time that it took on this thread, which other programs on the machine do not inflate.
+    std::chrono::nanoseconds last_tick_work{};
 
 private:
     // Before the server, which reads it.
