@@ -21,10 +21,12 @@ World* current_world = nullptr;
 
 /// Pictures, textures and scenes of several MiB come and go with every change of scene. Left to itself,
 /// malloc raises the size from which it maps memory apart each time one such block is freed, then keeps the
-/// next ones in its heaps, which only grow. A fixed threshold hands them back to the system when freed.
+/// next ones in its heaps, which only grow. A fixed threshold hands them back to the system when freed. The
+/// heap then keeps some free room at its end, or each frame would hand memory back and fault it in again.
 void give_large_blocks_back() {
-    constexpr int mapped_from = 128 << 10;
+    constexpr int mapped_from = 128 << 10, room_kept = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, mapped_from);
+    mallopt(M_TRIM_THRESHOLD, room_kept);
 }
 
 /// Doomed objects included.
