@@ -71,6 +71,9 @@ const bench::Benchmark benchmark("memory", [](const bench::Arguments& arguments)
             battle(player);
         }
         change_scenes(player, std::min(4, changes - 4 * done));
+        if (done % 10 == 9) {
+            fmt::print("  after {} rounds: {:.1f} MiB\n", done + 1, bench::resident_mib());
+        }
     }
     const double end = bench::resident_mib();
     fmt::print(
