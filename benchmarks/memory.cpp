@@ -61,9 +61,10 @@ const bench::Benchmark benchmark("memory", [](const bench::Arguments& arguments)
             window.show(frame);
         }
     };
-    // Once through everything, so that what stays for good is already there.
+    // Twice through everything, so that what stays for good, and the caches of pictures and letters, are
+    // full.
     battle(player);
-    change_scenes(player, std::size(round_trip));
+    change_scenes(player, 2 * std::size(round_trip));
     const double start = bench::resident_mib();
 
     for (int done = 0; done < std::max(battles, changes / 4); ++done) {
@@ -77,7 +78,7 @@ const bench::Benchmark benchmark("memory", [](const bench::Arguments& arguments)
     }
     const double end = bench::resident_mib();
     fmt::print(
-        "resident memory after a first round, and after {} battles and {} scene changes: {:.1f}, "
+        "resident memory after two rounds, and after {} battles and {} scene changes: {:.1f}, "
         "{:.1f} MiB\n",
         battles, changes, start, end);
     bench::at_most(fmt::format("memory growth over {} battles and {} scene changes", battles, changes),
