@@ -75,6 +75,48 @@ TEST_F(Drawing, AveragesFineDetailWhenSmallAndBringsItBackWhenLarge) {
     EXPECT_EQ(pixel(50, 0), black);
 }
 
+TEST_F(Drawing, DecodesTheManyNewPicturesOfAFrameEachInItsPlace) {
+    std::vector<glm::u8vec4> colours;
+    for (int index = 0; index < 16; ++index) {
+        const glm::u8vec4 colour(index * 16, 255 - index * 16, index % 2 * 255, 255);
+        colours.push_back(colour);
+        const Picture picture = picture_of({300, 300}, [&](int, int) { return colour; });
+        const Vec2 corner(-100 + index % 4 * 50, -100 + index / 4 * 50);
+        frame_.add_quad({}, {{corner, corner + 50.f}, picture});
+        // The same picture larger, under the first: it is decoded once, at the larger size.
+        frame_.add_quad({.layer = -1}, {whole_, picture});
+    }
+    for (int index = 0; index < 16; ++index) {
+        EXPECT_EQ(pixel(-75 + index % 4 * 50, -75 + index / 4 * 50), colours[index]) << index;
+    }
+}
+
+TEST(Bitmap, TakesDamagedOrOutsizedFilesForNothing) {
+    const ::testing::TempFolder folder;
+    Bitmap{{2, 2}, std::vector<glm::u8vec4>(4, red)}.save_png(folder.path() / "small.png");
+    const std::string png = support::read_file(folder.path() / "small.png").value();
+    ASSERT_TRUE(Bitmap::from_png(png));
+    EXPECT_EQ(Bitmap::from_png(png)->at(1, 1), red);
+
+    // A header that claims 9000 by 9000 pixels, with a checksum that fits it.
+    std::string outsized = png;
+    outsized.replace(16, 8, std::string("\x00\x00\x23\x28\x00\x00\x23\x28", 8));
+    std::uint32_t crc = ~0u;
+    for (const char byte : outsized.substr(12, 17)) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+        }
+    }
+    for (int index = 0; index < 4; ++index) {
+        outsized[29 + index] = char(~crc >> (24 - 8 * index));
+    }
+    for (const std::string& damaged :
+         {std::string(), std::string("not a picture"), png.substr(0, png.size() / 2), outsized}) {
+        EXPECT_FALSE(Bitmap::from_png(damaged)) << damaged.size();
+    }
+}
+
 TEST_F(Drawing, CentresCapitalsInEveryFaceEvenAfterTheAtlasHasFilled) {
     const Assets assets(Bundle::open(support::content_folder() / "builtin.bundle"));
     const auto add_text = [&](const std::string& text, const TextStyle& style, Color color) {

@@ -81,8 +81,8 @@ void TextureCache::decode_wanted() {
             }
         };
         {
-            std::vector<std::jthread> helpers(
-                std::min<size_t>(wanted_.size(), std::thread::hardware_concurrency()) - 1);
+            const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+            std::vector<std::jthread> helpers(std::min(wanted_.size(), cores) - 1);
             for (std::jthread& helper : helpers) {
                 helper = std::jthread(work);
             }
