@@ -27,16 +27,19 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     if (items.camera) {
         std::erase_if(canvas, [](const FlatItem* item) { return item->placement.layer < 0; });
     }
+    // All at once, so that a picture that covers the rest is decoded beside the others.
+    for (const FlatItem* item : canvas) {
+        flat_.want(*item);
+    }
+    textures_.decode_wanted();
     const auto cover = std::find_if(canvas.rbegin(), canvas.rend(),
                                     [&](const FlatItem* item) { return flat_.hides_everything(*item); });
     const bool covered = cover != canvas.rend();
     if (covered) {
         canvas.erase(canvas.begin(), cover.base() - 1);
     }
-    const bool in_space = items.camera && !covered;
-    want_textures(canvas, in_space ? &items : nullptr);
-
-    if (in_space) {
+    if (items.camera && !covered) {
+        want_space_textures(items);
         space_.draw(items, pixels);
     } else if (!covered) {
         gl::clear(Color::rgb(0x000000));
@@ -51,18 +54,13 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     textures_.end_frame();
 }
 
-void Renderer::want_textures(const std::vector<const FlatItem*>& canvas, const Frame::Items* space) {
-    for (const FlatItem* item : canvas) {
-        flat_.want(*item);
+void Renderer::want_space_textures(const Frame::Items& items) {
+    for (const FlatItem& item : items.space) {
+        flat_.want(item);
     }
-    if (space) {
-        for (const FlatItem& item : space->space) {
-            flat_.want(item);
-        }
-        for (const MeshItem& mesh : space->meshes) {
-            if (mesh.material.picture) {
-                textures_.want(mesh.material.picture, TextureCache::any_scale);
-            }
+    for (const MeshItem& mesh : items.meshes) {
+        if (mesh.material.picture) {
+            textures_.want(mesh.material.picture, TextureCache::any_scale);
         }
     }
     textures_.decode_wanted();

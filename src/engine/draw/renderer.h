@@ -14,8 +14,8 @@ public:
     Bitmap read_back(glm::ivec2 pixels) const;
 
 private:
-    /// Decodes the pictures that the canvas, and the space when it is drawn, need, before any is drawn.
-    void want_textures(const std::vector<const FlatItem*>& canvas, const Frame::Items* space);
+    /// Decodes the pictures of the space and its meshes side by side, before any is drawn.
+    void want_space_textures(const Frame::Items& items);
 
     TextureCache textures_;
     FlatPainter flat_{textures_};
