@@ -65,6 +65,7 @@ const bench::Benchmark benchmark("memory", [](const bench::Arguments& arguments)
     // full.
     battle(player);
     change_scenes(player, 2 * std::size(round_trip));
+    player.network.sent.clear();
     const double start = bench::resident_mib();
 
     for (int done = 0; done < std::max(battles, changes / 4); ++done) {
@@ -72,6 +73,8 @@ const bench::Benchmark benchmark("memory", [](const bench::Arguments& arguments)
             battle(player);
         }
         change_scenes(player, std::min(4, changes - 4 * done));
+        // The harness keeps every request; that is not the game's memory.
+        player.network.sent.clear();
         if (done % 10 == 9) {
             fmt::print("  after {} rounds: {:.1f} MiB\n", done + 1, bench::resident_mib());
         }
