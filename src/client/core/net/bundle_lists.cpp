@@ -4,6 +4,7 @@
 
 #include "client/core/net/api.h"
 #include "client/core/net/fetch.h"
+#include "client/core/net/file_downloader.h"
 #include "client/core/state/asset_bundle_handler.h"
 #include "protocol/json.h"
 #include "support/crypto.h"
@@ -51,14 +52,16 @@ BundleLists::BundleLists() : serverAssets(read_list(server_list).value_or(protoc
     }
 }
 
-void BundleLists::store_device_list(const std::string& json) {
-    saveFile(asset_folder() / device_list, json);
+bool BundleLists::store_device_list(const std::string& json) {
+    const bool saved = saveFile(asset_folder() / device_list, json);
     *this = BundleLists();
+    return saved;
 }
 
-void BundleLists::store_server_list(const std::string& json) {
-    saveFile(asset_folder() / server_list, json);
+bool BundleLists::store_server_list(const std::string& json) {
+    const bool saved = saveFile(asset_folder() / server_list, json);
     *this = BundleLists();
+    return saved;
 }
 
 std::vector<ListedBundle> BundleLists::offered() const {
@@ -113,6 +116,7 @@ Task<bool> BundleLists::downloadAsset(ListedBundle bundle,
         co_return false;
     }
     if (!saveFile(bundle_file(bundle.name), response.body)) {
+        warn_of_full_storage(bundle.size);
         co_return false;
     }
     bundles().release(bundle.name);
