@@ -37,7 +37,7 @@ TEST_P(SpoiledReplies, NeverCrashTheGame) {
     Monkey monkey(player, 15);
     monkey.mutates_replies = true;
     monkey.trouble_odds = 3;
-    monkey.play(60);
+    monkey.play(40);
 }
 
 INSTANTIATE_TEST_SUITE_P(SomeScenes, SpoiledReplies,

@@ -154,8 +154,6 @@ void Monkey::act() {
     }
     player_.wait(static_cast<float>(random_() % 5) / 10);
     release_due();
-    std::fprintf(stderr, "SCENE %s\n", world().scene_name().c_str());
-    std::fprintf(stderr, "AT %s %.1f\n", world().scene_name().c_str(), world().time.steady);
     visited_.insert(world().scene_name());
     note_way_on();
 }
@@ -165,9 +163,7 @@ void Monkey::make_trouble() {
         return;
     }
     const std::string endpoint = player_.requests()[random_() % player_.requests().size()].endpoint;
-    const unsigned kind = random_() % (mutates_replies ? 4 : 3);
-    std::fprintf(stderr, "TROUBLE %u %s in %s\n", kind, endpoint.c_str(), world().scene_name().c_str());
-    switch (kind) {
+    switch (random_() % (mutates_replies ? 5 : 4)) {
         case 0:
             player_.network.lose_reply(endpoint);
             break;
@@ -177,6 +173,11 @@ void Monkey::make_trouble() {
         case 2:
             player_.network.hold(endpoint);
             delayed_.push_back({endpoint, world().time.steady + 0.5 + random_() % 80 / 10.0});
+            break;
+        case 3:
+            // The connection drops for a while.
+            player_.device.online = false;
+            delayed_.push_back({"", world().time.steady + 0.5 + random_() % 50 / 10.0});
             break;
         default:
             player_.network.spoil(endpoint, [seed = random_()](platform::HttpResponse& response) {
@@ -191,6 +192,9 @@ void Monkey::release_due() {
         if (delayed.until > world().time.steady) {
             return false;
         }
+        if (delayed.endpoint.empty()) {
+            player_.device.online = true;
+        }
         player_.network.release(delayed.endpoint);
         return true;
     });
@@ -199,6 +203,7 @@ void Monkey::release_due() {
 void Monkey::calm_down() {
     delayed_.clear();
     player_.network.mend();
+    player_.device.online = true;
     player_.wait(2);
 }
 

@@ -36,6 +36,7 @@ public:
     double patience = 45;
 
 private:
+    /// A held reply, or the end of a time offline with no endpoint.
     struct Delayed {
         std::string endpoint;
         double until;

@@ -68,9 +68,12 @@ void TestNetwork::spoil(const std::string& endpoint, std::function<void(platform
 void TestNetwork::edit_reply(const std::string& endpoint, std::function<void(protocol::RootObject&)> edit,
                              int times) {
     const auto change = [edit](platform::HttpResponse& response) {
-        protocol::RootObject root = protocol::from_json<protocol::RootObject>(response.body).value();
-        edit(root);
-        response.body = protocol::to_json(root);
+        // Another request of the endpoint, such as a download, may have been answered first.
+        std::optional<protocol::RootObject> root = protocol::from_json<protocol::RootObject>(response.body);
+        if (root) {
+            edit(*root);
+            response.body = protocol::to_json(*root);
+        }
     };
     spoil(endpoint, change, times);
 }
