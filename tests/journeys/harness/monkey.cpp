@@ -1,7 +1,5 @@
 #include "journeys/harness/monkey.h"
 
-#include "testing/mutation.h"
-
 #include "client/core/state/battle_load.h"
 #include "client/core/state/card_database.h"
 #include "client/screens/story/story_rows.h"
@@ -11,30 +9,28 @@
 #include "server/account/refills.h"
 #include "server/core/call.h"
 #include "support/text.h"
+#include "testing/mutation.h"
 
 namespace journey {
 
 namespace {
 
 /// What a careless or mischievous player types.
-constexpr const char* odd_texts[] = {
-    "",
-    "a",
-    "Stargazer",
-    "   ",
-    "Ünïcødé ßpäß",
-    "日本語のなまえ",
-    "🐉🔥✨",
-    "'; DROP TABLE accounts; --",
-    "../../../etc/passwd",
-    "%s%s%n{}{0}",
-    "<b>&amp;</b>",
-    "\"\\\t\n",
-    "9999999999999999999999",
-    "-1",
-    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-    "xxxx",
-};
+const std::string odd_texts[] = {"",
+                                 "a",
+                                 "Stargazer",
+                                 "   ",
+                                 "Ünïcødé ßpäß",
+                                 "日本語のなまえ",
+                                 "🐉🔥✨",
+                                 "'; DROP TABLE accounts; --",
+                                 "../../../etc/passwd",
+                                 "%s%s%n{}{0}",
+                                 "<b>&amp;</b>",
+                                 "\"\\\t\n",
+                                 "9999999999999999999999",
+                                 "-1",
+                                 std::string(120, 'x')};
 
 constexpr Key odd_keys[] = {Key::escape, Key::enter, Key::backspace, Key::erase,
                             Key::left,   Key::right, Key::home,      Key::end};
@@ -144,9 +140,12 @@ void Monkey::act() {
         player_.press_key(odd_keys[random_() % std::size(odd_keys)]);
     } else {
         const bool anywhere_at_all = targets.empty() || one_in(10);
-        player_.press(anywhere_at_all ? anywhere() : targets.front().bounds().centre());
+        // The press may end the scene that the targets are in.
+        const Vec2 from = anywhere_at_all ? anywhere() : targets.front().bounds().centre();
+        const Vec2 to = targets.size() > 1 && one_in(2) ? targets[1].bounds().centre() : anywhere();
+        player_.press(from);
         if (one_in(6)) {
-            player_.move(targets.size() > 1 && one_in(2) ? targets[1].bounds().centre() : anywhere());
+            player_.move(to);
         } else if (one_in(20)) {
             player_.wait(1.1f);
         }
