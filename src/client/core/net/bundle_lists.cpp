@@ -52,10 +52,9 @@ BundleLists::BundleLists() : serverAssets(read_list(server_list).value_or(protoc
     }
 }
 
-bool BundleLists::store_device_list(const std::string& json) {
-    const bool saved = saveFile(asset_folder() / device_list, json);
+void BundleLists::store_device_list(const std::string& json) {
+    saveFile(asset_folder() / device_list, json);
     *this = BundleLists();
-    return saved;
 }
 
 bool BundleLists::store_server_list(const std::string& json) {

@@ -19,8 +19,8 @@ public:
     BundleLists();
 
     bool has_device_list() const { return has_device_list_; }
-    /// Both store a list as the server sent it, and say whether the disk took it.
-    bool store_device_list(const std::string& json);
+    /// Both store a list as the server sent it; the server's says whether the disk took it.
+    void store_device_list(const std::string& json);
     bool store_server_list(const std::string& json);
 
     /// Card bundles first. Entries whose names could lead out of the data folder are left out.
