@@ -23,6 +23,8 @@ public:
     void set_int(const std::string& key, int value) { set(key, value); }
     void set_text(const std::string& key, std::string value) { set(key, std::move(value)); }
     void remove(const std::string& key);
+    /// Whether the disk has refused the last change; the file then still holds what was saved before.
+    bool unsaved() const { return unsaved_; }
 
 private:
     using Value = std::variant<int, std::string>;

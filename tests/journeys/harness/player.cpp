@@ -112,6 +112,7 @@ void Player::launch() {
     window_.reset();
     game_.reset();
     input_ = {};
+    device.forget_quit();
     game_ = std::make_unique<Game>(
         Platform{preferences, network, device, links, mixer, [this] { return now(); }}, options);
     frame();

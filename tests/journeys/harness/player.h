@@ -55,6 +55,7 @@ public:
     void drag(const Object& object, Vec2 to, float pause = 0);
     /// Taps the text field and replaces what it holds.
     void type(const std::string& field, const std::string& text);
+    void type(const Object& field, const std::string& text);
     void press_key(Key key);
 
     // The pointer step by step, in canvas units.
@@ -89,6 +90,9 @@ public:
     /// fails the test, also if only one of its translations would.
     void shot(const std::string& moment = {}, float settle = 0.6f);
 
+    /// Throws as a step that cannot be done does, with a picture "-failure".
+    [[noreturn]] void give_up(const std::string& why) { fail(why); }
+
     /// Lets errors pass that contain this text.
     void expect_error(const std::string& text) { expected_errors_.push_back(text); }
 
@@ -122,6 +126,8 @@ public:
 private:
     [[noreturn]] void fail(const std::string& why);
     Vec2 reach(const Object& object);
+    /// Clears a focused field of that many bytes and types the text.
+    void replace_typed(size_t length, const std::string& text);
     void install_bundles();
     void save_picture(const std::string& moment);
     void listen_to_log();

@@ -106,7 +106,16 @@ void Player::drag(const Object& object, Vec2 to, float pause) {
 
 void Player::type(const std::string& field, const std::string& text) {
     tap(field);
-    input_.keys.assign(find(field).get<TextField>().value.size() + 1, Key::backspace);
+    replace_typed(find(field).get<TextField>().value.size(), text);
+}
+
+void Player::type(const Object& field, const std::string& text) {
+    tap(field);
+    replace_typed(field.get<TextField>().value.size(), text);
+}
+
+void Player::replace_typed(size_t length, const std::string& text) {
+    input_.keys.assign(length + 1, Key::backspace);
     input_.keys.front() = Key::end;
     input_.text = text;
     frame();

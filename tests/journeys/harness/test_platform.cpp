@@ -1,12 +1,31 @@
 #include "journeys/harness/test_platform.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include "protocol/json.h"
 #include "support/text.h"
 
 namespace journey {
+
+FullDisk::FullDisk(TestDevice& device, bool admitted) : device_(device), storage_mb_(device.storage_mb) {
+    if (admitted) {
+        device.storage_mb = 0;
+    }
+    // A write past the limit then fails with an error in place of the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk() {
+    const rlimit any{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &any);
+    device_.storage_mb = storage_mb_;
+}
 
 platform::HttpHandle TestNetwork::send(platform::HttpRequest request, Callback on_done) {
     const std::vector<std::string> segments = support::split(request.url, '/');
@@ -49,9 +68,12 @@ void TestNetwork::spoil(const std::string& endpoint, std::function<void(platform
 void TestNetwork::edit_reply(const std::string& endpoint, std::function<void(protocol::RootObject&)> edit,
                              int times) {
     const auto change = [edit](platform::HttpResponse& response) {
-        protocol::RootObject root = protocol::from_json<protocol::RootObject>(response.body).value();
-        edit(root);
-        response.body = protocol::to_json(root);
+        // Another request of the endpoint, such as a download, may have been answered first.
+        std::optional<protocol::RootObject> root = protocol::from_json<protocol::RootObject>(response.body);
+        if (root) {
+            edit(*root);
+            response.body = protocol::to_json(*root);
+        }
     };
     spoil(endpoint, change, times);
 }

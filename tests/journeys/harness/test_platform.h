@@ -19,12 +19,31 @@ struct TestDevice : platform::Device {
     bool network_reachable() const override { return online; }
     std::string app_version() const override { return version; }
     void keep_awake(bool on) override { awake = on; }
+    /// As for a new process: no wish to quit yet.
+    void forget_quit() {
+        static_cast<platform::Device&>(*this) = static_cast<const platform::Device&>(TestDevice());
+    }
 
     std::int64_t storage_mb = 10000;
     std::string language = "en";
     bool online = true;
     std::string version = support::game_version();
     bool awake = false;
+};
+
+/// While it lives, the device says that it has no room, and every write of a file in this process fails as
+/// on a full disk.
+class FullDisk {
+public:
+    /// With `admitted` false the device still claims room, as when a write fails for another reason.
+    explicit FullDisk(TestDevice& device, bool admitted = true);
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    TestDevice& device_;
+    std::int64_t storage_mb_;
 };
 
 /// Notes the addresses that the game opens.
@@ -76,6 +95,13 @@ public:
     /// Replies of that endpoint wait until it is released.
     void hold(const std::string& endpoint) { held_endpoints_.insert(endpoint); }
     void release(const std::string& endpoint) { held_endpoints_.erase(endpoint); }
+
+    /// Ends all spoiling, refusing and holding back; held replies arrive with the next pump.
+    void mend() {
+        spoilers_.clear();
+        refused_.clear();
+        held_endpoints_.clear();
+    }
 
     int count(const std::string& endpoint) const;
 

@@ -4,6 +4,7 @@
 
 #include "client/core/net/api.h"
 #include "client/core/net/fetch.h"
+#include "client/core/net/file_downloader.h"
 #include "client/core/state/asset_bundle_handler.h"
 #include "protocol/json.h"
 #include "support/crypto.h"
@@ -56,9 +57,10 @@ void BundleLists::store_device_list(const std::string& json) {
     *this = BundleLists();
 }
 
-void BundleLists::store_server_list(const std::string& json) {
-    saveFile(asset_folder() / server_list, json);
+bool BundleLists::store_server_list(const std::string& json) {
+    const bool saved = saveFile(asset_folder() / server_list, json);
     *this = BundleLists();
+    return saved;
 }
 
 std::vector<ListedBundle> BundleLists::offered() const {
@@ -113,6 +115,7 @@ Task<bool> BundleLists::downloadAsset(ListedBundle bundle,
         co_return false;
     }
     if (!saveFile(bundle_file(bundle.name), response.body)) {
+        warn_of_full_storage(bundle.size);
         co_return false;
     }
     bundles().release(bundle.name);

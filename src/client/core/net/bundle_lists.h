@@ -19,9 +19,9 @@ public:
     BundleLists();
 
     bool has_device_list() const { return has_device_list_; }
-    /// Both store a list as the server sent it.
+    /// Both store a list as the server sent it; the server's says whether the disk took it.
     void store_device_list(const std::string& json);
-    void store_server_list(const std::string& json);
+    bool store_server_list(const std::string& json);
 
     /// Card bundles first. Entries whose names could lead out of the data folder are left out.
     std::vector<ListedBundle> offered() const;

@@ -4,6 +4,7 @@
 #include "client/core/state/asset_bundle_handler.h"
 #include "client/core/state/texts.h"
 #include "platform/device.h"
+#include "platform/preferences.h"
 
 namespace client {
 
@@ -23,15 +24,26 @@ std::string download_failure_text() {
 }
 
 bool warn_of_low_storage(std::int64_t bytes) {
-    const std::int64_t needed = bytes >> 20, free = game().device.free_storage_mb();
-    if (needed <= free && free > 0) {
+    const std::int64_t free = game().device.free_storage_mb();
+    if ((bytes >> 20) <= free && free > 0) {
         return false;
     }
-    const Object panel = nearest_object(scripts(), "Overlays/NoFreeSpace");
-    panel["txt_info_3"].set_text(fmt::format("{} MB", free));
-    panel["txt_info_4"].set_text(fmt::format("{} MB", std::max<std::int64_t>(needed, 1)));
-    panel.show();
+    warn_of_full_storage(bytes);
     return true;
+}
+
+void warn_of_full_storage(std::int64_t bytes) {
+    const Object panel = nearest_object(scripts(), "Overlays/NoFreeSpace");
+    panel["txt_info_3"].set_text(fmt::format("{} MB", game().device.free_storage_mb()));
+    panel["txt_info_4"].set_text(fmt::format("{} MB", std::max<std::int64_t>(bytes >> 20, 1)));
+    panel.show();
+}
+
+void GameFileDownloader::on_late_frame() {
+    const bool was_unsaved = std::exchange(preferences_unsaved_, game().preferences.unsaved());
+    if (preferences_unsaved_ && !was_unsaved) {
+        warn_of_full_storage(0);
+    }
 }
 
 Task<bool> GameFileDownloader::download_Player(int card_id) {

@@ -6,6 +6,7 @@ namespace client {
 
 /// Fetches card and story bundles when a screen first needs them. It outlives scene loads.
 /// Each operation makes a few attempts, and gives false when the bundle is still not there.
+/// It also tells the player when the device refuses to save the preferences.
 class GameFileDownloader : public Component {
 public:
     /// Ends without waiting a frame when the card's bundle is on the device.
@@ -14,7 +15,10 @@ public:
     Task<bool> check_story_with_id(int mission_id);
 
 private:
+    void on_late_frame() override;
     Task<bool> bring_up_to_date(std::string name);
+
+    bool preferences_unsaved_ = false;
 };
 
 GameFileDownloader& downloader();
@@ -24,5 +28,7 @@ std::string download_failure_text();
 
 /// Shows the scene's storage warning when `bytes` will not fit, and says whether it did.
 bool warn_of_low_storage(std::int64_t bytes);
+/// Shows it in any case, after the device has refused to save that many bytes.
+void warn_of_full_storage(std::int64_t bytes);
 
 } // namespace client

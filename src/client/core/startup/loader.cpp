@@ -52,12 +52,16 @@ Routine GameStart_Loading::UpdateCheckProzess() {
         }
     }
     const std::optional<std::string> server_list = co_await fetch_list(fill(ApiLinks::CheckUpdates));
-    if (!server_list) {
+    // Without the list, or room for it, the game goes on with the bundles that it has.
+    const bool stored = server_list && lists.store_server_list(*server_list);
+    if (!stored) {
+        if (server_list) {
+            warn_of_full_storage(std::ssize(*server_list));
+        }
         serverErrorInfo.show();
         co_await InitUser();
         co_return;
     }
-    lists.store_server_list(*server_list);
     co_await CalcFileDownloadSize();
 }
 
