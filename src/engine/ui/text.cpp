@@ -26,12 +26,6 @@ const TextLayout& Text::layout() {
     return *layout_;
 }
 
-void Text::fit_height() {
-    const float width = object().size().x;
-    const TextLayout unbounded(world().assets.fonts(), text, *this, {width, 1e6f});
-    object().set_size({width, unbounded.size().y + font_size / 2});
-}
-
 void Text::draw(Frame& frame, const Placement& placement) {
     if (!text.empty()) {
         layout();

@@ -16,9 +16,6 @@ public:
     /// The text as it is set at the moment.
     const TextLayout& layout();
 
-    /// Makes the object as high as the text needs at its full size.
-    void fit_height();
-
     std::string text;
     Alignment align;
     /// How many characters are drawn, for typing a text out; negative is all.
