@@ -153,7 +153,7 @@ TEST_F(Space, MeshesHideWhatIsBehindThemButNotPositiveLayers) {
 TEST_F(Space, AShotAlwaysReachesItsTargetAndLeavesItsTrailBehind) {
     define(R"(<template name="shot"><object>
         <ProjectileMoveScript1 speed="2000" trails="Trail" aim_height="0" time_limit="3"/>
-        <RigidBody kinematic="true"/><Collider radius="10"/><TurnTowards/>
+        <RigidBody/><Collider radius="10"/><TurnTowards/>
         <particles name="Trail" rate="50" loop="true" life="0.2" world_space="true"/></object></template>)");
     struct Case {
         const char* what;
@@ -187,18 +187,6 @@ TEST_F(Space, AShotAlwaysReachesItsTargetAndLeavesItsTrailBehind) {
             done.destroy();
         }
     }
-}
-
-TEST_F(Space, AShotThatBouncesGlancesOffAndFalls) {
-    const Object shot = make(R"(<object><ProjectileMoveScript1 speed="1000" bounce="true" bounceForce="500"/>
-        <RigidBody kinematic="true"/><Collider radius="10"/></object>)");
-    make("<object at='0 0 300'><Collider radius='50'/></object>");
-    play(0.5f);
-    EXPECT_FALSE(shot.find_component<ProjectileMoveScript1>());
-    const float height = shot.position().y;
-    play(0.5f);
-    EXPECT_LT(shot.position().z, 240);
-    EXPECT_LT(shot.position().y, height - 100);
 }
 
 TEST_F(Space, Showcase) {

@@ -26,12 +26,6 @@ void AudioSource::set_volume(float new_volume) {
     world().mixer.set_volume(voice_, volume);
 }
 
-void AudioSource::play_once(const Sound& sound, float loudness) const {
-    if (sound) {
-        world().mixer.play(sound, loudness, false);
-    }
-}
-
 void AudioSource::on_start() {
     if (play_on_start) {
         play();

@@ -15,8 +15,6 @@ public:
     bool playing() const { return voice_ != 0; }
 
     void set_volume(float new_volume);
-    /// Plays to its end, whatever becomes of this source. None plays nothing.
-    void play_once(const Sound& sound, float loudness) const;
 
     Sound clip;
     float volume = 1;

@@ -9,7 +9,6 @@
 
 #include "engine/core/component_type.h"
 #include "engine/core/world.h"
-#include "engine/sound/audio_source.h"
 #include "engine/space/particle_emitter.h"
 
 namespace engine {
@@ -36,15 +35,6 @@ std::optional<float> first_touch(Vec3 from, Vec3 to, Vec3 centre, float reach) {
     return share <= 1 ? std::optional(share) : std::nullopt;
 }
 
-/// An effect's own emitter, else that of its first child.
-const ParticleEmitter* emitter_of(const Object& effect) {
-    if (const Ref<ParticleEmitter> own = effect.find_component<ParticleEmitter>()) {
-        return own.get();
-    }
-    const std::vector<Object> children = effect.children();
-    return children.empty() ? nullptr : children.front().find_component<ParticleEmitter>().get();
-}
-
 } // namespace
 
 Collider::Collider() {
@@ -61,17 +51,6 @@ std::vector<Collider*> Collider::shown() {
         return collider->alive() && collider->object().shown();
     });
     return found;
-}
-
-void RigidBody::on_fixed_step() {
-    if (kinematic) {
-        return;
-    }
-    if (use_gravity) {
-        velocity += gravity * Time::fixed_step;
-    }
-    velocity /= 1 + drag * Time::fixed_step;
-    move(velocity * Time::fixed_step);
 }
 
 void RigidBody::move(Vec3 step) {
@@ -133,19 +112,7 @@ void ProjectileMoveScript1::SetTarget(Object trg, Ref<TurnTowards> rotateTo) {
 }
 
 void ProjectileMoveScript1::on_start() {
-    startPos = object().position();
     rb = object().find_component<RigidBody>();
-    if (accuracy != 100) {
-        accuracy = 1 - accuracy / 100;
-        offset = {0, world().random_float(-accuracy, accuracy), world().random_float(-accuracy, accuracy)};
-    }
-    if (muzzlePrefab && target) {
-        const Object muzzle = spawn_effect(muzzlePrefab, object().position());
-        muzzle.set_rotation(look_rotation(object().rotation() * Vec3(0, 0, 1) + offset));
-    }
-    if (const Ref<AudioSource> source = object().find_component<AudioSource>(); shotSFX && source) {
-        source->play_once(shotSFX, source->volume);
-    }
 }
 
 void ProjectileMoveScript1::on_fixed_step() {
@@ -155,40 +122,26 @@ void ProjectileMoveScript1::on_fixed_step() {
     flown_ += Time::fixed_step;
     const Vec3 mark = target ? target.position() + Vec3(0, aim_height, 0) : object().position();
     if (flown_ >= time_limit) {
-        const Vec3 back = startPos - mark;
-        strike(mark, glm::length(back) > 0 ? glm::normalize(back) : Vec3(0, 1, 0));
+        strike();
         return;
     }
     if (target && rotateToMouse) {
         rotateToMouse->aim(mark, Time::fixed_step);
     }
     if (speed != 0 && rb) {
-        rb->move((object().rotation() * Vec3(0, 0, 1) + offset) * speed * Time::fixed_step);
+        rb->move(object().rotation() * Vec3(0, 0, 1) * speed * Time::fixed_step);
     }
 }
 
 void ProjectileMoveScript1::on_collision(const Collision& collision) {
-    if (bounce && rb) {
-        const Vec3 way = collision.point - startPos;
-        rb->use_gravity = true;
-        rb->drag = 0.5f;
-        rb->kinematic = false;
-        rb->add_impulse(glm::reflect(glm::length(way) > 0 ? glm::normalize(way) : way, collision.normal) *
-                        bounceForce);
-        remove();
-        return;
-    }
     if (collided_ || collision.other.tag() == "Bullet") {
         return;
     }
-    strike(collision.point, collision.normal);
+    strike();
 }
 
-void ProjectileMoveScript1::strike(Vec3 point, Vec3 normal) {
+void ProjectileMoveScript1::strike() {
     collided_ = true;
-    if (const Ref<AudioSource> source = object().find_component<AudioSource>(); hitSFX && source) {
-        source->play_once(hitSFX, source->volume);
-    }
     for (const Object& trail : trails) {
         if (!trail) {
             continue;
@@ -200,27 +153,12 @@ void ProjectileMoveScript1::strike(Vec3 point, Vec3 normal) {
         }
     }
     speed = 0;
-    if (rb) {
-        rb->kinematic = true;
-    }
-    if (hitPrefab && target) {
-        const Object hit = spawn_effect(hitPrefab, point);
-        hit.set_rotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(normal)));
-    }
     object().destroy();
 }
 
-Object ProjectileMoveScript1::spawn_effect(const Template& effect, Vec3 position) const {
-    const Object made = effect.instantiate(target.parent(), position);
-    const ParticleEmitter* emitter = emitter_of(made);
-    made.destroy_after(emitter ? emitter->duration : 0);
-    return made;
-}
-
 ENGINE_COMPONENT(Collider, radius, offset);
-ENGINE_COMPONENT(RigidBody, velocity, use_gravity, gravity, drag, kinematic);
+ENGINE_COMPONENT(RigidBody);
 ENGINE_COMPONENT(TurnTowards, turn_speed);
-ENGINE_COMPONENT(ProjectileMoveScript1, bounce, bounceForce, speed, accuracy, muzzlePrefab, hitPrefab,
-                 shotSFX, hitSFX, trails, aim_height, time_limit);
+ENGINE_COMPONENT(ProjectileMoveScript1, speed, trails, aim_height, time_limit);
 
 } // namespace engine

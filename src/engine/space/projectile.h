@@ -2,7 +2,6 @@
 
 #include "engine/core/component.h"
 #include "engine/scene/template.h"
-#include "engine/sound/mixer.h"
 
 // Flying effects. They need no physics engine: spheres that overlap are enough.
 namespace engine {
@@ -36,25 +35,13 @@ public:
     virtual void on_collision(const Collision& collision) = 0;
 };
 
-/// Moves its object, and tells the object's components when its `Collider` begins to touch another.
+/// Moved by `move`, it tells the object's components when its `Collider` begins to touch another.
 class RigidBody : public Component {
 public:
-    Vec3 velocity{0};
-    bool use_gravity = false;
-    /// In world units a second squared.
-    Vec3 gravity{0, -4000, 0};
-    /// Speed falls to about a third in 1 / drag seconds.
-    float drag = 0;
-    /// Only `move` moves it.
-    bool kinematic = false;
-
     /// Moves it and notes what it passes through on the way.
     void move(Vec3 step);
-    void add_impulse(Vec3 change) { velocity += change; }
 
 private:
-    void on_fixed_step() override;
-
     std::vector<Object> touching_;
 };
 
@@ -71,18 +58,11 @@ private:
     float aimed_ = 0;
 };
 
-/// A shot that flies along its z axis towards `target` and ends itself when it hits. With `bounce` it glances
-/// off instead and falls. It always arrives: after `time_limit` seconds it strikes its mark, or ends where it
-/// is when it has none.
+/// A shot that flies along its z axis towards `target` and ends itself when it hits. It always arrives: after
+/// `time_limit` seconds it strikes its mark, or ends where it is when it has none.
 class ProjectileMoveScript1 : public Component, public CollisionListener {
 public:
-    bool bounce = false;
-    float bounceForce = 10;
     float speed = 0;
-    /// In percent; 100 flies true.
-    float accuracy = 100;
-    Template muzzlePrefab, hitPrefab;
-    Sound shotSFX, hitSFX;
     /// Left behind at the impact to fade.
     std::vector<Object> trails;
     /// How far above its target's centre it aims.
@@ -96,11 +76,8 @@ private:
     void on_start() override;
     void on_fixed_step() override;
     void on_collision(const Collision& collision) override;
-    void strike(Vec3 point, Vec3 normal);
-    /// Makes a copy of `effect` beside the target that goes with its particles.
-    Object spawn_effect(const Template& effect, Vec3 position) const;
+    void strike();
 
-    Vec3 startPos{0}, offset{0};
     Ref<RigidBody> rb;
     Ref<TurnTowards> rotateToMouse;
     Object target;
