@@ -84,18 +84,6 @@ private:
     }
 };
 
-/// Turns its object about the world's up axis, `Speed` degrees a second.
-class CameraRotate : public Component {
-public:
-    float Speed = 8;
-
-private:
-    void on_fixed_step() override {
-        const Quat turn = glm::angleAxis(glm::radians(Speed * Time::fixed_step), Vec3(0, 1, 0));
-        object().set_rotation(glm::normalize(turn * object().rotation()));
-    }
-};
-
 /// Keeps what its object shows framed as it was at the start when the window changes its shape, as a camera
 /// would that widens or narrows its view. With `maintainWidth` the width stays filled and `adaptPosition`
 /// moves the content up or down by the height won or lost; without it the height stays and the content moves
@@ -135,7 +123,6 @@ private:
 
 ENGINE_COMPONENT(SpaceBackground, direction, period);
 ENGINE_COMPONENT(CameraMovement, cameraSpeed, currentScrollPosition);
-ENGINE_COMPONENT(CameraRotate, Speed);
 ENGINE_COMPONENT(CameraScreenResolution, maintainWidth, adaptPosition, defaultWidth, defaultHeight,
                  CameraPos);
 
