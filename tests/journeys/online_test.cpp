@@ -49,6 +49,9 @@ protected:
         player.tap("btn_continue");
         player.wait_for_scene("Reward");
         rewards = battle_load().Items.size();
+        // Host or guest, the own name stands on the own side.
+        EXPECT_EQ(player.text_of("EndValueScreen/player"), player.account().name);
+        EXPECT_EQ(player.text_of("EndValueScreen/enemy"), "Moonraker");
         battle.leave_reward();
         player.wait_for_scene("Online");
     }
