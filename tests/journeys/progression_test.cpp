@@ -101,6 +101,8 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     player.tap("arenaInfo/btn_close");
     player.tap("btn_ranking");
     player.wait(0.5f);
+    player.shot("ranking-before-the-dome");
+    EXPECT_TRUE(player.sees("Top_Highscore/dome_lock"));
     player.tap("Top_Highscore");
     EXPECT_FALSE(player.sees("Top_Highscore/Focus"));
     EXPECT_EQ(player.text_of("own_line/txt_score"), "30");
@@ -126,6 +128,7 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
     });
     player.tap("btn_ranking");
     player.shot("ranking");
+    EXPECT_FALSE(player.sees("Top_Highscore/dome_lock"));
     EXPECT_EQ(cell(player, "ranking_rows", 1)["txt_rank"].text(), "#2");
     player.tap("Top_Highscore_Event");
     EXPECT_TRUE(player.sees("nobody_yet"));

@@ -43,7 +43,9 @@ public:
 
     void f_showHighscore() const {
         mark_tab(in_the_dome());
+        // The dome's own list opens with the dome; until then its tab shows a lock.
         arenaHighscore["Top_Highscore"].get<Button>().set_enabled(in_the_dome());
+        arenaHighscore["Top_Highscore"]["dome_lock"].set_active(!in_the_dome());
         open(arenaHighscore, true);
         ranking().load_BattleDomeRanking();
     }
