@@ -4,19 +4,6 @@
 
 namespace client {
 
-namespace {
-
-constexpr int text_days = 1909;
-
-/// "5 d 23:28:23" in the player's language, or the clock alone on the last day.
-std::string time_left(std::chrono::seconds left) {
-    const auto days = std::chrono::floor<std::chrono::days>(std::max(left, std::chrono::seconds(0))).count();
-    const std::string clock = support::format_countdown(left);
-    return days == 0 ? clock : tr(text_days, static_cast<int>(days)) + " " + clock;
-}
-
-} // namespace
-
 void EventScreen::on_frame() {
     btn_Fight->set_enabled(can_fight());
 }
@@ -34,7 +21,7 @@ Task<Reply> EventScreen::getStatus(protocol::Endpoint request) {
 Routine EventScreen::DashbordTimer(std::string last_day) {
     const std::optional<support::UtcTime> end = support::parse_date_time(last_day + " 23:59:59");
     while (end > game().utc_now()) {
-        event_end.set_text(time_left(*end - game().utc_now()));
+        event_end.set_text("END: " + support::format_days_countdown(*end - game().utc_now()));
         co_await wait_seconds(1);
     }
 }
