@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <map>
 
 #include "client/screens/story/story_rows.h"
 #include "engine/core/node.h"
@@ -115,6 +116,31 @@ const Stop stops[] = {
     {"Clan", {}},
 };
 
+/// The buttons that open a window of a scene ("Scene/window"), tapped in turn. The game fills such a window
+/// as it opens it; any other window is looked at by showing it, as it has nothing to fill.
+const std::map<std::string, std::vector<std::string>> openers{
+    {"Arena/arenaInfo", {"btn_planets"}},
+    {"MainScreen/canvas_message", {"btn_messages"}},
+    {"MainScreen/canvas_news", {"btn_news"}},
+    {"MainScreen/_AdsPanel", {"btn_ads"}},
+    {"MainScreen/_panelUfoPlayer", {"_Ufo"}},
+    {"MainScreen/_BattleTypes", {"btn_fight"}},
+    {"MainScreen/statistik", {"_UserInfo"}},
+    {"HomeScreen/canvas_message", {"btn_Geschenke"}},
+    {"HomeScreen/canvas_news", {"btn_Mitteilungen"}},
+    {"HomeScreen/_AdsPanel", {"btn_Video"}},
+    {"HomeScreen/ItemsWindow", {"btn_Inventar"}},
+    {"HomeScreen/FriendsWindow", {"btn_Friends"}},
+    {"HomeScreen/SettingsWindow", {"btn_Menue"}},
+    {"Laden/BuyPlayerPack", {"btn_buy"}},
+    {"Laden/PlayerPackInfo", {"btn_info"}},
+    {"Tavrinel3D/GameTutorialHelp", {"btn_help"}},
+    {"Tavrinel3D/quitPanel", {"btn_quit"}},
+    {"Tavrinel/GameTutorialHelp", {"btn_help"}},
+    {"Tavrinel/quitPanel", {"btn_quit"}},
+    {"PlayerEditor/_upgrade", {"_player_upgradeButton"}},
+};
+
 /// The windows that a scene opens over itself, each with the hidden objects above it that it needs.
 std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
     // The layer_dialog of the style sheet.
@@ -158,10 +184,18 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     player.wait(1);
     player.shot("tour");
     for (const std::vector<Object>& dialog : dialogs_of_scene(stop.scene)) {
-        for (const Object& object : dialog) {
-            object.show();
+        const Object window = dialog.back();
+        if (const auto opener = openers.find(stop.scene + "/" + window.name()); opener != openers.end()) {
+            for (const std::string& button : opener->second) {
+                player.tap(button);
+            }
+            player.wait_until(window.name() + " open", [&] { return window.shown(); }, 5);
+        } else {
+            for (const Object& object : dialog) {
+                object.show();
+            }
         }
-        player.shot("tour-" + dialog.back().name(), 1);
+        player.shot("tour-" + window.name(), 1);
         for (const Object& object : dialog | std::views::reverse) {
             object.hide();
         }
