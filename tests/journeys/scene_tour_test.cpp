@@ -116,29 +116,48 @@ const Stop stops[] = {
     {"Clan", {}},
 };
 
-/// The buttons that open a window of a scene ("Scene/window"), tapped in turn. The game fills such a window
-/// as it opens it; any other window is looked at by showing it, as it has nothing to fill.
-const std::map<std::string, std::vector<std::string>> openers{
-    {"Arena/arenaInfo", {"btn_planets"}},
-    {"MainScreen/canvas_message", {"btn_messages"}},
-    {"MainScreen/canvas_news", {"btn_news"}},
-    {"MainScreen/_AdsPanel", {"btn_ads"}},
-    {"MainScreen/_panelUfoPlayer", {"_Ufo"}},
-    {"MainScreen/_BattleTypes", {"btn_fight"}},
-    {"MainScreen/statistik", {"_UserInfo"}},
-    {"HomeScreen/canvas_message", {"btn_Geschenke"}},
-    {"HomeScreen/canvas_news", {"btn_Mitteilungen"}},
-    {"HomeScreen/_AdsPanel", {"btn_Video"}},
-    {"HomeScreen/ItemsWindow", {"btn_Inventar"}},
-    {"HomeScreen/FriendsWindow", {"btn_Friends"}},
-    {"HomeScreen/SettingsWindow", {"btn_Menue"}},
-    {"Laden/BuyPlayerPack", {"btn_buy"}},
-    {"Laden/PlayerPackInfo", {"btn_info"}},
-    {"Tavrinel3D/GameTutorialHelp", {"btn_help"}},
-    {"Tavrinel3D/quitPanel", {"btn_quit"}},
-    {"Tavrinel/GameTutorialHelp", {"btn_help"}},
-    {"Tavrinel/quitPanel", {"btn_quit"}},
-    {"PlayerEditor/_upgrade", {"_player_upgradeButton"}},
+/// Taps these buttons in turn.
+std::function<void(Player&)> taps(std::vector<std::string> buttons) {
+    return [buttons = std::move(buttons)](Player& player) {
+        for (const std::string& button : buttons) {
+            player.tap(button);
+        }
+    };
+}
+
+/// How the game opens a window of a scene ("Scene/window"), and so fills it. Any other window is looked at by
+/// showing it, as it has nothing to fill or no state of the tour's player opens it.
+const std::map<std::string, std::function<void(Player&)>> openers{
+    {"Arena/arenaInfo", taps({"btn_planets"})},
+    {"MainScreen/canvas_message", taps({"btn_messages"})},
+    {"MainScreen/canvas_news", taps({"btn_news"})},
+    {"MainScreen/_AdsPanel", taps({"btn_ads"})},
+    {"MainScreen/_panelUfoPlayer", taps({"_Ufo"})},
+    {"MainScreen/_BattleTypes", taps({"btn_fight"})},
+    {"MainScreen/statistik", taps({"_UserInfo"})},
+    {"HomeScreen/canvas_message", taps({"btn_Geschenke"})},
+    {"HomeScreen/canvas_news", taps({"btn_Mitteilungen"})},
+    {"HomeScreen/_AdsPanel", taps({"btn_Video"})},
+    {"HomeScreen/ItemsWindow", taps({"btn_Inventar"})},
+    {"HomeScreen/FriendsWindow", taps({"btn_Friends"})},
+    {"HomeScreen/SettingsWindow", taps({"btn_Menue"})},
+    {"Laden/BuyPlayerPack", taps({"btn_buy"})},
+    {"Laden/PlayerPackInfo", taps({"btn_info"})},
+    {"Tavrinel3D/GameTutorialHelp", taps({"btn_help"})},
+    {"Tavrinel3D/quitPanel", taps({"btn_quit"})},
+    {"Tavrinel/GameTutorialHelp", taps({"btn_help"})},
+    {"Tavrinel/quitPanel", taps({"btn_quit"})},
+    {"PlayerEditor/_upgrade", taps({"_player_upgradeButton"})},
+    {"Clan/clan_form", taps({"btn_found"})},
+    {"Fusion/CanvasFusionPlan", taps({"btn_plan_1"})},
+    {"TeamEdit/CanvasUpgrade", [](Player& player) { player.hold(player.find("pnl_player_1"), 1.2f); }},
+    {"TeamEdit/Upgrade_From_To",
+     [](Player& player) {
+         player.hold(player.find("pnl_player_1"), 1.2f);
+         player.tap("btn_aufwerten");
+     }},
+    {"TeamEditor/_NameEditor", taps({"btn_rename"})},
+    {"TeamEditor/info_automaticTeam", taps({"btn_auto"})},
 };
 
 /// The windows that a scene opens over itself, each with the hidden objects above it that it needs.
@@ -186,9 +205,7 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     for (const std::vector<Object>& dialog : dialogs_of_scene(stop.scene)) {
         const Object window = dialog.back();
         if (const auto opener = openers.find(stop.scene + "/" + window.name()); opener != openers.end()) {
-            for (const std::string& button : opener->second) {
-                player.tap(button);
-            }
+            opener->second(player);
             player.wait_until(window.name() + " open", [&] { return window.shown(); }, 5);
         } else {
             for (const Object& object : dialog) {
