@@ -2,6 +2,7 @@
 #include <map>
 
 #include "client/screens/story/story_rows.h"
+#include "client/widgets/hub/login_bonus.h"
 #include "engine/core/node.h"
 #include "engine/scene/library.h"
 #include "journeys/harness/battle_driver.h"
@@ -125,6 +126,11 @@ std::function<void(Player&)> taps(std::vector<std::string> buttons) {
     };
 }
 
+/// As the hub does after a day's gift was paid.
+void opens_the_calendar(Player& player) {
+    player.find("LoginBonus").get<client::MainScreen_LoginBonus>().open_close_dailyRewards(true);
+}
+
 /// How the game opens a window of a scene ("Scene/window"), and so fills it. Any other window is looked at by
 /// showing it, as it has nothing to fill or no state of the tour's player opens it.
 const std::map<std::string, std::function<void(Player&)>> openers{
@@ -135,6 +141,8 @@ const std::map<std::string, std::function<void(Player&)>> openers{
     {"MainScreen/_panelUfoPlayer", taps({"_Ufo"})},
     {"MainScreen/_BattleTypes", taps({"btn_fight"})},
     {"MainScreen/statistik", taps({"_UserInfo"})},
+    {"MainScreen/_LoginBonusWindow", opens_the_calendar},
+    {"HomeScreen/_LoginBonusWindow", opens_the_calendar},
     {"HomeScreen/canvas_message", taps({"btn_Geschenke"})},
     {"HomeScreen/canvas_news", taps({"btn_Mitteilungen"})},
     {"HomeScreen/_AdsPanel", taps({"btn_Video"})},
