@@ -164,6 +164,12 @@ const std::map<std::string, std::function<void(Player&)>> openers{
          player.hold(player.find("pnl_player_1"), 1.2f);
          player.tap("btn_aufwerten");
      }},
+    {"TeamEdit/Stats",
+     [](Player& player) {
+         // One pawn of the deck dropped on another.
+         player.drag(player.find("pnl_player_1"), player.find("pnl_player_8").bounds().centre());
+     }},
+    {"EventIdle/UpgradePanel", taps({"btn_upgrade"})},
     {"TeamEditor/_NameEditor", taps({"btn_rename"})},
     {"TeamEditor/info_automaticTeam", taps({"btn_auto"})},
 };
