@@ -170,6 +170,10 @@ const std::map<std::string, std::function<void(Player&)>> openers{
          player.drag(player.find("pnl_player_1"), player.find("pnl_player_8").bounds().centre());
      }},
     {"EventIdle/UpgradePanel", taps({"btn_upgrade"})},
+    {"TeamEditor/SwitchPanel",
+     [](Player& player) {
+         player.drag(player.find("pnl_player_1"), player.find("nl_player_8_empty").bounds().centre());
+     }},
     {"TeamEditor/_NameEditor", taps({"btn_rename"})},
     {"TeamEditor/info_automaticTeam", taps({"btn_auto"})},
 };
