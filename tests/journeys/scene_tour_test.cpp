@@ -169,6 +169,7 @@ const std::map<std::string, std::function<void(Player&)>> openers{
          // One pawn of the deck dropped on another.
          player.drag(player.find("pnl_player_1"), player.find("pnl_player_8").bounds().centre());
      }},
+    {"TeamEdit/MessageBoxYN", taps({"TabPage_Sell", "Button_sell_common", "btn_sell"})},
     {"EventIdle/UpgradePanel", taps({"btn_upgrade"})},
     {"TeamEditor/SwitchPanel",
      [](Player& player) {
@@ -220,7 +221,8 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     player.wait_for_scene(stop.scene);
     player.wait(1);
     player.shot("tour");
-    for (const std::vector<Object>& dialog : dialogs_of_scene(stop.scene)) {
+    const std::vector<std::vector<Object>> dialogs = dialogs_of_scene(stop.scene);
+    for (const std::vector<Object>& dialog : dialogs) {
         const Object window = dialog.back();
         if (const auto opener = openers.find(stop.scene + "/" + window.name()); opener != openers.end()) {
             opener->second(player);
@@ -233,6 +235,12 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
         player.shot("tour-" + window.name(), 1);
         for (const Object& object : dialog | std::views::reverse) {
             object.hide();
+        }
+        // Also what the way there opened.
+        for (const std::vector<Object>& other : dialogs) {
+            if (other.back()) {
+                other.back().hide();
+            }
         }
     }
 }
