@@ -170,6 +170,7 @@ const std::map<std::string, std::function<void(Player&)>> openers{
          player.drag(player.find("pnl_player_1"), player.find("pnl_player_8").bounds().centre());
      }},
     {"TeamEdit/MessageBoxYN", taps({"TabPage_Sell", "Button_sell_common", "btn_sell"})},
+    {"PlayerSell/btn_SaveQuestion", taps({"Image_Pawns", "Image_Rarity_1", "btn_include", "btn_Recycle"})},
     {"EventIdle/UpgradePanel", taps({"btn_upgrade"})},
     {"TeamEditor/SwitchPanel",
      [](Player& player) {
