@@ -135,6 +135,11 @@ void opens_the_calendar(Player& player) {
 /// showing it, as it has nothing to fill or no state of the tour's player opens it.
 const std::map<std::string, std::function<void(Player&)>> openers{
     {"Arena/arenaInfo", taps({"btn_planets"})},
+    {"GameStart_Userdata/SignIn", taps({"btn_facebook"})},
+    {"Settings/LoginPanel", taps({"btn_link"})},
+    {"Settings/SignIn", taps({"btn_link", "btn_facebook"})},
+    {"HomeScreen/LoginPanel", taps({"btn_Menue", "btn_link"})},
+    {"HomeScreen/SignIn", taps({"btn_Menue", "btn_link", "btn_facebook"})},
     {"MainScreen/canvas_message", taps({"btn_messages"})},
     {"MainScreen/canvas_news", taps({"btn_news"})},
     {"MainScreen/_AdsPanel", taps({"btn_ads"})},
