@@ -4,13 +4,13 @@ namespace client {
 
 namespace {
 
-/// The canvas of the battle scenes and the board's half width on it.
+/// The canvas of the battle scenes, and the half widths of the board with its frame and of its squares.
 constexpr Vec2 canvas{2560, 1440};
-constexpr float board_half = 720;
+constexpr float board_half = 720, squares_half = 696;
 /// A name plate's height with its margin from the window's edge, and the gap kept to the board.
 constexpr float plate_room = 206;
-/// How far the board may reach out before it covers the commanders beside it.
-constexpr float beside_reach = 760;
+/// The inner edge of the card and move panels beside the board, which no square may reach under.
+constexpr float panels_edge = 721;
 /// The height of a commander's row above or below the board, with its margins.
 constexpr float row_room = 380;
 
@@ -21,9 +21,11 @@ struct Layout {
 
 Layout layout_for(Vec2 visible) {
     const float top = visible.y / 2;
-    const float beside = std::clamp(std::min(top - plate_room, beside_reach) / board_half, 1.f, top * 2 / canvas.y);
-    const float stacked = std::min((visible.x - 80) / (2 * board_half), (top - row_room) / board_half);
-    return stacked > beside ? Layout{stacked, true} : Layout{beside, false};
+    const float growth =
+        std::clamp(std::min(top - plate_room, panels_edge * board_half / squares_half) / board_half, 1.f,
+                   top * 2 / canvas.y);
+    // Where rows fit above and below the board, the commanders move there and leave its sides to the panels.
+    return {growth, top - row_room >= board_half * growth && visible.x < visible.y * 1.2f};
 }
 
 } // namespace

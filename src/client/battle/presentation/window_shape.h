@@ -5,8 +5,8 @@
 namespace client {
 
 /// Lays the battle out for the window's shape. At 16:9 and wider everything stays where the scene has it. In a
-/// taller window the name plates, buttons and badges keep to its edges and the board grows into the room won;
-/// in one that is about square or upright the commanders sit above and below a board that fills the width.
+/// taller window the name plates, buttons and badges keep to its edges and the board grows as far as the card and
+/// move panels beside it leave room; in one that is about square or upright the commanders sit above and below it.
 class Battle_WindowShape : public Component {
 public:
     /// How many times the size the scene gives it the board has in the present window.
