@@ -237,7 +237,7 @@ engine::Rect board_area(Player& player) {
 
 } // namespace
 
-TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudCoversIt) {
+TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePanelsCoversIt) {
     Player player;
     BattleDriver battle(player);
     battle.skip_lessons();
@@ -260,6 +260,11 @@ TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudCoversI
             const engine::Rect hud = player.find(part).bounds();
             EXPECT_TRUE(board.intersection(hud).empty()) << part;
             EXPECT_EQ(window.intersection(hud), hud) << part;
+        }
+        // The panels of a chosen piece leave every square free to tap.
+        for (const char* panel : {"_PlayerInfo", "_EnemyInfo", "pnl_AttackMenue"}) {
+            const Object hidden = Object(&world().root()).find(panel);
+            EXPECT_TRUE(player.find("Board").bounds().intersection(hidden.bounds()).empty()) << panel;
         }
     }
 }
