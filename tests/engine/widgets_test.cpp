@@ -96,6 +96,21 @@ TEST_F(Widgets, AListKeepsCellsOnlyForWhatIsInViewAlsoWhileHidden) {
     EXPECT_FALSE(list.cell_at(0));
 }
 
+TEST_F(Widgets, AListOfNoSetLanesHasAsManyAsFitAndFollowsItsWidth) {
+    define(R"x(<template name="cell"><text size="300 100"/></template>)x");
+    RecyclingList& list =
+        screen(R"(<list name="list" size="650 400" cell="cell" lanes="0" gap="20"/>)")["list"].get<RecyclingList>();
+    list.reload({.count = 10, .fill = [](Object cell, int index) { cell.set_text(index); }});
+    EXPECT_EQ(list.cell_at(1).position().y, list.cell_at(0).position().y);
+    EXPECT_EQ(list.cell_at(2).position().y, list.cell_at(0).position().y - 120);
+
+    list.object().set_size({960, 400});
+    frame();
+    EXPECT_EQ(list.cell_at(2).position().y, list.cell_at(0).position().y);
+    EXPECT_EQ(list.cell_at(3).text(), "3");
+    EXPECT_EQ(list.cell_at(3).position().y, list.cell_at(0).position().y - 120);
+}
+
 TEST_F(Widgets, DraggingAListScrollsWithMomentumInsteadOfClicking) {
     RecyclingList& list = list_of(100);
     press({0, -150});

@@ -226,3 +226,45 @@ TEST(Battle, TheRewardScreenShowsALevelUpBeforeItLeaves) {
     player.tap("btn_leave");
     player.wait_for_scene("MainScreen");
 }
+
+namespace {
+
+/// The board with its frame.
+engine::Rect board_area(Player& player) {
+    const engine::Rect squares = player.find("Board").bounds();
+    return engine::Rect::around(squares.centre(), squares.size() * (1440 / 1392.f));
+}
+
+} // namespace
+
+TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePanelsCoversIt) {
+    Player player;
+    BattleDriver battle(player);
+    battle.skip_lessons();
+    battle.start_mission(101, 0);
+    battle.wait_for_turn();
+    const struct {
+        Vec2 window;
+        bool grows;
+    } shapes[] = {{{1280, 720}, false}, {{1600, 720}, false}, {{960, 720}, true},
+                  {{720, 720}, true},   {{405, 720}, true},   {{1280, 720}, false}};
+    for (const auto& shape : shapes) {
+        player.window_size = shape.window;
+        player.wait(0.1f);
+        SCOPED_TRACE(fmt::format("a window of {}x{}", shape.window.x, shape.window.y));
+        const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size()), board = board_area(player);
+        EXPECT_EQ(window.intersection(board), board);
+        EXPECT_EQ(board.size().y > 1441, shape.grows);
+        for (const char* part : {"PlayerSide/Plate", "EnemySide/Plate", "PlayerSide/Portrait", "EnemySide/Portrait",
+                                 "Buttons", "Badges"}) {
+            const engine::Rect hud = player.find(part).bounds();
+            EXPECT_TRUE(board.intersection(hud).empty()) << part;
+            EXPECT_EQ(window.intersection(hud), hud) << part;
+        }
+        // The panels of a chosen piece leave every square free to tap.
+        for (const char* panel : {"_PlayerInfo", "_EnemyInfo", "pnl_AttackMenue"}) {
+            const Object hidden = Object(&world().root()).find(panel);
+            EXPECT_TRUE(player.find("Board").bounds().intersection(hidden.bounds()).empty()) << panel;
+        }
+    }
+}

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <map>
 
 #include "client/screens/story/story_rows.h"
+#include "client/widgets/hub/login_bonus.h"
 #include "engine/core/node.h"
 #include "engine/scene/library.h"
 #include "journeys/harness/battle_driver.h"
@@ -115,6 +117,74 @@ const Stop stops[] = {
     {"Clan", {}},
 };
 
+/// Taps these buttons in turn.
+std::function<void(Player&)> taps(std::vector<std::string> buttons) {
+    return [buttons = std::move(buttons)](Player& player) {
+        for (const std::string& button : buttons) {
+            player.tap(button);
+        }
+    };
+}
+
+/// As the hub does after a day's gift was paid.
+void opens_the_calendar(Player& player) {
+    player.find("LoginBonus").get<client::MainScreen_LoginBonus>().open_close_dailyRewards(true);
+}
+
+/// How the game opens a window of a scene ("Scene/window"), and so fills it. Any other window is looked at by
+/// showing it, as it has nothing to fill or no state of the tour's player opens it.
+const std::map<std::string, std::function<void(Player&)>> openers{
+    {"Arena/arenaInfo", taps({"btn_planets"})},
+    {"GameStart_Userdata/SignIn", taps({"btn_facebook"})},
+    {"Settings/LoginPanel", taps({"btn_link"})},
+    {"Settings/SignIn", taps({"btn_link", "btn_facebook"})},
+    {"HomeScreen/LoginPanel", taps({"btn_Menue", "btn_link"})},
+    {"HomeScreen/SignIn", taps({"btn_Menue", "btn_link", "btn_facebook"})},
+    {"MainScreen/canvas_message", taps({"btn_messages"})},
+    {"MainScreen/canvas_news", taps({"btn_news"})},
+    {"MainScreen/_AdsPanel", taps({"btn_ads"})},
+    {"MainScreen/_panelUfoPlayer", taps({"_Ufo"})},
+    {"MainScreen/_BattleTypes", taps({"btn_fight"})},
+    {"MainScreen/statistik", taps({"_UserInfo"})},
+    {"MainScreen/_LoginBonusWindow", opens_the_calendar},
+    {"HomeScreen/_LoginBonusWindow", opens_the_calendar},
+    {"HomeScreen/canvas_message", taps({"btn_Geschenke"})},
+    {"HomeScreen/canvas_news", taps({"btn_Mitteilungen"})},
+    {"HomeScreen/_AdsPanel", taps({"btn_Video"})},
+    {"HomeScreen/ItemsWindow", taps({"btn_Inventar"})},
+    {"HomeScreen/FriendsWindow", taps({"btn_Friends"})},
+    {"HomeScreen/SettingsWindow", taps({"btn_Menue"})},
+    {"Laden/BuyPlayerPack", taps({"btn_buy"})},
+    {"Laden/PlayerPackInfo", taps({"btn_info"})},
+    {"Tavrinel3D/GameTutorialHelp", taps({"btn_help"})},
+    {"Tavrinel3D/quitPanel", taps({"btn_quit"})},
+    {"Tavrinel/GameTutorialHelp", taps({"btn_help"})},
+    {"Tavrinel/quitPanel", taps({"btn_quit"})},
+    {"PlayerEditor/_upgrade", taps({"_player_upgradeButton"})},
+    {"Clan/clan_form", taps({"btn_found"})},
+    {"Fusion/CanvasFusionPlan", taps({"btn_plan_1"})},
+    {"TeamEdit/CanvasUpgrade", [](Player& player) { player.hold(player.find("pnl_player_1"), 1.2f); }},
+    {"TeamEdit/Upgrade_From_To",
+     [](Player& player) {
+         player.hold(player.find("pnl_player_1"), 1.2f);
+         player.tap("btn_aufwerten");
+     }},
+    {"TeamEdit/Stats",
+     [](Player& player) {
+         // One pawn of the deck dropped on another.
+         player.drag(player.find("pnl_player_1"), player.find("pnl_player_8").bounds().centre());
+     }},
+    {"TeamEdit/MessageBoxYN", taps({"TabPage_Sell", "Button_sell_common", "btn_sell"})},
+    {"PlayerSell/btn_SaveQuestion", taps({"Image_Pawns", "Image_Rarity_1", "btn_include", "btn_Recycle"})},
+    {"EventIdle/UpgradePanel", taps({"btn_upgrade"})},
+    {"TeamEditor/SwitchPanel",
+     [](Player& player) {
+         player.drag(player.find("pnl_player_1"), player.find("nl_player_8_empty").bounds().centre());
+     }},
+    {"TeamEditor/_NameEditor", taps({"btn_rename"})},
+    {"TeamEditor/info_automaticTeam", taps({"btn_auto"})},
+};
+
 /// The windows that a scene opens over itself, each with the hidden objects above it that it needs.
 std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
     // The layer_dialog of the style sheet.
@@ -157,13 +227,26 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     player.wait_for_scene(stop.scene);
     player.wait(1);
     player.shot("tour");
-    for (const std::vector<Object>& dialog : dialogs_of_scene(stop.scene)) {
-        for (const Object& object : dialog) {
-            object.show();
+    const std::vector<std::vector<Object>> dialogs = dialogs_of_scene(stop.scene);
+    for (const std::vector<Object>& dialog : dialogs) {
+        const Object window = dialog.back();
+        if (const auto opener = openers.find(stop.scene + "/" + window.name()); opener != openers.end()) {
+            opener->second(player);
+            player.wait_until(window.name() + " open", [&] { return window.shown(); }, 5);
+        } else {
+            for (const Object& object : dialog) {
+                object.show();
+            }
         }
-        player.shot("tour-" + dialog.back().name(), 1);
+        player.shot("tour-" + window.name(), 1);
         for (const Object& object : dialog | std::views::reverse) {
             object.hide();
+        }
+        // Also what the way there opened.
+        for (const std::vector<Object>& other : dialogs) {
+            if (other.back()) {
+                other.back().hide();
+            }
         }
     }
 }

@@ -8,8 +8,9 @@ namespace engine {
 
 void RecyclingList::reload(Source source) {
     source_ = std::move(source);
+    lanes_in_use_ = lanes_that_fit();
     row_starts_ = {padding};
-    for (int index = 0; index < source_.count; index += lanes) {
+    for (int index = 0; index < source_.count; index += lanes_in_use_) {
         const float length = source_.length ? source_.length(index) : cell.size()[axis()];
         row_starts_.push_back(row_starts_.back() + length + gap[axis()]);
     }
@@ -21,9 +22,25 @@ void RecyclingList::reload(Source source) {
     scroll_to(offset());
 }
 
+int RecyclingList::lanes_that_fit() const {
+    if (lanes > 0) {
+        return lanes;
+    }
+    const int across = 1 - axis();
+    const float room = object().size()[across] + gap[across], taken = cell.size()[across] + gap[across];
+    return std::max(1, static_cast<int>(room / std::max(taken, 1.f)));
+}
+
+void RecyclingList::on_late_frame() {
+    Scroller::on_late_frame();
+    if (lanes_that_fit() != lanes_in_use_) {
+        reload(std::move(source_));
+    }
+}
+
 void RecyclingList::jump_to(int index, float place) {
     if (count() > 0) {
-        const int row = std::clamp(index, 0, count() - 1) / lanes;
+        const int row = std::clamp(index, 0, count() - 1) / lanes_in_use_;
         const float length = row_starts_[row + 1] - row_starts_[row] - gap[axis()] + 2 * padding;
         scroll_to(row_starts_[row] - padding - (view_length() - length) * place);
     }
@@ -50,8 +67,8 @@ void RecyclingList::place_content() {
     const auto rows_starting_by = [this](float distance) {
         return static_cast<int>(std::ranges::upper_bound(row_starts_, distance) - row_starts_.begin());
     };
-    const int first = std::max(rows_starting_by(offset()) - 1, 0) * lanes;
-    const int end = std::min(rows_starting_by(offset() + view_length()) * lanes, count());
+    const int first = std::max(rows_starting_by(offset()) - 1, 0) * lanes_in_use_;
+    const int end = std::min(rows_starting_by(offset() + view_length()) * lanes_in_use_, count());
     std::erase_if(in_view_, [&](const auto& entry) {
         const bool gone = entry.first < first || entry.first >= end;
         if (gone) {
@@ -77,11 +94,11 @@ void RecyclingList::show_cell(int index) {
     const Object made = in_view_[index] = spare_.back();
     spare_.pop_back();
 
-    const int row = index / lanes, across = 1 - axis();
+    const int row = index / lanes_in_use_, across = 1 - axis();
     Vec2 size = cell.size(), place(0);
     size[axis()] = row_starts_[row + 1] - row_starts_[row] - gap[axis()];
     place[axis()] = row_starts_[row] + size[axis()] / 2;
-    place[across] = static_cast<float>(2 * (index % lanes) - lanes + 1) / 2 * (size[across] + gap[across]);
+    place[across] = static_cast<float>(2 * (index % lanes_in_use_) - lanes_in_use_ + 1) / 2 * (size[across] + gap[across]);
     made.set_size(size);
     made.set_local_position({place.x, -place.y, 0});
     made.show();

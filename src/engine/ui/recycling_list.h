@@ -29,7 +29,8 @@ public:
     Object cell_at(int index) const;
 
     Template cell;
-    /// Cells side by side across the scrolling direction.
+    /// Cells side by side across the scrolling direction; 0 for as many as the list has room for, which follows
+    /// the list's size.
     int lanes = 1;
     /// Between cells: across and down.
     Vec2 gap{0};
@@ -40,11 +41,14 @@ private:
     float content_length() const override;
     void place_content() override;
 
+    void on_late_frame() override;
+    int lanes_that_fit() const;
     void show_cell(int index);
     Object content();
     int axis() const { return horizontal ? 0 : 1; }
 
     Source source_;
+    int lanes_in_use_ = 1;
     /// Where each row starts, and where one more would.
     std::vector<float> row_starts_{0};
     std::map<int, Object> in_view_;

@@ -1,12 +1,17 @@
 #include "client/battle/presentation/camera_rig.h"
 
+#include "client/battle/presentation/window_shape.h"
 #include "engine/animation/clips.h"
 #include "engine/space/camera.h"
 
 namespace client {
 
 CameraPose Tavrinel_CameraHandler::top_view(Side side) {
-    return {.aim = {1750, 0, 1750}, .yaw = side == Side::Player ? 0.f : 180.f, .pitch = 42, .distance = 7000};
+    // Nearer in a tall window, so that the board fills it as the flat one does.
+    return {.aim = {1750, 0, 1750},
+            .yaw = side == Side::Player ? 0.f : 180.f,
+            .pitch = 42,
+            .distance = 7000 / Battle_WindowShape::board_growth()};
 }
 
 CameraPose Tavrinel_CameraHandler::view_of(const std::vector<Pillar>& subjects) const {
