@@ -69,8 +69,12 @@ void Game::open_page(const std::string& path) const {
 
 void Game::open_web_address(const std::string& address) const {
     const bool is_web = address.starts_with("http://") || address.starts_with("https://");
-    if (!is_web || !links.open(address)) {
-        support::log::warning("cannot open \"{}\"", address);
+    if (is_web && links.open(address)) {
+        return;
+    }
+    support::log::warning("cannot open \"{}\"", address);
+    // An address that is no web page, which only a faulty reply brings, is passed over without a word.
+    if (is_web) {
         say_link_failed();
     }
 }
