@@ -40,8 +40,20 @@ bool DesktopLinks::launch(const std::string& address) {
         support::log::warning("A link was not opened: {}: {}", opener_, std::strerror(error));
         return false;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, failures = late_failures_] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            ++*failures;
+        }
+    }).detach();
     return true;
+}
+
+bool DesktopLinks::take_late_failure() {
+    int failures = late_failures_->load();
+    while (failures > 0 && !late_failures_->compare_exchange_weak(failures, failures - 1)) {
+    }
+    return failures > 0;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -13,6 +15,9 @@ public:
     /// is refused or nothing could be started.
     bool open(const std::string& address);
 
+    /// True once for each opened address whose opener gave up later, for example when no browser is set up.
+    virtual bool take_late_failure() { return false; }
+
 private:
     virtual bool launch(const std::string& address) = 0;
 };
@@ -22,10 +27,14 @@ class DesktopLinks final : public Links {
 public:
     explicit DesktopLinks(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
 
+    bool take_late_failure() override;
+
 private:
     bool launch(const std::string& address) override;
 
     std::string opener_;
+    /// Shared with the threads that wait for the openers, which may outlive this.
+    std::shared_ptr<std::atomic<int>> late_failures_ = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace platform

@@ -68,6 +68,8 @@ TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
         battle.play(opponent::choose_turn(battle.state(), opponent::strength_for(6), 1));
     }
     player.wait_for("anim_victory");
+    // The banner comes over the board as the last blow left it.
+    EXPECT_THAT(battle.differences(), IsEmpty());
     player.shot("victory", 3);
     player.tap("btn_continue");
     player.wait_for_scene("Reward");

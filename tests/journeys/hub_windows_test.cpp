@@ -25,11 +25,20 @@ TEST(HubWindows, ANewPlayerIsLedToTheStoryBeforeAnyCalendar) {
         player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
         player.tap(button);
     }
+    // A hint points at its target without covering what the player has to read.
+    const auto expect_clear_of = [&](std::initializer_list<const char*> names) {
+        const Rect bubble = player.find("Panel_Tutorial_STEP/Text").parent().bounds();
+        for (const char* name : names) {
+            EXPECT_TRUE(bubble.intersection(player.find(name).bounds()).empty()) << name;
+        }
+    };
     player.shot("hint-fight");
+    expect_clear_of({"_EventStep", "_EventStaffel", "_EventFILLER", "btn_classic", "hint_fight"});
     EXPECT_FALSE(player.sees("_LoginBonusWindow"));
     EXPECT_FALSE(player.can_reach(player.find("btn_shop")));
     player.tap("hint_fight");
     player.shot("hint-story");
+    expect_clear_of({"1189_from_level_2", "1190_from_level_8", "hint_story"});
     player.tap("hint_story");
     player.wait_for_scene("StoryMissionen");
     EXPECT_EQ(player.preferences.get_int("MainScreen_STEP"), 1);

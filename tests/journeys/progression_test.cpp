@@ -232,10 +232,14 @@ TEST(Events, TheExpeditionRecruitsAndUpgrades) {
     EXPECT_EQ(player.text_of("needed_Energy"), "- 10");
     player.tap(cell(player, "crew", 0)["btn_upgrade"]);
     player.shot("upgrade");
+    // The window says what the boost becomes, and the crew then shows just that.
+    EXPECT_EQ(player.text_of("upgrade_boost_now"), cell(player, "crew", 0)["player_boost"].text());
+    const std::string promised = player.text_of("upgrade_boost_next");
     player.tap("btn_Buy");
     player.wait_until("the upgrade", [&] { return !player.sees("UpgradePanel"); });
     EXPECT_EQ(player.text_of("upgrade_coins"), "0");
     EXPECT_EQ(cell(player, "crew", 0)["player_boost"].text(), "+ 4 %");
+    EXPECT_EQ(promised, "+ 4 %");
     player.tap(cell(player, "crew", 1)["btn_upgrade"]);
     EXPECT_FALSE(player.sees("btn_Buy"));
     player.tap("UpgradePanel/btn_close");

@@ -63,6 +63,20 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
     EXPECT_THAT(player.links.opened,
                 ::testing::ElementsAre(EndsWith("/datenschutz/#" + language()),
                                        EndsWith("/tos/#" + language()), HasSubstr("mailto:")));
+    // Without a browser the player is told so, whether the opener cannot start or gives up later.
+    const std::string no_browser = tr(1081);
+    player.links.starts = false;
+    player.tap("btn_privacy");
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), no_browser);
+    player.shot("no-browser");
+    player.tap("Messagebox/btn_ok");
+    player.links.starts = true;
+    player.links.late_failures = 1;
+    player.wait(0.1f);
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), no_browser);
+    player.tap("Messagebox/btn_ok");
+    player.wait(0.1f);
+    EXPECT_FALSE(player.sees("Messagebox"));
 
     player.tap("btn_download");
     player.tap("btn_complete");

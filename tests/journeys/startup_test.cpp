@@ -46,6 +46,9 @@ TEST(Startup, AFirstStartMakesAnAccountAndDownloadsAndASecondDownloadsNothing) {
     player.network.hold("getUpdate");
     player.tap("btn_needed");
     player.shot("downloading", 0.9f);
+    // Two percentages side by side read as a fault unless each says what it counts.
+    EXPECT_EQ(player.text_of("1165_files"), "files");
+    EXPECT_EQ(player.text_of("1166_current_file"), "current file");
     player.network.release("getUpdate");
     player.wait_for("StartPANEL");
     player.shot("start");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/device.h"
 #include "platform/links.h"
@@ -37,6 +39,17 @@ TEST(Links, AreForWebAndMailOnly) {
         EXPECT_FALSE(links.open(address)) << address;
     }
     EXPECT_FALSE(DesktopLinks("/no/such/opener").open("https://example.org/"));
+
+    // An opener that starts but gives up, as one without a browser does, is reported once.
+    DesktopLinks failing("false");
+    ASSERT_TRUE(failing.open("https://example.org/"));
+    bool reported = false;
+    for (int tries = 0; tries < 1000 && !reported; ++tries) {
+        reported = failing.take_late_failure();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_FALSE(failing.take_late_failure());
 }
 
 TEST(Device, TakesTheLanguageFromTheLocaleSettings) {

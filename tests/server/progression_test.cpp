@@ -1,4 +1,5 @@
 #include "protocol/json_codec.h"
+#include "rules/bonuses.h"
 #include "rules/events.h"
 #include "server/battle/solo_battle.h"
 #include "server_test.h"
@@ -186,6 +187,30 @@ TEST_F(Progression, TheBeatenJoinTheCrewWhoseBoostsEnterTheBattle) {
     expect_refusal(3305, [&] { return upgrade(second.event_player); });
     const int queen = 4;
     EXPECT_GT(start_event().battledata.piece(queen).CARD_ATTACK, start.battledata.piece(queen).CARD_ATTACK);
+
+    // Every third of a crew boosts a skill, which enters the battle like attack and health: the badges show
+    // only two bonuses, so the third must not be lost on the way.
+    win(start_event());
+    win(start_event());
+    const std::vector crew = player.ask(ApiLinks::GetIdleEventStatus).eventdata.event_idle_boostdata_complete;
+    const protocol::Battledata boosted = start_event().battledata;
+    ASSERT_EQ(boosted.eventbonus.size(), crew.size());
+    ASSERT_GE(crew.size(), 3u);
+    for (const protocol::EventBonus& bonus : boosted.eventbonus | std::views::drop(2)) {
+        int raised = 0;
+        for (const rules::PieceId id : rules::ids_of(rules::Side::Player)) {
+            const auto& skills = boosted.piece(id).CARD_Skills;
+            for (size_t i = 0; i < skills.size(); ++i) {
+                if (skills[i].SKILL_TYP == bonus.effect) {
+                    EXPECT_EQ(skills[i].SKILL_ATT,
+                              rules::raised(start.battledata.piece(id).CARD_Skills[i].SKILL_ATT, bonus.value));
+                    ++raised;
+                }
+            }
+        }
+        EXPECT_GT(raised, 0) << bonus.effect;
+    }
+    give_up();
 
     edit([](Account& account) { account.progress.week.idle_wins = 45; });
     EXPECT_EQ(player.ask(ApiLinks::GetIdleEventStatus).eventdata.event_player_boost, "");

@@ -1,6 +1,8 @@
 #include "client/core/game.h"
 
+#include "client/core/common/message_box.h"
 #include "client/core/state/asset_bundle_handler.h"
+#include "client/core/state/texts.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
 #include "platform/links.h"
@@ -12,6 +14,12 @@ namespace client {
 namespace {
 
 Game* current_game = nullptr;
+
+constexpr int text_link_failed = 1081;
+
+void say_link_failed() {
+    show_message(tr(text_link_failed));
+}
 
 } // namespace
 
@@ -49,6 +57,9 @@ Game::~Game() {
 
 void Game::tick(const Input& input, double seconds) {
     http.pump();
+    if (links.take_late_failure()) {
+        say_link_failed();
+    }
     world_->tick(input, seconds);
 }
 
@@ -58,8 +69,13 @@ void Game::open_page(const std::string& path) const {
 
 void Game::open_web_address(const std::string& address) const {
     const bool is_web = address.starts_with("http://") || address.starts_with("https://");
-    if (!is_web || !links.open(address)) {
-        support::log::warning("cannot open \"{}\"", address);
+    if (is_web && links.open(address)) {
+        return;
+    }
+    support::log::warning("cannot open \"{}\"", address);
+    // An address that is no web page, which only a faulty reply brings, is passed over without a word.
+    if (is_web) {
+        say_link_failed();
     }
 }
 

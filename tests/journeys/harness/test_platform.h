@@ -46,14 +46,17 @@ private:
     std::int64_t storage_mb_;
 };
 
-/// Notes the addresses that the game opens.
+/// Notes the addresses that the game opens, and fails at once or later when told to.
 struct TestLinks : platform::Links {
     bool launch(const std::string& address) override {
         opened.push_back(address);
-        return true;
+        return starts;
     }
+    bool take_late_failure() override { return late_failures > 0 && late_failures-- > 0; }
 
     std::vector<std::string> opened;
+    bool starts = true;
+    int late_failures = 0;
 };
 
 /// Notes the names of the sounds that the game plays.

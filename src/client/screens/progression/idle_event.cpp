@@ -16,6 +16,11 @@ std::string percent_text(int boost) {
     return fmt::format("+ {} %", boost);
 }
 
+/// A member's boost grows by the same step with each level.
+int boost_after_upgrade(const Member& member) {
+    return member.lvl > 0 ? member.boost + member.boost / member.lvl : member.boost;
+}
+
 std::string price_text(int price) {
     return fmt::format("- {}", price);
 }
@@ -75,6 +80,8 @@ public:
         UpgradePanel["85_Text"].set_text(price_text(member.cost));
         UpgradePanel["upgrade_player"].set_picture(body_of(member.id));
         UpgradePanel["upgrade_boosticon"].set_picture(skill_icon(member.typ));
+        UpgradePanel["upgrade_boost_now"].set_text(percent_text(member.boost));
+        UpgradePanel["upgrade_boost_next"].set_text(percent_text(boost_after_upgrade(member)));
         UpgradePanel["btn_Buy"].set_active(event_points_ >= member.cost);
         UpgradePanel["too_dear"].set_active(event_points_ < member.cost);
         UpgradePanel.show();
