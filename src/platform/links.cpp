@@ -44,9 +44,14 @@ bool DesktopLinks::launch(const std::string& address) {
         int status = 0;
         if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
             ++*failures;
+            failures->notify_all();
         }
     }).detach();
     return true;
+}
+
+void DesktopLinks::wait_for_late_failure() const {
+    late_failures_->wait(0);
 }
 
 bool DesktopLinks::take_late_failure() {

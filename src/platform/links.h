@@ -28,6 +28,8 @@ public:
     explicit DesktopLinks(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
 
     bool take_late_failure() override;
+    /// Blocks until an opener has given up.
+    void wait_for_late_failure() const;
 
 private:
     bool launch(const std::string& address) override;

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "platform/device.h"
 #include "platform/links.h"
@@ -43,12 +41,8 @@ TEST(Links, AreForWebAndMailOnly) {
     // An opener that starts but gives up, as one without a browser does, is reported once.
     DesktopLinks failing("false");
     ASSERT_TRUE(failing.open("https://example.org/"));
-    bool reported = false;
-    for (int tries = 0; tries < 1000 && !reported; ++tries) {
-        reported = failing.take_late_failure();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(reported);
+    failing.wait_for_late_failure();
+    EXPECT_TRUE(failing.take_late_failure());
     EXPECT_FALSE(failing.take_late_failure());
 }
 
