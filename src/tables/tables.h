@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tables/account.h"
@@ -60,6 +61,33 @@ struct Tables {
 
 /// Throws a `TableError` that names the table and line of the first fault.
 Tables load_tables(const TableSource& source);
+
+/// Loads the tables piece by piece, so that the work can be spread over frames: a piece is the fetching or
+/// parsing of one table's text, or the reading of some of its rows. Each piece costs the bytes of text it
+/// covers, which keeps the pieces of a call the same from one run to the next.
+class TableLoader {
+public:
+    explicit TableLoader(TableSource source);
+    TableLoader(TableLoader&&) noexcept;
+    ~TableLoader();
+
+    /// Works through pieces until they have cost at least `bytes`, or all is read. Throws what
+    /// `load_tables` throws.
+    void read(std::size_t bytes);
+    bool done() const;
+    /// From 0 to 1: the share of tables read.
+    float progress() const;
+    /// All tables, once done.
+    Tables take();
+
+private:
+    struct Open;
+
+    TableSource source_;
+    Tables tables_;
+    std::size_t next_ = 0;
+    std::unique_ptr<Open> open_;
+};
 
 /// Throws what loading would throw for this table, or for a file that holds some of its rows.
 void check_format(const std::string& name, const Element& root);
