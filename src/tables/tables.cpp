@@ -134,10 +134,6 @@ bool TableLoader::done() const {
     return next_ == readers.size();
 }
 
-float TableLoader::progress() const {
-    return static_cast<float>(next_) / static_cast<float>(readers.size());
-}
-
 Tables TableLoader::take() {
     return std::move(tables_);
 }

@@ -62,21 +62,19 @@ struct Tables {
 /// Throws a `TableError` that names the table and line of the first fault.
 Tables load_tables(const TableSource& source);
 
-/// Loads the tables piece by piece, so that the work can be spread over frames: a piece is the fetching or
-/// parsing of one table's text, or the reading of some of its rows. Each piece costs the bytes of text it
-/// covers, which keeps the pieces of a call the same from one run to the next.
+/// Loads the tables piece by piece, so that the work can be spread over frames: a piece is the fetching and
+/// parsing of one table's text, or the reading of one of its rows or of all of it. A piece is weighed by the
+/// bytes of text that it covers, not by the clock, so that each call reads the same pieces in every run.
 class TableLoader {
 public:
     explicit TableLoader(TableSource source);
     TableLoader(TableLoader&&) noexcept;
     ~TableLoader();
 
-    /// Works through pieces until they have cost at least `bytes`, or all is read. Throws what
-    /// `load_tables` throws.
+    /// Works through pieces as long as they weigh no more than `bytes` together, but at least one, or until
+    /// all is read. Throws what `load_tables` throws.
     void read(std::size_t bytes);
     bool done() const;
-    /// From 0 to 1: the share of tables read.
-    float progress() const;
     /// All tables, once done.
     Tables take();
 

@@ -102,7 +102,6 @@ TEST(GameTables, ReadInSlicesTheyEqualWhatIsReadAtOnce) {
     TableLoader loader(files);
     int calls = 0;
     for (; !loader.done(); ++calls) {
-        EXPECT_LT(loader.progress(), 1.f);
         loader.read(64 << 10);
     }
     EXPECT_GT(calls, 10);
