@@ -23,13 +23,10 @@ World* current_world = nullptr;
 /// malloc raises the size from which it maps memory apart each time one such block is freed, then keeps the
 /// next ones in its heaps, which only grow. A fixed threshold hands them back to the system when freed. The
 /// heap then keeps some free room at its end, or each frame would hand memory back and fault it in again.
-/// Each thread that decodes pictures would also get a heap of its own, which keeps its free room to itself;
-/// two heaps shared by all threads keep that room in use.
 void give_large_blocks_back() {
-    constexpr int mapped_from = 128 << 10, room_kept = 32 << 20, heaps = 2;
+    constexpr int mapped_from = 128 << 10, room_kept = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, mapped_from);
     mallopt(M_TRIM_THRESHOLD, room_kept);
-    mallopt(M_ARENA_MAX, heaps);
 }
 
 /// Doomed objects included.
