@@ -73,9 +73,26 @@ void Preferences::set_file_aside() const {
     support::log::warning("The preferences are damaged; they are kept as {}", aside.string());
 }
 
+bool Preferences::put(const std::string& key, Value value) {
+    if (const auto old = values_.find(key); old != values_.end() && old->second == value) {
+        return false;
+    }
+    values_[key] = std::move(value);
+    return true;
+}
+
 void Preferences::set(const std::string& key, Value value) {
-    if (const auto old = values_.find(key); old == values_.end() || old->second != value || unsaved_) {
-        values_[key] = std::move(value);
+    if (put(key, std::move(value)) || unsaved_) {
+        save();
+    }
+}
+
+void Preferences::set_ints(std::initializer_list<std::pair<std::string, int>> values) {
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        changed |= put(key, value);
+    }
+    if (changed || unsaved_) {
         save();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <variant>
@@ -22,6 +23,8 @@ public:
     // When the disk refuses a change, that is logged; the value holds and is saved with the next change.
     void set_int(const std::string& key, int value) { set(key, value); }
     void set_text(const std::string& key, std::string value) { set(key, std::move(value)); }
+    /// Sets several numbers with one save.
+    void set_ints(std::initializer_list<std::pair<std::string, int>> values);
     void remove(const std::string& key);
     /// Whether the disk has refused the last change; the file then still holds what was saved before.
     bool unsaved() const { return unsaved_; }
@@ -32,6 +35,8 @@ private:
     bool load();
     void set_file_aside() const;
     void set(const std::string& key, Value value);
+    /// Whether that changed the value.
+    bool put(const std::string& key, Value value);
     void save();
 
     std::filesystem::path file_;

@@ -44,8 +44,16 @@ GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
 
 } // namespace
 
+void add_card(Cards& cards, const Element& unit) {
+    cards.add(unit, unit.number("id"), read_card(unit));
+}
+
 Cards read_cards(const Element& root) {
-    return read_table(root.children("unit"), read_card);
+    Cards cards;
+    for (const Element& unit : root.children("unit")) {
+        add_card(cards, unit);
+    }
+    return cards;
 }
 
 CardLevels read_card_levels(const Element& root) {

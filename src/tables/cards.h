@@ -83,6 +83,8 @@ struct CardLevels {
 };
 
 Cards read_cards(const Element& root);
+/// Reads one `<unit>` of the table "cards".
+void add_card(Cards& cards, const Element& unit);
 CardLevels read_card_levels(const Element& root);
 
 } // namespace tables

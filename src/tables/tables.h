@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tables/account.h"
@@ -60,6 +61,31 @@ struct Tables {
 
 /// Throws a `TableError` that names the table and line of the first fault.
 Tables load_tables(const TableSource& source);
+
+/// Loads the tables piece by piece, so that the work can be spread over frames: a piece is the fetching and
+/// parsing of one table's text, or the reading of one of its rows or of all of it. A piece is weighed by the
+/// bytes of text that it covers, not by the clock, so that each call reads the same pieces in every run.
+class TableLoader {
+public:
+    explicit TableLoader(TableSource source);
+    TableLoader(TableLoader&&) noexcept;
+    ~TableLoader();
+
+    /// Works through pieces as long as they weigh no more than `bytes` together, but at least one, or until
+    /// all is read. Throws what `load_tables` throws.
+    void read(std::size_t bytes);
+    bool done() const;
+    /// All tables, once done.
+    Tables take();
+
+private:
+    struct Open;
+
+    TableSource source_;
+    Tables tables_;
+    std::size_t next_ = 0;
+    std::unique_ptr<Open> open_;
+};
 
 /// Throws what loading would throw for this table, or for a file that holds some of its rows.
 void check_format(const std::string& name, const Element& root);

@@ -37,10 +37,14 @@ const std::string& FigureTexts::short_name(std::string_view figure, std::string_
     return found == entries.end() ? no_text : found->second.short_name.in(language);
 }
 
+void add_interface_text(InterfaceTexts& texts, const Element& entry) {
+    texts.entries.emplace(entry.number("id"), entry.localized());
+}
+
 InterfaceTexts read_interface_texts(const Element& root) {
     InterfaceTexts texts;
     for (const Element& entry : root.children()) {
-        texts.entries.emplace(entry.number("id"), entry.localized());
+        add_interface_text(texts, entry);
     }
     return texts;
 }

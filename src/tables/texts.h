@@ -50,6 +50,8 @@ struct FigureTexts {
 };
 
 InterfaceTexts read_interface_texts(const Element& root);
+/// Reads one entry of the table "language".
+void add_interface_text(InterfaceTexts& texts, const Element& entry);
 SkillTexts read_skill_texts(const Element& root);
 FigureTexts read_figure_texts(const Element& root);
 

@@ -97,5 +97,44 @@ TEST(GameTables, ANewPlayerReachesLevelEightOnTheStartingEnergy) {
     EXPECT_GE(level, 8);
 }
 
+TEST(GameTables, ReadInSlicesTheyEqualWhatIsReadAtOnce) {
+    const TableSource files = folder_source(support::content_folder() / "tables");
+    TableLoader loader(files);
+    int calls = 0;
+    for (; !loader.done(); ++calls) {
+        loader.read(64 << 10);
+    }
+    EXPECT_GT(calls, 10);
+    const Tables sliced = loader.take();
+    ASSERT_EQ(sliced.cards.size(), game().cards.size());
+    for (const GameStart_Carddata_Info& card : game().cards) {
+        const GameStart_Carddata_Info& copy = sliced.cards.at(card.id);
+        EXPECT_EQ(copy.desc.in("pt"), card.desc.in("pt"));
+        ASSERT_EQ(copy.top_level(), card.top_level());
+        EXPECT_EQ(copy.upgrades.at(card.top_level()).attack, card.upgrades.at(card.top_level()).attack);
+        EXPECT_EQ(copy.upgrades.at(card.top_level()).skills.size(),
+                  card.upgrades.at(card.top_level()).skills.size());
+    }
+    ASSERT_EQ(sliced.language.entries.size(), game().language.entries.size());
+    for (const auto& [id, text] : game().language.entries) {
+        EXPECT_EQ(sliced.language.text(id, "de"), text.in("de"));
+    }
+    EXPECT_EQ(sliced.shop.size(), game().shop.size());
+    EXPECT_EQ(sliced.tutorial.game_help.size(), game().tutorial.game_help.size());
+
+    // A fault in a table read row by row still names its line.
+    TableLoader broken([&](const std::string& name) {
+        return name == "cards" ? "<cards><unit id='1'/>\n<unit id='2'/>\n<unit id='1'/></cards>" : files(name);
+    });
+    try {
+        while (!broken.done()) {
+            broken.read(1);
+        }
+        ADD_FAILURE() << "the repeated card was taken";
+    } catch (const TableError& error) {
+        EXPECT_STREQ(error.what(), "cards:3: <unit> 1 occurs twice");
+    }
+}
+
 } // namespace
 } // namespace tables

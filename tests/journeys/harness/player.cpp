@@ -143,6 +143,8 @@ void Player::start_at(const std::string& scene, const std::function<void()>& pre
         prepare();
     }
     world().load_scene(scene);
+    // The scene changes in the next frame, also when it is the one already there.
+    frame();
     wait_for_scene(scene);
 }
 

@@ -18,6 +18,8 @@ constexpr int download_passes = 3;
 constexpr int first_battle = 101;
 
 constexpr int text_loading = 1159;
+/// How much of the content tables each frame reads, in the measure of `tables::TableLoader`.
+constexpr std::size_t table_bytes_per_frame = 128 << 10;
 
 std::int64_t size_of(const std::vector<ListedBundle>& bundles) {
     return std::accumulate(bundles.begin(), bundles.end(), std::int64_t(0),
@@ -148,7 +150,16 @@ Routine GameStart_Loading::InitUser() {
         give_up(reply.refusal());
         co_return;
     }
+    // A frame for each slice of the tables, one to put them in place of the old ones, and one for the
+    // profile, so that none of them takes long.
     try {
+        tables::TableLoader tables = GameStart_UserInit::table_loader();
+        while (!tables.done()) {
+            tables.read(table_bytes_per_frame);
+            co_await next_frame();
+        }
+        user().use_tables(tables.take());
+        co_await next_frame();
         user().initUserprofil(reply);
     } catch (const std::exception& failure) {
         support::log::warning("cannot load the content tables: {}", failure.what());

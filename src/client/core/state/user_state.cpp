@@ -36,11 +36,17 @@ std::string stored_language() {
 
 GameStart_UserInit::GameStart_UserInit() : User_language(stored_language()) {}
 
+tables::TableLoader GameStart_UserInit::table_loader() {
+    return tables::TableLoader([](const std::string& name) { return bundles().LoadXmlFiles(name); });
+}
+
+void GameStart_UserInit::use_tables(tables::Tables tables) {
+    content = std::move(tables);
+    LanguageSearch_Singelton::GetInstance().load_xml_language(content.language);
+}
+
 void GameStart_UserInit::initUserprofil(const Reply& reply) {
     User_language = stored_language();
-    content = tables::load_tables([](const std::string& name) { return bundles().LoadXmlFiles(name); });
-    LanguageSearch_Singelton::GetInstance().load_xml_language(content.language);
-
     take_over(reply);
     AktiveEvents = reply->timeevent;
     OnlineEvent = reply->online_event;
@@ -118,13 +124,13 @@ void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {
 
 void GameStart_UserInit::store_step_flags(const Reply& reply) const {
     const auto won = [this](int mission) { return finished(mission) && finished(mission)->normal; };
-    for (const char* key : {"StoryMissionen_STEP_1", "MainScreen_STEP", "StoryMissionen_STEP_2"}) {
-        game().preferences.set_int(key, won(opening_dialogue));
-    }
     const protocol::Rewards& running = reply->battledata.reward;
     const bool resumes_story =
         battle_load().AktiveBattle && running.reward_typ == "story" && running.reward_storyTyp == "normal";
-    game().preferences.set_int("Tavrinel3D_STEP", won(first_battle) || resumes_story);
+    game().preferences.set_ints({{"StoryMissionen_STEP_1", won(opening_dialogue)},
+                                 {"MainScreen_STEP", won(opening_dialogue)},
+                                 {"StoryMissionen_STEP_2", won(opening_dialogue)},
+                                 {"Tavrinel3D_STEP", won(first_battle) || resumes_story}});
 }
 
 std::string GameStart_UserInit::id() const {

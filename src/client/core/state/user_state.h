@@ -11,7 +11,11 @@ public:
     /// Begins in the stored language, or in English.
     GameStart_UserInit();
 
-    /// Takes over the profile reply and loads the content tables. An error when those cannot be read.
+    /// Reads the content tables from their bundle, a piece at a time.
+    static tables::TableLoader table_loader();
+    /// Puts the tables that `table_loader` has read, and their interface texts, in place of the old ones.
+    void use_tables(tables::Tables tables);
+    /// Takes over the profile reply, once the tables are in use.
     void initUserprofil(const Reply& reply);
 
     /// Takes over the whole account from an accepted reply: currencies, cards, decks, items, clan and all.

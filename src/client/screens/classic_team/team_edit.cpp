@@ -8,8 +8,9 @@ namespace client {
 void TeamEdit::on_start() {
     load_team();
     show_balance();
-    sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();
+    // Before the list is filled, so that its cells are filled once, already with or without skills.
     set_skill_view(user().TeamEditSkillView);
+    sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();
 }
 
 void TeamEdit::load_team() const {
