@@ -24,12 +24,6 @@ void put(pugi::xml_node parent, const std::string& name, const Value& value) {
     parent.append_child(name.c_str()).text().set(value);
 }
 
-/// The levels make up most of the table, and attributes keep it short for the loader to read.
-template <typename Value>
-void put_attribute(pugi::xml_node element, const char* name, const Value& value) {
-    element.append_attribute(name).set_value(value);
-}
-
 /// A value of level 1, raised by `percent`.
 int grown(const Element& source, const char* field, int percent) {
     const int value = rules::raised(source.number(field), percent);
@@ -88,24 +82,24 @@ void check_card(const Element& card) {
 void append_upgrade(const Element& card, int level, int growth, pugi::xml_node unit) {
     const int percent = growth * (level - 1);
     pugi::xml_node upgrade = unit.append_child("upgrade");
-    put_attribute(upgrade, "level", level);
+    put(upgrade, "level", level);
     for (const char* stat : {"attack", "health", "energy"}) {
-        put_attribute(upgrade, stat, grown(card, stat, percent));
+        put(upgrade, stat, grown(card, stat, percent));
     }
     for (const Element& skill : card.children("skill")) {
         if (skill.number_or("from") <= level) {
             const pugi::xml_node packed = upgrade.append_child("skill");
-            put_attribute(packed, "TYPE", skill.text("type").c_str());
-            put_attribute(packed, "DIRECTION", skill.text("direction").c_str());
-            put_attribute(packed, "ATT", grown(skill, "value", percent));
-            put_attribute(packed, "ECOST", grown(skill, "cost", 0));
+            put(packed, "TYPE", skill.text("type").c_str());
+            put(packed, "DIRECTION", skill.text("direction").c_str());
+            put(packed, "ATT", grown(skill, "value", percent));
+            put(packed, "ECOST", grown(skill, "cost", 0));
         }
     }
     for (const Element& passive : card.children("passiv")) {
         if (passive.number_or("from") <= level) {
             const pugi::xml_node packed = upgrade.append_child("passiv");
-            put_attribute(packed, "PASSIV_TYPE", passive.text("type").c_str());
-            put_attribute(packed, "PASSIV_VALUE", grown(passive, "value", percent));
+            put(packed, "PASSIV_TYPE", passive.text("type").c_str());
+            put(packed, "PASSIV_VALUE", grown(passive, "value", percent));
         }
     }
 }
