@@ -268,8 +268,8 @@ void Monkey::type_into(const Object& field) {
     const std::string& text = odd_texts[random_() % std::size(odd_texts)];
     const bool enter = one_in(2);
     note(fmt::format("types text {} into {}{}", &text - odd_texts, field.path(), enter ? " and enter" : ""));
-    player_.type(field, text);
-    if (enter) {
+    // A late reply may end the field's scene while it is tapped.
+    if (player_.type_unless_gone(field, text) && enter) {
         player_.press_key(Key::enter);
     }
 }
