@@ -11,7 +11,7 @@ namespace {
 
 using namespace journey;
 
-/// Virtual seconds between the jumps to a scene that the taps have not led to.
+/// Virtual seconds between the jumps to another scene.
 constexpr double jump_every = 240;
 
 void soak(const bench::Arguments& arguments) {
@@ -29,6 +29,7 @@ void soak(const bench::Arguments& arguments) {
     // The first start's scene needs a device without an account, which the monkey never has.
     std::vector<std::string> scenes(all_scenes().begin() + 1, all_scenes().end());
     std::mt19937 jumps(seed);
+    std::vector<std::string> differences;
     try {
         for (double left = 60.0 * number(1, 120); left > 0; left -= jump_every) {
             monkey.play(std::min(left, jump_every));
@@ -41,6 +42,7 @@ void soak(const bench::Arguments& arguments) {
             enter_scene(player, unseen != scenes.end() ? *unseen : scenes[jumps() % scenes.size()]);
         }
         monkey.calm_down();
+        differences = monkey.balance_differences();
     } catch (const std::exception& failure) {
         const std::string told = failure.what();
         throw std::runtime_error(told.find("The monkey of seed") != told.npos
@@ -48,7 +50,6 @@ void soak(const bench::Arguments& arguments) {
                                      : fmt::format("{}\nThe monkey of seed {}, its last steps:\n{}", told,
                                                    seed, monkey.last_steps()));
     }
-    const std::vector<std::string> differences = monkey.balance_differences();
     for (const std::string& difference : differences) {
         std::printf("%s\n", difference.c_str());
     }
