@@ -3,6 +3,7 @@
 #include "journeys/harness/monkey.h"
 
 using namespace journey;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -27,6 +28,33 @@ TEST_P(MonkeyRound, LeavesTheGameWhole) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, MonkeyRound, ::testing::ValuesIn(all_scenes()),
                          [](const auto& scene) { return scene.param; });
+
+/// A late reply may end a scene while a field in it is being tapped: the monkey goes on, a scripted step says
+/// what happened.
+TEST(Typing, IntoAFieldThatGoesWithItsTapIsLeftOrReported) {
+    Player player;
+    for (const bool scripted : {false, true}) {
+        SCOPED_TRACE(scripted);
+        enter_scene(player, "Clan");
+        const Object field = player.wait_for("searchValue");
+        player.each_frame = [] {
+            if (world().pointer().pressed && world().scene_name() == "Clan") {
+                world().load_scene("MainScreen");
+            }
+        };
+        if (scripted) {
+            try {
+                player.type(field, "Nova");
+                ADD_FAILURE() << "typed into a field that has gone";
+            } catch (const std::exception& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr("searchValue went with the tap"));
+            }
+        } else {
+            EXPECT_FALSE(player.type_unless_gone(field, "Nova"));
+        }
+        player.each_frame = {};
+    }
+}
 
 class SpoiledReplies : public ::testing::TestWithParam<std::string> {};
 

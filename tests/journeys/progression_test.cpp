@@ -5,6 +5,7 @@
 #include "server/core/call.h"
 #include "server/progression/periods.h"
 #include "support/crypto.h"
+#include "support/files.h"
 
 using namespace journey;
 using namespace std::chrono_literals;
@@ -319,6 +320,25 @@ TEST(Events, TheRelayFetchesItsCardsAndReportsAFailedDownload) {
         });
         player.wait_for(fails ? "Messagebox" : "btn_Fight");
         EXPECT_EQ(player.sees("btn_Fight"), !fails);
+    }
+}
+
+TEST(Events, TheRelayFightGoesOnWithoutItsBlowWhenTheExplosionsBundleIsGoneOrDamaged) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        Player player;
+        prepare(player, [](Account& account) { account.energy.amount = 20; });
+        // After the loader, which would fetch the bundle again.
+        player.start_at("EventStaffel", [damaged] {
+            const std::filesystem::path bundle = bundle_file("asset_explosions");
+            std::filesystem::remove(bundle);
+            if (damaged) {
+                support::write_file(bundle, "damaged");
+            }
+            bundles().release("asset_explosions");
+        });
+        player.tap("btn_Fight");
+        player.wait_for_scene(player.options.battle_scene);
     }
 }
 

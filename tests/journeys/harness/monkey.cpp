@@ -5,9 +5,11 @@
 #include "client/screens/story/story_rows.h"
 #include "client/widgets/card_tile.h"
 #include "journeys/harness/battle_driver.h"
+#include "protocol/json.h"
 #include "server/account/belongings.h"
 #include "server/account/refills.h"
 #include "server/core/call.h"
+#include "support/files.h"
 #include "support/text.h"
 #include "testing/mutation.h"
 
@@ -121,8 +123,13 @@ void enter_scene(Player& player, const std::string& scene) {
 }
 
 void Monkey::play(double seconds) {
-    for (const double end = world().time.steady + seconds; world().time.steady < end;) {
-        act();
+    try {
+        for (const double end = world().time.steady + seconds; world().time.steady < end;) {
+            act();
+        }
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(fmt::format("{}\nThe monkey of seed {} got there after these steps:\n{}",
+                                             failure.what(), seed_, last_steps()));
     }
 }
 
@@ -130,6 +137,7 @@ void Monkey::act() {
     if (player_.device.quit_requested()) {
         // The new game's clock begins at nought.
         calm_down();
+        note("the game is launched again");
         player_.launch();
     }
     make_trouble();
@@ -137,17 +145,24 @@ void Monkey::act() {
     if (!targets.empty() && one_in(8) && targets.front().find_component<TextField>()) {
         type_into(targets.front());
     } else if (one_in(40)) {
-        player_.press_key(odd_keys[random_() % std::size(odd_keys)]);
+        const Key key = odd_keys[random_() % std::size(odd_keys)];
+        note(fmt::format("presses the key {}", static_cast<int>(key)));
+        player_.press_key(key);
     } else {
         const bool anywhere_at_all = targets.empty() || one_in(10);
         // The press may end the scene that the targets are in.
         const Vec2 from = anywhere_at_all ? anywhere() : targets.front().bounds().centre();
         const Vec2 to = targets.size() > 1 && one_in(2) ? targets[1].bounds().centre() : anywhere();
+        const std::string on = anywhere_at_all ? "" : " on " + targets.front().path();
         player_.press(from);
         if (one_in(6)) {
+            note(fmt::format("drags from {} {}{} to {} {}", from.x, from.y, on, to.x, to.y));
             player_.move(to);
         } else if (one_in(20)) {
+            note(fmt::format("holds {} {}{}", from.x, from.y, on));
             player_.wait(1.1f);
+        } else {
+            note(fmt::format("taps {} {}{}", from.x, from.y, on));
         }
         player_.release();
     }
@@ -162,28 +177,71 @@ void Monkey::make_trouble() {
         return;
     }
     const std::string endpoint = player_.requests()[random_() % player_.requests().size()].endpoint;
+    if (!refetched_bundle.empty() && one_in(10)) {
+        refetch_bundle();
+        return;
+    }
     switch (random_() % (mutates_replies ? 5 : 4)) {
         case 0:
+            note(endpoint + " will lose its reply");
             player_.network.lose_reply(endpoint);
             break;
         case 1:
+            note(endpoint + " will be refused");
             player_.network.refuse(endpoint);
             break;
         case 2:
-            player_.network.hold(endpoint);
             delayed_.push_back({endpoint, world().time.steady + 0.5 + random_() % 80 / 10.0});
+            note(fmt::format("{} holds its replies until {:.1f}", endpoint, delayed_.back().until));
+            player_.network.hold(endpoint);
             break;
         case 3:
             // The connection drops for a while.
-            player_.device.online = false;
             delayed_.push_back({"", world().time.steady + 0.5 + random_() % 50 / 10.0});
+            note(fmt::format("the connection drops until {:.1f}", delayed_.back().until));
+            player_.device.online = false;
             break;
         default:
+            note(endpoint + " will spoil its reply");
             player_.network.spoil(endpoint, [seed = random_()](platform::HttpResponse& response) {
                 std::mt19937 random(seed);
                 testing::mutate(response.body, random);
             });
     }
+}
+
+void Monkey::refetch_bundle() {
+    note("the device forgets " + refetched_bundle + ", and the loader comes as on a new day");
+    const std::filesystem::path list = player_.folder.path() / "AssetData" / "AssetBundleVerions_Client.json";
+    std::optional<protocol::RootObject> root =
+        protocol::from_json<protocol::RootObject>(support::read_file(list).value_or(""));
+    if (root) {
+        for (auto* entries : {&root->data.updatedata.Player_Assets, &root->data.updatedata.Battle_Assets}) {
+            std::erase_if(*entries, [this](const protocol::BundleEntry& entry) {
+                return entry.name == refetched_bundle;
+            });
+        }
+        support::write_file(list, protocol::to_json(*root));
+    }
+    world().load_scene("GameStart_Loading");
+    // So that the gesture that follows is aimed at the loader.
+    player_.frame();
+}
+
+void Monkey::note(const std::string& step) {
+    constexpr size_t kept = 40;
+    steps_.push_back(fmt::format("{:9.1f} s {}: {}", world().time.steady, world().scene_name(), step));
+    if (steps_.size() > kept) {
+        steps_.pop_front();
+    }
+}
+
+std::string Monkey::last_steps() const {
+    std::string lines;
+    for (const std::string& step : steps_) {
+        lines += step + "\n";
+    }
+    return lines;
 }
 
 void Monkey::release_due() {
@@ -207,8 +265,11 @@ void Monkey::calm_down() {
 }
 
 void Monkey::type_into(const Object& field) {
-    player_.type(field, odd_texts[random_() % std::size(odd_texts)]);
-    if (one_in(2)) {
+    const std::string& text = odd_texts[random_() % std::size(odd_texts)];
+    const bool enter = one_in(2);
+    note(fmt::format("types text {} into {}{}", &text - odd_texts, field.path(), enter ? " and enter" : ""));
+    // A late reply may end the field's scene while it is tapped.
+    if (player_.type_unless_gone(field, text) && enter) {
         player_.press_key(Key::enter);
     }
 }

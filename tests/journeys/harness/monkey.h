@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <random>
 #include <set>
 
@@ -12,9 +13,10 @@ namespace journey {
 /// longer than anything takes, or when the balances shown differ from the server's.
 class Monkey {
 public:
-    Monkey(Player& player, unsigned seed) : player_(player), random_(seed) {}
+    Monkey(Player& player, unsigned seed) : player_(player), random_(seed), seed_(seed) {}
 
-    /// Plays for that many virtual seconds. The scenes that close the game are launched again.
+    /// Plays for that many virtual seconds. The scenes that close the game are launched again. A failure
+    /// says the seed and the last steps, so that the round can be played again up to it.
     void play(double seconds);
     /// One gesture, and now and then some trouble on the line.
     void act();
@@ -27,11 +29,16 @@ public:
 
     /// Every scene that was open after a gesture.
     const std::set<std::string>& visited() const { return visited_; }
+    /// The last gestures and troubles, oldest first, one a line.
+    std::string last_steps() const;
 
     /// Spoil replies as well as lose, refuse and delay them.
     bool mutates_replies = false;
     /// Trouble comes before one gesture in so many.
     unsigned trouble_odds = 30;
+    /// Now and then the device forgets that it has this bundle, and the game goes through the loader, as on
+    /// a new day, which fetches it again.
+    std::string refetched_bundle;
     /// The longest wait with nothing to tap that the game may ask for.
     double patience = 45;
 
@@ -44,6 +51,8 @@ private:
 
     bool one_in(unsigned n) { return random_() % n == 0; }
     void make_trouble();
+    void refetch_bundle();
+    void note(const std::string& step);
     void release_due();
     void type_into(const Object& field);
     void note_way_on();
@@ -53,6 +62,8 @@ private:
 
     Player& player_;
     std::mt19937 random_;
+    unsigned seed_;
+    std::deque<std::string> steps_;
     std::vector<Delayed> delayed_;
     std::set<std::string> visited_;
     double stuck_since_ = -1;

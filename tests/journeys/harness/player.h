@@ -56,6 +56,9 @@ public:
     /// Taps the text field and replaces what it holds.
     void type(const std::string& field, const std::string& text);
     void type(const Object& field, const std::string& text);
+    /// The same, unless the field goes before it is typed into, as when a late reply ends its scene; says
+    /// whether it typed.
+    bool type_unless_gone(const Object& field, const std::string& text);
     void press_key(Key key);
 
     // The pointer step by step, in canvas units.
@@ -126,6 +129,10 @@ public:
 private:
     [[noreturn]] void fail(const std::string& why);
     Vec2 reach(const Object& object);
+    /// Where a tap would reach the object once it stands still; none when it goes meanwhile.
+    std::optional<Vec2> point_to_reach(const Object& object);
+    /// Types into a field that has just been tapped, unless it went with that tap.
+    bool type_into_tapped(const Object& field, const std::string& text);
     /// Clears a focused field of that many bytes and types the text.
     void replace_typed(size_t length, const std::string& text);
     void install_bundles();

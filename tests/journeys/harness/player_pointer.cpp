@@ -57,8 +57,7 @@ bool Player::can_reach(const Object& object) const {
            (!object.node().target && lies_within(object, targets.front()));
 }
 
-Vec2 Player::reach(const Object& object) {
-    const std::string path = object.path();
+std::optional<Vec2> Player::point_to_reach(const Object& object) {
     Vec2 last(1e9f);
     for (const double end = world().time.steady + 10; object && world().time.steady < end; frame()) {
         scroll_into_view(object);
@@ -67,7 +66,15 @@ Vec2 Player::reach(const Object& object) {
             return point;
         }
     }
-    const std::vector<Object> targets = world().hit_test(last);
+    return std::nullopt;
+}
+
+Vec2 Player::reach(const Object& object) {
+    const std::string path = object.path();
+    if (const std::optional<Vec2> point = point_to_reach(object)) {
+        return *point;
+    }
+    const std::vector<Object> targets = object ? world().hit_test(object.bounds().centre()) : std::vector<Object>();
     fail(fmt::format("cannot reach {}: {}", path,
                      !object || !object.shown() ? "it is gone"
                      : targets.empty()          ? "nothing takes taps there"
@@ -106,12 +113,33 @@ void Player::drag(const Object& object, Vec2 to, float pause) {
 
 void Player::type(const std::string& field, const std::string& text) {
     tap(field);
-    replace_typed(find(field).get<TextField>().value.size(), text);
+    if (!type_into_tapped(find(field), text)) {
+        fail(fmt::format("{} went with the tap that was to focus it", field));
+    }
 }
 
 void Player::type(const Object& field, const std::string& text) {
+    const std::string path = field.path();
     tap(field);
+    if (!type_into_tapped(field, text)) {
+        fail(fmt::format("{} went with the tap that was to focus it", path));
+    }
+}
+
+bool Player::type_unless_gone(const Object& field, const std::string& text) {
+    const std::optional<Vec2> point = point_to_reach(field);
+    if (point) {
+        tap_at(*point);
+    }
+    return point && type_into_tapped(field, text);
+}
+
+bool Player::type_into_tapped(const Object& field, const std::string& text) {
+    if (!field) {
+        return false;
+    }
     replace_typed(field.get<TextField>().value.size(), text);
+    return true;
 }
 
 void Player::replace_typed(size_t length, const std::string& text) {

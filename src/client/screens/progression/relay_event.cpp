@@ -135,15 +135,17 @@ private:
         animationCanvas.hide();
     }
 
-    /// One of the explosions bundle's blows, picked at random; without that bundle the fight goes on without.
+    /// One of the explosions bundle's blows, picked at random. Without that bundle, or with one that cannot be
+    /// read until the loader has fetched it again, the fight goes on without.
     void explode_at_opponent() {
-        if (!std::filesystem::exists(bundle_file("asset_explosions"))) {
+        if (!bundles().LoadAssetBundle("asset_explosions")) {
             return;
         }
         const std::string blow = fmt::format("Explosion{}_0", world().random_int(1, explosions));
-        const Vec3 at = player_to.position();
-        explosion =
-            bundles().LoadExplosions(blow).instantiate(player_to.parent().parent(), {at.x, at.y, -150});
+        if (const Template made = bundles().LoadExplosions(blow)) {
+            const Vec3 at = player_to.position();
+            explosion = made.instantiate(player_to.parent().parent(), {at.x, at.y, -150});
+        }
     }
 
     static void animate(const Object& figure, const Controller& motion) {
