@@ -56,6 +56,8 @@ void TextureCache::keep(const Picture& picture, Entry entry) {
         replaced_.push_back(std::move(found->second));
     }
     found->second = std::move(entry);
+    // Decoded for this frame, so not idle: were it dropped at its end, the next frame would decode it again.
+    found->second.last_frame = frame_;
 }
 
 void TextureCache::want(const Picture& picture, float scale) {
