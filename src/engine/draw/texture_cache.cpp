@@ -37,9 +37,9 @@ bool minified(float scale, int halvings) {
 } // namespace
 
 TextureCache::Texture TextureCache::get(const Picture& picture, float scale) {
-    const int halvings = halvings_for(picture.size(), scale);
-    if (lacks(picture, halvings, scale)) {
-        keep(picture, upload(picture, decode(picture, halvings, minified(scale, halvings))));
+    if (const int halvings = halvings_for(picture.size(), scale); lacks(picture, halvings, scale)) {
+        const int sharpest = sharpest_of(picture, halvings);
+        keep(picture, upload(picture, decode(picture, sharpest, minified(scale, sharpest))));
     }
     Entry& entry = entries_.at(picture.file().get());
     entry.last_frame = frame_;
@@ -53,6 +53,12 @@ bool TextureCache::lacks(const Picture& picture, int halvings, float scale) cons
     }
     const Entry& entry = found->second;
     return entry.halvings > halvings || (minified(scale, entry.halvings) && !entry.has_mipmaps);
+}
+
+int TextureCache::sharpest_of(const Picture& picture, int halvings) const {
+    const auto found = entries_.find(picture.file().get());
+    return found == entries_.end() || found->second.file.expired() ? halvings
+                                                                   : std::min(halvings, found->second.halvings);
 }
 
 void TextureCache::keep(const Picture& picture, Entry entry) {
@@ -86,13 +92,17 @@ void TextureCache::decode_wanted() {
     const auto [first, last] = std::ranges::unique(wanted_, {}, &Wanted::picture);
     wanted_.erase(first, last);
     if (wanted_.size() > 1) {
+        std::vector<int> halvings;
+        for (const Wanted& wanted : wanted_) {
+            halvings.push_back(sharpest_of(wanted.picture, halvings_for(wanted.picture.size(), wanted.largest)));
+        }
         std::vector<Decoded> decoded(wanted_.size());
         std::atomic<size_t> next = 0;
         const auto work = [&] {
             for (size_t index = next++; index < wanted_.size(); index = next++) {
                 const Wanted& wanted = wanted_[index];
-                const int halvings = halvings_for(wanted.picture.size(), wanted.largest);
-                decoded[index] = decode(wanted.picture, halvings, minified(wanted.smallest, halvings));
+                decoded[index] =
+                    decode(wanted.picture, halvings[index], minified(wanted.smallest, halvings[index]));
             }
         };
         {

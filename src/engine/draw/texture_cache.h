@@ -63,6 +63,8 @@ private:
 
     /// Whether drawing the picture with this many halvings, at this scale, needs a new texture.
     bool lacks(const Picture& picture, int halvings, float scale) const;
+    /// So many halvings, or fewer if the picture's texture is sharper: another drawing of it may need that.
+    int sharpest_of(const Picture& picture, int halvings) const;
     static Decoded decode(const Picture& picture, int halvings, bool with_mipmaps);
     static Entry upload(const Picture& picture, Decoded decoded);
     void keep(const Picture& picture, Entry entry);
