@@ -1,7 +1,7 @@
 #include "engine/draw/window.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
 #include "engine/draw/bitmap.h"
@@ -9,6 +9,7 @@
 #include "engine/draw/text_layout.h"
 #include "support/build_info.h"
 #include "support/files.h"
+#include "support/log.h"
 #include "support/text.h"
 #include "testing/folders.h"
 
@@ -89,6 +90,29 @@ TEST_F(Drawing, DecodesTheManyNewPicturesOfAFrameEachInItsPlace) {
     for (int index = 0; index < 16; ++index) {
         EXPECT_EQ(pixel(-75 + index % 4 * 50, -75 + index / 4 * 50), colours[index]) << index;
     }
+}
+
+TEST_F(Drawing, NeverDecodesWhatLiesUnderAnOpaquePicture) {
+    std::vector<std::string> errors;
+    support::log::listen([&](support::log::Level level, std::string_view line) {
+        if (level == support::log::Level::error) {
+            errors.emplace_back(line);
+        }
+    });
+    // Were the hidden pictures decoded, they would be reported as damaged.
+    for (const std::string name : {"hidden", "also hidden"}) {
+        frame_.add_quad({}, {whole_, Picture(std::make_shared<PictureFile>(
+                                          PictureFile{name, "not a picture", {300, 300}}))});
+    }
+    frame_.add_quad({}, {whole_, picture_of({300, 300}, [](int, int) { return green; })});
+    // A see-through picture over it all hides nothing.
+    frame_.add_quad({}, {whole_, picture_of({300, 300}, [](int, int) { return glm::u8vec4(255, 0, 0, 128); })});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_NEAR(pixel(0, 0).r, 128, 2);
+        EXPECT_NEAR(pixel(0, 0).g, 127, 2);
+    }
+    support::log::listen({});
+    EXPECT_THAT(errors, ::testing::IsEmpty());
 }
 
 TEST(Bitmap, TakesDamagedOrOutsizedFilesForNothing) {

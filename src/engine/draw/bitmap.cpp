@@ -54,11 +54,19 @@ void Bitmap::premultiply() {
 }
 
 Bitmap Bitmap::halved() const {
-    Bitmap half{(size + 1) / 2};
+    return shrunk_to((size + 1) / 2);
+}
+
+Bitmap Bitmap::next_mipmap() const {
+    return shrunk_to(glm::max(size / 2, 1));
+}
+
+Bitmap Bitmap::shrunk_to(glm::ivec2 half_size) const {
+    Bitmap half{half_size};
     half.pixels.reserve(half.size.x * half.size.y);
-    for (int y = 0; y < size.y; y += 2) {
+    for (int y = 0; y < half.size.y * 2; y += 2) {
         const int below = std::min(y + 1, size.y - 1);
-        for (int x = 0; x < size.x; x += 2) {
+        for (int x = 0; x < half.size.x * 2; x += 2) {
             const int right = std::min(x + 1, size.x - 1);
             const glm::uvec4 sum = glm::uvec4(at(x, y)) + glm::uvec4(at(right, y)) +
                                    glm::uvec4(at(x, below)) + glm::uvec4(at(right, below));

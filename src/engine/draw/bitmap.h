@@ -28,10 +28,16 @@ struct Bitmap {
     glm::u8vec4 at(int x, int y) const { return pixels[y * size.x + x]; }
     bool opaque() const;
     void premultiply();
-    /// Half the width and height, each pixel the mean of four.
+    /// Half the width and height, rounded up, each pixel the mean of four.
     Bitmap halved() const;
+    /// The next level of a mipmap: half the width and height as OpenGL rounds them, down and to at least 1.
+    Bitmap next_mipmap() const;
     /// A view of the pixels for SDL.
     Surface surface() const;
+
+private:
+    /// Each pixel the mean of the four from which it comes; `half_size` is at most half, rounded up.
+    Bitmap shrunk_to(glm::ivec2 half_size) const;
 };
 
 } // namespace engine

@@ -45,7 +45,7 @@ void FlatPainter::draw(const FlatItem& item, const View& view) {
     }
 }
 
-bool FlatPainter::hides_everything(const FlatItem& item) {
+bool FlatPainter::covers_screen(const FlatItem& item) const {
     const Quad* quad = std::get_if<Quad>(&item.content);
     const Mat4& transform = item.placement.transform;
     if (!quad || !is_solid(item.placement, *quad) || transform[0].y != 0 || transform[1].x != 0) {
@@ -53,8 +53,11 @@ bool FlatPainter::hides_everything(const FlatItem& item) {
     }
     const Rect covered = quad->area.transformed(transform).intersection(item.placement.clip);
     const Rect pixel_centres = shrunk(screen_, 0.25f / pixels_per_unit_.x);
-    return covered.contains(pixel_centres.min) && covered.contains(pixel_centres.max) &&
-           texture_of(item.placement, *quad).opaque;
+    return covered.contains(pixel_centres.min) && covered.contains(pixel_centres.max);
+}
+
+bool FlatPainter::hides_everything(const FlatItem& item) {
+    return covers_screen(item) && texture_of(item.placement, std::get<Quad>(item.content)).opaque;
 }
 
 void FlatPainter::draw_quad(const Placement& placement, const Quad& quad, const Mat4& transform) {

@@ -30,6 +30,9 @@ public:
     /// Tells the textures what the item will draw.
     void want(const FlatItem& item);
 
+    /// True when the item is a quad that fills the window and its tint hides what lies below, whatever its
+    /// picture; this needs no texture.
+    bool covers_screen(const FlatItem& item) const;
     /// True when nothing drawn before this item of the canvas would show.
     bool hides_everything(const FlatItem& item);
 

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-std::vector<const FlatItem*> by_layer(const std::vector<FlatItem>& items) {
-    std::vector<const FlatItem*> sorted;
+Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
+    Renderer::Canvas sorted;
     sorted.reserve(items.size());
     for (const FlatItem& item : items) {
         sorted.push_back(&item);
@@ -23,17 +23,11 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::vector<const FlatItem*> canvas = by_layer(items.canvas);
+    Canvas canvas = by_layer(items.canvas);
     if (items.camera) {
         std::erase_if(canvas, [](const FlatItem* item) { return item->placement.layer < 0; });
     }
-    // All at once, so that a picture that covers the rest is decoded beside the others.
-    for (const FlatItem* item : canvas) {
-        flat_.want(*item);
-    }
-    textures_.decode_wanted();
-    const auto cover = std::find_if(canvas.rbegin(), canvas.rend(),
-                                    [&](const FlatItem* item) { return flat_.hides_everything(*item); });
+    const auto cover = find_cover(canvas);
     const bool covered = cover != canvas.rend();
     if (covered) {
         canvas.erase(canvas.begin(), cover.base() - 1);
@@ -52,6 +46,25 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     flat_.flush();
     space_.end_frame();
     textures_.end_frame();
+}
+
+Renderer::Canvas::reverse_iterator Renderer::find_cover(Canvas& canvas) {
+    auto top = canvas.rbegin();
+    while (top != canvas.rend()) {
+        // Whether a picture hides what lies below it is known once it is decoded, so the pictures down to
+        // the next one that might are decoded together.
+        const auto candidate =
+            std::find_if(top, canvas.rend(), [&](const FlatItem* item) { return flat_.covers_screen(*item); });
+        const auto below = candidate == canvas.rend() ? candidate : std::next(candidate);
+        for (; top != below; ++top) {
+            flat_.want(**top);
+        }
+        textures_.decode_wanted();
+        if (candidate == canvas.rend() || flat_.hides_everything(**candidate)) {
+            return candidate;
+        }
+    }
+    return canvas.rend();
 }
 
 void Renderer::want_space_textures(const Frame::Items& items) {

@@ -13,7 +13,13 @@ public:
     /// What was drawn last.
     Bitmap read_back(glm::ivec2 pixels) const;
 
+    /// The canvas's items in the order in which they are drawn.
+    using Canvas = std::vector<const FlatItem*>;
+
 private:
+    /// Decodes the pictures that the canvas shows side by side, from the top down to the item that hides
+    /// everything below it, and returns that item, or `rend()`. Pictures under it are never decoded.
+    Canvas::reverse_iterator find_cover(Canvas& canvas);
     /// Decodes the pictures of the space and its meshes side by side, before any is drawn.
     void want_space_textures(const Frame::Items& items);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "support/log.h"
@@ -16,6 +17,9 @@ constexpr long idle_frames = 90;
 /// Plain bilinear sampling skips no texel down to this scale, and costs half as much as mipmaps.
 constexpr float smallest_plain_scale = 0.5f;
 
+/// Levels below the picture itself; the last of a picture of 512 pixels is 2 wide.
+constexpr size_t most_mipmaps = 8;
+
 /// How often a picture can be halved and still have a texel for each pixel on screen.
 int halvings_for(Vec2 size, float scale) {
     constexpr float worth_halving = 128 * 128;
@@ -25,29 +29,36 @@ int halvings_for(Vec2 size, float scale) {
     return scale <= 0.25f ? 2 : scale < 0.5f ? 1 : 0;
 }
 
+/// Whether a texture so often halved is drawn so small that it has to be sampled from its mipmaps.
+bool minified(float scale, int halvings) {
+    return scale * float(1 << halvings) < smallest_plain_scale;
+}
+
 } // namespace
 
 TextureCache::Texture TextureCache::get(const Picture& picture, float scale) {
-    const int halvings = halvings_for(picture.size(), scale);
-    if (lacks(picture, halvings)) {
-        keep(picture, upload(picture, decode(picture, halvings)));
+    if (const int halvings = halvings_for(picture.size(), scale); lacks(picture, halvings, scale)) {
+        const int sharpest = sharpest_of(picture, halvings);
+        keep(picture, upload(picture, decode(picture, sharpest, minified(scale, sharpest))));
     }
     Entry& entry = entries_.at(picture.file().get());
     entry.last_frame = frame_;
-    const bool minified = scale * float(1 << entry.halvings) < smallest_plain_scale;
-    if (minified && !entry.has_mipmaps) {
-        glBindTexture(GL_TEXTURE_2D, entry.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 8);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        entry.has_mipmaps = true;
-        entry.bytes += entry.bytes / 3;
-    }
-    return {entry.texture, entry.opaque, minified};
+    return {entry.texture, entry.opaque, minified(scale, entry.halvings)};
 }
 
-bool TextureCache::lacks(const Picture& picture, int halvings) const {
+bool TextureCache::lacks(const Picture& picture, int halvings, float scale) const {
     const auto found = entries_.find(picture.file().get());
-    return found == entries_.end() || found->second.file.expired() || found->second.halvings > halvings;
+    if (found == entries_.end() || found->second.file.expired()) {
+        return true;
+    }
+    const Entry& entry = found->second;
+    return entry.halvings > halvings || (minified(scale, entry.halvings) && !entry.has_mipmaps);
+}
+
+int TextureCache::sharpest_of(const Picture& picture, int halvings) const {
+    const auto found = entries_.find(picture.file().get());
+    return found == entries_.end() || found->second.file.expired() ? halvings
+                                                                   : std::min(halvings, found->second.halvings);
 }
 
 void TextureCache::keep(const Picture& picture, Entry entry) {
@@ -56,28 +67,42 @@ void TextureCache::keep(const Picture& picture, Entry entry) {
         replaced_.push_back(std::move(found->second));
     }
     found->second = std::move(entry);
+    // Decoded for this frame, so not idle: were it dropped at its end, the next frame would decode it again.
+    found->second.last_frame = frame_;
 }
 
 void TextureCache::want(const Picture& picture, float scale) {
-    const int halvings = halvings_for(picture.size(), scale);
-    if (lacks(picture, halvings)) {
-        wanted_.emplace_back(picture, halvings);
+    if (lacks(picture, halvings_for(picture.size(), scale), scale)) {
+        // Drawn at any scale, it needs all its pixels and mipmaps as well.
+        wanted_.push_back({picture, scale == any_scale ? std::numeric_limits<float>::infinity() : scale, scale});
     }
 }
 
 void TextureCache::decode_wanted() {
-    // The sharpest that the frame asks for, once.
-    std::ranges::sort(wanted_, {},
-                      [](const auto& wanted) { return std::pair(wanted.first.file().get(), wanted.second); });
-    const auto [first, last] =
-        std::ranges::unique(wanted_, {}, [](const auto& wanted) { return wanted.first; });
+    // The sharpest that the frame asks for, once, with mipmaps if it is drawn small anywhere as well.
+    std::ranges::sort(wanted_, {}, [](const Wanted& wanted) {
+        return std::pair(wanted.picture.file().get(), -wanted.largest);
+    });
+    for (auto same = wanted_.begin(); same != wanted_.end();) {
+        const auto others = std::find_if(same, wanted_.end(),
+                                         [&](const Wanted& wanted) { return wanted.picture != same->picture; });
+        same->smallest = std::ranges::min(std::ranges::subrange(same, others), {}, &Wanted::smallest).smallest;
+        same = others;
+    }
+    const auto [first, last] = std::ranges::unique(wanted_, {}, &Wanted::picture);
     wanted_.erase(first, last);
     if (wanted_.size() > 1) {
+        std::vector<int> halvings;
+        for (const Wanted& wanted : wanted_) {
+            halvings.push_back(sharpest_of(wanted.picture, halvings_for(wanted.picture.size(), wanted.largest)));
+        }
         std::vector<Decoded> decoded(wanted_.size());
         std::atomic<size_t> next = 0;
         const auto work = [&] {
             for (size_t index = next++; index < wanted_.size(); index = next++) {
-                decoded[index] = decode(wanted_[index].first, wanted_[index].second);
+                const Wanted& wanted = wanted_[index];
+                decoded[index] =
+                    decode(wanted.picture, halvings[index], minified(wanted.smallest, halvings[index]));
             }
         };
         {
@@ -89,7 +114,7 @@ void TextureCache::decode_wanted() {
             work();
         }
         for (size_t index = 0; index < wanted_.size(); ++index) {
-            keep(wanted_[index].first, upload(wanted_[index].first, std::move(decoded[index])));
+            keep(wanted_[index].picture, upload(wanted_[index].picture, std::move(decoded[index])));
         }
     }
     wanted_.clear();
@@ -108,16 +133,23 @@ void TextureCache::end_frame() {
     ++frame_;
 }
 
-TextureCache::Decoded TextureCache::decode(const Picture& picture, int halvings) {
+TextureCache::Decoded TextureCache::decode(const Picture& picture, int halvings, bool with_mipmaps) {
     std::optional<Bitmap> bitmap = Bitmap::from_png(picture.file()->png);
+    std::vector<Bitmap> mipmaps;
     if (bitmap) {
         bitmap->premultiply();
         for (int step = 0; step < halvings; ++step) {
             bitmap = bitmap->halved();
         }
+        // Here rather than by OpenGL, which on a software renderer waits for all that is being drawn.
+        for (const Bitmap* level = &*bitmap; with_mipmaps && level->size != glm::ivec2(1) &&
+                                             mipmaps.size() < most_mipmaps;
+             level = &mipmaps.back()) {
+            mipmaps.push_back(level->next_mipmap());
+        }
     }
     const bool opaque = bitmap && bitmap->opaque();
-    return {std::move(bitmap), halvings, opaque};
+    return {std::move(bitmap), std::move(mipmaps), halvings, opaque, with_mipmaps};
 }
 
 TextureCache::Entry TextureCache::upload(const Picture& picture, Decoded decoded) {
@@ -125,14 +157,19 @@ TextureCache::Entry TextureCache::upload(const Picture& picture, Decoded decoded
         support::log::error("the picture {} is damaged", picture.name());
         decoded.bitmap = Bitmap{{1, 1}, {glm::u8vec4(0)}};
     }
-    const Bitmap& bitmap = *decoded.bitmap;
-    Entry entry{.file = picture.file(), .halvings = decoded.halvings, .opaque = decoded.opaque};
-    entry.bytes = bitmap.pixels.size() * 4;
+    Entry entry{.file = picture.file(),
+                .halvings = decoded.halvings,
+                .opaque = decoded.opaque,
+                .has_mipmaps = decoded.with_mipmaps};
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     // Otherwise Mesa sets memory aside for mipmaps that most pictures never get.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(decoded.mipmaps.size()));
+    for (int level = 0; level <= int(decoded.mipmaps.size()); ++level) {
+        const Bitmap& bitmap = level == 0 ? *decoded.bitmap : decoded.mipmaps[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        entry.bytes += bitmap.pixels.size() * 4;
+    }
     return entry;
 }
 

@@ -38,8 +38,17 @@ private:
     /// Pixels ready for a texture; made without OpenGL, on any thread.
     struct Decoded {
         std::optional<Bitmap> bitmap;
+        /// The smaller levels, from half its size down.
+        std::vector<Bitmap> mipmaps;
         int halvings = 0;
         bool opaque = false;
+        bool with_mipmaps = false;
+    };
+
+    /// A picture that the coming frame draws, at its largest and its smallest scale.
+    struct Wanted {
+        Picture picture;
+        float largest = 0, smallest = 0;
     };
 
     struct Entry {
@@ -52,14 +61,16 @@ private:
         long last_frame = 0;
     };
 
-    /// Whether drawing the picture with this many halvings needs a new texture.
-    bool lacks(const Picture& picture, int halvings) const;
-    static Decoded decode(const Picture& picture, int halvings);
+    /// Whether drawing the picture with this many halvings, at this scale, needs a new texture.
+    bool lacks(const Picture& picture, int halvings, float scale) const;
+    /// So many halvings, or fewer if the picture's texture is sharper: another drawing of it may need that.
+    int sharpest_of(const Picture& picture, int halvings) const;
+    static Decoded decode(const Picture& picture, int halvings, bool with_mipmaps);
     static Entry upload(const Picture& picture, Decoded decoded);
     void keep(const Picture& picture, Entry entry);
 
     std::unordered_map<const PictureFile*, Entry> entries_;
-    std::vector<std::pair<Picture, int>> wanted_;
+    std::vector<Wanted> wanted_;
     /// Kept until the frame ends, since quads that wait in a batch may still use them.
     std::vector<Entry> replaced_;
     long frame_ = 0;
