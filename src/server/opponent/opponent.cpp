@@ -32,7 +32,7 @@ constexpr Style styles[] = {
     {.limits = {.depth = 1, .attack_depth = 3, .nodes = 3'000}, .misjudgement = 20},
     {.limits = {.depth = 2, .attack_depth = 4, .nodes = 5'000}, .misjudgement = 8},
     {.limits = {.depth = 3, .attack_depth = 4, .nodes = 16'000}, .misjudgement = 4},
-    {.limits = {.depth = 8, .attack_depth = 4, .nodes = 40'000}, .misjudgement = 3},
+    {.limits = {.depth = 8, .attack_depth = 4, .nodes = 35'000}, .misjudgement = 3},
 };
 
 bool harms_king(const rules::Battle& battle, const rules::Turn& turn) {
