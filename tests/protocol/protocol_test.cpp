@@ -1,4 +1,5 @@
 #include "protocol/api_links.h"
+#include "protocol/body_text.h"
 #include "protocol/json.h"
 #include "protocol/reply.h"
 #include "protocol/request_bodies.h"
@@ -59,6 +60,21 @@ TEST(Reply, WritesFilledSectionsWholeAndReadsThemBack) {
 
 TEST(RequestBody, ASaleOfOneUnitIsStillAList) {
     EXPECT_EQ(to_json(RecycleBody{{41}}), R"([{"id":41}])");
+}
+
+TEST(RequestBody, IsWrittenBlankForBlank) {
+    const ClanBody clan{"TmlnaHQ=", "SG9vdA==", 2, 3};
+    for (const auto& [written, expected] : std::initializer_list<std::pair<std::string, std::string>>{
+             {deck_name_body({"QWxwaGE="}), R"({"deck_name": "QWxwaGE="})"},
+             {clan_founding_body(clan), R"({"clan_name":"TmlnaHQ=","clan_Desc": "SG9vdA==","clan_Icon": 2,"clan_Status": 3})"},
+             {clan_change_body(clan), R"({"clan_Desc": "SG9vdA==","clan_Icon": 2,"clan_Status": 3})"},
+             {recycle_body({{41}, {7}, {19}}), R"([{"id":41},{"id":7},{"id":19}])"},
+             {recycle_body({}), "[]"},
+             {BodyText().text("a\"b", "c\\d").str(), R"({"a\"b":"c\\d"})"},
+         }) {
+        EXPECT_EQ(written, expected);
+    }
+    EXPECT_EQ(from_json<ClanBody>(clan_founding_body(clan)), clan);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ std::string rarity_text(int rarity) {
     return rules::is_rarity(rarity) ? tr(text_before_rarities + rarity) : "";
 }
 
-void fill_skill_block(const Object& block, const CardFace& face) {
+void fill_skill_block(const Object& block, const CardFace& face, CostText cost) {
     for (size_t i = 0; i < 3; ++i) {
         const Object row = block[fmt::format("pnl_Player_ATT_{}_Info", i + 1)];
         row.set_active(i < face.skills.size());
@@ -103,7 +103,7 @@ void fill_skill_block(const Object& block, const CardFace& face) {
             const auto& skill = face.skills[i];
             fill_row(row, skill.type, skill.attack, skill.direction);
             row["EffectDirection"].set_picture(bundles().SkillIconsLoad(skill.direction + "W"));
-            row["Energy"].set_text(-skill.ecost);
+            row["Energy"].set_text(cost == CostText::as_loss ? -skill.ecost : skill.ecost);
         }
     }
     const Object row = block["pnl_Player_PASSIV_Info"];

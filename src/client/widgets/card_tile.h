@@ -50,8 +50,12 @@ Color rarity_color(int rarity);
 /// Empty for a rarity outside 1 to 5.
 std::string rarity_text(int rarity);
 
+/// How a skill's energy cost reads: the battle shows what a cast takes away ("-3"), the card screens the
+/// cost itself ("3").
+enum class CostText { plain, as_loss };
+
 /// Fills a template "skill_block": a row for each skill and one for the passive.
-void fill_skill_block(const Object& block, const CardFace& face);
+void fill_skill_block(const Object& block, const CardFace& face, CostText cost);
 
 /// Fills a template "skill_lines", which says the same without words.
 void fill_skill_lines(const Object& lines, const CardFace& face);

@@ -104,8 +104,8 @@ void Slider::on_drag(Vec2 point) {
     }
 }
 
-ENGINE_COMPONENT(Button, press, pressed_picture, enabled);
-ENGINE_COMPONENT(Toggle, on, mark, change, enabled);
-ENGINE_COMPONENT(Slider, value, max, whole_numbers, fill, knob, change, enabled);
+ENGINE_COMPONENT(Button, press, pressed_picture, enabled, silent);
+ENGINE_COMPONENT(Toggle, on, mark, change, enabled, silent);
+ENGINE_COMPONENT(Slider, value, max, whole_numbers, fill, knob, change, enabled, silent);
 
 } // namespace engine

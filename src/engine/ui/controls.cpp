@@ -17,6 +17,14 @@ Object top_target() {
     return targets.empty() ? Object() : targets.front();
 }
 
+Ref<Control> control_of(const Object& target) {
+    if (!target) {
+        return {};
+    }
+    const Ref<Control> own = target.find_component<Control>();
+    return own || !target.parent() ? own : target.parent().find_component<Control>();
+}
+
 void Controls::dispatch(const Input& input) {
     const Pointer& pointer = input.pointer;
     if (pointer.wheel != 0) {

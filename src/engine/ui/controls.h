@@ -11,6 +11,8 @@ class Scroller;
 class Control : public Component {
 public:
     bool enabled = true;
+    /// Makes no click when pressed, enabled or not.
+    bool silent = false;
 
 protected:
     void on_create() override { object().set_target(true); }
@@ -64,5 +66,9 @@ Ref<T> find_upwards(Object object) {
 
 /// The target that a press at the pointer would land on, or none.
 Object top_target();
+
+/// The control on the target itself or on its parent, enabled or not: what a press on it sounds like it
+/// presses. A label on a button is the button; an image further down a panel is nothing.
+Ref<Control> control_of(const Object& target);
 
 } // namespace engine

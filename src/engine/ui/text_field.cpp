@@ -92,6 +92,6 @@ void TextField::draw_above(Frame& frame, const Placement& placement) {
     }
 }
 
-ENGINE_COMPONENT(TextField, value, max_length, secret, label, placeholder, change, submit, enabled);
+ENGINE_COMPONENT(TextField, value, max_length, secret, label, placeholder, change, submit, enabled, silent);
 
 } // namespace engine

@@ -11,7 +11,7 @@ void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
     const CardFace face = CardFace::of(piece_);
     panel["txt_name"].set_text(piece_.CARD_NAME);
     panel["Card"].get<CardTile>().set_player(face);
-    fill_skill_block(panel, face);
+    fill_skill_block(panel, face, CostText::as_loss);
 
     const auto tint_value = [&](const std::string& row, const std::string& type) {
         const bool boosted = std::ranges::any_of(board.bonuses(), [&](const protocol::EventBonus& bonus) {

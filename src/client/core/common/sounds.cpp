@@ -22,7 +22,7 @@ private:
     void on_start() override { play_music(clip); }
 };
 
-/// Clicks whenever a control is pressed.
+/// Clicks whenever a control is pressed, enabled or not, unless the scene made it silent.
 class Common_ButtonClickSound : public Component {
     void on_start() override {
         // Before the first download there is only the built-in sound.
@@ -31,8 +31,11 @@ class Common_ButtonClickSound : public Component {
     }
 
     void on_frame() override {
-        const Ref<Control> control = world().controls().focused();
-        if (world().pointer().pressed && control && control->enabled) {
+        if (!world().pointer().pressed) {
+            return;
+        }
+        const Ref<Control> control = control_of(top_target());
+        if (control && !control->silent) {
             play_sound(click_);
         }
     }

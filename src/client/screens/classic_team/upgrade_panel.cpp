@@ -32,7 +32,7 @@ void UpgradePlayer_Handler::show_level(int level) {
     const CardFace face = CardFace::of(unit().card_id, level);
     Upgrade_Card->load_PlayerCard(face);
     Upgrade_Card->show_skills(false);
-    fill_skill_block(Upgrade, face);
+    fill_skill_block(Upgrade, face, CostText::plain);
     CanvasUpgrade["txt_own_level"].set_text(tr(text_level, unit().card_lvl));
     CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());

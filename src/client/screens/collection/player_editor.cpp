@@ -63,7 +63,7 @@ void PlayerEditor::show_level(int level) {
     _player_stats["Attack"]["Val"].set_text(face.attack);
     _player_stats["Health"]["Val"].set_text(face.health);
     _player_stats["Energy"]["Val"].set_text(face.energy);
-    fill_skill_block(_player_skills, face);
+    fill_skill_block(_player_skills, face, CostText::plain);
 }
 
 void PlayerEditor::tab_handler(const std::string& name) const {

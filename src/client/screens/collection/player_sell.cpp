@@ -1,6 +1,5 @@
 #include "client/widgets/owned_card_cell.h"
-#include "protocol/json.h"
-#include "protocol/request_bodies.h"
+#include "protocol/body_text.h"
 
 namespace client {
 
@@ -79,7 +78,7 @@ public:
         for (const int unit_id : selection_) {
             sale.push_back({unit_id});
         }
-        const std::string link = fill(ApiLinks::RecycleUnits), body = protocol::to_json(sale);
+        const std::string link = fill(ApiLinks::RecycleUnits), body = protocol::recycle_body(sale);
         const Reply reply = co_await ask_server(link, body);
         if (accept(reply)) {
             play_sound("coin");

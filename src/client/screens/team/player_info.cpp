@@ -9,7 +9,7 @@ void TeamEditor_PlayerInfo::set_Infobox(const CardFace& face) const {
     infobox["Info_Figure"].set_picture(bundles().player_body(face.card_id));
     infobox["Info_Glow"].set_color(rarity_color(face.card().rarity));
     infobox["Info_NoSkills"].set_active(face.skills.empty() && face.passives.empty());
-    fill_skill_block(infobox, face);
+    fill_skill_block(infobox, face, CostText::plain);
 }
 
 void TeamEditor_PlayerInfo::clear() const {

@@ -1,8 +1,7 @@
 #include "client/screens/team/team_editor.h"
 
 #include "client/screens/team/player_info.h"
-#include "protocol/json.h"
-#include "protocol/request_bodies.h"
+#include "protocol/body_text.h"
 #include "support/crypto.h"
 
 namespace client {
@@ -144,7 +143,7 @@ Routine TeamEditor::set_new_team_name() {
         co_return;
     }
     const std::string link = link_to(ApiLinks::SetDeckName);
-    const std::string body = protocol::to_json(protocol::DeckNameBody{support::base64_encode(name)});
+    const std::string body = protocol::deck_name_body({support::base64_encode(name)});
     const Reply reply = co_await ask_server(link, body);
     if (accept(reply)) {
         set_team_info_stats();

@@ -1,6 +1,5 @@
 #include "client/widgets/clan/clan_panel.h"
-#include "protocol/json.h"
-#include "protocol/request_bodies.h"
+#include "protocol/body_text.h"
 #include "rules/clans.h"
 #include "support/crypto.h"
 
@@ -49,13 +48,13 @@ public:
         } else if (user().Diamand < rules::clan_price) {
             show_message(tr(text_too_few_diamonds));
         } else if (check_details(rules::longest_clan_description)) {
-            run(post(fill(ApiLinks::CreateClan), inputClanName->value));
+            run(post(fill(ApiLinks::CreateClan), true));
         }
     }
 
     void editButton_EditClan() {
         if (check_details(longest_edited_description)) {
-            run(post(fill(ApiLinks::EditClan, {{"ClanId", user().ClanId}}), {}));
+            run(post(fill(ApiLinks::EditClan, {{"ClanId", user().ClanId}}), false));
         }
     }
 
@@ -85,10 +84,13 @@ private:
         return true;
     }
 
-    Routine post(std::string link, std::string name) {
-        const std::string body = protocol::to_json(
-            protocol::ClanBody{support::base64_encode(name), support::base64_encode(inputClanDesc->value),
-                               current_planet_, current_stats_});
+    /// A founding names the clan; a change leaves the name out.
+    Routine post(std::string link, bool founding) {
+        const protocol::ClanBody details{support::base64_encode(inputClanName->value),
+                                         support::base64_encode(inputClanDesc->value), current_planet_,
+                                         current_stats_};
+        const std::string body =
+            founding ? protocol::clan_founding_body(details) : protocol::clan_change_body(details);
         const Reply reply = co_await ask_server(link, body);
         if (accept(reply)) {
             clan_form.hide();
