@@ -59,6 +59,13 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.tap(cell(player, "clan_InviteScrollerController", 0)["btn_accept"]);
     player.wait_for("no_invites");
     player.tap("clan_inviteWindow/btn_close");
+    // The new member shows once the panel is shown afresh, as closing the clan dialog does.
+    EXPECT_EQ(player.find_all("KickButton").size(), 0);
+    const int asked = player.network.count("getClanInfo");
+    player.tap("clan_EditButton");
+    player.tap("clan_form/btn_close");
+    player.wait(0.3f);
+    EXPECT_EQ(player.network.count("getClanInfo"), asked + 1);
     EXPECT_EQ(player.find_all("KickButton").size(), 1);
     player.shot("leader");
 
@@ -81,7 +88,11 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3416));
     player.tap("btn_ok");
     player.tap("KickButton");
+    const int before_kick = player.network.count("getClanInfo");
     player.tap("btn_yes");
+    player.wait(0.3f);
+    EXPECT_EQ(player.network.count("getClanInfo"), before_kick + 1);
+    EXPECT_EQ(player.find_all("KickButton").size(), 0);
     player.tap("leaveClan");
     player.wait_for("no_clans");
     EXPECT_EQ(friendly.ask(ApiLinks::GetpossibleClans).userdata.clan_name, "");

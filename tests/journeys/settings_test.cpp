@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/common/sign_in.h"
 #include "journeys/harness/player.h"
 
 using namespace journey;
@@ -15,10 +16,16 @@ void sign_in(Player& player, const std::string& passphrase) {
     player.tap("btn_sign_in");
 }
 
-/// A way to link an account in the settings and to find it again in the first scene.
+/// A way to link an account in the settings and to find it again in the first scene. `sign_in_button` opens
+/// the stand-in's dialog from the provider's own panel.
 struct Provider {
-    const char *link_button, *badge, *restore_button;
+    const char *link_button, *badge, *restore_button, *sign_in_button;
 };
+
+/// The settings do not offer Apple; these journeys open its panel as a scene could.
+void offer_apple(Player& player) {
+    player.wait_for("LoginPanel")["BUTTON_APPLE"].show();
+}
 
 } // namespace
 
@@ -54,9 +61,14 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
     const auto card = player.folder.path() / "AssetData/Player_Assets/player_48.bundle";
     std::filesystem::remove(card);
     player.start_at("Settings");
+    player.preferences.set_int("T_Sell", 1);
+    player.preferences.set_int("Tutorial_B_Rook", 1);
     player.tap("btn_tutorials");
     player.tap("Messagebox/btn_ok");
-    EXPECT_EQ(player.preferences.get_int("T_Sell"), 0);
+    // Each of the seventy keys is set to 0, also those that no tutorial has set yet.
+    for (const char* key : {"T_Sell", "T_Homescreen", "Tutorial_B_Rook", "Tutorial_B_Rage_ENEMY"}) {
+        EXPECT_TRUE(player.preferences.has(key) && player.preferences.get_int(key) == 0) << key;
+    }
     for (const char* button : {"btn_privacy", "btn_terms", "btn_support"}) {
         player.tap(button);
     }
@@ -86,13 +98,19 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
 }
 
 TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
-    for (const Provider provider : {Provider{"btn_facebook", "syncedInfo", "btn_facebook"},
-                                    Provider{"BUTTON_APPLE", "cloudsynch_workinfo", "CloudServiceA"}}) {
+    for (const Provider provider : {Provider{"btn_facebook", "syncedInfo", "btn_facebook", nullptr},
+                                    Provider{"BUTTON_APPLE", "cloudsynch_workinfo", "CloudServiceA",
+                                             "btn_apple_sign_in"}}) {
         Player player;
         player.start_at("Settings");
+        EXPECT_FALSE(player.sees("BUTTON_APPLE"));
         player.tap("btn_link");
         player.shot("link");
+        offer_apple(player);
         player.tap(provider.link_button);
+        if (provider.sign_in_button) {
+            player.tap(provider.sign_in_button);
+        }
         sign_in(player, "purple moons");
         player.wait_for(provider.badge);
 
@@ -116,7 +134,77 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
 
         player.start_at("Settings");
         player.tap("btn_link");
+        offer_apple(player);
         player.tap(provider.link_button);
         EXPECT_FALSE(player.sees(provider.badge));
     }
+}
+
+TEST(Settings, TheApplePanelShowsWhatTheSignInIsDoing) {
+    Player player;
+    player.start_at("Settings");
+    player.tap("btn_link");
+    offer_apple(player);
+    const auto expect_state = [&](const std::string& message, bool shown, bool enabled) {
+        EXPECT_EQ(player.find("LoadingMessage") ? player.text_of("LoadingMessage") : "", message);
+        const Object button = player.find("btn_apple_sign_in");
+        EXPECT_EQ(bool(button), shown) << message;
+        EXPECT_EQ(button && button.get<Button>().enabled, enabled) << message;
+    };
+
+    // Without a stored identifier a quick login is tried; the stand-in has none to give.
+    player.tap("BUTTON_APPLE");
+    EXPECT_TRUE(player.sees("ApplePanel"));
+    EXPECT_EQ(player.network.count("createAppleSync"), 0);
+    player.tap("btn_apple_quick");
+    expect_state("Attempting Quick Login", true, false);
+    player.shot("apple-quick-login", 0.2f);
+    player.wait(0.6f);
+    expect_state("", true, true);
+
+    // A closed sign-in offers it again; a completed one links, and the account panel stays where it was.
+    player.tap("btn_apple_sign_in");
+    player.tap("SignIn/btn_close");
+    expect_state("", true, true);
+    player.tap("btn_apple_sign_in");
+    sign_in(player, "purple moons");
+    player.wait_for("cloudsynch_workinfo");
+    EXPECT_FALSE(player.sees("ApplePanel"));
+    EXPECT_TRUE(player.sees("LoginPanel"));
+    const std::string apple_id = player.preferences.get_text("AppleUserId");
+    EXPECT_EQ(apple_id.size(), 32);
+
+    // Unlinking keeps the identifier, which the next panel checks before it links again without asking.
+    player.tap("BUTTON_APPLE");
+    player.wait_until("the unlink", [&] { return !player.sees("cloudsynch_workinfo"); });
+    EXPECT_EQ(player.preferences.get_text("AppleUserId"), apple_id);
+    player.tap("BUTTON_APPLE");
+    player.tap("btn_apple_quick");
+    expect_state("Checking Apple Credentials", true, false);
+    player.shot("apple-checking", 0.2f);
+    player.wait_for("cloudsynch_workinfo");
+    EXPECT_EQ(player.network.count("createAppleSync"), 2);
+    EXPECT_EQ(player.network.count("unsyncApple"), 1);
+
+    // An identifier that the service does not know is forgotten.
+    player.tap("BUTTON_APPLE");
+    player.wait_until("the unlink", [&] { return !player.sees("cloudsynch_workinfo"); });
+    player.preferences.set_text("AppleUserId", "not-one-of-ours");
+    player.tap("BUTTON_APPLE");
+    player.tap("btn_apple_quick");
+    player.wait(0.6f);
+    expect_state("", true, true);
+    EXPECT_FALSE(player.preferences.has("AppleUserId"));
+    player.tap("ApplePanel/btn_close");
+    EXPECT_FALSE(player.sees("ApplePanel"));
+
+    // A device without the service says so and asks it nothing.
+    player.start_at("Settings");
+    player.tap("btn_link");
+    offer_apple(player);
+    player.find("LoginPanel").parent()["ApplePanel"].get<client::AppleSignIn>().supported = false;
+    player.tap("BUTTON_APPLE");
+    player.tap("btn_apple_quick");
+    expect_state("Unsupported platform", false, false);
+    player.shot("apple-unsupported", 0.2f);
 }

@@ -60,10 +60,11 @@ void AdManager::on_ad_finished(platform::AdResult result) {
     if (result != platform::AdResult::finished) {
         return;
     }
+    // The classic hub only shows the tiers: a video watched there pays nothing.
     if (world().scene_name() == "Arena") {
         battle_load().save_arenaDetails(true);
         scenes().Jump_To_Battle_Scene();
-    } else {
+    } else if (world().scene_name() == "MainScreen") {
         run(AdUpgrade());
     }
 }
@@ -72,7 +73,7 @@ Routine AdManager::AdStatus() {
     const std::string link = fill(ApiLinks::GetAdStauts);
     const Reply reply = co_await ask_server(link);
     if (accept(reply)) {
-        show_tiers(reply);
+        show_tiers(reply, true);
     }
 }
 
@@ -80,23 +81,26 @@ Routine AdManager::AdUpgrade() {
     const std::string link = fill(ApiLinks::ChangeAdStauts);
     const Reply reply = co_await ask_server(link);
     if (accept(reply)) {
-        show_tiers(reply);
+        show_tiers(reply, false);
+        if (mark_ad) {
+            mark_ad.set_active(reply->activities.activities_ads);
+        }
         play_sound("coin");
     }
 }
 
-void AdManager::show_tiers(const Reply& reply) const {
+void AdManager::show_tiers(const Reply& reply, bool afresh) const {
     const auto& [level, end] = reply->ad_data;
     for (int tier = 1; tier <= rules::ad_tiers; ++tier) {
-        VideoAd[fmt::format("adblock_{}", tier)].set_active(tier > level);
+        const Object lock = VideoAd[fmt::format("adblock_{}", tier)];
+        if (afresh || tier <= level) {
+            lock.set_active(tier > level);
+        }
         VideoAd[fmt::format("adbonus_{}", tier)].set_text(
             fmt::format("+{} %", rules::ad_bonus_percent(tier)));
     }
     VideoAd["news_windowInfo_end"].set_text(end + " UTC");
     btn_watch.set_active(level < rules::ad_tiers);
-    if (mark_ad) {
-        mark_ad.set_active(reply->activities.activities_ads);
-    }
 }
 
 ENGINE_COMPONENT(AdManager, AdService, VideoAd, btn_watch, mark_ad, start_the_Ad, get_ad_status);

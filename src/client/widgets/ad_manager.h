@@ -6,7 +6,7 @@
 namespace client {
 
 /// Shows rewarded videos and hands out their reward: in the arena a battle with the bonus, and in a hub the
-/// next tier of the template "ads_panel". The scene also needs the template "house_ad".
+/// next tier of the template "ads_panel" in the main hub. The scene also needs the template "house_ad".
 class AdManager : public Component, public platform::AdListener {
 public:
     void start_the_Ad();
@@ -26,7 +26,8 @@ private:
 
     Routine AdStatus();
     Routine AdUpgrade();
-    void show_tiers(const Reply& reply) const;
+    /// An upgrade only locks more tiers; a status shows all five afresh first.
+    void show_tiers(const Reply& reply, bool afresh) const;
 
     /// Null once the service's object is gone.
     platform::RewardedAds* service() const;

@@ -6,17 +6,10 @@
 
 namespace client {
 
-namespace {
-
-/// A reserved name: whoever builds the game for others puts an address of their own here.
-constexpr const char* support_address = "support@tavrinel.example";
-
-} // namespace
-
-void write_support_mail(const std::string& subject, const std::string& system_lines) {
+void write_support_mail(const char* address, const std::string& subject, const std::string& system_lines) {
     const std::string body = fmt::format("\r\n\r\n\r\n\r\n\r\n{}\r\nUID: {}\r\nLANGUAGE: {}\r\n",
                                          system_lines, user().id(), user().User_language);
-    game().links.open(fmt::format("mailto:{}?subject={}&body={}", support_address,
+    game().links.open(fmt::format("mailto:{}?subject={}&body={}", address,
                                   support::percent_encode(subject), support::percent_encode(body)));
 }
 

@@ -1,10 +1,9 @@
+#include "client/core/common/sign_in.h"
 #include "client/screens/home/hub.h"
 
 namespace client {
 
 namespace {
-
-constexpr int text_active = 2511, text_not_active = 2512, text_friends = 2513;
 
 /// The server names an event by the id of its text, and may also send a caption as it stands.
 std::string caption_of(const std::string& name) {
@@ -15,19 +14,26 @@ std::string caption_of(const std::string& name) {
 /// The classic hub, to which the classic team screen leads. Its windows are those of the main hub.
 class HomeScreen : public Hub {
 public:
+    /// The friends are those of the last friends reply of the sign-in.
     void open_friends() const {
         const bool linked = !user().User_fb.empty();
-        FriendsWindow["FB_status"].set_text(tr(linked ? text_active : text_not_active));
+        const std::size_t friends = linked ? facebook->FriendsText.size() : 0;
+        FriendsWindow["FB_status"].set_text(linked ? "active" : "Not active");
         FriendsWindow["FB_status"].set_color(linked ? Color{0, 1, 0} : Color{1, 0, 0});
-        // The stand-in for the sign-in providers knows of no friends.
-        FriendsWindow["FB_count_friends"].set_text(tr(text_friends, 0));
+        FriendsWindow["FB_count_friends"].set_text(fmt::format("{} Friends", friends));
         FriendsWindow.show();
+    }
+
+    void ask_friends() const {
+        facebook->GetFriendsPlayingThisGame();
+        open_friends();
     }
 
     void open_tutorial_website() const { game().open_page("/pages/tutorial/" + language()); }
 
     Object TutorialButton, planet_arena, img_current_arenastage, FriendsWindow;
     Ref<Slider> sliderBattery;
+    Ref<SignInDialog> facebook;
 
 private:
     void on_start() override {
@@ -63,8 +69,8 @@ public:
 
 ENGINE_COMPONENT(HomeScreen, _PremiumPass, _EventStep, _EventStaffel, _UserInfo, _Ufo, _UfoBonus, _ClanPlanet,
                  _mark_ad, _mark_fusion, _mark_news, _mark_task, _mark_present, _Lock_Arena, _Lock_Online,
-                 TutorialButton, planet_arena, img_current_arenastage, FriendsWindow, sliderBattery,
-                 reload_ufo_info, open_friends, open_tutorial_website);
+                 TutorialButton, planet_arena, img_current_arenastage, FriendsWindow, sliderBattery, facebook,
+                 reload_ufo_info, open_friends, ask_friends, open_tutorial_website);
 ENGINE_COMPONENT(HomeScreen_LeaveScene, panel_top, panel_bottom, ufo, Start_Homescreen_Leave);
 
 } // namespace

@@ -23,10 +23,16 @@ public:
         hangar().setPanelWindow(window);
     }
 
-    /// The hangar goes first, since a new language reloads the game. A refusal leaves the window open.
-    Routine save_Settings() const {
-        co_await hangar().saveCurrent();
-        if (!SettingsWindow.active()) {
+    /// Stores the sliders, sends a changed choice and takes the language step; the window closes whatever the
+    /// server says. A new language waits for the choice's reply, since the reload asks the server too.
+    Routine save_Settings() {
+        settings->store_sliders();
+        const Running choice = run(hangar().send_choice());
+        SettingsWindow.hide();
+        if (settings->language_changed()) {
+            co_await choice;
+            settings->change_language();
+        } else {
             settings->save_Settings();
         }
     }

@@ -24,7 +24,11 @@ public:
         open(false);
     }
 
-    void Hide_ClanCreate_Window() const { clan_form.hide(); }
+    /// The panel shows afresh, with its list asked for again.
+    void Hide_ClanCreate_Window() const {
+        clan_form.hide();
+        sibling<HomeScreen_ClanHandler>().Show_clanInfo();
+    }
 
     void Select_Planet(int id) {
         current_planet_ = id;

@@ -92,10 +92,25 @@ Routine HomeScreen_ClanHandler::show_invites() {
     return getClanUsers(fill(ApiLinks::GetClanInvites, {{"ClanId", user().ClanId}}));
 }
 
+std::string HomeScreen_ClanHandler::answer_link(const std::string& user_id, bool status) {
+    return fill(ApiLinks::ConfirmInviteStatus,
+                {{"ClanId", user().ClanId}, {"InviteUser", user_id}, {"Status", int{status}}});
+}
+
+/// An answered request leaves the request list; the members are shown again only with the panel.
 Routine HomeScreen_ClanHandler::handle_Invite_Status(bool status, Object button) {
-    return getClanUsers(fill(
-        ApiLinks::ConfirmInviteStatus,
-        {{"ClanId", user().ClanId}, {"InviteUser", person_at(button).user_id}, {"Status", int{status}}}));
+    const std::string answered = person_at(button).user_id;
+    const std::string link = answer_link(answered, status);
+    const Reply reply = co_await ask_server(link);
+    if (!accept(reply)) {
+        co_return;
+    }
+    std::vector<protocol::ClanData> requests = clan_InviteScrollerController->rows();
+    std::erase_if(requests, [&](const protocol::ClanData& request) { return request.user_id == answered; });
+    clan_InviteButton["mark_invites"].set_active(!requests.empty());
+    no_invites.set_active(requests.empty());
+    clan_InviteScrollerController->show(std::move(requests));
+    clan_InviteScrollerController->scroller->scroll_to(0);
 }
 
 void HomeScreen_ClanHandler::kick_clanUser(Object button) {
@@ -107,7 +122,11 @@ void HomeScreen_ClanHandler::kick_clanUser(Object button) {
 
 Routine HomeScreen_ClanHandler::kick_userYES() {
     YESNO_DIALOG.hide();
-    return getClanUsers(fill(ApiLinks::KickPlayer, {{"KickId", kick_user_id_}}));
+    const std::string link = fill(ApiLinks::KickPlayer, {{"KickId", kick_user_id_}});
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        Show_clanInfo();
+    }
 }
 
 void HomeScreen_ClanHandler::show_bonus() const {

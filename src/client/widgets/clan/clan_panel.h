@@ -41,6 +41,7 @@ private:
     void show_state() const;
     Routine change_membership(std::string link);
     Routine handle_Invite_Status(bool status, Object button);
+    static std::string answer_link(const std::string& user_id, bool status);
     Routine getClanUsers(std::string link);
     Routine getPossibleClans(std::string link);
 

@@ -110,7 +110,9 @@ void MainScreen_UfoPlayer::show_selection() const {
     playerProfilController->setPlayerProfilData(player_selected_);
     playerUfoController->setPlayerUfoData(ufo_selected_);
     draw_ufo(selected_ufo, ufo_selected_, player_selected_);
-    draw_ufo(HomescreenUfo, ufo_selected_, player_selected_);
+    if (previews_on_hub) {
+        draw_ufo(HomescreenUfo, ufo_selected_, player_selected_);
+    }
     draw_ufo_bonus(pnl_curentBonus, ufo_selected_);
     bonus_info.set_text(describe_bonus(content().ufos.find(ufo_selected_)));
 }
@@ -128,6 +130,18 @@ Routine MainScreen_UfoPlayer::saveCurrent() {
     closePanel();
 }
 
+Routine MainScreen_UfoPlayer::send_choice() {
+    if (ufo_selected_ == user().Player_ufo && player_selected_ == user().Player_profil) {
+        co_return;
+    }
+    const std::string link = fill(ApiLinks::SaveSettings, {{"UFO", ufo_selected_}, {"PLAYER", player_selected_}});
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        draw_own_ufo(HomescreenUfo);
+        saved.call(object());
+    }
+}
+
 void MainScreen_UfoPlayer::closePanel() const {
     draw_own_ufo(HomescreenUfo);
     _panelUfoPlayer.hide();
@@ -139,7 +153,7 @@ ENGINE_COMPONENT(PlayerUfo_CellView, chosen);
 ENGINE_COMPONENT(PlayerUfo_Controller, scroller);
 ENGINE_COMPONENT(MainScreen_UfoPlayer, _panelUfoPlayer, panel_player, panel_ufo, focus_player, focus_ufo,
                  selected_ufo, pnl_curentBonus, bonus_info, next_ufo, HomescreenUfo, playerProfilController,
-                 playerUfoController, saved, openPanel, setPanelWindow, set_playerAvatar, set_playerUfo,
+                 playerUfoController, saved, previews_on_hub, openPanel, setPanelWindow, set_playerAvatar, set_playerUfo,
                  saveCurrent, closePanel);
 
 } // namespace client

@@ -53,6 +53,8 @@ public:
     void set_playerAvatar(Object row);
     void set_playerUfo(Object row);
     Routine saveCurrent();
+    /// Sends a changed choice; once the server has taken it, the hub's UFO shows it and `saved` is called.
+    Routine send_choice();
     void closePanel() const;
 
     Object _panelUfoPlayer, panel_player, panel_ufo, focus_player, focus_ufo;
@@ -61,6 +63,8 @@ public:
     Ref<PlayerUfo_Controller> playerUfoController;
     /// Called once the server has taken a new choice.
     Handler saved;
+    /// Whether a pick shows at once on the hub's UFO too.
+    bool previews_on_hub = true;
 
 private:
     void show_selection() const;

@@ -37,9 +37,14 @@ void MainScreen_LoginBonus::setup_daily_reward() const {
     }
     for (const int day : protocol::LoginMonthBonus::numbers()) {
         const Object cell = _LoginBonusWindow["Panel_Days"][fmt::format("Day_{}", day)];
-        cell["Text_Day"].set_text(tr(text_day, day));
         cell["Item"].set_picture(item_picture(calendar.bonus[day].id));
         cell["Text_Value"].set_text(calendar.bonus[day].val);
+        if (classic) {
+            // The classic hub ticks every collected day, names none and points at no next day.
+            cell["Clear"].set_active(std::ranges::count(calendar.state, day) > 0);
+            continue;
+        }
+        cell["Text_Day"].set_text(tr(text_day, day));
         cell["Clear"].set_active(day < next_day);
         cell["Past"].set_active(day < next_day - 1);
         cell["Today"].set_active(day == next_day - 1);
@@ -47,6 +52,6 @@ void MainScreen_LoginBonus::setup_daily_reward() const {
     }
 }
 
-ENGINE_COMPONENT(MainScreen_LoginBonus, _LoginBonusWindow, waits_for_hints, open_close_dailyRewards);
+ENGINE_COMPONENT(MainScreen_LoginBonus, _LoginBonusWindow, waits_for_hints, classic, open_close_dailyRewards);
 
 } // namespace client

@@ -12,6 +12,8 @@ public:
     Object _LoginBonusWindow;
     /// A new player is led to the story first.
     bool waits_for_hints = true;
+    /// The classic hub's calendar.
+    bool classic = false;
 
 private:
     void on_start() override;

@@ -20,16 +20,19 @@ std::string title_of(const protocol::GameNews& news) {
 void ScrollerNews_CellView::SetData(const ScrollerNews_Data& row) {
     link_ = row.news_link;
     txt_newsTitel.set_text(row.news_titel);
-    txt_newsDate.set_text(row.news_datetime ? support::format_date(*row.news_datetime) : "");
-    buttonDesign.set_color(row.from_admin ? admin_color : event_color);
-    icon_admin.set_active(row.from_admin);
-    icon_event.set_active(!row.from_admin);
+    txt_newsDate.set_text(row.news_date);
+    // A type of neither kind keeps the face that the recycled cell had.
+    if (row.news_typ == "admin" || row.news_typ == "event") {
+        buttonDesign.set_color(row.news_typ == "admin" ? admin_color : event_color);
+        icon_admin.set_active(row.news_typ == "admin");
+        icon_event.set_active(row.news_typ == "event");
+    }
 }
 
 void ScrollerNews_Controller::load_Data(const std::vector<protocol::GameNews>& news) {
     complete_.clear();
     for (const protocol::GameNews& item : std::views::reverse(news)) {
-        complete_.push_back({item.news_typ == "admin", title_of(item), decoded(item.news_url),
+        complete_.push_back({item.news_typ, title_of(item), decoded(item.news_url), item.news_date,
                              support::parse_date_time(item.news_date)});
     }
     std::ranges::stable_sort(complete_, std::greater{}, &ScrollerNews_Data::news_datetime);
@@ -47,7 +50,7 @@ void ScrollerNews_Controller::edit_NewViewWindow(std::string button) {
 void ScrollerNews_Controller::setData() {
     std::vector<ScrollerNews_Data> shown = complete_;
     std::erase_if(shown, [&](const ScrollerNews_Data& row) {
-        return tab_ == (row.from_admin ? "Tap_Events" : "Tap_Admin");
+        return tab_ == (row.news_typ == "admin" ? "Tap_Events" : "Tap_Admin");
     });
     no_news.set_active(shown.empty());
     show(std::move(shown));

@@ -7,8 +7,7 @@ namespace client {
 
 /// An announcement, readable and in the player's language.
 struct ScrollerNews_Data {
-    bool from_admin = false;
-    std::string news_titel, news_link;
+    std::string news_typ, news_titel, news_link, news_date;
     std::optional<support::UtcTime> news_datetime;
 };
 
