@@ -191,7 +191,9 @@ TEST(Videos, OnlyAFinishedOneOpensTheNextTier) {
         player.tap("btn_watch");
         player.wait_until("the tier", [&] { return !player.sees(tier); });
     }
-    EXPECT_FALSE(player.sees("btn_watch") || player.sees("_mark_ad"));
+    // The button stays: the server says when the day's videos are all watched.
+    EXPECT_TRUE(player.sees("btn_watch"));
+    EXPECT_FALSE(player.sees("_mark_ad"));
 }
 
 TEST(Events, TheLastTryClearsAStageAndTheNextWeekStartsOver) {

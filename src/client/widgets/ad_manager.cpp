@@ -100,7 +100,6 @@ void AdManager::show_tiers(const Reply& reply, bool afresh) const {
             fmt::format("+{} %", rules::ad_bonus_percent(tier)));
     }
     VideoAd["news_windowInfo_end"].set_text(end + " UTC");
-    btn_watch.set_active(level < rules::ad_tiers);
 }
 
 ENGINE_COMPONENT(AdManager, AdService, VideoAd, btn_watch, mark_ad, start_the_Ad, get_ad_status);

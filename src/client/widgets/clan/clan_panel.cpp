@@ -140,7 +140,10 @@ void HomeScreen_ClanHandler::show_bonus() const {
         card["txt_tier"].set_text(fmt::format("{} {}", tr(text_tier), tier));
         card["txt_gain"].set_text(fmt::format("+{}%", tier * rules::gold_per_clan_tier));
         card["txt_needs"].set_text(tr(text_active_members, tier * rules::members_per_clan_tier));
-        card[fmt::format("adblock_{}", tier)].set_active(tier > rules::clan_bonus_tier(active));
+        // A tier once reached stays uncovered while the screen lives.
+        if (tier <= rules::clan_bonus_tier(active)) {
+            card[fmt::format("adblock_{}", tier)].hide();
+        }
     }
     clan_bonusWindow.show();
 }

@@ -66,11 +66,13 @@ void Message_Handler::show_list() const {
     messageINFO.hide();
 }
 
-Routine Message_Handler::send(std::string link) {
+Routine Message_Handler::send(std::string link, bool claim) {
     const Reply reply = co_await ask_server(link);
     if (accept(reply)) {
-        play_sound(m_activate.active() ? "coin" : "whoosh");
-        mark_message.set_active(!std::ranges::all_of(user().UserMessages, &protocol::Presents::check));
+        play_sound(claim ? "coin" : "whoosh");
+        if (claim) {
+            mark_message.set_active(reply->activities.activities_messages);
+        }
         show_list();
     }
 }

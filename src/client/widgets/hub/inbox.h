@@ -43,10 +43,10 @@ class Message_Handler : public Component {
 public:
     void showMessage(Object messageItem);
     Routine activate_Message() {
-        return send(fill(ApiLinks::UseMessage, {{"MessageID", selected_message_}}));
+        return send(fill(ApiLinks::UseMessage, {{"MessageID", selected_message_}}), true);
     }
     Routine delete_Message() {
-        return send(fill(ApiLinks::DeleteMessage, {{"MessageID", selected_message_}}));
+        return send(fill(ApiLinks::DeleteMessage, {{"MessageID", selected_message_}}), false);
     }
 
     /// Lists the messages afresh, with none of them open.
@@ -58,7 +58,8 @@ public:
     Ref<MessageItems_ScrollerController> ScrollerMessageItems;
 
 private:
-    Routine send(std::string link);
+    /// Only a claim moves the hub's mark.
+    Routine send(std::string link, bool claim);
 
     int selected_message_ = 0;
 };
