@@ -102,6 +102,8 @@ TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     });
     player.tap("btn_news");
     player.shot("news");
+    // The date as the server writes it.
+    EXPECT_EQ(cell(player, "ScrollerNews", 0)["txt_newsDate"].text(), "2025-01-20 09:00:00");
     player.tap(cell(player, "ScrollerNews", 0));
     player.tap("Tap_Events");
     EXPECT_EQ(player.find_all("txt_newsTitel").size(), 1);
