@@ -7,7 +7,6 @@ namespace client {
 
 namespace {
 
-constexpr int text_level = 2501;
 constexpr float confirmation_fade_time = 0.5f;
 constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 
@@ -16,14 +15,14 @@ constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     unit_id_ = unit_id;
     const rules::LevelState state = rules::level_state(unit().card_lvl, unit().rarity);
-    const bool fusion_or_max = state != rules::LevelState::Buyable;
-    const Object button = Upgrade["btn_aufwerten"];
-    button["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
-    button.get<Button>().set_enabled(!fusion_or_max);
+    fusion_or_max = state != rules::LevelState::Buyable;
+    // At "MAX" the button still clicks when pressed; it opens nothing.
+    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
     Upgrade["Needs_Fusion"].set_active(state == rules::LevelState::FusionNeeded);
     CanvasUpgrade["txt_desc"].set_text(tr(cards().card(unit().card_id).desc));
     show_level(unit().card_lvl);
+    Upgrade.show();
     CanvasUpgrade.show();
 }
 
@@ -33,12 +32,17 @@ void UpgradePlayer_Handler::show_level(int level) {
     Upgrade_Card->load_PlayerCard(face);
     Upgrade_Card->show_skills(false);
     fill_skill_block(Upgrade, face, CostText::plain);
-    CanvasUpgrade["txt_own_level"].set_text(tr(text_level, unit().card_lvl));
+    Upgrade["txt_level"].set_text(fmt::format("Stufe: {}", level));
     CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
 }
 
 void UpgradePlayer_Handler::f_set_FROM_TO() const {
+    if (fusion_or_max) {
+        return;
+    }
+    // The text part closes behind the confirmation; only a purchase opens it again.
+    Upgrade.hide();
     const int price = cards().prices(unit()).cost;
     PriceInfo["txt_from"].set_text(user().Rune);
     PriceInfo["txt_price"].set_text(price);
