@@ -375,6 +375,10 @@ TEST_F(ClassicTeam, TheDetailsBrowseLevelsSilentlyAndCloseAsTheScreenSays) {
     start_at("TeamEdit");
     hold(tile(5).object(), 1.2f);
     EXPECT_EQ(text_of("Upgrade/txt_level"), "Stufe: 2");
+    const auto& skill = tile(5).face().skills.at(0);
+    EXPECT_EQ(text_of("Upgrade/pnl_Player_ATT_1_Info/Name"),
+              fmt::format("{}: {}", get_skillname_from_xml_for_skill(skill.type), skill.attack));
+    EXPECT_EQ(text_of("Upgrade/pnl_Player_ATT_1_Info/Energy"), fmt::format("-{}", skill.ecost));
     long before = clicks();
     tap("btn_right");
     tap("btn_right");

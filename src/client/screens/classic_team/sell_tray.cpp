@@ -37,6 +37,11 @@ void SellScrollerController::on_start() {
 }
 
 void SellScrollerController::f_addToSellScroller(int unit_id) {
+    const auto& listed = sibling<TeamEdit_InventorySortHandler>().rows();
+    if (std::ranges::count(listed, unit_id, &CardFace::unit_id) == 0) {
+        // A tile of the deck: it goes back, and neither list moves.
+        return;
+    }
     if (stands_in_another_deck(unit_id)) {
         show_message(tr(text_stands_in_a_deck));
         return;

@@ -31,10 +31,25 @@ void UpgradePlayer_Handler::show_level(int level) {
     const CardFace face = CardFace::of(unit().card_id, level);
     Upgrade_Card->load_PlayerCard(face);
     Upgrade_Card->show_skills(false);
-    fill_skill_block(Upgrade, face, CostText::plain);
+    fill_skill_block(Upgrade, face, CostText::as_loss);
+    name_with_value(face);
     Upgrade["txt_level"].set_text(fmt::format("Stufe: {}", level));
     CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
+}
+
+void UpgradePlayer_Handler::name_with_value(const CardFace& face) const {
+    // The text part names each skill and the passive with its value: "Shield: 13".
+    const auto name = [](const Object& row, const std::string& type, int value) {
+        row["Name"].set_text(fmt::format("{}: {}", get_skillname_from_xml_for_skill(type), value));
+        row["Value"].hide();
+    };
+    for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
+        name(Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)], face.skills[i].type, face.skills[i].attack);
+    }
+    if (!face.passives.empty()) {
+        name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.front().type, face.passives.front().value);
+    }
 }
 
 void UpgradePlayer_Handler::f_set_FROM_TO() const {
