@@ -6,8 +6,6 @@ namespace {
 
 constexpr float long_press_tolerance = 50;
 constexpr float lift_height = 100;
-/// A tap that trembles by less than this does not move its card.
-constexpr float drag_distance = 16;
 
 } // namespace
 
@@ -49,15 +47,22 @@ void CardGestures::hold(Vec2 point) {
         const Held card = *held_;
         world().controls().cancel_press();
         release(press_point_);
-        play_sound("runtime_assets/clicksound");
+        if (!long_press_sound.empty()) {
+            play_sound(long_press_sound);
+        }
         on_long_press(card);
         return;
     }
-    const bool pulled = held_->from_list ? way.y > lift_height : glm::length(way) > drag_distance;
+    const bool above_the_list = way.y > lift_height;
+    const bool pulled = held_->from_list ? above_the_list : glm::length(way) > drag_distance;
     if (pulled && !copy_ && CanvasCOPY && held_->tile) {
         lift();
+        if (held_->from_list && waits_by_the_list) {
+            // It is lifted where it lay, and follows from the next frame on.
+            return;
+        }
     }
-    if (copy_) {
+    if (copy_ && (above_the_list || !held_->from_list || !waits_by_the_list)) {
         copy_.move_to(point);
     }
 }

@@ -17,6 +17,13 @@ public:
 
     /// 0 for no long press.
     float hold_seconds = 1;
+    /// How far a tile that is not in a list moves before it is carried; 0 carries it with the first move.
+    float drag_distance = 16;
+    /// Whether a card carried out of a list waits while the pointer is back down by the list, instead of
+    /// following it.
+    bool waits_by_the_list = false;
+    /// Played when a long press takes; empty for none.
+    std::string long_press_sound = "runtime_assets/clicksound";
     /// The parent of the carried copy, on `layer_drag`. Without one nothing is carried.
     Object CanvasCOPY;
 

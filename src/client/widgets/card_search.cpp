@@ -80,12 +80,22 @@ std::span<const SearchKey> search_keys() {
     return keys;
 }
 
-void select_search_mode(SearchModes& modes, const std::string& filter) {
+const SearchRules& search_rules(const std::string& name) {
+    if (name == "classic") {
+        return classic_search_rules;
+    }
+    if (name != "shared") {
+        throw Error("no search rules are called \"{}\"", name);
+    }
+    return shared_search_rules;
+}
+
+void select_search_mode(SearchModes& modes, const std::string& filter, const SearchRules& rules) {
     const SearchKey* key = find_key(filter);
     if (std::erase(modes, filter) > 0 || !key) {
         return;
     }
-    if (key->group != SearchGroup::skill && key->group != SearchGroup::passive) {
+    if (rules.is_exclusive(key->group)) {
         std::erase_if(modes, [&](const std::string& mode) {
             const SearchKey* rival = find_key(mode);
             return rival && rival->group == key->group;

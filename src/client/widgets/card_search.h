@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "client/widgets/card_tile.h"
@@ -20,8 +21,26 @@ std::span<const SearchKey> search_keys();
 /// The names of the keys that are chosen.
 using SearchModes = std::vector<std::string>;
 
-/// Chooses a key or gives it up. Skills and passives add up; in the other groups a key replaces its rival.
-void select_search_mode(SearchModes& modes, const std::string& filter);
+/// Which groups hold one key at most, so that a key replaces its rival there; in the others keys add up. Each
+/// screen's filter has its own.
+struct SearchRules {
+    std::array<bool, 6> exclusive{};
+
+    bool is_exclusive(SearchGroup group) const { return exclusive[static_cast<size_t>(group)]; }
+};
+
+/// The team editor and the catalogue: one sort key, one rarity, one race and one kind; skills and passives add
+/// up.
+inline constexpr SearchRules shared_search_rules{{true, true, true, true, false, false}};
+/// The classic team screen: races add up there too, so that two races leave no card.
+inline constexpr SearchRules classic_search_rules{{true, true, false, true, false, false}};
+
+/// The rules by the name that a scene gives them: "shared" or "classic".
+const SearchRules& search_rules(const std::string& name);
+
+/// Chooses a key or gives it up.
+void select_search_mode(SearchModes& modes, const std::string& filter,
+                        const SearchRules& rules = shared_search_rules);
 
 /// Names run from A to Z either way.
 enum class SortOrder { lowest_first, highest_first };

@@ -1,5 +1,7 @@
 #include "client/widgets/card_tile.h"
 
+#include <set>
+
 #include "rules/card_levels.h"
 
 namespace client {
@@ -76,8 +78,12 @@ void CardTile::set_player(CardFace card_face) {
 
 std::vector<CardFace> owned_cards() {
     std::vector<CardFace> faces;
-    for (const auto& [unit_id, unit] : cards().Dic_invenarPlayer) {
-        faces.push_back(CardFace::of(unit));
+    std::set<int> listed;
+    for (const protocol::PlayerObj& unit : user().Player_inventory) {
+        const auto owned = cards().Dic_invenarPlayer.find(unit.unit_id);
+        if (owned != cards().Dic_invenarPlayer.end() && listed.insert(unit.unit_id).second) {
+            faces.push_back(CardFace::of(owned->second));
+        }
     }
     return faces;
 }

@@ -43,7 +43,7 @@ private:
     CardFace face_;
 };
 
-/// The player's own cards, oldest first.
+/// The player's own cards, in the order in which the server lists them.
 std::vector<CardFace> owned_cards();
 
 Color rarity_color(int rarity);

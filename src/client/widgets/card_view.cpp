@@ -64,9 +64,12 @@ void CardView::show_level() const {
     for (int tier = 1; tier <= 2; ++tier) {
         view[fmt::format("Prestige_{}", tier)].set_color(tier <= prestige ? Color() : unreached);
     }
-    for (int count = 0; const Object& flash : view["Flashes"].children()) {
-        flash.set_active(++count <= 2 * prestige);
-    }
+    const Object flashes = view["Flashes"];
+    flashes["Flash_top"].set_active(prestige >= 1);
+    flashes["Flash_bottom"].set_active(prestige >= 1);
+    flashes["Flash_left"].set_active(prestige >= 2);
+    flashes["Flash_right"].set_active(prestige >= 2);
+    flashes["Flash_player"].set_active(face_.level == rules::top_level(rarity));
     view["Rays"].set_alpha(face_.level == rules::top_level(rarity) ? 1 : 0.4f);
 }
 

@@ -43,7 +43,7 @@ void TeamEditor_Inventar_Search::open_close_filter() {
 }
 
 void TeamEditor_Inventar_Search::add_filter(const std::string& key) {
-    select_search_mode(modes(), key);
+    select_search_mode(modes(), key, search_rules(rules));
     set_active_filters();
 }
 
@@ -90,7 +90,7 @@ void TeamEditor_Inventar_Search::set_active_filters() {
     object()["Text_chosen"].set_text(chosen.empty() ? tr(text_all) : chosen);
 }
 
-ENGINE_COMPONENT(TeamEditor_Inventar_Search, shared, apply, key_button, open_close_filter,
+ENGINE_COMPONENT(TeamEditor_Inventar_Search, shared, rules, apply, key_button, open_close_filter,
                  reset_searching_modes, start_inventar_edit);
 
 } // namespace client

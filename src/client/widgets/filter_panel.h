@@ -18,6 +18,8 @@ public:
 
     /// Whether the choice is the one that the team editor and the catalogue keep between them.
     bool shared = true;
+    /// Which groups take one key only: see `search_rules`.
+    std::string rules = "shared";
     Handler apply;
     Template key_button;
 

@@ -46,6 +46,11 @@ void RecyclingList::jump_to(int index, float place) {
     }
 }
 
+int RecyclingList::index_at(float at_offset) const {
+    const auto row = std::ranges::upper_bound(row_starts_, at_offset + padding) - row_starts_.begin() - 1;
+    return std::clamp(static_cast<int>(row) * lanes_in_use_, 0, std::max(count() - 1, 0));
+}
+
 Object RecyclingList::cell_at(int index) const {
     const auto found = in_view_.find(index);
     return found == in_view_.end() ? Object() : found->second;

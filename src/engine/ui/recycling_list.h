@@ -25,6 +25,8 @@ public:
     void jump_to(int index, float place = 0);
 
     int count() const { return source_.count; }
+    /// The first cell that stands at the start of the view at that offset: `jump_to` it, and the view stays.
+    int index_at(float at_offset) const;
     /// Empty when that index is not in view.
     Object cell_at(int index) const;
 

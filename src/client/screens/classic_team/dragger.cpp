@@ -16,6 +16,14 @@ bool lies_under(const Object& zone, Vec2 point) {
 /// the two, or dropped on the tray to be sold.
 class TeamUIDragger : public CardGestures {
 public:
+    TeamUIDragger() {
+        // A tile follows the finger from the first move; a card lifted out of the list waits while the finger
+        // is back down by the list; a long press opens the details without a sound.
+        drag_distance = 0;
+        waits_by_the_list = true;
+        long_press_sound.clear();
+    }
+
     /// The comparison's confirm button. Nothing reaches the server before the deck is saved.
     void switch_Player_Details() {
         if (to_slot_ == 0) {
@@ -28,7 +36,6 @@ public:
             sibling<TeamEdit_InventorySortHandler>().replace(dropped_.unit_id, target.face());
         }
         target.set_player(dropped_);
-        play_sound("card_flip");
         Stats.trigger("close");
     }
 

@@ -25,34 +25,41 @@ void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
                                   &CardFace::unit_id) > 0;
     });
     Filter_Mark.set_active(!modes.empty());
-    refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first));
-    scroller->scroll_to(0);
+    refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first), Place::top);
 }
 
 void TeamEdit_InventorySortHandler::replace(int unit_id, const CardFace& face) {
     std::vector<CardFace> faces = rows();
     std::ranges::replace_if(
         faces, [&](int id) { return id == unit_id; }, face, &CardFace::unit_id);
-    refresh_inventory(std::move(faces));
+    // The cells in view show the new card at once; the list does not move.
+    show(std::move(faces));
 }
 
-std::vector<CardFace> TeamEdit_InventorySortHandler::take(
-    const std::function<bool(const CardFace&)>& wanted) {
+std::vector<CardFace> TeamEdit_InventorySortHandler::take(const std::function<bool(const CardFace&)>& wanted,
+                                                          Place place) {
     std::vector<CardFace> taken, left;
     std::ranges::partition_copy(rows(), std::back_inserter(taken), std::back_inserter(left), wanted);
-    refresh_inventory(std::move(left));
+    refresh_inventory(std::move(left), place);
     return taken;
 }
 
 void TeamEdit_InventorySortHandler::append(const std::vector<CardFace>& faces) {
     std::vector<CardFace> all = rows();
     all.insert(all.end(), faces.begin(), faces.end());
-    refresh_inventory(std::move(all));
+    refresh_inventory(std::move(all), Place::top);
 }
 
-void TeamEdit_InventorySortHandler::refresh_inventory(std::vector<CardFace> faces) {
+void TeamEdit_InventorySortHandler::refresh_inventory(std::vector<CardFace> faces, Place place) {
+    // The card that stood first in view stands first again, whatever left the list before it.
+    const int first_in_view = scroller->index_at(scroller->offset());
     Inventory_Empty.set_active(faces.empty());
     show(std::move(faces));
+    if (place == Place::top) {
+        scroller->scroll_to(0);
+    } else {
+        scroller->jump_to(first_in_view);
+    }
 }
 
 ENGINE_COMPONENT(TeamEdit_CellView);

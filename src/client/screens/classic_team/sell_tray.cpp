@@ -37,11 +37,17 @@ void SellScrollerController::on_start() {
 }
 
 void SellScrollerController::f_addToSellScroller(int unit_id) {
+    const auto& listed = sibling<TeamEdit_InventorySortHandler>().rows();
+    if (std::ranges::count(listed, unit_id, &CardFace::unit_id) == 0) {
+        // A tile of the deck: it goes back, and neither list moves.
+        return;
+    }
     if (stands_in_another_deck(unit_id)) {
         show_message(tr(text_stands_in_a_deck));
         return;
     }
-    take_from_inventory([&](const CardFace& face) { return face.unit_id == unit_id; });
+    take_from_inventory([&](const CardFace& face) { return face.unit_id == unit_id; },
+                        TeamEdit_InventorySortHandler::Place::kept);
 }
 
 void SellScrollerController::addCardstoSellScroller(int rarity) {
@@ -50,16 +56,18 @@ void SellScrollerController::addCardstoSellScroller(int rarity) {
         f_refresh({});
         return;
     }
-    take_from_inventory([&](const CardFace& face) {
-        return face.card().rarity == rarity && !stands_in_another_deck(face.unit_id);
-    });
+    take_from_inventory(
+        [&](const CardFace& face) {
+            return face.card().rarity == rarity && !stands_in_another_deck(face.unit_id);
+        },
+        TeamEdit_InventorySortHandler::Place::top);
 }
 
-void SellScrollerController::take_from_inventory(const std::function<bool(const CardFace&)>& wanted) {
+void SellScrollerController::take_from_inventory(const std::function<bool(const CardFace&)>& wanted,
+                                                 TeamEdit_InventorySortHandler::Place place) {
     std::vector<CardFace> faces = rows();
-    std::ranges::move(sibling<TeamEdit_InventorySortHandler>().take(wanted), std::back_inserter(faces));
+    std::ranges::move(sibling<TeamEdit_InventorySortHandler>().take(wanted, place), std::back_inserter(faces));
     f_refresh(std::move(faces));
-    scroller->scroll_to(scroller->max_offset());
 }
 
 void SellScrollerController::give_back(int unit_id) {
@@ -75,10 +83,11 @@ void SellScrollerController::f_refresh(std::vector<CardFace> faces) {
     for (const CardFace& face : faces) {
         runes += get_sell(face);
     }
-    sellValue.set_text(faces.empty() ? "0" : fmt::format("+{}", runes));
+    sellValue.set_text(fmt::format("+{}", runes));
     sellCount.set_text(std::ssize(faces));
     Tray_Empty.set_active(faces.empty());
     show(std::move(faces));
+    scroller->scroll_to(0);
 }
 
 void SellScrollerController::show_SellMessageBox() const {
@@ -97,8 +106,8 @@ Routine SellScrollerController::MessageBoxY() {
     const std::string link = fill(ApiLinks::RecycleUnit, {{"UnitArray", unit_array(rows())}});
     const Reply reply = co_await ask_server(link);
     if (accept(reply)) {
-        play_sound("coin");
         f_refresh({});
+        sellValue.set_text("0");
         sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();
         sibling<TeamEdit>().show_balance();
     }

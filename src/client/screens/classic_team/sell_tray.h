@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/core/common/scroller_controller.h"
-#include "client/widgets/card_tile.h"
+#include "client/screens/classic_team/inventory_list.h"
 
 namespace client {
 
@@ -22,6 +22,8 @@ public:
     /// Moves the listed cards of a rarity into the tray; 0 gives all of the tray back.
     void addCardstoSellScroller(int rarity);
     void give_back(int unit_id);
+    /// Fills the cells again, from the start of the tray.
+    void f_refresh() { f_refresh(rows()); }
 
     void show_SellMessageBox() const;
     Routine MessageBoxY();
@@ -31,7 +33,9 @@ public:
 
 private:
     void on_start() override;
-    void take_from_inventory(const std::function<bool(const CardFace&)>& wanted);
+    void take_from_inventory(const std::function<bool(const CardFace&)>& wanted,
+                             TeamEdit_InventorySortHandler::Place place);
+    /// Shows the rows from the start of the tray, with their count and "+" and their sum.
     void f_refresh(std::vector<CardFace> faces);
 };
 

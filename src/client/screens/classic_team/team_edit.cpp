@@ -42,7 +42,7 @@ void TeamEdit::refresh_unit(int unit_id) const {
 
 void TeamEdit::show_balance() const {
     Upgrade_Currenzy_text.set_text(user().Rune);
-    playercap.set_text(fmt::format("{} / {}", user().Player_inventory.size(), user().User_playercap));
+    playercap.set_text(fmt::format("{}/{}", user().Player_inventory.size(), user().User_playercap));
 }
 
 void TeamEdit::set_skill_view(bool shown) const {
@@ -52,8 +52,8 @@ void TeamEdit::set_skill_view(bool shown) const {
     for (int slot = 1; slot <= slot_count; ++slot) {
         tile(slot).show_skills(shown);
     }
-    sibling<TeamEdit_InventorySortHandler>().reload();
-    sibling<SellScrollerController>().reload();
+    sibling<TeamEdit_InventorySortHandler>().refresh_inventory();
+    sibling<SellScrollerController>().f_refresh();
 }
 
 Task<bool> TeamEdit::saveDeck() const {

@@ -7,7 +7,6 @@ namespace client {
 
 namespace {
 
-constexpr int text_level = 2501;
 constexpr float confirmation_fade_time = 0.5f;
 constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 
@@ -16,14 +15,14 @@ constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     unit_id_ = unit_id;
     const rules::LevelState state = rules::level_state(unit().card_lvl, unit().rarity);
-    const bool fusion_or_max = state != rules::LevelState::Buyable;
-    const Object button = Upgrade["btn_aufwerten"];
-    button["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
-    button.get<Button>().set_enabled(!fusion_or_max);
+    fusion_or_max = state != rules::LevelState::Buyable;
+    // At "MAX" the button still clicks when pressed; it opens nothing.
+    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
     Upgrade["Needs_Fusion"].set_active(state == rules::LevelState::FusionNeeded);
     CanvasUpgrade["txt_desc"].set_text(tr(cards().card(unit().card_id).desc));
     show_level(unit().card_lvl);
+    Upgrade.show();
     CanvasUpgrade.show();
 }
 
@@ -32,13 +31,33 @@ void UpgradePlayer_Handler::show_level(int level) {
     const CardFace face = CardFace::of(unit().card_id, level);
     Upgrade_Card->load_PlayerCard(face);
     Upgrade_Card->show_skills(false);
-    fill_skill_block(Upgrade, face, CostText::plain);
-    CanvasUpgrade["txt_own_level"].set_text(tr(text_level, unit().card_lvl));
+    fill_skill_block(Upgrade, face, CostText::as_loss);
+    name_with_value(face);
+    Upgrade["txt_level"].set_text(fmt::format("Stufe: {}", level));
     CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
 }
 
+void UpgradePlayer_Handler::name_with_value(const CardFace& face) const {
+    // The text part names each skill and the passive with its value: "Shield: 13".
+    const auto name = [](const Object& row, const std::string& type, int value) {
+        row["Name"].set_text(fmt::format("{}: {}", get_skillname_from_xml_for_skill(type), value));
+        row["Value"].hide();
+    };
+    for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
+        name(Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)], face.skills[i].type, face.skills[i].attack);
+    }
+    if (!face.passives.empty()) {
+        name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.front().type, face.passives.front().value);
+    }
+}
+
 void UpgradePlayer_Handler::f_set_FROM_TO() const {
+    if (fusion_or_max) {
+        return;
+    }
+    // The text part closes behind the confirmation; only a purchase opens it again.
+    Upgrade.hide();
     const int price = cards().prices(unit()).cost;
     PriceInfo["txt_from"].set_text(user().Rune);
     PriceInfo["txt_price"].set_text(price);

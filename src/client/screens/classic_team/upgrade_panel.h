@@ -13,7 +13,8 @@ public:
     void f_show_next_Step() { show_level(current_selected_lvl + 1); }
     void f_show_last_Step() { show_level(current_selected_lvl - 1); }
 
-    /// Opens the confirmation, always for the level after the unit's own.
+    /// Opens the confirmation, always for the level after the unit's own, and closes the text part; nothing at
+    /// "MAX".
     void f_set_FROM_TO() const;
     Routine f_buyLvl();
 
@@ -24,9 +25,12 @@ public:
 private:
     const protocol::PlayerObj& unit() const { return cards().Dic_invenarPlayer.at(unit_id_); }
     void show_level(int level);
+    void name_with_value(const CardFace& face) const;
 
     int unit_id_ = 0;
     int current_selected_lvl = 1;
+    /// The button reads "MAX": no next level can be bought here.
+    bool fusion_or_max = true;
 };
 
 } // namespace client
