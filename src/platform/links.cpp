@@ -1,5 +1,6 @@
 #include "platform/links.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,9 +29,12 @@ bool DesktopLinks::launch(const std::string& address) {
     std::string argument = address;
     char* const arguments[] = {opener_.data(), argument.data(), nullptr};
 
-    // The browser may outlive the game, and must not keep the server's port open.
+    // The browser may outlive the game, and must not keep the server's port open. What the opener prints
+    // is not for the player, who hears of a failure in the game.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
     const int error = posix_spawnp(&child, opener_.c_str(), &actions, nullptr, arguments, environ);

@@ -19,13 +19,19 @@ TEST(Links, ReachTheOpenerAsOneUntouchedArgument) {
     const fs::path opener = folder.path() / "opener";
     const fs::path pipe = folder.path() / "pipe";
     mkfifo(pipe.c_str(), 0600);
-    support::write_file(opener, "#!/bin/sh\nprintf '%s %s' $# \"$1\" > '" + pipe.string() + "'\n");
+    // What the opener prints stays out of the player's terminal.
+    support::write_file(opener, "#!/bin/sh\necho said; echo complained >&2\nprintf '%s %s' $# \"$1\" > '" +
+                                    pipe.string() + "'\n");
     fs::permissions(opener, fs::perms::owner_all);
 
     const std::string address = "mailto:a@b.example?subject=$(id) `id`;'&body=*";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(DesktopLinks(opener).open(address));
     std::string seen;
     std::getline(std::ifstream(pipe), seen);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(seen, "1 " + address);
 }
 

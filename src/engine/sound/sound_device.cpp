@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/sound/mixer.h"
 #include "support/log.h"
@@ -128,14 +131,41 @@ private:
     Voice last_voice_ = 0;
 };
 
+/// The sound library of Linux prints each of its complaints to the terminal, several for a machine without
+/// a sound card. They go to the debug log instead, where --verbose shows them.
+void alsa_complaint(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    support::log::debug("sound: {}:{} {}: {} ({})", file ? file : "", line, function ? function : "", text.data(),
+                        error);
+}
+
+/// Loads the library before the sound device does, so that the device finds it with the handler set; it
+/// stays loaded for the rest of the run.
+void quieten_alsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) {
+        return;
+    }
+    if (const auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        set_handler(alsa_complaint);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> open_sound_device() {
+    quieten_alsa();
     const bool has_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (has_audio && Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
         return std::make_unique<SoundDevice>();
     }
-    support::log::info("playing without sound: {}", SDL_GetError());
+    support::log::warning("No sound card was found: the game plays without sound.");
+    support::log::debug("The sound device said: {}", SDL_GetError());
     if (has_audio) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
