@@ -1,11 +1,14 @@
 #include "bench.h"
 
 #include <fmt/core.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -44,22 +47,36 @@ int run(const std::string& name, const Arguments& arguments) {
     }
 }
 
-/// Each benchmark gets a process of its own, so that none inherits another's memory.
-int run_all() {
+/// Starts this program again for each name, one after another: a fresh process for each benchmark, so that
+/// none inherits another's memory, threads or renderer. Each prints its figures as it goes.
+int run_each(const std::vector<std::string>& names) {
     int result = 0;
-    for (const auto& [name, entry] : entries()) {
-        if (entry.runs != Benchmark::Runs::by_default) {
+    for (const std::string& name : names) {
+        std::string program = "tavrinel-bench", named = name;
+        char* arguments[] = {program.data(), named.data(), nullptr};
+        std::fflush(stdout);
+        pid_t child = 0;
+        if (const int failure = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ)) {
+            fmt::print(stderr, "{}: cannot start: {}\n", name, std::strerror(failure));
+            result = 1;
             continue;
         }
-        const pid_t child = fork();
-        if (child == 0) {
-            std::exit(run(name, {}));
-        }
         int status = 1;
-        waitpid(child, &status, 0);
-        result |= status != 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        result |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     return result;
+}
+
+std::vector<std::string> default_names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries()) {
+        if (entry.runs == Benchmark::Runs::by_default) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -93,9 +110,12 @@ double resident_mib(int process_id) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        return bench::run_all();
+        return bench::run_each(bench::default_names());
     }
     const std::string name = argv[1];
+    if (name == "--each") {
+        return bench::run_each({argv + 2, argv + argc});
+    }
     if (bench::entries().contains(name)) {
         return bench::run(name, {argv + 2, argv + argc});
     }
@@ -103,7 +123,7 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", support::game_version());
         return 0;
     }
-    fmt::print("usage: tavrinel-bench [name [arguments]]\nnames:");
+    fmt::print("usage: tavrinel-bench [name [arguments]] | --each name...\nnames:");
     for (const auto& entry : bench::entries()) {
         fmt::print(" {}", entry.first);
     }

@@ -184,7 +184,7 @@ private:
         const double logic = std::chrono::duration<double, std::milli>(player_.last_tick_work).count();
         const double whole = logic + bench::milliseconds_of([this] {
                                  world().draw(frame_);
-                                 window_.show(frame_);
+                                 shared_window().show(frame_);
                              });
         if (world().scene_name() == scene_) {
             if (!ready_ && scripts().get<Common_SceneSwitchWall>().open_wall) {
@@ -202,8 +202,12 @@ private:
     Player& player_;
     const std::string scene_;
     std::string last_scene_;
-    /// One for all scenes, as the game has, so that each is drawn by a warm renderer.
-    static inline Window window_{{.off_screen = true}};
+    /// One for all scenes, as the game has, so that each is drawn by a warm renderer. It opens on first use:
+    /// a window made before `main` would hand its renderer's threads to no process but this one.
+    static Window& shared_window() {
+        static Window window{{.off_screen = true}};
+        return window;
+    }
     Frame frame_;
     Clock::time_point last_frame_end_ = Clock::now(), began_, loaded_;
     bool ready_ = false, counting_ = false;
