@@ -32,7 +32,9 @@ protected:
             player.start_at("Online");
         }
         peer.meet(side);
-        player.wait_for("PlayerSide/TurnGlow");
+        side_ = side;
+        // The host's clock starts once the devices have shaken hands.
+        player.wait_for("PlayerSide/Running");
     }
 
     void play(const rules::Turn& turn) {
@@ -45,13 +47,14 @@ protected:
     void expect_end(const std::string& result, float within = 30) {
         player.wait_for(result == "Win" ? "anim_victory" : "anim_lose", within);
         EXPECT_FALSE(player.sees(result == "Win" ? "anim_lose" : "anim_victory"));
-        EXPECT_FALSE(player.sees("TurnGlow"));
+        EXPECT_FALSE(player.sees("Running"));
         player.tap("btn_continue");
         player.wait_for_scene("Reward");
         rewards = battle_load().Items.size();
-        // Host or guest, the own name stands on the own side.
-        EXPECT_EQ(player.text_of("EndValueScreen/player"), player.account().name);
-        EXPECT_EQ(player.text_of("EndValueScreen/enemy"), "Moonraker");
+        // The host's name stands left on both devices, as in the battle.
+        const std::string own = player.account().name, peer_name = "Moonraker";
+        EXPECT_EQ(player.text_of("EndValueScreen/player"), side_ == as_host ? own : peer_name);
+        EXPECT_EQ(player.text_of("EndValueScreen/enemy"), side_ == as_host ? peer_name : own);
         battle.leave_reward();
         player.wait_for_scene("Online");
     }
@@ -63,6 +66,7 @@ protected:
 
 private:
     bool started_ = false;
+    Side side_ = as_host;
 };
 
 } // namespace

@@ -10,6 +10,14 @@ constexpr int guest_start_attempts = 5, handshake_attempts = 25;
 
 /// Seconds of the opponent's thinking before a ping, and how long its answer may take.
 constexpr double react_time = 25, connectPhaseTimeoutWait = 6;
+/// How long a handshake that has failed waits before it calls the match off.
+constexpr float before_calling_off = 3;
+
+Routine pause(float seconds) {
+    if (seconds > 0) {
+        co_await wait_seconds(seconds);
+    }
+}
 
 std::string link_to_match(const protocol::Endpoint& endpoint) {
     return fill(endpoint, {{"MatchID", battle_load().online_matchID}});
@@ -21,11 +29,20 @@ public:
     Task<Reply> start() override {
         clock().show_clocks();
         Task<Reply> loading = is_host() ? loadOnlineBattle() : await_host();
-        const Reply reply = co_await loading;
-        if (!reply.accepted()) {
-            co_await deleteOnlineGame();
+        Reply reply = co_await loading;
+        if (reply.accepted()) {
+            // The host moves first.
+            clock().show_turn(Side::Player);
         }
         co_return reply;
+    }
+
+    Task<std::optional<Reply>> deletion() override {
+        if (!calling_off_) {
+            co_return std::nullopt;
+        }
+        co_await wait_until([&] { return deleted_.has_value(); });
+        co_return deleted_;
     }
 
     Task<bool> ConnectDevices() override {
@@ -33,6 +50,7 @@ public:
         // The opponent may have won by time while this device was cut off.
         chat().on_connected = [this] { has_news_ |= onConnectOpponent; };
         chat().startChatConnection(own_side());
+        // The last attempt calls the match off.
         for (int attempt = 1; attempt < handshake_attempts && !onConnectOpponent; ++attempt) {
             if (is_host() && chat().connected()) {
                 chat().sendChessMessage(Signal::Ready);
@@ -42,7 +60,8 @@ public:
         }
         if (!onConnectOpponent) {
             chat().on_signal = [](Signal, std::optional<int>) {};
-            co_await deleteOnlineGame();
+            co_await wait_seconds(before_calling_off);
+            call_off();
             co_return false;
         }
         run(follow_opponent());
@@ -52,11 +71,18 @@ public:
 
     void turn_begins(Side side) override {
         clock().start(side);
+        clock().show_turn(side);
         heard_at_ = world().time.steady;
     }
 
     void playback_begins() override { clock().stop(); }
-    void own_turn_accepted() override { stop_clock_and_send(Signal::Moved); }
+    void own_turn_accepted(bool tell_opponent) override {
+        if (tell_opponent) {
+            stop_clock_and_send(Signal::Moved);
+        } else {
+            clock().stop();
+        }
+    }
     void own_turn_refused() override { has_news_ = true; }
     void quit_accepted() override { stop_clock_and_send(Signal::Quit); }
 
@@ -79,23 +105,41 @@ private:
 
     static Task<Reply> deleteOnlineGame() { return ask_server_quietly(fill(ApiLinks::DeleteonlineMatch)); }
 
+    /// Asks the server to forget a match that never started; the battle waits for the answer in `deletion`.
+    void call_off() {
+        calling_off_ = true;
+        run(await_deletion());
+    }
+
+    Routine await_deletion() { deleted_ = co_await deleteOnlineGame(); }
+
+    static const StartRhythm& rhythm() { return battle().rhythm(); }
+
+    /// A refusal of either call ends the start; the host asks nothing again.
     Task<Reply> loadOnlineBattle() {
+        co_await pause(rhythm().before_host_start);
         const std::string link = link_to_match(ApiLinks::StartOnlineBattle);
         const Reply started = co_await ask_server_quietly(link);
         if (!started.accepted()) {
             co_return started;
         }
+        co_await pause(rhythm().before_request);
         co_return co_await ask_status();
     }
 
     /// The guest can load the board only once the host has started the match.
     Task<Reply> await_host() {
         for (int attempt = 1;; ++attempt) {
+            co_await pause(rhythm().before_request + rhythm().guest_wait);
             const Reply reply = co_await ask_status();
-            if (reply.accepted() || attempt == guest_start_attempts) {
+            if (reply.accepted()) {
                 co_return reply;
             }
-            co_await wait_seconds(6);
+            if (attempt == guest_start_attempts) {
+                call_off();
+                co_return reply;
+            }
+            co_await pause(rhythm().guest_retry);
         }
     }
 
@@ -115,6 +159,9 @@ private:
         }
         if (signal == Signal::Moved && seconds) {
             clock().correct(opponent(), *seconds);
+        }
+        if (signal == Signal::Moved && clock().is_running(opponent())) {
+            clock().stop();
         }
     }
 
@@ -145,7 +192,7 @@ private:
             }
             const bool is_silent = pinged_at && now - *pinged_at >= connectPhaseTimeoutWait;
             const Side mover = opponent_thinks ? opponent() : own_side();
-            if (clock().is_running(mover) && (is_silent || clock().seconds_left(mover) == 0)) {
+            if (clock().is_running(mover) && (is_silent || clock().is_out(mover))) {
                 co_await m_endGameTimeOff(mover);
             }
             co_await next_frame();
@@ -181,6 +228,8 @@ private:
     }
 
     bool onConnectOpponent = false;
+    bool calling_off_ = false;
+    std::optional<Reply> deleted_;
     bool has_news_ = false;
     /// The last sign of the opponent, or the beginning of the turn.
     double heard_at_ = 0;
