@@ -252,3 +252,68 @@ TEST_F(Online, ADroppedRelayConnectionLosesNoMove) {
     EXPECT_THAT(peer.heard.back(), StartsWith("HP_"));
     EXPECT_THAT(battle.differences(), IsEmpty());
 }
+
+TEST_F(Online, EachBattleSceneAsksForAMatchThatHasNotStartedInItsOwnRhythm) {
+    struct Case {
+        std::string scene;
+        std::vector<double> status_requests;
+        bool deletion_refused;
+        std::string next_scene;
+    };
+    const Case cases[] = {{"Tavrinel3D", {4, 10, 16, 22, 28}, false, "Online"},
+                          {"Tavrinel", {3, 8, 13, 18, 23}, true, "MainScreen"}};
+    peer.present = false;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        player.options.battle_scene = each.scene;
+        player.network.mend();
+        if (each.deletion_refused) {
+            player.network.refuse("deleteOnlineBattle");
+        }
+        player.start_at("Online");
+        // Counted from the frame in which the battle scene starts.
+        std::optional<double> start;
+        const std::function<void()> peer_frame = player.each_frame;
+        player.each_frame = [&] {
+            peer_frame();
+            if (!start && world().scene_name() == each.scene) {
+                start = world().time.steady;
+            }
+        };
+        peer.meet(as_guest);
+        std::vector<double> asked;
+        while (!player.sees("btn_ok") && world().time.steady - *start < 40) {
+            const int before = player.network.count("getOnlineBattleStatus");
+            player.frame();
+            if (player.network.count("getOnlineBattleStatus") > before) {
+                asked.push_back(world().time.steady - *start);
+            }
+        }
+        player.each_frame = peer_frame;
+        ASSERT_EQ(asked.size(), each.status_requests.size());
+        for (size_t i = 0; i < asked.size(); ++i) {
+            EXPECT_NEAR(asked[i], each.status_requests[i], 0.25) << "request " << i + 1;
+        }
+        EXPECT_EQ(player.network.count("deleteOnlineBattle"), 1);
+        player.tap("btn_ok");
+        if (each.deletion_refused) {
+            player.wait_for("btn_ok");
+            player.tap("btn_ok");
+        }
+        player.wait_for_scene(each.next_scene);
+        player.network.sent.clear();
+    }
+
+    // A host whose start is refused asks nothing more, and calls nothing off.
+    player.options.battle_scene = "Tavrinel3D";
+    player.network.mend();
+    player.network.refuse("startOnlineBattle");
+    player.start_at("Online");
+    peer.present = true;
+    peer.meet(as_host);
+    player.wait_for("btn_ok");
+    player.tap("btn_ok");
+    player.wait_for_scene("Online");
+    EXPECT_EQ(player.network.count("getOnlineBattleStatus"), 0);
+    EXPECT_EQ(player.network.count("deleteOnlineBattle"), 0);
+}

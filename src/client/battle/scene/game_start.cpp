@@ -135,8 +135,10 @@ Routine Tavrinel_GameStart::leave_with(std::string message) {
     const Object box = show_message(std::move(message));
     co_await wait_until([&] { return !box.active(); });
     // A match that was called off leads to the lobby only once the server has let it go.
-    const std::optional<Reply> deletion =
-        battle_load().online() ? co_await online->deletion() : std::optional<Reply>();
+    std::optional<Reply> deletion;
+    if (battle_load().online()) {
+        deletion = co_await online->deletion();
+    }
     if (deletion && deletion->accepted()) {
         scenes().Jump_To_Online_Screen();
         co_return;
