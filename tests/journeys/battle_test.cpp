@@ -151,6 +151,24 @@ TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
     EXPECT_EQ(battle.board().square_of(13), (Square{4, 5}));
     EXPECT_EQ(player.network.count("startBattle"), 1);
 
+    // The quit panel hides the buttons and badges beside it, and leaves a begun move as it is.
+    battle.tap_square({2, 4});
+    battle.tap_square({3, 4});
+    const std::vector<std::string> beside = {"storyBonus", "speedupButton2", "autoplayButton_on"};
+    for (const std::string& name : beside) {
+        EXPECT_TRUE(player.sees(name)) << name;
+    }
+    player.tap("btn_quit");
+    for (const std::string& name : beside) {
+        EXPECT_FALSE(player.sees(name)) << name;
+    }
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+    player.tap("quitPanel/btn_no");
+    for (const std::string& name : beside) {
+        EXPECT_TRUE(player.sees(name)) << name;
+    }
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+
     player.network.refuse("endMatch");
     player.tap("btn_quit");
     player.shot("quit");
@@ -159,6 +177,9 @@ TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
     EXPECT_TRUE(battle.controller().awaits_player());
     player.tap("btn_quit");
     player.tap("btn_yes");
+    // Who gives up sees the defeat at once.
+    player.wait(0.2f);
+    EXPECT_TRUE(player.sees("anim_lose"));
     player.shot("defeat");
     player.tap("btn_continue");
     player.wait_for_scene("Reward");
@@ -254,11 +275,12 @@ TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePa
         player.window_size = shape.window;
         player.wait(0.1f);
         SCOPED_TRACE(fmt::format("a window of {}x{}", shape.window.x, shape.window.y));
-        const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size()), board = board_area(player);
+        const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size()),
+                           board = board_area(player);
         EXPECT_EQ(window.intersection(board), board);
         EXPECT_EQ(board.size().y > 1441, shape.grows);
-        for (const char* part : {"PlayerSide/Plate", "EnemySide/Plate", "PlayerSide/Portrait", "EnemySide/Portrait",
-                                 "Buttons", "Badges"}) {
+        for (const char* part : {"PlayerSide/Plate", "EnemySide/Plate", "PlayerSide/Portrait",
+                                 "EnemySide/Portrait", "Buttons", "Badges"}) {
             const engine::Rect hud = player.find(part).bounds();
             EXPECT_TRUE(board.intersection(hud).empty()) << part;
             EXPECT_EQ(window.intersection(hud), hud) << part;

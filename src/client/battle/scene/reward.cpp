@@ -73,7 +73,8 @@ private:
         // As the battle had them: online, the host stands left on both devices.
         player.set_text(battle.player_Name);
         enemy.set_text(battle.enemy_Name);
-        player_pic.set_picture(bundles().Load_Players_Front(battle.player_profil));
+        player_pic.set_picture(
+            battle.player_profil == 0 ? Picture() : bundles().Load_Players_Front(battle.player_profil));
         enemy_pic.set_active(battle.enemy_profil != 0);
         if (battle.enemy_profil != 0) {
             enemy_pic.set_picture(bundles().Load_Players_Front(battle.enemy_profil));
