@@ -333,10 +333,11 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     battle_load().Result = win ? "Win" : "Lose";
     battle_load().Items = reply->battledata.reward.items;
     // A level-up counts when the experience earned reaches the next level from where the player stood.
-    const bool reaches_next_level = std::ranges::any_of(battle_load().Items, [](const protocol::Reward& reward) {
-        return reward.typ == protocol::reward_kind::experience &&
-               user().User_exp + reward.value >= user().User_uexp;
-    });
+    const bool reaches_next_level =
+        std::ranges::any_of(battle_load().Items, [](const protocol::Reward& reward) {
+            return reward.typ == protocol::reward_kind::experience &&
+                   user().User_exp + reward.value >= user().User_uexp;
+        });
     battle_load().Levelups =
         reaches_next_level ? reply->battledata.reward.levelup : std::vector<protocol::LevelUp>();
     user().take_over(reply);

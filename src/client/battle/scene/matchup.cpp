@@ -55,7 +55,8 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     if (record.gameTyp == "arena" && record.arena_target_pic_id == 0) {
         record.arena_target_pic_id = record.enemy_profil;
     }
-    show_face_off(Game_Matchup["LEFT"], record.player_Name, guest ? record.player_profil : user().Player_profil);
+    show_face_off(Game_Matchup["LEFT"], record.player_Name,
+                  guest ? record.player_profil : user().Player_profil);
     show_face_off(Game_Matchup["RIGHT"], record.enemy_Name,
                   record.gameTyp == "arena" ? record.arena_target_pic_id : opposing_king);
 
