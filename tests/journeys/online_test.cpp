@@ -185,6 +185,16 @@ TEST_F(Online, TheOwnClockRunsOutInRealTime) {
     player.wait(599);
     EXPECT_FALSE(battle.controller().is_over());
     world().time.scale = 1;
+    // The defeat shows 3 s after its sound, with the music back.
+    player.wait_until("the defeat",
+                      [&] { return std::ranges::count(player.mixer.played, "Sound_Lose_01") > 0; });
+    const size_t heard_before = player.mixer.played.size();
+    player.wait(2.8f);
+    EXPECT_FALSE(player.sees("anim_lose"));
+    player.wait(0.4f);
+    EXPECT_TRUE(player.sees("anim_lose"));
+    EXPECT_THAT(std::vector(player.mixer.played.begin() + heard_before, player.mixer.played.end()),
+                Contains("background_battle"));
     expect_end("Lose");
     EXPECT_THAT(peer.heard, Contains("TPW_0"));
 }
