@@ -153,6 +153,16 @@ TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
 
     // The quit panel hides the buttons and badges beside it, and leaves a begun move as it is.
     battle.tap_square({2, 4});
+    // Both page buttons turn between the skills and the artefacts, of which cards carry none.
+    for (const char* button : {"F_btn_right_info", "F_btn_left_info"}) {
+        player.tap(std::string("_PlayerInfo/") + button);
+        const bool artefacts = std::string_view(button) == "F_btn_right_info";
+        EXPECT_EQ(player.sees("_PlayerInfo/_Artefakte"), artefacts);
+        EXPECT_EQ(player.sees("_PlayerInfo/_Skills"), !artefacts);
+        if (artefacts) {
+            player.shot("artefacts");
+        }
+    }
     battle.tap_square({3, 4});
     const std::vector<std::string> beside = {"storyBonus", "speedupButton2", "autoplayButton_on"};
     for (const std::string& name : beside) {
