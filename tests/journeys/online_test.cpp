@@ -327,3 +327,27 @@ TEST_F(Online, EachBattleSceneAsksForAMatchThatHasNotStartedInItsOwnRhythm) {
     EXPECT_EQ(player.network.count("getOnlineBattleStatus"), 0);
     EXPECT_EQ(player.network.count("deleteOnlineBattle"), 0);
 }
+
+TEST_F(Online, ARefusedWithdrawalLetsTheWaitingPollAskAtItsEnd) {
+    player.start_at("Online");
+    player.tap("btn_search");
+    player.wait(1);
+    const int polls = player.network.count("searchOnlineMatch");
+    player.network.refuse("stopSearchOnlineMatch");
+    player.tap("btn_cancel");
+    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 1) << "at once";
+    player.tap("Messagebox/btn_ok");
+    // The dots stand still from the cancel on; the poll keeps its 5 s.
+    const std::string dots = player.text_of("txt_search");
+    player.wait(2.5f);
+    EXPECT_EQ(player.text_of("txt_search"), dots);
+    EXPECT_EQ(player.network.count("searchOnlineMatch"), polls);
+    player.wait(2);
+    EXPECT_EQ(player.network.count("searchOnlineMatch"), polls + 1);
+
+    player.network.mend();
+    player.tap("btn_cancel");
+    player.wait(6);
+    EXPECT_FALSE(player.sees("SearchWindow"));
+    EXPECT_EQ(player.network.count("searchOnlineMatch"), polls + 1);
+}
