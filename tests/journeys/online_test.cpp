@@ -351,3 +351,18 @@ TEST_F(Online, ARefusedWithdrawalLetsTheWaitingPollAskAtItsEnd) {
     EXPECT_FALSE(player.sees("SearchWindow"));
     EXPECT_EQ(player.network.count("searchOnlineMatch"), polls + 1);
 }
+
+TEST_F(Online, AMoveMessageStopsTheMoversClockBeforeTheMoveIsFetched) {
+    begin(as_host);
+    play(white_pawn);
+    player.wait_for("EnemySide/Running");
+    player.network.hold("getOnlineBattleStatus");
+    peer.move(black_pawn, 500);
+    player.wait(0.5f);
+    EXPECT_EQ(player.text_of("EnemySide/Time"), "08:20");
+    player.wait(3);
+    EXPECT_EQ(player.text_of("EnemySide/Time"), "08:20");
+    player.network.release("getOnlineBattleStatus");
+    battle.wait_for_turn();
+    EXPECT_THAT(battle.differences(), IsEmpty());
+}
