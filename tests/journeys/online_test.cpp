@@ -13,6 +13,7 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -365,4 +366,33 @@ TEST_F(Online, AMoveMessageStopsTheMoversClockBeforeTheMoveIsFetched) {
     player.network.release("getOnlineBattleStatus");
     battle.wait_for_turn();
     EXPECT_THAT(battle.differences(), IsEmpty());
+}
+
+TEST_F(Online, AMoveThatEndsTheMatchRingsTheOpponentOnlyWhenItWins) {
+    // Lost by the own move: both clocks stop and nothing is sent.
+    begin(as_host);
+    const int winner = peer.client.id();
+    player.network.edit_reply("battleTurnOnline", [winner](protocol::RootObject& root) {
+        root.data.battledata.battle_info.battle_status = 0;
+        root.data.online.online_turn = 0;
+        root.data.online.online_winner = winner;
+    });
+    play(white_pawn);
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Running"));
+    expect_end("Lose");
+    EXPECT_THAT(peer.heard, Not(Contains(StartsWith("TP_"))));
+
+    // The opponent quit meanwhile: the victory comes without the move.
+    begin(as_host);
+    const int own = player.credentials.user_id;
+    player.network.edit_reply("battleTurnOnline", [own](protocol::RootObject& root) {
+        root.data.battledata.battle_info.battle_status = 0;
+        root.data.online.online_turn = 0;
+        root.data.online.online_winner = own;
+        root.data.online.online_quit = 1;
+    });
+    play(white_pawn);
+    player.wait_for("anim_victory");
+    EXPECT_EQ(BattleDriver::board().square_of(13), (Square{2, 5}));
 }
