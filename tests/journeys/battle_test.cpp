@@ -302,3 +302,22 @@ TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePa
         }
     }
 }
+
+TEST(Battle, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksAtOnce) {
+    for (const auto& [scene, wait] : {std::pair{"Tavrinel3D", 1.0}, {"Tavrinel", 0.0}}) {
+        Player player;
+        std::optional<double> start, asked;
+        player.each_frame = [&] {
+            if (!start && world().scene_name() == scene) {
+                start = world().time.steady;
+            }
+            if (start && !asked && player.network.count("startBattle") > 0) {
+                asked = world().time.steady;
+            }
+        };
+        player.start_at(scene, [] { battle_load().save_missiondetails(101, "normal"); });
+        player.wait_until("the start request", [&] { return asked.has_value(); });
+        EXPECT_NEAR(*asked - *start, wait, 0.1) << scene;
+        player.each_frame = {};
+    }
+}

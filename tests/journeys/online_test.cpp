@@ -235,8 +235,30 @@ TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
     peer.present = false;
     for (const auto& [side, message] :
          {std::pair{as_host, "did not turn up"}, {as_guest, "has not started"}}) {
+        // The host's handshake rings once a second in 24 attempts, and calls the match off 3 s after the
+        // last.
+        std::optional<double> last_ring, called_off;
+        const std::function<void()> peer_frame = player.each_frame;
+        int rings = 0;
+        player.each_frame = [&] {
+            peer_frame();
+            if (player.network.count("sendChat") > rings) {
+                rings = player.network.count("sendChat");
+                last_ring = world().time.steady;
+            }
+            if (!called_off && player.network.count("deleteOnlineBattle") > 0) {
+                called_off = world().time.steady;
+            }
+        };
+        player.network.sent.clear();
         peer.meet(side);
         player.wait_for("btn_ok", 40);
+        player.each_frame = peer_frame;
+        if (side == as_host) {
+            // The first attempt may come before the relay has answered.
+            EXPECT_THAT(rings, ::testing::AnyOf(23, 24));
+            EXPECT_NEAR(*called_off - *last_ring, 1 + 3, 0.2);
+        }
         if (user().User_language == "en") {
             EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr(message));
         }
