@@ -1,4 +1,5 @@
 #include "client/battle/scene/game_start.h"
+#include "client/battle/scene/move_handler.h"
 #include "client/battle/scene/online_chat.h"
 #include "client/battle/scene/online_clock.h"
 
@@ -143,6 +144,12 @@ private:
         }
     }
 
+    static void hide_piece_info() {
+        const Tavrinel_MoveHandler& input = scripts().get<Tavrinel_MoveHandler>();
+        input._PlayerInfo->object().hide();
+        input._EnemyInfo->object().hide();
+    }
+
     void stop_clock_and_send(Signal signal) {
         clock().stop();
         chat().sendChessMessage(signal, clock().seconds_left(own_side()));
@@ -173,6 +180,7 @@ private:
                 co_return;
             }
             has_news_ = false;
+            hide_piece_info();
             const Reply reply = co_await ask_status();
             co_await battle().m_get_OnlineTurn(reply);
         }
@@ -201,6 +209,7 @@ private:
 
     /// The side that has failed reports it at once, and the other a little later in case it does not.
     Routine m_endGameTimeOff(Side failed) {
+        hide_piece_info();
         if (failed != own_side()) {
             co_await wait_seconds(2);
         }
