@@ -418,3 +418,17 @@ TEST_F(Online, AMoveThatEndsTheMatchRingsTheOpponentOnlyWhenItWins) {
     player.wait_for("anim_victory");
     EXPECT_EQ(BattleDriver::board().square_of(13), (Square{2, 5}));
 }
+
+TEST_F(Online, TheOpponentsThinkingIsCountedAcrossItsTurnsBeforeAPing) {
+    begin(as_host);
+    play(white_pawn);
+    player.wait_for("EnemySide/Running");
+    player.wait(15);
+    peer.move(black_pawn);
+    play({9, {3, 1}});
+    player.wait_for("EnemySide/Running");
+    player.wait(9);
+    EXPECT_THAT(peer.heard, Not(Contains("TH")));
+    player.wait(2);
+    EXPECT_THAT(peer.heard, Contains("TH"));
+}

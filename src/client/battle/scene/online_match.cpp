@@ -9,7 +9,8 @@ namespace {
 
 constexpr int guest_start_attempts = 5, handshake_attempts = 25;
 
-/// Seconds of the opponent's thinking before a ping, and how long its answer may take.
+/// Seconds of the opponent's thinking, counted across its turns, before a ping; and how long its answer may
+/// take.
 constexpr double react_time = 25, connectPhaseTimeoutWait = 6;
 /// How long a handshake that has failed waits before it calls the match off.
 constexpr float before_calling_off = 3;
@@ -73,7 +74,8 @@ public:
     void turn_begins(Side side) override {
         clock().start(side);
         clock().show_turn(side);
-        heard_at_ = world().time.steady;
+        // From the first time this device is to move, it watches the opponent's thinking.
+        watching_ |= side == own_side();
     }
 
     void playback_begins() override { clock().stop(); }
@@ -150,13 +152,20 @@ private:
         input._EnemyInfo->object().hide();
     }
 
+    void answered() {
+        react_left_ = react_time;
+        pinged_at_.reset();
+    }
+
     void stop_clock_and_send(Signal signal) {
         clock().stop();
         chat().sendChessMessage(signal, clock().seconds_left(own_side()));
     }
 
     void receive(Signal signal, std::optional<int> seconds) {
-        heard_at_ = world().time.steady;
+        if (signal == Signal::Pong) {
+            answered();
+        }
         if (signal == Signal::Ready && !std::exchange(onConnectOpponent, true) && !is_host()) {
             chat().sendChessMessage(Signal::Ready);
         } else if (signal == Signal::Ping) {
@@ -188,17 +197,20 @@ private:
 
     /// Watches the running clock, and whether an opponent who is to move is still there.
     Routine TimeOutHandler() {
-        std::optional<double> pinged_at;
+        double watched_at = world().time.steady;
         while (!battle().is_over()) {
             const double now = world().time.steady;
             const bool opponent_thinks = clock().is_running(opponent());
-            if (!opponent_thinks || now - heard_at_ < react_time) {
-                pinged_at.reset();
-            } else if (!pinged_at) {
-                pinged_at = now;
+            if (watching_ && opponent_thinks) {
+                react_left_ -= now - std::exchange(watched_at, now);
+            }
+            watched_at = now;
+            // One ping, until an answer sets the count back.
+            if (watching_ && react_left_ <= 0 && !pinged_at_) {
+                pinged_at_ = now;
                 chat().sendChessMessage(Signal::Ping);
             }
-            const bool is_silent = pinged_at && now - *pinged_at >= connectPhaseTimeoutWait;
+            const bool is_silent = pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait;
             const Side mover = opponent_thinks ? opponent() : own_side();
             if (clock().is_running(mover) && (is_silent || clock().is_out(mover))) {
                 co_await m_endGameTimeOff(mover);
@@ -226,7 +238,7 @@ private:
         if (!reply.accepted()) {
             // The opponent is still in the match, and may have made a move without telling.
             has_news_ = true;
-            heard_at_ = world().time.steady;
+            answered();
             co_await wait_seconds(2);
             co_return;
         }
@@ -240,8 +252,10 @@ private:
     bool calling_off_ = false;
     std::optional<Reply> deleted_;
     bool has_news_ = false;
-    /// The last sign of the opponent, or the beginning of the turn.
-    double heard_at_ = 0;
+    bool watching_ = false;
+    /// The opponent's thinking time left before a ping, and when the ping went.
+    double react_left_ = react_time;
+    std::optional<double> pinged_at_;
 };
 
 ENGINE_COMPONENT(OnlineMatch);
