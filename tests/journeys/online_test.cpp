@@ -222,9 +222,12 @@ TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
 TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
     begin(as_host);
     play(white_pawn);
-    peer.present = false;
-    peer.client.move(105, 5, 5);
+    // The watch on the guest begins with the first reply that gives the host the move.
+    peer.move(black_pawn);
     play({9, {3, 1}});
+    peer.present = false;
+    peer.client.move(101, 6, 1);
+    play({10, {3, 2}});
     player.wait(25);
     EXPECT_FALSE(battle.controller().is_over());
     expect_end("Win");
@@ -422,10 +425,16 @@ TEST_F(Online, AMoveThatEndsTheMatchRingsTheOpponentOnlyWhenItWins) {
 TEST_F(Online, TheOpponentsThinkingIsCountedAcrossItsTurnsBeforeAPing) {
     begin(as_host);
     play(white_pawn);
+    // The count begins with the first reply that gives the host the move.
     player.wait_for("EnemySide/Running");
-    player.wait(15);
+    player.wait(30);
+    EXPECT_THAT(peer.heard, Not(Contains("TH")));
     peer.move(black_pawn);
     play({9, {3, 1}});
+    player.wait_for("EnemySide/Running");
+    player.wait(15);
+    peer.move({101, {6, 1}});
+    play({10, {3, 2}});
     player.wait_for("EnemySide/Running");
     player.wait(9);
     EXPECT_THAT(peer.heard, Not(Contains("TH")));

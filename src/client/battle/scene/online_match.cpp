@@ -74,8 +74,10 @@ public:
     void turn_begins(Side side) override {
         clock().start(side);
         clock().show_turn(side);
-        // From the first time this device is to move, it watches the opponent's thinking.
-        watching_ |= side == own_side();
+        // From the first turn reply that gives this device the move, it watches the opponent's thinking.
+        if (std::exchange(begun_, true)) {
+            watching_ |= side == own_side();
+        }
     }
 
     void playback_begins() override { clock().stop(); }
@@ -252,7 +254,7 @@ private:
     bool calling_off_ = false;
     std::optional<Reply> deleted_;
     bool has_news_ = false;
-    bool watching_ = false;
+    bool begun_ = false, watching_ = false;
     /// The opponent's thinking time left before a ping, and when the ping went.
     double react_left_ = react_time;
     std::optional<double> pinged_at_;
