@@ -151,6 +151,34 @@ TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
     EXPECT_EQ(battle.board().square_of(13), (Square{4, 5}));
     EXPECT_EQ(player.network.count("startBattle"), 1);
 
+    // The quit panel hides the buttons and badges beside it, and leaves a begun move as it is.
+    battle.tap_square({2, 4});
+    // Both page buttons turn between the skills and the artefacts, of which cards carry none.
+    for (const char* button : {"F_btn_right_info", "F_btn_left_info"}) {
+        player.tap(std::string("_PlayerInfo/") + button);
+        const bool artefacts = std::string_view(button) == "F_btn_right_info";
+        EXPECT_EQ(player.sees("_PlayerInfo/_Artefakte"), artefacts);
+        EXPECT_EQ(player.sees("_PlayerInfo/_Skills"), !artefacts);
+        if (artefacts) {
+            player.shot("artefacts");
+        }
+    }
+    battle.tap_square({3, 4});
+    const std::vector<std::string> beside = {"storyBonus", "speedupButton2", "autoplayButton_on"};
+    for (const std::string& name : beside) {
+        EXPECT_TRUE(player.sees(name)) << name;
+    }
+    player.tap("btn_quit");
+    for (const std::string& name : beside) {
+        EXPECT_FALSE(player.sees(name)) << name;
+    }
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+    player.tap("quitPanel/btn_no");
+    for (const std::string& name : beside) {
+        EXPECT_TRUE(player.sees(name)) << name;
+    }
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+
     player.network.refuse("endMatch");
     player.tap("btn_quit");
     player.shot("quit");
@@ -159,6 +187,9 @@ TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
     EXPECT_TRUE(battle.controller().awaits_player());
     player.tap("btn_quit");
     player.tap("btn_yes");
+    // Who gives up sees the defeat at once.
+    player.wait(0.2f);
+    EXPECT_TRUE(player.sees("anim_lose"));
     player.shot("defeat");
     player.tap("btn_continue");
     player.wait_for_scene("Reward");
@@ -254,11 +285,12 @@ TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePa
         player.window_size = shape.window;
         player.wait(0.1f);
         SCOPED_TRACE(fmt::format("a window of {}x{}", shape.window.x, shape.window.y));
-        const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size()), board = board_area(player);
+        const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size()),
+                           board = board_area(player);
         EXPECT_EQ(window.intersection(board), board);
         EXPECT_EQ(board.size().y > 1441, shape.grows);
-        for (const char* part : {"PlayerSide/Plate", "EnemySide/Plate", "PlayerSide/Portrait", "EnemySide/Portrait",
-                                 "Buttons", "Badges"}) {
+        for (const char* part : {"PlayerSide/Plate", "EnemySide/Plate", "PlayerSide/Portrait",
+                                 "EnemySide/Portrait", "Buttons", "Badges"}) {
             const engine::Rect hud = player.find(part).bounds();
             EXPECT_TRUE(board.intersection(hud).empty()) << part;
             EXPECT_EQ(window.intersection(hud), hud) << part;
@@ -268,5 +300,24 @@ TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePa
             const Object hidden = Object(&world().root()).find(panel);
             EXPECT_TRUE(player.find("Board").bounds().intersection(hidden.bounds()).empty()) << panel;
         }
+    }
+}
+
+TEST(Battle, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksAtOnce) {
+    for (const auto& [scene, wait] : {std::pair{"Tavrinel3D", 1.0}, {"Tavrinel", 0.0}}) {
+        Player player;
+        std::optional<double> start, asked;
+        player.each_frame = [&] {
+            if (!start && world().scene_name() == scene) {
+                start = world().time.steady;
+            }
+            if (start && !asked && player.network.count("startBattle") > 0) {
+                asked = world().time.steady;
+            }
+        };
+        player.start_at(scene, [] { battle_load().save_missiondetails(101, "normal"); });
+        player.wait_until("the start request", [&] { return asked.has_value(); });
+        EXPECT_NEAR(*asked - *start, wait, 0.1) << scene;
+        player.each_frame = {};
     }
 }

@@ -17,6 +17,19 @@ namespace {
 
 constexpr int text_no_opponent = 2412;
 
+/// The 3D scene waits a second before each start request; the flat one asks at once.
+constexpr StartRhythm rhythm_3d{1, 1, 3, 2, 0}, rhythm_flat{0, 0, 3, 2, 0.5f};
+
+Routine pause(float seconds) {
+    if (seconds > 0) {
+        co_await wait_seconds(seconds);
+    }
+}
+
+Sound battle_music() {
+    return bundles().LoadSoundFromBundle("background_battle.wav");
+}
+
 std::string start_link(const Battle_Load& battle) {
     if (battle.story()) {
         return fill(ApiLinks::StartBattle, {{"MissionID", battle.mission}, {"Type", battle.typ}});
@@ -49,6 +62,10 @@ bool is_won(const Reply& reply) {
 
 } // namespace
 
+const StartRhythm& Tavrinel_GameStart::rhythm() const {
+    return flat ? rhythm_flat : rhythm_3d;
+}
+
 Side Tavrinel_GameStart::own_side() const {
     return battle_load().online() && battle_load().host != user().id() ? Side::Enemy : Side::Player;
 }
@@ -72,7 +89,11 @@ Task<Reply> Tavrinel_GameStart::request_battle() {
 }
 
 Routine Tavrinel_GameStart::LoadBattleMap() {
-    co_await wait_seconds(1);
+    const bool resumed = battle_load().AktiveBattle;
+    // An online match keeps its own waits.
+    if (!battle_load().online() || resumed) {
+        co_await pause(rhythm().before_request);
+    }
     const Reply reply = co_await request_battle();
     if (!reply.accepted()) {
         co_await leave_with(reply.refusal());
@@ -84,11 +105,14 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await leave_with(download_failure_text());
         co_return;
     }
+    if (resumed) {
+        co_await pause(rhythm().before_resumed_matchup);
+    }
     const Ref<Battle_GameMatchup> matchup = sibling<Battle_GameMatchup>();
     guarded([&] { matchup->m_set_matchup(reply); });
     sibling<Tavrinel_BattleStepController>().settle();
     SceneSwitchPanel.destroy();
-    play_music(bundles().LoadSoundFromBundle("background_battle.wav"));
+    play_music(battle_music());
 
     matchup->Game_Matchup.show();
     if (battle_load().online()) {
@@ -110,6 +134,21 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
 Routine Tavrinel_GameStart::leave_with(std::string message) {
     const Object box = show_message(std::move(message));
     co_await wait_until([&] { return !box.active(); });
+    // A match that was called off leads to the lobby only once the server has let it go.
+    std::optional<Reply> deletion;
+    if (battle_load().online()) {
+        deletion = co_await online->deletion();
+    }
+    if (deletion && deletion->accepted()) {
+        scenes().Jump_To_Online_Screen();
+        co_return;
+    }
+    if (deletion) {
+        const Object refusal = show_message(deletion->refusal());
+        co_await wait_until([&] { return !refusal.active(); });
+        scenes().Jump_To_MainScreen_Scene();
+        co_return;
+    }
     if (user().Last_scene == "GameStart_Loading") {
         scenes().Jump_To_MainScreen_Scene();
     } else {
@@ -147,8 +186,12 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
             }
             co_return;
         }
-        if (battle_load().online()) {
-            online->own_turn_accepted();
+        if (battle_load().online() && std::to_string(reply->online.online_turn) != user().id()) {
+            if (!is_running(reply) && reply->online.online_quit == 1) {
+                startEndScene(reply, true);
+                co_return;
+            }
+            online->own_turn_accepted(is_running(reply) || is_won(reply));
         }
         co_await play_round(reply);
         link = turn_link({});
@@ -207,23 +250,48 @@ void Tavrinel_GameStart::set_autoplay(bool on) {
     sibling<Common_Tutorial>().Panel_Tutorial_STEP.set_active(!on && !over_);
 }
 
-void Tavrinel_GameStart::change_speed() {
-    game().preferences.set_int("Animation",
-                               (animation_mode() + 1) % static_cast<int>(speedButtons.children().size()));
+void Tavrinel_GameStart::change_speed(int button) {
+    game().preferences.set_int("Animation", button);
     setSpeedUpDownSetting();
 }
 
+/// One button for each mode, in the order of the modes; a mode without a button leaves them as they are.
 void Tavrinel_GameStart::setSpeedUpDownSetting() const {
     const std::vector<Object> buttons = speedButtons.children();
+    const int stored = game().preferences.get_int("Animation", 0);
+    if (stored < 0 || stored >= std::ssize(buttons)) {
+        return;
+    }
     for (size_t mode = 0; mode < buttons.size(); ++mode) {
-        buttons[mode].set_active(mode == animation_mode() % buttons.size());
+        buttons[mode].set_active(std::cmp_equal(mode, stored));
     }
 }
 
+/// The battle goes on under the panel, and a move that the player has begun stays as it is.
 void Tavrinel_GameStart::openQuitpanel() const {
     if (ready_ && !over_) {
-        sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
+        if (battle_load().story()) {
+            storyBonus.hide();
+        }
+        for (const Object& button : speedButtons.children()) {
+            button.hide();
+        }
+        autoplayButton_on.hide();
+        autoplayButton_off.hide();
+        sibling<Tavrinel_MoveHandler>()._PlayerInfo->object().hide();
         quitPanel.show();
+    }
+}
+
+void Tavrinel_GameStart::closeQuitpanel() const {
+    quitPanel.hide();
+    setSpeedUpDownSetting();
+    if (!battle_load().online()) {
+        autoplayButton_on.set_active(!isAutoplayActive);
+        autoplayButton_off.set_active(isAutoplayActive);
+    }
+    if (battle_load().story()) {
+        storyBonus.show();
     }
 }
 
@@ -238,13 +306,13 @@ Routine Tavrinel_GameStart::QuitMatch() {
     if (battle_load().online()) {
         // The match may have ended otherwise a moment before.
         online->quit_accepted();
-        startEndScene(reply, is_won(reply));
+        startEndScene(reply, is_won(reply), true);
     } else {
-        startEndScene(Reply(), false);
+        startEndScene(Reply(), false, true);
     }
 }
 
-void Tavrinel_GameStart::startEndScene(Reply reply, bool win) {
+void Tavrinel_GameStart::startEndScene(Reply reply, bool win, bool quit) {
     if (std::exchange(over_, true)) {
         return;
     }
@@ -258,13 +326,20 @@ void Tavrinel_GameStart::startEndScene(Reply reply, bool win) {
     sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
     sibling<Tavrinel_BattleStepController>().settle();
     sibling<Common_Tutorial>().Panel_Tutorial_STEP.hide();
-    run(PlayEndWindow(std::move(reply), win));
+    run(PlayEndWindow(std::move(reply), win, quit && !win));
 }
 
-Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win) {
+Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     battle_load().Result = win ? "Win" : "Lose";
     battle_load().Items = reply->battledata.reward.items;
-    battle_load().Levelups = reply->battledata.reward.levelup;
+    // A level-up counts when the experience earned reaches the next level from where the player stood.
+    const bool reaches_next_level =
+        std::ranges::any_of(battle_load().Items, [](const protocol::Reward& reward) {
+            return reward.typ == protocol::reward_kind::experience &&
+                   user().User_exp + reward.value >= user().User_uexp;
+        });
+    battle_load().Levelups =
+        reaches_next_level ? reply->battledata.reward.levelup : std::vector<protocol::LevelUp>();
     user().take_over(reply);
 
     const auto guide = object().find_component<BattleGuide>();
@@ -281,8 +356,14 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win) {
     }
     play_music({});
     play_battle_sound(win ? "WIN" : "LOSE");
-    (win ? anim_victory : anim_lose).show();
-    co_await wait_seconds(win ? 6 : given_up ? 0 : 3);
+    if (win) {
+        anim_victory.show();
+    }
+    if (!quit) {
+        co_await wait_seconds(win ? 6 : 3);
+        play_music(battle_music());
+    }
+    anim_lose.set_active(!win);
     TouchBlockEnd.show();
 }
 
@@ -300,7 +381,7 @@ Routine Tavrinel_GameStart::Play_CheckMate_LoseInfo(PieceId king) {
 }
 
 ENGINE_COMPONENT(Tavrinel_GameStart, SceneSwitchPanel, touchBlockScreen, TouchBlockEnd, quitPanel,
-                 anim_victory, anim_lose, speedButtons, autoplayButton_on, autoplayButton_off, online,
-                 startAutoPlay, change_speed, openQuitpanel, QuitMatch);
+                 anim_victory, anim_lose, storyBonus, speedButtons, autoplayButton_on, autoplayButton_off,
+                 online, flat, startAutoPlay, change_speed, openQuitpanel, closeQuitpanel, QuitMatch);
 
 } // namespace client

@@ -10,9 +10,12 @@ class MatchLink : public Component {
 public:
     /// The reply with the opening board, or a refusal.
     virtual Task<Reply> start() = 0;
-    /// True once both devices are ready; false when the match has been called off.
+    /// True once both devices are ready; false when the match is being called off.
     virtual Task<bool> ConnectDevices() = 0;
-    virtual void own_turn_accepted() = 0;
+    /// The reply to calling the match off, once it has come; none when the match was not called off.
+    virtual Task<std::optional<Reply>> deletion() = 0;
+    /// Stops the own clock, and rings the opponent unless the move has not won a match that it ended.
+    virtual void own_turn_accepted(bool tell_opponent) = 0;
     virtual void own_turn_refused() = 0;
     /// The opponent's move has come.
     virtual void playback_begins() = 0;
@@ -22,9 +25,23 @@ public:
     virtual void match_is_over() = 0;
 };
 
+/// The waits around the start, which the two battle scenes keep differently.
+struct StartRhythm {
+    /// Before every start request; before a resumed battle is loaded.
+    float before_request;
+    /// Before the host's call that starts an online match.
+    float before_host_start;
+    /// The guest's own wait before each of its start requests, and after a refused one.
+    float guest_wait, guest_retry;
+    /// Between a resumed board and its match-up.
+    float before_resumed_matchup;
+};
+
 /// The battle scene's controller: starts or resumes a battle, sends the turns, and ends it.
 class Tavrinel_GameStart : public Component {
 public:
+    const StartRhythm& rhythm() const;
+
     Side own_side() const;
     /// The player may choose a turn now.
     bool awaits_player() const { return ready_ && !over_ && turn_.done() && to_move_ == own_side(); }
@@ -35,17 +52,21 @@ public:
     /// Plays or ends what is new in an online match's status, once any playback has ended.
     Routine m_get_OnlineTurn(Reply reply);
     /// Opens the end window, once.
-    void startEndScene(Reply reply, bool win);
+    void startEndScene(Reply reply, bool win, bool quit = false);
 
     // Buttons.
     void startAutoPlay();
-    void change_speed();
+    /// The button at that place among the speed buttons stores the mode after its own.
+    void change_speed(int button);
     void openQuitpanel() const;
+    void closeQuitpanel() const;
     Routine QuitMatch();
 
-    Object SceneSwitchPanel, touchBlockScreen, TouchBlockEnd, quitPanel, anim_victory, anim_lose;
+    Object SceneSwitchPanel, touchBlockScreen, TouchBlockEnd, quitPanel, anim_victory, anim_lose, storyBonus;
     Object speedButtons, autoplayButton_on, autoplayButton_off;
     Ref<MatchLink> online;
+    /// The flat battle scene, which has a rhythm of its own.
+    bool flat = false;
 
 private:
     void on_start() override;
@@ -55,7 +76,8 @@ private:
     Routine leave_with(std::string message);
     Routine battleTurn(std::string link);
     Routine play_round(Reply reply);
-    Routine PlayEndWindow(Reply reply, bool win);
+    /// A player who quits sees the defeat at once, and the music stays silent.
+    Routine PlayEndWindow(Reply reply, bool win, bool quit);
     Routine Play_CheckMate_LoseInfo(PieceId king);
     void begin_turn(const Reply& reply);
     void set_autoplay(bool on);

@@ -40,13 +40,25 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     record.player_profil = support::parse_int(info.player_profil).value_or(0);
     record.enemy_profil = support::parse_int(info.enemy_profil).value_or(0);
 
+    const int opposing_king = reply->battledata.piece(rules::king_of(Side::Enemy)).card_id;
     const auto portrait = [&](int avatar, Side side) {
         return avatar != 0 ? avatar : reply->battledata.piece(rules::king_of(side)).card_id;
     };
-    show_commander(PlayerSide, "LEFT", record.player_Name, portrait(record.player_profil, Side::Player),
+    show_commander(PlayerSide, record.player_Name, portrait(record.player_profil, Side::Player),
                    record.online() ? clan_name(reply->online.online_hostClan) : user().ClanName);
-    show_commander(EnemySide, "RIGHT", record.enemy_Name, portrait(record.enemy_profil, Side::Enemy),
+    show_commander(EnemySide, record.enemy_Name, portrait(record.enemy_profil, Side::Enemy),
                    record.online() ? clan_name(reply->online.online_targetClan) : "");
+
+    // The match-up shows the player's own avatar against the opposing king; an arena rival shows its own.
+    // Online the host stands left on both devices, so the guest sees the host's avatar there.
+    const bool guest = record.online() && record.host != user().id();
+    if (record.gameTyp == "arena" && record.arena_target_pic_id == 0) {
+        record.arena_target_pic_id = record.enemy_profil;
+    }
+    show_face_off(Game_Matchup["LEFT"], record.player_Name,
+                  guest ? record.player_profil : user().Player_profil);
+    show_face_off(Game_Matchup["RIGHT"], record.enemy_Name,
+                  record.gameTyp == "arena" ? record.arena_target_pic_id : opposing_king);
 
     const auto [family, key] = scenery_of(record.gameTyp, info.battle_background);
     const std::string banner = family + "_Banner_" + key;
@@ -58,12 +70,14 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     show_badges(reply->battledata);
 }
 
-void Battle_GameMatchup::show_commander(const Object& side, const char* half, const std::string& name,
-                                        int card_id, const std::string& clan) const {
-    for (const Object& place : {side, Game_Matchup[half]}) {
-        place["Name"].set_text(name);
-        place["Portrait"].get<Animator>().play(bundles().LoadRuntimeAnimatorController(card_id));
-    }
+void Battle_GameMatchup::show_face_off(const Object& half, const std::string& name, int card_id) {
+    half["Name"].set_text(name);
+    half["Portrait"].get<Animator>().play(bundles().LoadRuntimeAnimatorController(card_id));
+}
+
+void Battle_GameMatchup::show_commander(const Object& side, const std::string& name, int card_id,
+                                        const std::string& clan) {
+    show_face_off(side, name, card_id);
     side["Clan"].set_text(clan);
     side["Clan"].set_active(!clan.empty());
 }

@@ -17,8 +17,9 @@ public:
     Object storyBonus, eventBonus1, eventBonus2;
 
 private:
-    void show_commander(const Object& side, const char* half, const std::string& name, int card_id,
-                        const std::string& clan) const;
+    static void show_commander(const Object& side, const std::string& name, int card_id,
+                               const std::string& clan);
+    static void show_face_off(const Object& half, const std::string& name, int card_id);
     void show_badges(const protocol::Battledata& battle) const;
 };
 

@@ -28,7 +28,17 @@ void Battle_OnlineTimeHandler::stop() {
 }
 
 int Battle_OnlineTimeHandler::seconds_left(Side side) const {
-    return static_cast<int>(std::ceil(std::max(side == Side::Player ? player_time : enemy_time, 0.0)));
+    return static_cast<int>(std::ceil(std::max(time_of(side), 0.0)));
+}
+
+bool Battle_OnlineTimeHandler::is_out(Side side) const {
+    return time_of(side) <= -1;
+}
+
+void Battle_OnlineTimeHandler::show_turn(Side side) const {
+    for (const Side each : {Side::Player, Side::Enemy}) {
+        commander(each)["TurnGlow"].set_active(each == side);
+    }
 }
 
 void Battle_OnlineTimeHandler::correct(Side side, int seconds) {
@@ -54,7 +64,6 @@ void Battle_OnlineTimeHandler::draw_clock(Side side) const {
 
 void Battle_OnlineTimeHandler::mark_turn() const {
     for (const Side side : {Side::Player, Side::Enemy}) {
-        commander(side)["TurnGlow"].set_active(is_running(side));
         commander(side)["Running"].set_active(is_running(side));
     }
 }

@@ -15,8 +15,12 @@ public:
     void stop();
     bool is_running(Side side) const { return running_ == side; }
 
-    /// Rounded up, so that 0 means the time is over.
+    /// Rounded up; 0 is still time to move.
     int seconds_left(Side side) const;
+    /// A clock runs on through its last second at 0, and the time is over a second later.
+    bool is_out(Side side) const;
+    /// Marks whose turn it is; the mark stays while playback stops both clocks.
+    void show_turn(Side side) const;
     /// Takes over what a side's own device has counted.
     void correct(Side side, int seconds);
 
@@ -31,6 +35,7 @@ private:
     void mark_turn() const;
     const Object& commander(Side side) const { return side == Side::Player ? PlayerSide : EnemySide; }
     double& time_of(Side side) { return side == Side::Player ? player_time : enemy_time; }
+    double time_of(Side side) const { return side == Side::Player ? player_time : enemy_time; }
 
     double player_time = protocol::match_clock_seconds, enemy_time = protocol::match_clock_seconds;
     std::optional<Side> running_;

@@ -1,4 +1,5 @@
 #include "client/battle/scene/game_start.h"
+#include "client/battle/scene/move_handler.h"
 #include "client/battle/scene/online_chat.h"
 #include "client/battle/scene/online_clock.h"
 
@@ -8,8 +9,17 @@ namespace {
 
 constexpr int guest_start_attempts = 5, handshake_attempts = 25;
 
-/// Seconds of the opponent's thinking before a ping, and how long its answer may take.
+/// Seconds of the opponent's thinking, counted across its turns, before a ping; and how long its answer may
+/// take.
 constexpr double react_time = 25, connectPhaseTimeoutWait = 6;
+/// How long a handshake that has failed waits before it calls the match off.
+constexpr float before_calling_off = 3;
+
+Routine pause(float seconds) {
+    if (seconds > 0) {
+        co_await wait_seconds(seconds);
+    }
+}
 
 std::string link_to_match(const protocol::Endpoint& endpoint) {
     return fill(endpoint, {{"MatchID", battle_load().online_matchID}});
@@ -21,11 +31,20 @@ public:
     Task<Reply> start() override {
         clock().show_clocks();
         Task<Reply> loading = is_host() ? loadOnlineBattle() : await_host();
-        const Reply reply = co_await loading;
-        if (!reply.accepted()) {
-            co_await deleteOnlineGame();
+        Reply reply = co_await loading;
+        if (reply.accepted()) {
+            // The host moves first.
+            clock().show_turn(Side::Player);
         }
         co_return reply;
+    }
+
+    Task<std::optional<Reply>> deletion() override {
+        if (!calling_off_) {
+            co_return std::nullopt;
+        }
+        co_await wait_until([&] { return deleted_.has_value(); });
+        co_return deleted_;
     }
 
     Task<bool> ConnectDevices() override {
@@ -33,6 +52,7 @@ public:
         // The opponent may have won by time while this device was cut off.
         chat().on_connected = [this] { has_news_ |= onConnectOpponent; };
         chat().startChatConnection(own_side());
+        // The last attempt calls the match off.
         for (int attempt = 1; attempt < handshake_attempts && !onConnectOpponent; ++attempt) {
             if (is_host() && chat().connected()) {
                 chat().sendChessMessage(Signal::Ready);
@@ -42,7 +62,8 @@ public:
         }
         if (!onConnectOpponent) {
             chat().on_signal = [](Signal, std::optional<int>) {};
-            co_await deleteOnlineGame();
+            co_await wait_seconds(before_calling_off);
+            call_off();
             co_return false;
         }
         run(follow_opponent());
@@ -52,11 +73,21 @@ public:
 
     void turn_begins(Side side) override {
         clock().start(side);
-        heard_at_ = world().time.steady;
+        clock().show_turn(side);
+        // From the first turn reply that gives this device the move, it watches the opponent's thinking.
+        if (std::exchange(begun_, true)) {
+            watching_ |= side == own_side();
+        }
     }
 
     void playback_begins() override { clock().stop(); }
-    void own_turn_accepted() override { stop_clock_and_send(Signal::Moved); }
+    void own_turn_accepted(bool tell_opponent) override {
+        if (tell_opponent) {
+            stop_clock_and_send(Signal::Moved);
+        } else {
+            clock().stop();
+        }
+    }
     void own_turn_refused() override { has_news_ = true; }
     void quit_accepted() override { stop_clock_and_send(Signal::Quit); }
 
@@ -79,24 +110,53 @@ private:
 
     static Task<Reply> deleteOnlineGame() { return ask_server_quietly(fill(ApiLinks::DeleteonlineMatch)); }
 
+    /// Asks the server to forget a match that never started; the battle waits for the answer in `deletion`.
+    void call_off() {
+        calling_off_ = true;
+        run(await_deletion());
+    }
+
+    Routine await_deletion() { deleted_ = co_await deleteOnlineGame(); }
+
+    static const StartRhythm& rhythm() { return battle().rhythm(); }
+
+    /// A refusal of either call ends the start; the host asks nothing again.
     Task<Reply> loadOnlineBattle() {
+        co_await pause(rhythm().before_host_start);
         const std::string link = link_to_match(ApiLinks::StartOnlineBattle);
         const Reply started = co_await ask_server_quietly(link);
         if (!started.accepted()) {
             co_return started;
         }
+        co_await pause(rhythm().before_request);
         co_return co_await ask_status();
     }
 
     /// The guest can load the board only once the host has started the match.
     Task<Reply> await_host() {
         for (int attempt = 1;; ++attempt) {
+            co_await pause(rhythm().before_request + rhythm().guest_wait);
             const Reply reply = co_await ask_status();
-            if (reply.accepted() || attempt == guest_start_attempts) {
+            if (reply.accepted()) {
                 co_return reply;
             }
-            co_await wait_seconds(6);
+            if (attempt == guest_start_attempts) {
+                call_off();
+                co_return reply;
+            }
+            co_await pause(rhythm().guest_retry);
         }
+    }
+
+    static void hide_piece_info() {
+        const Tavrinel_MoveHandler& input = scripts().get<Tavrinel_MoveHandler>();
+        input._PlayerInfo->object().hide();
+        input._EnemyInfo->object().hide();
+    }
+
+    void answered() {
+        react_left_ = react_time;
+        pinged_at_.reset();
     }
 
     void stop_clock_and_send(Signal signal) {
@@ -105,7 +165,9 @@ private:
     }
 
     void receive(Signal signal, std::optional<int> seconds) {
-        heard_at_ = world().time.steady;
+        if (signal == Signal::Pong) {
+            answered();
+        }
         if (signal == Signal::Ready && !std::exchange(onConnectOpponent, true) && !is_host()) {
             chat().sendChessMessage(Signal::Ready);
         } else if (signal == Signal::Ping) {
@@ -115,6 +177,9 @@ private:
         }
         if (signal == Signal::Moved && seconds) {
             clock().correct(opponent(), *seconds);
+        }
+        if (signal == Signal::Moved && clock().is_running(opponent())) {
+            clock().stop();
         }
     }
 
@@ -126,6 +191,7 @@ private:
                 co_return;
             }
             has_news_ = false;
+            hide_piece_info();
             const Reply reply = co_await ask_status();
             co_await battle().m_get_OnlineTurn(reply);
         }
@@ -133,19 +199,22 @@ private:
 
     /// Watches the running clock, and whether an opponent who is to move is still there.
     Routine TimeOutHandler() {
-        std::optional<double> pinged_at;
+        double watched_at = world().time.steady;
         while (!battle().is_over()) {
             const double now = world().time.steady;
             const bool opponent_thinks = clock().is_running(opponent());
-            if (!opponent_thinks || now - heard_at_ < react_time) {
-                pinged_at.reset();
-            } else if (!pinged_at) {
-                pinged_at = now;
+            if (watching_ && opponent_thinks) {
+                react_left_ -= now - std::exchange(watched_at, now);
+            }
+            watched_at = now;
+            // One ping, until an answer sets the count back.
+            if (watching_ && react_left_ <= 0 && !pinged_at_) {
+                pinged_at_ = now;
                 chat().sendChessMessage(Signal::Ping);
             }
-            const bool is_silent = pinged_at && now - *pinged_at >= connectPhaseTimeoutWait;
+            const bool is_silent = pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait;
             const Side mover = opponent_thinks ? opponent() : own_side();
-            if (clock().is_running(mover) && (is_silent || clock().seconds_left(mover) == 0)) {
+            if (clock().is_running(mover) && (is_silent || clock().is_out(mover))) {
                 co_await m_endGameTimeOff(mover);
             }
             co_await next_frame();
@@ -154,6 +223,7 @@ private:
 
     /// The side that has failed reports it at once, and the other a little later in case it does not.
     Routine m_endGameTimeOff(Side failed) {
+        hide_piece_info();
         if (failed != own_side()) {
             co_await wait_seconds(2);
         }
@@ -170,7 +240,7 @@ private:
         if (!reply.accepted()) {
             // The opponent is still in the match, and may have made a move without telling.
             has_news_ = true;
-            heard_at_ = world().time.steady;
+            answered();
             co_await wait_seconds(2);
             co_return;
         }
@@ -181,9 +251,13 @@ private:
     }
 
     bool onConnectOpponent = false;
+    bool calling_off_ = false;
+    std::optional<Reply> deleted_;
     bool has_news_ = false;
-    /// The last sign of the opponent, or the beginning of the turn.
-    double heard_at_ = 0;
+    bool begun_ = false, watching_ = false;
+    /// The opponent's thinking time left before a ping, and when the ping went.
+    double react_left_ = react_time;
+    std::optional<double> pinged_at_;
 };
 
 ENGINE_COMPONENT(OnlineMatch);

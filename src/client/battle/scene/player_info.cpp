@@ -47,6 +47,14 @@ void Battle_PlayerInfo::show_passivinfo() const {
     scripts().get<GameHelp>().setGameInfoViewWithValues(passive.PASSIV_TYPE, "", passive.PASSIV_VALUE);
 }
 
-ENGINE_COMPONENT(Battle_PlayerInfo, EffectList, show_skillinfo, show_passivinfo);
+void Battle_PlayerInfo::turn_page() const {
+    const Object artefacts = object()["_Artefakte"];
+    const bool to_artefacts = !artefacts.active();
+    artefacts.set_active(to_artefacts);
+    object()["_Skills"].set_active(!to_artefacts);
+}
+
+ENGINE_COMPONENT(Battle_PlayerInfo, EffectList, show_skillinfo, show_passivinfo, F_btn_left_info,
+                 F_btn_right_info);
 
 } // namespace client

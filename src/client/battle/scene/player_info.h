@@ -13,9 +13,15 @@ public:
     void show_skillinfo(int attack) const;
     void show_passivinfo() const;
 
+    /// Both page buttons turn between the skills and the artefacts; the page stays when another piece is shown.
+    void F_btn_left_info() const { turn_page(); }
+    void F_btn_right_info() const { turn_page(); }
+
     Ref<RecyclingList> EffectList;
 
 private:
+    void turn_page() const;
+
     protocol::Player piece_;
 };
 

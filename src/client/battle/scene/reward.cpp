@@ -70,14 +70,14 @@ public:
 private:
     void on_start() override {
         const Battle_Load& battle = battle_load();
-        // An online match names the host "player" on both devices; here the own side stands left.
-        const bool guest = battle.online() && battle.host != user().id();
-        player.set_text(guest ? battle.enemy_Name : battle.player_Name);
-        enemy.set_text(guest ? battle.player_Name : battle.enemy_Name);
-        const int own_avatar = guest ? battle.enemy_profil : battle.player_profil;
-        const int rival_avatar = guest ? battle.player_profil : battle.enemy_profil;
-        for (const auto& [image, card_id] : {std::pair(player_pic, own_avatar), {enemy_pic, rival_avatar}}) {
-            image.set_picture(card_id == 0 ? Picture() : bundles().Load_Players_Front(card_id));
+        // As the battle had them: online, the host stands left on both devices.
+        player.set_text(battle.player_Name);
+        enemy.set_text(battle.enemy_Name);
+        player_pic.set_picture(
+            battle.player_profil == 0 ? Picture() : bundles().Load_Players_Front(battle.player_profil));
+        enemy_pic.set_active(battle.enemy_profil != 0);
+        if (battle.enemy_profil != 0) {
+            enemy_pic.set_picture(bundles().Load_Players_Front(battle.enemy_profil));
         }
         draw_own_ufo(HomescreenUfo);
         show_result(battle.Result != "Lose");
