@@ -109,10 +109,18 @@ TEST_F(TeamEditing, ACardFromTheListReplacesOneOnTheBoard) {
 
 TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) {
     start_at("TeamEditor");
+    EXPECT_TRUE(sees("Info_Hint"));
+    tap(panel(4));
     tap("btn_left");
     EXPECT_EQ(text_of("active_team"), "3.");
     tap("btn_left");
+    // The info box keeps the card picked last through a change of deck; the list takes its skills, not its name.
+    EXPECT_EQ(text_of("31_Info_Name"), "Servina");
+    EXPECT_TRUE(sees("pnl_Player_ATT_1_Info"));
     tap("btn_inventory");
+    EXPECT_EQ(text_of("31_Info_Name"), "Servina");
+    EXPECT_FALSE(sees("pnl_Player_ATT_1_Info") || sees("pnl_Player_PASSIV_Info"));
+    EXPECT_TRUE(sees("Info_Pick"));
     EXPECT_EQ(listed().size(), 70u);
     choose({"Pawns"});
     const int pawn = listed().front().unit_id;
