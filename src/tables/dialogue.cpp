@@ -35,9 +35,23 @@ ViewKind read_kind(const Element& view) {
     return found->second;
 }
 
+/// A `unit` names the speaker by its card and a `pname` by that name: of the two, the later one in the line counts.
+/// A line with neither keeps the name of the line before.
+std::string speaker_name(const Element& line, const DialogueLine& before) {
+    std::string name = line.text_or("pname", line.has("unit") ? "" : before.pname);
+    for (const Element& child : line.children()) {
+        if (child.name() == "pname") {
+            name = child.text();
+        } else if (child.name() == "unit") {
+            name.clear();
+        }
+    }
+    return name;
+}
+
 DialogueLine read_line(const Element& line, const DialogueLine& before) {
     return {.unit = line.number_or("unit", before.unit),
-            .pname = line.text_or("pname", line.has("unit") ? "" : before.pname),
+            .pname = speaker_name(line, before),
             .sound = line.text_or("sound", before.sound),
             .pside = line.text_or("pside"),
             .pview = line.text_or("pview"),

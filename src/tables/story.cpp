@@ -41,7 +41,6 @@ StoryChapter read_chapter(const Element& element) {
     StoryChapter chapter{.id = element.number("id"),
                          .picture = element.text("picture"),
                          .desc = element.child("desc").localized("*_desc"),
-                         .tagline = element.child("tagline").localized("*_tagline"),
                          .missions = read_list(element.child("missions").children(),
                                                [](const Element& id) { return id.number(); })};
     if (chapter.missions.empty()) {

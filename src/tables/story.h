@@ -65,7 +65,6 @@ struct StoryChapter {
     int id = 0;
     std::string picture; ///< In the bundle "storymissions".
     LocalizedText desc;
-    LocalizedText tagline; ///< The line under its name.
     std::vector<int> missions;
 };
 

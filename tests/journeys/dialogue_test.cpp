@@ -92,6 +92,11 @@ TEST(Dialogue, AutomaticModeWaitsForTheLogAndAtAShowcase) {
 
     player.wait(15);
     EXPECT_TRUE(player.sees("showcase_right"));
+    // The log hides the showcase with its effect, and brings it back.
+    player.tap("btn_log");
+    EXPECT_FALSE(player.sees("showcase_right") || player.sees("touch_handler"));
+    player.tap("story_log/btn_close");
+    EXPECT_TRUE(player.sees("showcase_right") && player.sees("touch_handler"));
     touch(player, 2);
     // A touch during the pause goes on at once, and the pause does not then cut the new line short.
     touch(player);
@@ -102,18 +107,63 @@ TEST(Dialogue, AutomaticModeWaitsForTheLogAndAtAShowcase) {
     player.shot("log");
 }
 
-TEST(Dialogue, SkippingReportsOnceAndARefusalLeadsBack) {
+TEST(Dialogue, SkipEndsAtOnceAndARefusedReportWaitsUnderItsPanelForTheNextSkip) {
+    {
+        Player player;
+        player.start_at("StoryController", [] {
+            Story_Load::GetInstance().mission = 100;
+            user().UserStoryFinnished.push_back({100, {}});
+        });
+        touch(player, 3);
+        player.tap("btn_menue");
+        player.tap("btn_skip");
+        EXPECT_TRUE(scenes().switching());
+        EXPECT_EQ(background_music().clip.name(), "background_menu");
+        EXPECT_EQ(player.network.count("finnishStory"), 0);
+    }
+
     Player player;
     start_dialogue(player, 100);
-    player.network.refuse("finnishStory");
+    touch(player, 3);
     player.tap("btn_menue");
+    player.network.refuse("finnishStory");
+    player.network.hold("finnishStory");
     player.tap("btn_skip");
-    player.wait_for("Messagebox");
-    player.tap_at(player.find("btn_skip").bounds().centre());
+    // The panel is up while the report is on its way; what it paid shows only with the reply.
+    EXPECT_TRUE(player.sees("showDiamands"));
+    EXPECT_FALSE(player.sees("reward_view"));
+    player.network.release("finnishStory");
     player.tap("Messagebox/btn_ok");
+    player.wait(4);
+    EXPECT_EQ(world().scene_name(), "StoryController");
+    EXPECT_FALSE(scenes().switching());
+    EXPECT_TRUE(player.sees("reward_refused"));
+    EXPECT_FALSE(player.sees("reward_view"));
+    player.shot("refused");
+
+    player.tap("btn_skip");
+    EXPECT_EQ(player.text_of("txt_diamonds"), "+30");
+    EXPECT_TRUE(player.sees("1413_back_to_missions"));
+    player.tap("btn_skip");
+    player.wait(2.5f);
+    EXPECT_FALSE(scenes().switching());
     player.wait_for_scene("StoryMissionen");
-    EXPECT_EQ(player.network.count("finnishStory"), 1);
-    EXPECT_FALSE(user().finished(100));
+    EXPECT_EQ(player.network.count("finnishStory"), 2);
+    EXPECT_TRUE(user().finished(100));
+}
+
+TEST(Dialogue, TheTouchThatEndsTheSceneTakesTheLastIntroPageAway) {
+    Player player;
+    player.start_at("StoryController", [] {
+        Story_Load::GetInstance().mission = 307;
+        user().UserStoryFinnished.push_back({307, {}});
+    });
+    for (int step = 0; !scenes().switching(); ++step) {
+        ASSERT_LT(step, 40);
+        touch(player);
+    }
+    EXPECT_FALSE(player.sees("story_intro"));
+    player.wait_for_scene("StoryMissionen");
 }
 
 TEST(Dialogue, PlaysWithoutTheBundlesOfItsCards) {
@@ -158,3 +208,4 @@ TEST(Dialogue, EveryOnePlaysToItsEndInEveryLanguage) {
     }
     EXPECT_EQ(player.network.count("finnishStory"), 0);
 }
+

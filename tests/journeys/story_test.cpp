@@ -33,10 +33,16 @@ void open_first_chapter(Player& player) {
     player.tap(cell(player, "scroller_Story", 0)["btn_chapter"]);
 }
 
-void skip_dialogue(Player& player) {
+/// Until the story scene has started, behind its wall.
+void skip_dialogue_quickly(Player& player) {
     player.wait_for_scene("StoryController");
     player.tap("btn_menue");
     player.tap("btn_skip");
+    player.wait_until("the story scene", [] { return world().scene_name() == "StoryMissionen"; });
+}
+
+void skip_dialogue(Player& player) {
+    skip_dialogue_quickly(player);
     player.wait_for_scene("StoryMissionen");
 }
 
@@ -74,7 +80,9 @@ TEST(StoryMode, TheFirstChapterLeadsFromItsDialogueToTheSecond) {
     EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(100)));
     player.shot("first-mission");
     player.tap("btn_read");
-    skip_dialogue(player);
+    skip_dialogue_quickly(player);
+    EXPECT_TRUE(player.sees("Canvas_Missions"));
+    player.wait_for_scene("StoryMissionen");
 
     for (int mission = 101; mission <= 107; ++mission) {
         ASSERT_EQ(listed_missions(player).at(0), mission_named(mission));
@@ -163,11 +171,28 @@ TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
 
     player.network.lose_reply("getUpdate", 3);
     player.tap("btn_read");
+    // The list goes at once, under the loading veil.
+    EXPECT_FALSE(player.sees("Canvas_Missions"));
+    EXPECT_TRUE(player.sees("141_Text"));
     player.tap("Messagebox/btn_ok");
     EXPECT_EQ(world().scene_name(), "StoryMissionen");
+    EXPECT_TRUE(player.sees("Canvas_Missions") && !player.sees("Panel_loading"));
 
+    // The download is looked at once a second.
+    player.network.hold("getUpdate");
     player.tap("btn_read");
-    skip_dialogue(player);
+    player.wait(0.3f);
+    player.network.release("getUpdate");
+    player.wait(0.3f);
+    EXPECT_FALSE(scenes().switching());
+    player.wait(0.6f);
+    EXPECT_TRUE(scenes().switching());
+    skip_dialogue_quickly(player);
+    // A character chapter opens once its list has begun to slide into view.
+    EXPECT_FALSE(player.sees("Canvas_Missions"));
+    player.wait(0.6f);
+    EXPECT_TRUE(player.sees("Canvas_Missions"));
+    player.wait_for_scene("StoryMissionen");
     EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(10201), mission_named(10200)));
     player.shot("character-missions");
     const int diamonds = player.account().diamonds;
@@ -177,6 +202,15 @@ TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
     player.tap("btn_back");
     player.wait(0.5f);
     EXPECT_TRUE(player.can_reach(cell(player, "scroller_StoryPlayer", 0)["btn_chapter"]));
+}
+
+TEST(StoryMode, ADialogueReadWithoutADifficultyCountsAsDone) {
+    Player player;
+    player.with_account([](server::Account& account) { account.story = {{100, {}}}; });
+    player.start_at("StoryMissionen");
+    open_first_chapter(player);
+    EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(101), mission_named(100)));
+    EXPECT_TRUE(player.can_reach(cell(player, "missions", 1)["btn_read_again"]));
 }
 
 TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
@@ -195,6 +229,7 @@ TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
         for (int chapter = 0; chapter < chapters.count(); ++chapter) {
             chapters.jump_to(chapter);
             EXPECT_THAT(overflowing_texts(), ::testing::IsEmpty());
+            EXPECT_EQ(chapters.cell_at(chapter)["story_tagline"].text(), tr(54));
             player.tap(chapters.cell_at(chapter)["btn_chapter"]);
             RecyclingList& missions = player.wait_for("missions").get<RecyclingList>();
             for (int row = 0; row < missions.count(); ++row) {

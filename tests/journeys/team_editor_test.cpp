@@ -109,10 +109,18 @@ TEST_F(TeamEditing, ACardFromTheListReplacesOneOnTheBoard) {
 
 TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) {
     start_at("TeamEditor");
+    EXPECT_TRUE(sees("Info_Hint"));
+    tap(panel(4));
     tap("btn_left");
     EXPECT_EQ(text_of("active_team"), "3.");
     tap("btn_left");
+    // The info box keeps the card picked last through a change of deck; the list takes its skills, not its name.
+    EXPECT_EQ(text_of("31_Info_Name"), "Servina");
+    EXPECT_TRUE(sees("pnl_Player_ATT_1_Info"));
     tap("btn_inventory");
+    EXPECT_EQ(text_of("31_Info_Name"), "Servina");
+    EXPECT_FALSE(sees("pnl_Player_ATT_1_Info") || sees("pnl_Player_PASSIV_Info"));
+    EXPECT_TRUE(sees("Info_Pick"));
     EXPECT_EQ(listed().size(), 70u);
     choose({"Pawns"});
     const int pawn = listed().front().unit_id;
@@ -128,15 +136,28 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     EXPECT_EQ(text_of("Messagebox/Text_info"), tr(3150));
     tap("Messagebox/btn_ok");
 
+    // An emptied deck shows its totals as "0" and keeps the skill icons and the name; the picked card stays.
+    tap(panel(12));
+    const std::string picked = text_of("31_Info_Name");
+    const bool icon_shown = sees("Top_1");
+    const std::string name = text_of("Team_Info_Name");
     tap("btn_reset");
     shot("empty-question");
     tap("btn_yes");
-    EXPECT_FALSE(panel(12) || sees("Top_1"));
-    EXPECT_EQ(text_of("SUM_HEALTH"), "0");
+    EXPECT_FALSE(panel(12));
+    for (const char* total : {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
+        EXPECT_EQ(text_of(total), "0") << total;
+    }
+    EXPECT_EQ(sees("Top_1"), icon_shown);
+    EXPECT_EQ(text_of("Team_Info_Name"), name);
+    EXPECT_TRUE(sees("Info_Card"));
+    EXPECT_EQ(text_of("31_Info_Name"), picked);
 
     tap("btn_auto");
     shot("fill-question");
     tap("btn_yes");
+    EXPECT_EQ(text_of("SUM_ATTACK"), std::to_string(user().team(2).TeamValue.Attack));
+    EXPECT_EQ(sees("Top_3"), user().team(2).TeamSkill.size() >= 3);
     tap("btn_rename");
     type("_NameEditor_input", "123456789");
     tap("btn_save_name");

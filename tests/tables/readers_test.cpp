@@ -109,9 +109,9 @@ TEST(Tutorials, EntriesOfOneNameAddUp) {
 
 TEST(Story, MissionsOpenOneAfterTheOther) {
     const Story story = parse(R"(<s>
-        <story id="1" picture=""><desc/><tagline/><missions><m>100</m><m>101</m><m>102</m></missions></story>
-        <story id="2" picture=""><desc/><tagline/><missions><m>200</m><m>201</m></missions></story>
-        <story id="3" picture=""><desc/><tagline/><missions><m>10100</m><m>10101</m></missions></story></s>)",
+        <story id="1" picture=""><desc/><missions><m>100</m><m>101</m><m>102</m></missions></story>
+        <story id="2" picture=""><desc/><missions><m>200</m><m>201</m></missions></story>
+        <story id="3" picture=""><desc/><missions><m>10100</m><m>10101</m></missions></story></s>)",
                               read_story);
     const std::pair<std::set<int>, std::set<int>> done_and_open[] = {
         {{}, {100, 101, 10100}},
@@ -150,7 +150,9 @@ std::string dialogue(const std::string& views) {
 
 TEST(Dialogue, PlaysByIdAndCarriesSpeakerAndVoiceOver) {
     const Dialogue scene = parse(dialogue(R"(
-        <view id="3" typ="text"><message><text id="2" unit="8"/><text id="1" pname="???"/></message></view>
+        <view id="3" typ="text"><message><text id="2" unit="8"/><text id="1" pname="???"/>
+            <text><id>3</id><unit>9</unit><pname>Voice</pname></text>
+            <text><id>4</id><pname>Voice</pname><unit>9</unit></text></message></view>
         <view id="1" typ="text"><message><text id="1" unit="7" sound="hit"/></message></view>
         <view id="4" typ="showcase_right"/>
         <view id="2" typ="showcase_left" unit="5"/>)"),
@@ -160,6 +162,9 @@ TEST(Dialogue, PlaysByIdAndCarriesSpeakerAndVoiceOver) {
     const std::vector<DialogueLine>& lines = scene.views[2].lines;
     EXPECT_EQ(std::tie(lines[0].unit, lines[0].pname, lines[0].sound), std::tuple(7, "???", "hit"));
     EXPECT_EQ(std::tie(lines[1].unit, lines[1].pname, lines[1].sound), std::tuple(8, "", "hit"));
+    // Of a name and a card in one line, the later one names the speaker.
+    EXPECT_EQ(std::tie(lines[2].unit, lines[2].pname), std::tuple(9, "Voice"));
+    EXPECT_EQ(std::tie(lines[3].unit, lines[3].pname), std::tuple(9, ""));
     EXPECT_EQ(scene.views[3].typ, ViewKind::ShowcaseRight);
     EXPECT_EQ(scene.views[3].showcase.unit, 5);
 }

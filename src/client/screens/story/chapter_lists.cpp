@@ -4,6 +4,16 @@
 
 namespace client {
 
+namespace {
+
+/// The quote under every chapter's name.
+constexpr int text_chapter_quote = 54;
+
+/// A character chapter opens once the slide to its list is under way.
+constexpr float character_chapter_delay = 0.5f;
+
+} // namespace
+
 void StoryCellView::SetData(const StoryData& data) {
     data_ = data;
     const tables::StoryChapter& chapter = *data.chapter;
@@ -11,7 +21,7 @@ void StoryCellView::SetData(const StoryData& data) {
     story_img.set_picture(bundles().Load_StoryMissionsImage(chapter.picture));
     story_id.set_text(tr(text_chapter, chapter.id));
     story_name.set_text(tr(chapter.desc));
-    story_tagline.set_text(tr(chapter.tagline));
+    story_tagline.set_text(tr(text_chapter_quote));
     for (size_t difficulty = 0; difficulty < medals.size(); ++difficulty) {
         medals[difficulty].set_active(data.won.at(difficulty));
     }
@@ -27,20 +37,24 @@ void StoryCellView::open_story() const {
 void Story::on_start() {
     scroller_Story->show(chapter_rows(content().story));
     scroller_StoryPlayer->show(chapter_rows(content().story_player));
-    if (user().Storyholder != 0) {
-        reopen_chapter();
+    if (user().Storyholder != 0 && (user().Storyholdtyp == "Story" || user().Storyholdtyp == "Player")) {
+        run(reopen_chapter(user().Storyholdtyp == "Story"));
     }
 }
 
-void Story::reopen_chapter() {
-    switch_story(user().Storyholdtyp != "Player");
-    const StoryScrollerController& list = main_story_in_front_ ? *scroller_Story : *scroller_StoryPlayer;
-    for (int row = 0; row < std::ssize(list.rows()); ++row) {
-        if (list.rows()[row].chapter->id == user().Storyholder) {
-            list.scroller->jump_to(row);
-            sibling<StoryHandler>().open_story(list.rows()[row]);
-        }
+Routine Story::reopen_chapter(bool main_story) {
+    const StoryScrollerController& list = main_story ? *scroller_Story : *scroller_StoryPlayer;
+    const auto row = std::ranges::find(list.rows(), user().Storyholder,
+                                       [](const StoryData& data) { return data.chapter->id; });
+    if (row == list.rows().end()) {
+        co_return;
     }
+    list.scroller->jump_to(static_cast<int>(row - list.rows().begin()));
+    switch_story(main_story);
+    if (!main_story) {
+        co_await wait_seconds(character_chapter_delay);
+    }
+    sibling<StoryHandler>().open_story(*row);
 }
 
 void Story::switch_story(bool dir) {

@@ -35,7 +35,7 @@ public:
 
 private:
     void on_start() override;
-    void reopen_chapter();
+    Routine reopen_chapter(bool main_story);
 
     bool main_story_in_front_ = true;
 };

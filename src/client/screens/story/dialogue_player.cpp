@@ -36,6 +36,7 @@ void StoryController_Handler::on_frame() {
 
 void StoryController_Handler::touch_Handler() {
     pause_left_.reset();
+    story_intro.hide();
     if (story_end) {
         return;
     }
@@ -44,6 +45,7 @@ void StoryController_Handler::touch_Handler() {
     } else if (story_opening.active()) {
         story_opening.hide();
     } else if (view_counter == dialogue_.views.size()) {
+        story_end = true;
         end_story();
     } else {
         const tables::DialogueView& view = dialogue_.views[view_counter];
@@ -108,42 +110,65 @@ void StoryController_Handler::btn_automatic_handler() {
     btn_automatic["Icon"].set_color(Color::rgb(automatic_story ? 0x00FF00 : 0xFFFFFF));
 }
 
-void StoryController_Handler::btn_log_handler() const {
+void StoryController_Handler::btn_log_handler() {
+    touch_handler.hide();
+    showcase_left_b = showcase_left->object().active();
+    showcase_right_b = showcase_right->object().active();
+    showcase_left->object().hide();
+    showcase_right->object().hide();
     story_log.show();
     story_log_controller->load_data(dialogue_, view_counter, current_message);
 }
 
+void StoryController_Handler::btn_closeLog() const {
+    showcase_left->object().set_active(showcase_left_b);
+    showcase_right->object().set_active(showcase_right_b);
+    story_log.hide();
+    touch_handler.show();
+}
+
 void StoryController_Handler::end_story() {
-    if (std::exchange(story_end, true)) {
+    if (reporting_ || leaving_) {
         return;
     }
     if (user().finished(mission_)) {
-        scenes().Jump_To_StoryMissions_Scene();
+        back_to_missions();
     } else {
         run(SavePlayedStoryMission());
     }
 }
 
+void StoryController_Handler::back_to_missions() {
+    leaving_ = true;
+    play_music(bundles().LoadSoundFromBundle("background_menu"));
+    scenes().Jump_To_StoryMissions_Scene();
+}
+
 Routine StoryController_Handler::SavePlayedStoryMission() {
+    reporting_ = true;
     const int diamonds_before = user().Diamand;
+    showDiamands["reward_view"].hide();
+    showDiamands["reward_refused"].hide();
+    showDiamands.show();
     const std::string link = fill(ApiLinks::FinnishStory, {{"MissionID", mission_}});
     const Reply reply = co_await ask_server(link);
-    if (reply.accepted()) {
-        user().take_over(reply);
-        showDiamands["txt_diamonds"].set_text(fmt::format("+{}", user().Diamand - diamonds_before));
-        showDiamands.show();
-        play_sound("coin");
-        co_await wait_seconds(reward_time);
-    } else {
-        const Object message = show_message(reply.refusal());
-        co_await wait_until([&] { return !message.active(); });
+    reporting_ = false;
+    if (!accept(reply)) {
+        // The panel stays without its reward, and the menu's skip sends the report again.
+        showDiamands["reward_refused"].show();
+        co_return;
     }
-    scenes().Jump_To_StoryMissions_Scene();
+    showDiamands["txt_diamonds"].set_text(fmt::format("+{}", user().Diamand - diamonds_before));
+    showDiamands["reward_view"].show();
+    play_sound("coin");
+    leaving_ = true;
+    co_await wait_seconds(reward_time);
+    back_to_missions();
 }
 
 ENGINE_COMPONENT(StoryController_Handler, story_opening, story_background, story_intro, story_animation_field,
                  story_dialogbox, showcase_left, showcase_right, btn_menue, pnl_menue, btn_automatic,
-                 story_log, story_log_controller, showDiamands, touch_Handler, btn_menue_handler,
+                 story_log, story_log_controller, showDiamands, touch_handler, touch_Handler, btn_menue_handler,
                  btn_close_handler, btn_automatic_handler, btn_log_handler, btn_closeLog, btn_skip_handler);
 
 } // namespace client

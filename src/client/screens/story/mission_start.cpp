@@ -16,14 +16,26 @@ constexpr int text_not_enough_energy = 102, text_first_difficulty = 1060;
 Routine Story_MissionStarterHandler::start_story(int mission_id) {
     sibling<StoryHandler>().remember_chapter();
     Panel_loading.show();
-    const bool ready = co_await downloader().check_story_with_id(mission_id);
-    Panel_loading.hide();
-    if (ready) {
-        Story_Load::GetInstance().mission = mission_id;
+    Story_Load::GetInstance().mission = mission_id;
+    run(download_story(mission_id));
+    sibling<StoryHandler>().Canvas_Missions.hide();
+    // Looks again once a second; when nothing was missing, the download is already over.
+    while (downloading_) {
+        co_await wait_seconds(1);
+    }
+    if (story_ready_) {
         scenes().Jump_To_StoryController();
     } else {
+        Panel_loading.hide();
+        sibling<StoryHandler>().Canvas_Missions.show();
         show_message(download_failure_text());
     }
+}
+
+Routine Story_MissionStarterHandler::download_story(int mission_id) {
+    downloading_ = true;
+    story_ready_ = co_await downloader().check_story_with_id(mission_id);
+    downloading_ = false;
 }
 
 void Story_MissionStarterHandler::create_startpnl(const MissionScrollerData& row, size_t difficulty) {

@@ -26,10 +26,12 @@ private:
     void show_choice() const;
     void start_normal() const;
     Routine skipBattles();
+    Routine download_story(int mission_id);
 
     const tables::StoryMission* mission_ = nullptr;
     size_t difficulty_ = 0;
     int tickets_ = 0;
+    bool downloading_ = false, story_ready_ = false;
 };
 
 } // namespace client

@@ -12,8 +12,14 @@ tables::WonDifficulties won_difficulties(int mission_id) {
                  : tables::WonDifficulties{};
 }
 
-bool is_done(int mission_id) {
+/// What opens the next chapter: a win on normal.
+bool is_won_on_normal(int mission_id) {
     return won_difficulties(mission_id).front();
+}
+
+/// A battle counts once it is won on normal, a dialogue once it has been read at all.
+bool is_done(const tables::StoryMission& mission) {
+    return mission.is_battle() ? is_won_on_normal(mission.id) : user().finished(mission.id) != nullptr;
 }
 
 } // namespace
@@ -21,7 +27,7 @@ bool is_done(int mission_id) {
 std::vector<StoryData> chapter_rows(const tables::Story& story) {
     std::vector<StoryData> rows;
     for (const tables::StoryChapter& chapter : story.chapters) {
-        StoryData row{.chapter = &chapter, .show = story.is_chapter_open(chapter, is_done)};
+        StoryData row{.chapter = &chapter, .show = story.is_chapter_open(chapter, is_won_on_normal)};
         for (size_t difficulty = 0; difficulty < row.won.size(); ++difficulty) {
             row.won[difficulty] = std::ranges::all_of(
                 chapter.missions, [&](int id) { return won_difficulties(id)[difficulty]; });
@@ -35,8 +41,10 @@ std::vector<MissionScrollerData> mission_rows(const tables::StoryChapter& chapte
     std::vector<MissionScrollerData> rows;
     bool next_listed = false;
     for (const int id : chapter.missions) {
-        if (is_done(id) || !std::exchange(next_listed, true)) {
-            rows.push_back({&content().story_of(id).missions.at(id), won_difficulties(id), is_done(id)});
+        const tables::StoryMission& mission = content().story_of(id).missions.at(id);
+        const bool done = is_done(mission);
+        if (done || !std::exchange(next_listed, true)) {
+            rows.push_back({&mission, won_difficulties(id), done});
         }
     }
     std::ranges::reverse(rows);

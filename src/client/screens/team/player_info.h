@@ -8,7 +8,7 @@ namespace client {
 class TeamEditor_PlayerInfo : public Component {
 public:
     void set_Infobox(const CardFace& face) const;
-    /// Shows how to pick a card instead.
+    /// Hides the skills of the card on show, whose name stays.
     void clear() const;
 
     Object infobox;

@@ -1,6 +1,5 @@
 #include "client/screens/team/team_editor.h"
 
-#include "client/screens/team/player_info.h"
 #include "protocol/body_text.h"
 #include "support/crypto.h"
 
@@ -59,7 +58,6 @@ void TeamEditor::load_team() {
     active_team.set_text(fmt::format("{}.", deck_number()));
     btn_reset.get<Button>().set_enabled(deck_number() != 1);
     set_team_info_stats();
-    sibling<TeamEditor_PlayerInfo>().clear();
 }
 
 void TeamEditor::load_team_on_id(int slot) {
@@ -111,20 +109,33 @@ std::string TeamEditor::link_to(const protocol::Endpoint& endpoint) const {
 
 Routine TeamEditor::reset_active_team() {
     info_resetTeam.hide();
-    return rebuild_deck(link_to(ApiLinks::SetDeckEmpty));
+    const bool emptied = co_await rebuild_deck(link_to(ApiLinks::SetDeckEmpty));
+    if (emptied) {
+        // The totals go to nothing; the skill icons and the name stay as they were.
+        for (const char* total : {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
+            team_info[total].set_text("0");
+        }
+    }
 }
 
 Routine TeamEditor::build_team_automatic() {
     info_automaticTeam.hide();
-    return rebuild_deck(link_to(ApiLinks::SetAutoDeck));
+    const bool filled = co_await rebuild_deck(link_to(ApiLinks::SetAutoDeck));
+    if (filled) {
+        set_team_info_stats();
+    }
 }
 
-Routine TeamEditor::rebuild_deck(std::string link) {
+Task<bool> TeamEditor::rebuild_deck(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
-        play_sound("card_flip");
-        load_team();
+    if (!accept(reply)) {
+        co_return false;
     }
+    play_sound("card_flip");
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        load_team_on_id(slot);
+    }
+    co_return true;
 }
 
 void TeamEditor::open_close_TeameNameEdit(bool status) const {

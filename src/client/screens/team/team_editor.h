@@ -42,8 +42,8 @@ private:
     void on_start() override;
     void load_team();
     std::string link_to(const protocol::Endpoint& endpoint) const;
-    /// Sends a request that may change every slot.
-    Routine rebuild_deck(std::string link);
+    /// Sends a request that may change every slot, and redraws them all when it is accepted.
+    Task<bool> rebuild_deck(std::string link);
 };
 
 } // namespace client
