@@ -338,6 +338,7 @@ Object create_popup(const Popup& popup, const Object& parent, Vec3 position) {
 
 Object create_missile(const SkillLook& look, const Object& parent, Vec3 position) {
     const Object missile = world().assets.prefab("fx_missile").instantiate(parent, position);
+    missile.set_name("fx_missile");
     missile["Icon"].set_picture(skill_icon(look.missile));
     missile["Trail"].get<ParticleEmitter>().color = {look.trail};
     if (look.spins) {

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "rules/names.h"
+#include "rules/skill_reach.h"
+
+using namespace journey;
+using enum rules::SkillType;
+
+namespace {
+
+/// Something a player sees or hears, and when: a sound by its file, a popup by its text, or "health" when
+/// the life of pieces changes.
+struct Moment {
+    float at;
+    std::string what;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Moment& moment) {
+    return stream << fmt::format("{:.2f} {}", moment.at, moment.what);
+}
+
+/// Notes what a skill on the flat board does from the moment its first missile stops.
+class Timeline {
+public:
+    explicit Timeline(Player& player) : player_(player) {}
+
+    void each_frame() {
+        const double now = world().time.steady;
+        for (; sounds_ < player_.mixer.played.size(); ++sounds_) {
+            note(now, player_.mixer.played[sounds_]);
+        }
+        for (const Object& popup : player_.find_all("value_popup")) {
+            if (std::ranges::find(popups_, popup) == popups_.end()) {
+                popups_.push_back(popup);
+                note(now, popup["Text"].text());
+            }
+        }
+        std::vector<int> health;
+        for (const PieceId id : client::all_pieces()) {
+            health.push_back(BattleDriver::board().piece(id).CARD_HEALTH);
+        }
+        if (!health_.empty() && health != health_) {
+            note(now, "health");
+        }
+        health_ = health;
+        for (const Object& missile : player_.find_all("fx_missile")) {
+            const auto last = std::ranges::find(missiles_, missile, &std::pair<Object, Vec3>::first);
+            if (last == missiles_.end()) {
+                missiles_.emplace_back(missile, missile.position());
+            } else if (!landed_ && last->second == missile.position()) {
+                landed_ = now - 1.0 / world().time.frame_cap;
+            } else {
+                last->second = missile.position();
+            }
+        }
+    }
+
+    /// Since the landing, up to `seconds` after it.
+    std::vector<Moment> moments(float seconds) const {
+        std::vector<Moment> after;
+        for (const auto& [at, what] : noted_) {
+            if (landed_ && at >= *landed_ - 0.01 && at <= *landed_ + seconds) {
+                after.push_back({static_cast<float>(at - *landed_), what});
+            }
+        }
+        return after;
+    }
+
+private:
+    void note(double at, std::string what) { noted_.emplace_back(at, std::move(what)); }
+
+    Player& player_;
+    size_t sounds_ = 0;
+    std::vector<Object> popups_;
+    std::vector<int> health_;
+    std::optional<double> landed_;
+    std::vector<std::pair<Object, Vec3>> missiles_;
+    std::vector<std::pair<double, std::string>> noted_;
+};
+
+/// Each expected moment within a frame or two of its time, and nothing else.
+::testing::AssertionResult agree(std::vector<Moment> seen, const std::vector<Moment>& expected) {
+    for (const Moment& moment : expected) {
+        const auto match = std::ranges::find_if(seen, [&](const Moment& each) {
+            // The flat board looks for a landing once a frame, and may go on a frame or two later.
+            return each.what == moment.what && each.at > moment.at - 0.01f && each.at < moment.at + 0.11f;
+        });
+        if (match == seen.end()) {
+            return ::testing::AssertionFailure()
+                   << "missing " << moment << " in " << ::testing::PrintToString(seen);
+        }
+        seen.erase(match);
+    }
+    if (!seen.empty()) {
+        return ::testing::AssertionFailure() << "also " << ::testing::PrintToString(seen);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// A skill's sounds, popups and life change after its landing, as the 3D scene's flat overlays and as the
+/// flat scene play it, for the own side.
+struct Row {
+    rules::SkillType skill;
+    std::vector<Moment> overlays, narrated;
+};
+
+class SkillTiming : public ::testing::TestWithParam<const char*> {
+protected:
+    Player player;
+    BattleDriver battle{player};
+};
+
+TEST_P(SkillTiming, EachSkillKeepsItsOwnBeats) {
+    const bool narrated = std::string_view(GetParam()) == "Tavrinel";
+    player.options.battle_scene = GetParam();
+    battle.skip_lessons();
+    // Files of the sounds, by their keys.
+    const std::string bomb = "Card_Game_Skill_Bomb", heal = "Card_Game_Skill_Heal", shield = "Card_Game_Skill_Shield",
+                      poison = "Mobile_Game_Skill_Poison", drink = "Card_Game_Skill_Energydrink",
+                      motivation = "Card_Game_Skill_Motivation", downgrade = "Card_Game_Action_Air_Rush_02",
+                      punch = "Card_Game_Skill_Punch";
+    const std::vector<Moment> bomb_beats{{0, bomb}, {0.7f, "-30"}, {0.7f, "-30"}, {0.7f, "-30"}, {2.8f, "health"}};
+    const std::vector<Moment> thunderforce_beats{
+        {0.7f, heal}, {0.7f, "-30"}, {0.7f, "-30"}, {0.7f, "-30"}, {2.8f, "health"}};
+    // Value 30; the damage skills aim at the pawn on (6, 5), the others at the queen herself on (4, 4).
+    const std::vector<Row> rows{
+        {Shield, {{0.2f, shield}, {0.2f, "+30"}}, {{0.2f, shield}, {0.2f, "+30"}}},
+        {Motivation, {{0, motivation}, {0, "+30"}}, {{0, motivation}, {0, "+30"}}},
+        {Poison, {{0, poison}, {0.7f, "+30"}}, {{0, poison}, {0.7f, "+30"}}},
+        {Energydrink, {{0.2f, drink}, {0.2f, "+30"}}, {{0.2f, drink}, {0.2f, "+30"}}},
+        {Statusheal, {{0.5f, shield}, {0.5f, "+30"}}, {{0.5f, shield}, {0.5f, "+30"}}},
+        {Energykill, {{0, drink}, {0, "-30"}}, {{0, drink}, {0, "-30"}}},
+        {Downgrade, {{0, downgrade}, {0, "-30"}}, {{0, downgrade}, {0, "-30"}}},
+        {Heal, {{0.5f, heal}, {0.5f, "+30"}, {0.5f, "health"}}, {{0.5f, heal}, {0.5f, "+30"}, {0.5f, "health"}}},
+        // Three hits each.
+        {Bomb, bomb_beats, bomb_beats},
+        {Thunderforce, thunderforce_beats, thunderforce_beats},
+        // The flat scene's action panels tell the hits afterwards.
+        {Bow, {{0, "-30"}, {0.7f, "health"}}, {{0, "-30"}}},
+        {Punch, {{0, punch}, {0, "health"}, {0, "-30"}}, {{0, punch}}},
+    };
+    for (const Row& row : rows) {
+        const std::string name(rules::name_of(row.skill));
+        SCOPED_TRACE(name);
+        battle.resume(1, [&](server::BattleRecord& record) {
+            record.player.soldiers[12].skills = {{row.skill, rules::Kind::Queen, 30, 1}};
+            record.player.soldiers[12].energy = 5;
+            record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+        });
+        const bool supportive = rules::is_supportive(row.skill);
+        const Square target = supportive ? Square{4, 4} : Square{6, 5};
+        Timeline timeline(player);
+        player.each_frame = [&] { timeline.each_frame(); };
+        battle.enter({13, {4, 5}, rules::Cast{row.skill, target}});
+        player.wait(5);
+        const std::vector<Moment>& expected = narrated ? row.narrated : row.overlays;
+        EXPECT_TRUE(agree(timeline.moments(expected.back().at + 0.5f), expected));
+        player.each_frame = {};
+        battle.wait_for_turn();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, SkillTiming, ::testing::Values("Tavrinel3D", "Tavrinel"));
+
+} // namespace
