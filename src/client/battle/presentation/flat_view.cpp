@@ -1,6 +1,7 @@
 #include "client/battle/presentation/flat_view.h"
 
 #include <numbers>
+#include <variant>
 
 #include "client/battle/playback/step_controller.h"
 #include "rules/names.h"
@@ -23,6 +24,16 @@ constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue =
 bool marks_each_hit(rules::SkillType type) {
     return type == Punch || type == Heal || type == Thunderforce || type == Bomb || type == Poisonshots ||
            type == Fireblast || type == Groupprotect;
+}
+
+/// Those that have not gone by themselves.
+void destroy_all(std::vector<Object>& objects) {
+    for (const Object& object : objects) {
+        if (object) {
+            object.destroy();
+        }
+    }
+    objects.clear();
 }
 
 } // namespace
@@ -231,12 +242,7 @@ Routine FlatView::play(const SkillCast& cast, const Beat& beat) {
         break;
     }
     case Do::clear:
-        for (const Object& impact : impacts_) {
-            if (impact) {
-                impact.destroy();
-            }
-        }
-        impacts_.clear();
+        destroy_all(impacts_);
         break;
     case Do::damage:
     case Do::reduce:
@@ -259,12 +265,7 @@ Routine FlatView::play(const SkillCast& cast, const Beat& beat) {
         }
         break;
     case Do::unpop:
-        for (const Object& popup : popups_) {
-            if (popup) {
-                popup.destroy();
-            }
-        }
-        popups_.clear();
+        destroy_all(popups_);
         break;
     case Do::wait:
         co_await wait_seconds(beat.seconds);
@@ -275,46 +276,40 @@ Routine FlatView::play(const SkillCast& cast, const Beat& beat) {
 }
 
 Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
-    std::vector<std::pair<PieceId, Popup>> popups;
-    std::vector<Square> squares;
+    // Where each popup rises: over a hit piece, or on the target square of a skill of one missile.
+    std::vector<std::pair<std::variant<PieceId, Square>, Popup>> popups;
     if (beat.what == Do::reduce) {
-        popups = effect_popups(board(), cast, beat.name);
+        for (const auto& [piece, popup] : effect_popups(board(), cast, beat.name)) {
+            popups.emplace_back(piece, popup);
+        }
     } else if (beat.what == Do::damage) {
         for (const SkillCast::Hit& hit : cast.hits) {
             popups.emplace_back(hit.piece, Popup{cast.value, "Health", beat.name, red, '-'});
         }
     } else {
         const SkillLook& look = look_of(cast.type);
-        const bool is_effect = rules::parse_effect(beat.name).has_value();
-        const Popup popup{cast.value, beat.name, beat.name, is_effect ? blue : look.sign < 0 ? red : green,
+        const Popup popup{cast.value, beat.name, beat.name,
+                          rules::parse_effect(beat.name) ? blue : look.sign < 0 ? red : green,
                           look.sign < 0 ? '-' : '+'};
         if (script_.launch == Launch::single) {
-            squares.push_back(cast.target);
-        }
-        for (const SkillCast::Hit& hit : cast.hits) {
-            if (script_.launch == Launch::single) {
-                break;
+            popups.emplace_back(cast.target, popup);
+        } else {
+            for (const SkillCast::Hit& hit : cast.hits) {
+                popups.emplace_back(hit.piece, popup);
             }
-            popups.emplace_back(hit.piece, popup);
-        }
-        for (const Square square : squares) {
-            Vec3 place = flat().position_of(square);
-            place.y = std::min(place.y, highest_popup);
-            popups_.clear();
-            popups_.push_back(create_popup(popup, pnl_AnimationField, place));
-        }
-        if (!squares.empty()) {
-            if (beat.seconds > 0) {
-                co_await wait_seconds(beat.seconds);
-            }
-            co_return;
         }
     }
     const bool each = beat.pace == Beat::Pace::each ||
                       (beat.pace == Beat::Pace::each_on_opposing && rules::side_of(cast.caster) == Side::Enemy);
     popups_.clear();
-    for (const auto& [piece, popup] : popups) {
-        popups_.push_back(pop(popup, piece));
+    for (const auto& [on, popup] : popups) {
+        if (const PieceId* piece = std::get_if<PieceId>(&on)) {
+            popups_.push_back(pop(popup, *piece));
+        } else {
+            Vec3 place = flat().position_of(std::get<Square>(on));
+            place.y = std::min(place.y, highest_popup);
+            popups_.push_back(create_popup(popup, pnl_AnimationField, place));
+        }
         if (each) {
             co_await wait_seconds(beat.seconds);
         }
