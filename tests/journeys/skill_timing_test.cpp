@@ -44,6 +44,12 @@ public:
             note(now, "health");
         }
         health_ = health;
+        for (auto& [name, shown] : watched_) {
+            if (player_.sees(name) != shown) {
+                shown = !shown;
+                note(now, (shown ? "+" : "-") + name);
+            }
+        }
         for (const Object& missile : player_.find_all("fx_missile")) {
             const auto last = std::ranges::find(missiles_, missile, &std::pair<Object, Vec3>::first);
             if (last == missiles_.end()) {
@@ -54,6 +60,21 @@ public:
                 last->second = missile.position();
             }
         }
+    }
+
+    /// Notes "+name" when such an object shows, and "-name" when none is left.
+    void watch(const std::string& name) { watched_.emplace_back(name, false); }
+
+    /// Since the first moment of `what`, up to `seconds` after it.
+    std::vector<Moment> moments_from(const std::string& what, float seconds) const {
+        const auto first = std::ranges::find(noted_, what, &std::pair<double, std::string>::second);
+        std::vector<Moment> after;
+        for (const auto& [at, each] : noted_) {
+            if (first != noted_.end() && at >= first->first && at <= first->first + seconds) {
+                after.push_back({static_cast<float>(at - first->first), each});
+            }
+        }
+        return after;
     }
 
     /// Since the landing, up to `seconds` after it.
@@ -76,6 +97,7 @@ private:
     std::vector<int> health_;
     std::optional<double> landed_;
     std::vector<std::pair<Object, Vec3>> missiles_;
+    std::vector<std::pair<std::string, bool>> watched_;
     std::vector<std::pair<double, std::string>> noted_;
 };
 
@@ -157,6 +179,64 @@ TEST_P(SkillTiming, EachSkillKeepsItsOwnBeats) {
         const std::vector<Moment>& expected = narrated ? row.narrated : row.overlays;
         EXPECT_TRUE(agree(timeline.moments(expected.back().at + 0.5f), expected));
         player.each_frame = {};
+        battle.wait_for_turn();
+    }
+}
+
+TEST_P(SkillTiming, ACheckShowsItsBannerFramesAndStrikeInTurn) {
+    const bool narrated = std::string_view(GetParam()) == "Tavrinel";
+    player.options.battle_scene = GetParam();
+    battle.skip_lessons();
+    battle.resume(1, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {106, {6, 6}}}; });
+    Timeline timeline(player);
+    for (const char* name : {"pnl_Chess", "check_frame", "fx_hit"}) {
+        timeline.watch(name);
+    }
+    player.each_frame = [&] { timeline.each_frame(); };
+    battle.enter({4, {5, 8}});
+    player.wait_until("the check", [&] { return player.sees("pnl_Chess"); });
+    player.wait(6);
+    const int king = BattleDriver::board().piece(113).card_id;
+    std::vector<Moment> expected{{0, "+pnl_Chess"},
+                                 {0, fmt::format("player_{}_sound_hit", king)},
+                                 {2, "-pnl_Chess"},
+                                 {2, "+check_frame"},
+                                 {3, "+fx_hit"}};
+    if (!narrated) {
+        // The flat scene's panels tell the strike after this.
+        expected.push_back({4, "-check_frame"});
+        expected.push_back({4, "health"});
+    }
+    // The hit effect ends by itself.
+    std::vector<Moment> seen = timeline.moments_from("+pnl_Chess", 4.05f);
+    std::erase_if(seen, [](const Moment& moment) { return moment.what == "-fx_hit"; });
+    EXPECT_TRUE(agree(seen, expected));
+    player.each_frame = {};
+    battle.wait_for_turn();
+}
+
+TEST_F(SkillTiming, TheQuickestModeOnlyMarksASkillsSquares) {
+    player.options.battle_scene = "Tavrinel3D";
+    battle.skip_lessons();
+    for (const rules::SkillType skill : {Bow, Bomb}) {
+        SCOPED_TRACE(rules::name_of(skill));
+        battle.resume(2, [&](server::BattleRecord& record) {
+            record.player.soldiers[12].skills = {{skill, rules::Kind::Queen, 30, 1}};
+            record.player.soldiers[12].energy = 5;
+            record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+        });
+        battle.enter({13, {4, 5}, rules::Cast{skill, {6, 5}}});
+        player.wait_until("the marks", [&] { return player.sees("pnl_6_5_mark_skill"); });
+        EXPECT_EQ(player.mixer.played.back(), "Card_Game_Skill_Punch");
+        EXPECT_TRUE(player.sees("pnl_4_5_mark"));
+        // A skill that marks each square it hits marks its target's move mark too; Bow only its skill mark.
+        EXPECT_EQ(player.sees("pnl_6_5_mark"), skill == Bomb);
+        EXPECT_FALSE(player.sees("fx_missile"));
+        player.wait(0.7f);
+        EXPECT_TRUE(player.sees("pnl_6_5_mark_skill"));
+        player.wait(0.1f);
+        EXPECT_FALSE(player.sees("pnl_6_5_mark_skill"));
+        EXPECT_FALSE(player.sees("pnl_4_5_mark"));
         battle.wait_for_turn();
     }
 }
