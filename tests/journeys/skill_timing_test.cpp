@@ -241,6 +241,40 @@ TEST_F(SkillTiming, TheQuickestModeOnlyMarksASkillsSquares) {
     }
 }
 
+TEST_F(SkillTiming, TheActionPanelsTellAHitAtTheirOwnPace) {
+    using enum rules::PassiveType;
+    player.options.battle_scene = "Tavrinel";
+    battle.skip_lessons();
+    battle.resume(1, [](server::BattleRecord& record) {
+        server::Soldier &attacker = record.player.soldiers[12], &defender = record.enemy.soldiers[11];
+        attacker.passives = {{Leech, 3}, {Rage, 4}};
+        attacker.attack = 12;
+        attacker.health = 30;
+        record.player.soldiers[11].passives = {{Cheer, 5}};
+        defender.passives = {{Intimidate, 2}, {Recoil, 7}};
+        defender.health = 40;
+        record.turns = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
+    });
+    Timeline timeline(player);
+    player.each_frame = [&] { timeline.each_frame(); };
+    const int defender = BattleDriver::board().piece(104).card_id;
+    battle.enter({13, {5, 4}});
+    player.wait(12);
+    // Each modifier 0.7 s after the one before; the defender's clip, 0.5 s, and 1 s of counting. Leech at
+    // once, Rage and Recoil after 0.7 s, each counted for 0.7 s and followed by 0.7 s.
+    const std::vector<Moment> expected{{0, "Mobile_Game_Alert_Attack"},
+                                       {0, "-12"},
+                                       {0.7f, "+5"},
+                                       {1.4f, "-2"},
+                                       {1.4f, fmt::format("player_{}_sound_hit", defender)},
+                                       {2.9f, "+3"},
+                                       {5.0f, "+4"},
+                                       {7.1f, "-7"}};
+    EXPECT_TRUE(agree(timeline.moments_from("-12", 7.2f), expected));
+    player.each_frame = {};
+    battle.wait_for_turn();
+}
+
 INSTANTIATE_TEST_SUITE_P(In, SkillTiming, ::testing::Values("Tavrinel3D", "Tavrinel"));
 
 } // namespace
