@@ -89,6 +89,10 @@ Routine NarratedView::announce_check(Check check) {
         duel.steps = rules::hit_steps(board().fighter(duel.AttackPlayer), king, {});
         co_await panels().set_PlayerActionPanels(duel);
         duel.lost += rules::damage_of(duel.steps);
+        // Its frame goes once it has struck; the king's stays to the end.
+        if (i < check_frames_.size() && check_frames_[i]) {
+            check_frames_[i].destroy();
+        }
     }
 }
 

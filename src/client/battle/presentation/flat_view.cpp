@@ -350,12 +350,16 @@ Routine FlatView::announce_check(Check check) {
 
     // The frames of a check on the own king are round, so that they read apart from the others without
     // their colour.
+    check_frames_.clear();
     check.checkers.insert(check.checkers.begin(), check.king);
     for (const PieceId id : check.checkers) {
         const Object frame = check_frame.instantiate(ChessThunder, flat().panel(id).position());
         frame.set_color(color);
         frame["Ring"].set_active(on_own_king);
         frame["Ring"].set_color(color);
+        if (id != check.king) {
+            check_frames_.push_back(frame);
+        }
     }
     co_await wait_seconds(1);
     create_effect("hit", Effects, flat().panel(check.king).position());
@@ -363,6 +367,7 @@ Routine FlatView::announce_check(Check check) {
 }
 
 Routine FlatView::strike_king(Check, int) {
+    check_frames_.clear();
     ChessThunder.destroy_children();
     co_return;
 }
@@ -393,6 +398,7 @@ void FlatView::settle() {
     popups_.clear();
     script_.beats = {};
     pnl_Chess.hide();
+    check_frames_.clear();
     ChessThunder.destroy_children();
     flat().clear_marks();
     flat().place_panels();
