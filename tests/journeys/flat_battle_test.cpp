@@ -162,7 +162,8 @@ TEST_F(FlatBattle, APoisonTickIsToldOnOnePanel) {
     EXPECT_EQ(player.text_of("value_popup/Text"), "-7");
     player.shot("poison", 0.4f);
     EXPECT_FALSE(player.sees("EnemyAction_Panel/Card"));
-    player.shot("poison-fall", 1.5f);
+    // The voice, 0.8 s, and the count of 1 s.
+    player.shot("poison-fall", 2.2f);
     EXPECT_EQ(stat("PlayerAction_Panel", "Stats_HEALTH"), "0");
 }
 

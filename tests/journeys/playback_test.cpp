@@ -159,10 +159,19 @@ TEST_P(Playback, AHitWithEveryModifierAndARecoilThatFellsTheAttacker) {
     });
     const int health = battle.board().piece(104).CARD_HEALTH;
     battle.enter({13, {5, 4}});
-    shot_at(impact_of("hit"), "hit", 0.2f);
+    // The flat board's overlays show a plain hit by its walk alone; the action panels tell it first.
+    const bool panels = player.options.battle_scene == "Tavrinel" && GetParam().mode == 1;
+    if (in_3d() || panels) {
+        shot_at(impact_of("hit"), "hit", 0.2f);
+    }
+    if (panels) {
+        shot_at("value_popup", "popup", 0.3f);
+    }
     player.wait_until("the damage", [&] { return battle.board().piece(104).CARD_HEALTH != health; });
     EXPECT_EQ(battle.board().piece(104).CARD_HEALTH, health - (12 + 5 - 2));
-    shot_at("value_popup", "popup", 0.3f);
+    if (in_3d()) {
+        shot_at("value_popup", "popup", 0.3f);
+    }
     player.wait_until("the attacker's fall", [&] { return !battle.board().square_of(13).on_board(); });
     EXPECT_FALSE(battle.controller().awaits_player());
     if (in_3d()) {

@@ -97,46 +97,56 @@ Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
 
 Routine Battle_ActionKillHit::tell_damage(Duel duel) {
     const ActionPanel &attacker = panel_of(duel.AttackPlayer), &defender = panel_of(duel.DeffenderPlayer);
-    attacker.play(bundles().LoadRuntimeAnimatorController_Att(attacker.piece().card_id));
+    const bool plain = duel.usedSkill.empty(), own = rules::side_of(duel.AttackPlayer) == Side::Player;
+    if (plain) {
+        attacker.play(bundles().LoadRuntimeAnimatorController_Att(attacker.piece().card_id));
+    }
     co_await pause(blow_seconds);
-    play_battle_sound(duel.usedSkill.empty() ? "attack_allert" : "punch");
     defender.show_effect("hit");
+    if (plain) {
+        play_battle_sound("attack_allert", voice_volume());
+    }
     pop(defender, duel.steps[0], duel.usedSkill);
-    co_await pause(beat);
-    attacker.play(bundles().LoadRuntimeAnimatorController(attacker.piece().card_id));
 
-    // The sum is spelled out for a skill of the first side that something has weakened.
-    bool sums_up = false;
+    // The sum is spelled out after an own skill that something has weakened.
+    int popups = own ? 1 : 0;
     for (const rules::HitStep& step : duel.steps) {
         if (step.type > Step::Base && step.type < Step::Damage) {
-            pop(defender, step);
-            sums_up = !duel.usedSkill.empty() && rules::side_of(duel.AttackPlayer) == Side::Player;
             co_await pause(beat);
-        } else if (step.type == Step::Damage && sums_up) {
-            pop(defender, step, duel.usedSkill);
-            co_await pause(0.5f);
+            pop(defender, step);
+            popups += !plain && (step.type == Step::Shield || step.type == Step::Bodyguard);
         }
     }
-    co_await lose_health(duel.DeffenderPlayer, rules::damage_of(duel.steps));
-}
+    attacker.play(bundles().LoadRuntimeAnimatorController(attacker.piece().card_id));
 
-Routine Battle_ActionKillHit::lose_health(PieceId id, int damage) {
-    ActionPanel& panel = panel_of(id);
-    const int card = panel.piece().card_id;
-    const bool kill = panel.piece().CARD_HEALTH <= damage;
+    const int damage = rules::damage_of(duel.steps);
+    const int card = defender.piece().card_id;
+    const bool kill = defender.piece().CARD_HEALTH - damage < 1;
     if (panel_mode()) {
         play_sound(bundles().LoadPlayerSoundFromBundle(card, kill ? "die" : "hit"));
     }
     if (kill) {
-        panel.play(bundles().LoadRuntimeAnimatorController_Die(card));
+        defender.play(bundles().LoadRuntimeAnimatorController_Die(card));
     }
-    co_await panel.count(Stat::HEALTH, -damage, 1);
+    if (own && popups != 1) {
+        const auto sum = std::ranges::find(duel.steps, Step::Damage, &rules::HitStep::type);
+        co_await pause(beat);
+        if (sum != duel.steps.end()) {
+            pop(defender, *sum, duel.usedSkill);
+        }
+    }
+    co_await pause(0.5f);
+    co_await panel_of(duel.DeffenderPlayer).count(Stat::HEALTH, -damage, 1);
 }
 
 Routine Battle_ActionKillHit::tell_passives(Duel duel) {
     ActionPanel& attacker = panel_of(duel.AttackPlayer);
     for (const rules::HitStep& step : duel.steps) {
         if (step.type > Step::Damage) {
+            // A Leech shows at once; Rage and Recoil a moment later.
+            if (step.type != Step::Leech) {
+                co_await pause(beat);
+            }
             pop(attacker, step);
             co_await attacker.count(look_of(step.type).stat, step.change, beat);
             if (attacker.piece().CARD_HEALTH == 0) {
@@ -169,13 +179,21 @@ Routine Battle_ActionKillHit::set_only_one_Panel(PieceId DeffenderPlayer, std::s
     panel.fill(board().piece(DeffenderPlayer), usedSkill);
     panel.show = true;
     co_await pause(1);
+    // Only poison is told with a sound and a number; any other kind only shows its effect.
     const bool poison = usedSkill == "Poison";
-    play_battle_sound(poison ? "poison_hit" : "punch");
     panel.show_effect(poison ? "Poison" : "hit");
-    panel.createStatsChangePopup(Stat::HEALTH, fmt::format("-{}", theValue), usedSkill, red);
-    co_await pause(beat);
-    co_await lose_health(DeffenderPlayer, theValue);
+    if (poison) {
+        play_battle_sound("poison_hit", voice_volume());
+        panel.createStatsChangePopup(Stat::HEALTH, fmt::format("-{}", theValue), usedSkill, red);
+        co_await pause(beat);
+    }
+    const int card = panel.piece().card_id;
+    if (panel.piece().CARD_HEALTH - theValue < 1) {
+        play_sound(bundles().LoadPlayerSoundFromBundle(card, "voice"));
+        panel.play(bundles().LoadRuntimeAnimatorController_Die(card));
+    }
     co_await pause(0.8f);
+    co_await panel.count(Stat::HEALTH, -theValue, 1);
     panel.show = false;
     co_await pause(beat);
     sibling<FlatBoard>().clear_marks();

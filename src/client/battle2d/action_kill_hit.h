@@ -31,7 +31,6 @@ private:
     Routine tell_damage(Duel duel);
     Routine tell_passives(Duel duel);
     Routine tell_energy(Duel duel);
-    Routine lose_health(PieceId id, int damage);
 
     /// Marks the piece's square, and puts the panels over the other half of the board.
     void point_out(PieceId id) const;

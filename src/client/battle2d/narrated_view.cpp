@@ -4,69 +4,7 @@
 
 namespace client {
 
-namespace {
-
 using enum rules::SkillType;
-
-/// Where a skill sounds or lasts otherwise in this scene than its `SkillLook` says.
-struct SkillProfile {
-    rules::SkillType type;
-    const char *shot_sound, *hit_sound;
-    float impact_seconds;
-    /// Each of its hits is told on the action panels.
-    bool duels = false;
-};
-
-constexpr SkillProfile profiles[] = {
-    {Bow, "bow_shot", "bow_hit", 0.25f, true},
-    {Punch, "throw", "punch", 0.2f, true},
-    {Bomb, "throw", "bomb_explosion", 0.7f},
-    {Thunderforce, "throw", "heal", 0.7f},
-    {Poison, "throw", "poison", 0.7f},
-    {Downgrade, "bow_shot", "downgrade", 0},
-    {Energykill, "bow_shot", "energydrink", 0},
-    {Heal, "throw", "heal", 0.5f},
-    {Shield, "throw", "shield", 0.2f},
-    {Statusheal, "throw", "shield", 0.5f},
-    {Motivation, "throw", "motivation", 0},
-    {Energydrink, "throw", "energydrink", 0.2f},
-    {Poisonshots, "poisonshot_shot", "poisonshot_hit", 1},
-    {Fireblast, "fireblast_shot", "", 1},
-    {Groupprotect, "groupprotect", "shield", 0.85f},
-};
-
-const SkillProfile& profile_of(rules::SkillType type) {
-    return *std::ranges::find(profiles, type, &SkillProfile::type);
-}
-
-} // namespace
-
-SkillLook NarratedView::flat_look(rules::SkillType type) const {
-    const SkillProfile& profile = profile_of(type);
-    SkillLook look = look_of(type);
-    look.shot_sound = profile.shot_sound;
-    look.hit_sound = profile.hit_sound;
-    look.impact_seconds = profile.impact_seconds;
-    return look;
-}
-
-std::vector<FlatView::Flight> NarratedView::flights_of(const SkillCast& cast) const {
-    // A castling king's missiles fly straight up the columns of his wing.
-    const int home_row = cast.from.y, far_row = 9 - home_row, middle = cast.from.x;
-    if (cast.type == Fireblast) {
-        return {{cast.from, {far_row, middle}}};
-    }
-    if (cast.type != Poisonshots) {
-        return FlatView::flights_of(cast);
-    }
-    std::vector<Flight> volley;
-    for (int column = middle - 1; column <= middle + 1; ++column) {
-        const auto hit = std::ranges::find(cast.hits, column, [](const auto& each) { return each.square.x; });
-        volley.push_back(
-            {{home_row, column}, hit == cast.hits.end() ? Square{far_row, column} : hit->square});
-    }
-    return volley;
-}
 
 Routine NarratedView::begin_entry(Walk walk) {
     mover_ = rules::side_of(walk.piece);
@@ -85,7 +23,7 @@ Routine NarratedView::show_release(PieceId mover) {
     pnl_ChessRelease["img_king"].set_picture(bundles().LoadPlayerTexture2D(king_card));
     pnl_ChessRelease["img_attacker"].set_picture(bundles().LoadPlayerTexture2D(board().piece(mover).card_id));
     pnl_ChessRelease["Band"].set_color(Color::rgb(mover_ == Side::Player ? 0x2FD4C4 : 0xFF5D6C));
-    play_sound(bundles().LoadPlayerSoundFromBundle(king_card, "voice"));
+    play_king_sound(rules::king_of(mover_), "voice");
     pnl_ChessRelease.show();
     co_await wait_seconds(2.5f);
     pnl_ChessRelease.hide();
@@ -95,24 +33,27 @@ Routine NarratedView::foretell_attack(Walk attack, rules::HitSteps steps) {
     return panels().set_PlayerActionPanels({attack.piece, attack.defender, steps});
 }
 
-Routine NarratedView::end_attack(Walk attack, bool captured, rules::HitSteps) {
-    // The passives have been told on the panels.
-    return FlatView::end_attack(attack, captured, {});
-}
-
 Routine NarratedView::launch_skill(SkillCast cast) {
     co_await explain_passives(cast.caster);
     co_await FlatView::launch_skill(cast);
-    for (size_t i = 0; i < cast.hits.size() && profile_of(cast.type).duels; ++i) {
-        const SkillCast::Hit& hit = cast.hits[i];
-        if (hit.square != cast.target) {
-            const Flight bounce{cast.target, hit.square};
-            co_await fly(cast.type, bounce);
-            play_battle_sound("punch");
-        }
-        const Duel duel{cast.caster, hit.piece, hit.steps, name_of(cast), i == 0, i + 1 == cast.hits.size()};
-        co_await panels().set_PlayerActionPanels(duel);
+}
+
+Routine NarratedView::blow(SkillCast cast, size_t index, bool bounced) {
+    const bool own = rules::side_of(cast.caster) == Side::Player;
+    if (cast.type == Punch && bounced && own && !panel_mode()) {
+        co_await wait_seconds(0.2f);
+        co_return;
     }
+    // The attacker's panel stays between the hits of a Punch, and of an opposing Bow.
+    const bool one_action = cast.type == Punch || !own;
+    const SkillCast::Hit& hit = cast.hits[index];
+    const Duel duel{cast.caster,
+                    hit.piece,
+                    hit.steps,
+                    name_of(cast),
+                    !one_action || index == 0,
+                    !one_action || index + 1 == cast.hits.size()};
+    co_await panels().set_PlayerActionPanels(duel);
 }
 
 Routine NarratedView::end_move(Walk walk, std::optional<SkillCast> cast) {
@@ -143,11 +84,15 @@ Routine NarratedView::announce_check(Check check) {
     co_await FlatView::announce_check(check);
     const rules::Fighter king = board().fighter(check.king);
     Duel duel{.DeffenderPlayer = check.king};
-    for (size_t i = 0; i < check.checkers.size() && duel.lost < king.health; ++i) {
+    for (size_t i = 0; i < check.checkers.size(); ++i) {
         duel.AttackPlayer = check.checkers[i];
         duel.steps = rules::hit_steps(board().fighter(duel.AttackPlayer), king, {});
         co_await panels().set_PlayerActionPanels(duel);
         duel.lost += rules::damage_of(duel.steps);
+        // Its frame goes once it has struck; the king's stays to the end.
+        if (i < check_frames_.size() && check_frames_[i]) {
+            check_frames_[i].destroy();
+        }
     }
 }
 

@@ -11,7 +11,6 @@ class NarratedView : public FlatView {
 public:
     Routine begin_entry(Walk walk) override;
     Routine foretell_attack(Walk attack, rules::HitSteps steps) override;
-    Routine end_attack(Walk attack, bool captured, rules::HitSteps steps) override;
     Routine launch_skill(SkillCast cast) override;
     Routine end_move(Walk walk, std::optional<SkillCast> cast) override;
     Routine announce_check(Check check) override;
@@ -19,6 +18,8 @@ public:
     Routine foretell_stat_change(protocol::STATS_CHANGE change) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE>, Side) override { co_return; }
     Routine end_entry(Side mover) override;
+    bool buries_skill_kills_first() const override { return true; }
+    bool tells_stat_changes_one_by_one() const override { return true; }
     void settle() override;
 
     /// The banner of a piece that answers a check for its king.
@@ -26,8 +27,8 @@ public:
 
 private:
     bool quick() const override { return false; }
-    SkillLook flat_look(rules::SkillType type) const override;
-    std::vector<Flight> flights_of(const SkillCast& cast) const override;
+    FlatScene scene() const override { return FlatScene::narrated; }
+    Routine blow(SkillCast cast, size_t index, bool bounced) override;
 
     Routine show_release(PieceId mover);
     Routine explain_passives(PieceId mover);

@@ -67,6 +67,11 @@ public:
     virtual Routine foretell_stat_change(protocol::STATS_CHANGE) { co_return; }
     virtual Routine end_entry(Side) { co_return; }
 
+    /// Whether a skill's kills leave before `end_move`, rather than after it.
+    virtual bool buries_skill_kills_first() const { return false; }
+    /// Whether each stat change that kills buries its piece before the next one is foretold.
+    virtual bool tells_stat_changes_one_by_one() const { return false; }
+
     /// Puts every piece where the model has it and clears away whatever was being shown.
     virtual void settle() = 0;
 

@@ -66,9 +66,18 @@ void Tavrinel_BattleStepController::on_create() {
     }
 }
 
+void Tavrinel_BattleStepController::choose_view() {
+    const Ref<BattleView> chosen = plays_in_3d() ? views_.back() : views_.front();
+    if (chosen.get() != view_.get()) {
+        view_ = chosen;
+        settle();
+    }
+}
+
 Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history entry) {
-    view_ = plays_in_3d() ? views_.back() : views_.front();
     settle();
+    // The speed button takes effect at the next section: the walk and its hit are one.
+    choose_view();
     const PieceId mover = checked(entry.ID);
     const Side side = rules::side_of(mover);
     const int defender = entry.PLAYER_HIT ? entry.PLAYER_HIT_ID : entry.KILL_ID;
@@ -81,27 +90,38 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     } else {
         co_await play_move(walk, entry.ROCHADE);
     }
+
+    choose_view();
     const std::optional<SkillCast> cast = cast_of(entry);
     if (cast) {
-        co_await play_skill(*cast, entry.SKILL_MOVE);
+        co_await play_skill(*cast);
+    }
+    std::vector<PieceId> skill_kills;
+    for (const protocol::SkillVictim& victim : entry.SKILL_MOVE.SKILL_MOVE_KILLS) {
+        skill_kills.push_back(checked(victim.player_id));
+    }
+    const bool kills_first = view_->buries_skill_kills_first();
+    if (kills_first) {
+        co_await bury(skill_kills, entry.SKILL_MOVE.typ);
     }
     board().edit(mover).CARD_TYPE = reply_->battledata.piece(mover).CARD_TYPE;
     co_await view_->end_move(walk, cast);
+    if (!kills_first) {
+        co_await bury(skill_kills, entry.SKILL_MOVE.typ);
+    }
 
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
-    if (side == Side::Player) {
-        co_await play_check(rules::king_of(Side::Enemy), info.battle_chess_to_enemy,
-                            info.battle_chess_player);
-        co_await play_stat_changes(entry.STATS_CHANGE, side);
-        co_await play_check(rules::king_of(side), info.battle_chess_to_player_roundbased,
-                            info.battle_chess_enemy_round);
-    } else {
-        co_await play_check(rules::king_of(Side::Player), info.battle_chess_to_player,
-                            info.battle_chess_enemy);
-        co_await play_stat_changes(entry.STATS_CHANGE, side);
-        co_await play_check(rules::king_of(side), info.battle_chess_to_enemy_roundbased,
-                            info.battle_chess_player_round);
-    }
+    const bool own = side == Side::Player;
+    choose_view();
+    co_await play_check(rules::king_of(rules::other(side)),
+                        own ? info.battle_chess_to_enemy : info.battle_chess_to_player,
+                        own ? info.battle_chess_player : info.battle_chess_enemy);
+    choose_view();
+    co_await play_stat_changes(entry.STATS_CHANGE, side);
+    choose_view();
+    co_await play_check(rules::king_of(side),
+                        own ? info.battle_chess_to_player_roundbased : info.battle_chess_to_enemy_roundbased,
+                        own ? info.battle_chess_enemy_round : info.battle_chess_player_round);
     co_await view_->end_entry(side);
 }
 
@@ -185,15 +205,10 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
     }
 }
 
-Routine Tavrinel_BattleStepController::play_skill(SkillCast cast, protocol::SKILL_MOVE skill) {
+Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
     co_await view_->launch_skill(cast);
     apply_skill(cast);
     co_await view_->show_skill_values(cast);
-    std::vector<PieceId> fallen;
-    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
-        fallen.push_back(checked(victim.player_id));
-    }
-    co_await bury(fallen, skill.typ);
 }
 
 Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
@@ -217,6 +232,8 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
 
 Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::STATS_CHANGE> changes,
                                                          Side mover) {
+    // A view that tells each change on its own lets its piece fall at once; the others show all first.
+    const bool one_by_one = view_->tells_stat_changes_one_by_one();
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
         const PieceId id = checked(change.id);
@@ -225,8 +242,12 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
         if (change.kill) {
             fallen.push_back(change.id);
         }
+        if (one_by_one) {
+            co_await bury(std::exchange(fallen, {}), change.typ);
+        }
     }
-    if (!changes.empty()) {
+    // The flat board waits for its popups also when there are none.
+    if (!changes.empty() || view_.get() == views_.front().get()) {
         co_await view_->show_stat_changes(changes, mover);
     }
     co_await bury(fallen, "Poison");

@@ -21,11 +21,13 @@ private:
     Routine PlayTheMoveForTeam(protocol::move_history entry);
     Routine play_move(Walk walk, bool castles);
     Routine play_attack(Walk attack, bool captured);
-    Routine play_skill(SkillCast cast, protocol::SKILL_MOVE skill);
+    Routine play_skill(SkillCast cast);
     Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers);
     Routine play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover);
     Routine bury(std::vector<PieceId> fallen, std::string cause);
 
+    /// The view of the animation mode that the player has chosen; the others are settled on a change.
+    void choose_view();
     std::optional<SkillCast> cast_of(const protocol::move_history& entry) const;
     void apply_skill(const SkillCast& cast) const;
     /// By the provisional numbers, and confirmed by the reply.
@@ -35,7 +37,7 @@ private:
     Reply reply_;
     /// The views on the same object, the flat one first.
     std::vector<Ref<BattleView>> views_;
-    /// Chosen once for each entry: the last view in animation mode 0, otherwise the flat one.
+    /// Chosen anew for each section of an entry: the last view in animation mode 0, otherwise the flat one.
     Ref<BattleView> view_;
 };
 

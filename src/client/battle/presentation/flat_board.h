@@ -4,6 +4,9 @@
 
 namespace client {
 
+/// "pnl_3_5"
+std::string square_name(Square square);
+
 /// The flat board: a panel for each piece, which follows the model's values, and the marks on the squares.
 class FlatBoard : public Component {
 public:
@@ -18,6 +21,8 @@ public:
     void mark_square(Square square) const;
     void mark_as_attacked(Square square) const { show_mark(pnl_PossibleSteps, square, "_mark", "Attack"); }
     void mark_with_skill(Square square, const std::string& skill) const;
+    void unmark_square(Square square) const { pnl_PossibleSteps[square_name(square) + "_mark"].hide(); }
+    void unmark_skill(Square square) const { pnl_PossibleStepsSkill[square_name(square) + "_mark_skill"].hide(); }
     void clear_marks() const;
     /// The marks and the tentative move of a turn that is being chosen.
     void show(const Selection& selection) const;
@@ -35,8 +40,5 @@ private:
     rules::PerPiece<Object> panels_;
     int shown_revision_ = 0;
 };
-
-/// "pnl_3_5"
-std::string square_name(Square square);
 
 } // namespace client

@@ -10,11 +10,11 @@ class FlatView : public BattleView {
 public:
     Routine walk(Walk walk) override;
     Routine castle(Walk king, Walk rook) override;
-    Routine show_damage(Walk attack, rules::HitSteps steps) override;
+    Routine show_damage(Walk, rules::HitSteps) override { co_return; }
     Routine end_attack(Walk attack, bool captured, rules::HitSteps steps) override;
     Routine launch_skill(SkillCast cast) override;
     Routine show_skill_values(SkillCast cast) override;
-    Routine end_move(Walk walk, std::optional<SkillCast> cast) override;
+    Routine end_move(Walk, std::optional<SkillCast>) override { co_return; }
     Routine announce_check(Check check) override;
     Routine strike_king(Check check, int damage) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
@@ -35,19 +35,39 @@ protected:
         Square from, to;
     };
 
-    /// Whether skills, passives and ticks go without overlays and pauses just now.
+    /// Whether skills and ticks go without overlays and pauses just now.
     virtual bool quick() const;
-    virtual SkillLook flat_look(rules::SkillType type) const;
-    virtual std::vector<Flight> flights_of(const SkillCast& cast) const;
+    virtual FlatScene scene() const { return FlatScene::overlays; }
+    /// One hit of a skill that strikes its hits one by one, after its missile has reached it.
+    virtual Routine blow(SkillCast, size_t, bool) { co_return; }
     Routine fly(rules::SkillType type, Flight flight);
     const FlatBoard& flat() const { return sibling<FlatBoard>(); }
+    /// The king's sound of a check, and of its release.
+    void play_king_sound(PieceId king, const char* clip) const;
+
+    /// The frames of a check around each checking piece, in the order of the check.
+    std::vector<Object> check_frames_;
 
 private:
     Routine slide(Object object, Vec3 target);
-    void pop(const Popup& popup, PieceId on) const;
+    Object pop(const Popup& popup, PieceId on) const;
+    void launch(const SkillCast& cast);
+    /// Plays the skill's beats from the next one on, up to `health` or to the end.
+    Routine play_beats(const SkillCast& cast);
+    Routine play(const SkillCast& cast, const Beat& beat);
+    Routine pass(const SkillCast& cast, const Beat& beat);
+    void drop_missiles();
 
     /// Whether the skill in play is shown with overlays.
     bool overlays_ = false;
+    FlatScript script_{};
+    size_t next_beat_ = 0;
+    std::vector<Object> missiles_, impacts_, popups_;
+    std::vector<Running> flights_;
 };
+
+/// Each hit's popups of an effect, "Bodyguard" or "Shield", by the model's effect lists: "-" and its value.
+std::vector<std::pair<PieceId, Popup>> effect_popups(const Battle_FieldPlayers& board, const SkillCast& cast,
+                                                     const std::string& effect);
 
 } // namespace client

@@ -9,6 +9,9 @@ struct Popup {
     int value = 0;
     std::string status, icon;
     Color color;
+    /// The flat boards always write a sign, "+0" and "-0" too: then `value` is the number after it. Without
+    /// one, a positive value gets a "+" and zero none.
+    char sign = 0;
 };
 
 /// How a skill looks and sounds, on either board. Its impact is the template "fx_<Skill>".
@@ -30,6 +33,71 @@ struct SkillLook {
 };
 
 const SkillLook& look_of(rules::SkillType type);
+
+/// The two scenes that show skills on a flat board: the 3D scene's overlays, and the flat scene itself.
+enum class FlatScene { overlays, narrated };
+
+/// How a skill's missiles leave on the flat board.
+enum class Launch {
+    /// One missile to the target square; with no hits, a Bomb launches nothing and shows nothing.
+    single,
+    /// One to each of the first three hits.
+    up_to_three,
+    /// Three along the files of the castling wing, to the hit in each or to the far row.
+    volley,
+    /// One ring along the fire file to the far row.
+    ring,
+    none,
+};
+
+/// One beat of a skill on the flat board. Each skill has its row of them, and they are its waits, sounds
+/// and popups as they follow one another.
+struct Beat {
+    enum class Do {
+        /// Waits for the missiles: for the one, for the first of two or three, for none of four or more,
+        /// and for the first of a volley, looking every `seconds`.
+        land,
+        /// Takes the missiles away, wherever they are.
+        drop,
+        sound,
+        /// The effect "fx_" + `name`, or the skill's own, on the target square or, with `on_hits`, on every
+        /// hit (on the first three after a launch of three).
+        impact,
+        /// Takes the impacts away.
+        clear,
+        /// "-" and the skill's value with the icon `name` on every hit.
+        damage,
+        /// "-" and the value of each effect `name` ("Bodyguard" or "Shield") on every hit.
+        reduce,
+        /// The skill's value, with its sign, and the icon `name` on every hit.
+        value,
+        /// The hits one by one; `name` is the sound of a missile that bounces on to a hit elsewhere.
+        blows,
+        /// Here the board model takes what the skill did.
+        health,
+        /// Takes away the popups of the damage or value pass before.
+        unpop,
+        wait,
+    };
+    /// When a pass waits: once after it, also when it is empty, or after each of its popups.
+    enum class Pace { together, each, each_on_opposing };
+
+    Do what;
+    const char* name = "";
+    float seconds = 0;
+    Pace pace = Pace::together;
+    bool on_hits = false;
+};
+
+/// A skill's launch and its beats in that scene, as the side that casts it sees it.
+struct FlatScript {
+    Launch launch;
+    /// Played as the missiles leave; once for each of the missiles of a launch of three.
+    const char* shot_sound;
+    std::span<const Beat> beats;
+};
+/// `wing_of_three` tells a castling on the queen's side (the king on column 3).
+FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool wing_of_three);
 std::string name_of(const SkillCast& cast);
 /// The squares to which its missiles fly.
 std::vector<Square> missile_targets(const SkillCast& cast);
@@ -53,6 +121,6 @@ void end_missile(const Object& missile);
 Object create_effect(const std::string& name, const Object& parent, Vec3 position);
 
 /// Plays one of the battle's sounds by its key, such as "throw" or "WIN". An unknown key plays nothing.
-void play_battle_sound(std::string_view key);
+void play_battle_sound(std::string_view key, float volume = music_volume());
 
 } // namespace client
