@@ -82,11 +82,16 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
         co_await play_move(walk, entry.ROCHADE);
     }
     const std::optional<SkillCast> cast = cast_of(entry);
+    // The 3D board lets a skill's victims fall after the marks, the flat boards before.
+    const bool falls_after_marks = view_.get() != views_.front().get();
     if (cast) {
-        co_await play_skill(*cast, entry.SKILL_MOVE);
+        co_await play_skill(*cast, !falls_after_marks);
     }
     board().edit(mover).CARD_TYPE = reply_->battledata.piece(mover).CARD_TYPE;
     co_await view_->end_move(walk, cast);
+    if (cast && falls_after_marks) {
+        co_await bury(cast->kills, entry.SKILL_MOVE.typ);
+    }
 
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     if (side == Side::Player) {
@@ -163,6 +168,9 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
                 rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
     }
+    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
+        cast.kills.push_back(checked(victim.player_id));
+    }
     return cast;
 }
 
@@ -185,15 +193,13 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
     }
 }
 
-Routine Tavrinel_BattleStepController::play_skill(SkillCast cast, protocol::SKILL_MOVE skill) {
+Routine Tavrinel_BattleStepController::play_skill(SkillCast cast, bool bury_now) {
     co_await view_->launch_skill(cast);
     apply_skill(cast);
     co_await view_->show_skill_values(cast);
-    std::vector<PieceId> fallen;
-    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
-        fallen.push_back(checked(victim.player_id));
+    if (bury_now) {
+        co_await bury(cast.kills, std::string(rules::name_of(cast.type)));
     }
-    co_await bury(fallen, skill.typ);
 }
 
 Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
