@@ -269,14 +269,13 @@ TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
         record.turns = {{13, {4, 5}}, {106, {6, 6}}};
     });
     battle.enter({4, {5, 8}});
+    // On the 3D board the king falls before the flat board tells of the check.
     if (in_3d()) {
         shot_at("prefab_check", "threat", 1.2f);
+        shot_at("prefab_death_checkmate", "mate", 0.6f);
     }
     shot_at("pnl_Chess", "check", 0.6f);
     shot_at("check_frame", "check-strike", 1.2f);
-    if (in_3d()) {
-        shot_at("prefab_death_checkmate", "mate", 0.6f);
-    }
     finish_round();
     EXPECT_FALSE(player.sees("pnl_player_113"));
     player.wait_for("anim_victory", 1);

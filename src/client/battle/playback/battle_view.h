@@ -26,6 +26,7 @@ struct SkillCast {
     rules::SkillType type{};
     int value = 0;
     std::vector<Hit> hits;
+    std::vector<PieceId> kills;
 };
 
 /// The pieces that strike a king in check.

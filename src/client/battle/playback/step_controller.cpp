@@ -96,10 +96,7 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     if (cast) {
         co_await play_skill(*cast);
     }
-    std::vector<PieceId> skill_kills;
-    for (const protocol::SkillVictim& victim : entry.SKILL_MOVE.SKILL_MOVE_KILLS) {
-        skill_kills.push_back(checked(victim.player_id));
-    }
+    const std::vector<PieceId> skill_kills = cast ? cast->kills : std::vector<PieceId>();
     const bool kills_first = view_->buries_skill_kills_first();
     if (kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ);
@@ -182,6 +179,9 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
             hit.steps =
                 rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
+    }
+    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
+        cast.kills.push_back(checked(victim.player_id));
     }
     return cast;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "client/core/net/api.h"
 #include "engine/animation/clips.h"
 #include "engine/space/camera.h"
 
@@ -128,7 +129,14 @@ Routine Tavrinel_Move_Normal::walk(Walk walk) {
     co_await walk_leg(id, stop_point(walk), 0.12f, 60);
 }
 
+Routine Tavrinel_Move_Normal::begin_entry(Walk) {
+    castled_ = false;
+    sent_off_.clear();
+    co_return;
+}
+
 Routine Tavrinel_Move_Normal::castle(Walk king, Walk rook) {
+    castled_ = true;
     const Side side = rules::side_of(king.piece);
     const Vec3 king_to = stage_position(king.to), rook_to = stage_position(rook.to);
     const Vec3 behind_king = stage_position({king.to.y - rules::forward(side), king.to.x});
@@ -174,14 +182,22 @@ Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) 
 
 Routine Tavrinel_Move_Normal::show_damage(Walk attack, rules::HitSteps steps) {
     play_battle_sound("punch");
-    play_sound(bundles().LoadPlayerSoundFromBundle(card_of(attack.defender), "hit"));
-    stage().spawn("HIT_PREFAB", place_of(attack.defender));
+    co_await wait_seconds(0.4f);
+    const Object hit = stage().spawn("HIT_PREFAB", place_of(attack.defender));
     figure(attack.defender).react("shake");
-    co_await walk_leg(attack.piece, guard_point(attack), 0.3f);
-    co_await wait_seconds(0.35f);
+    run(walk_leg(attack.piece, guard_point(attack), 0.3f));
+    // A blow that fells shows its effect briefly, one that is survived for a second.
+    const bool fells = board().piece(attack.defender).CARD_HEALTH <= 0;
+    co_await wait_seconds(fells ? 0.25f : 1);
+    if (hit) {
+        hit.destroy();
+    }
     figure(attack.piece).hide_card();
     show_idle_card(attack.defender);
-    co_await TextPopups(attack.defender, damage_popups(steps, "Attack"));
+    // The blow and the attacker's auras; the defender's Shield tells nothing here.
+    std::vector<Popup> popups = damage_popups(steps, "Attack");
+    std::erase_if(popups, [](const Popup& popup) { return popup.icon == "Shield" || popup.icon == "Bodyguard"; });
+    co_await TextPopups(attack.defender, popups);
     figure(attack.defender).hide_card();
 }
 
@@ -205,12 +221,14 @@ Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast)
 }
 
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
+    const PieceId king = check.king;
+    // The reply knows whether the king survives the check.
+    const bool falls = Api::GetInstance().getObject()->battledata.piece(king).CARD_HEALTH <= 0;
     for (const PieceId id : check.checkers) {
-        const std::vector pair{check.king, id};
-        const Vec3 from = place_of(id), to = place_of(check.king);
-        enter_stage(rules::side_of(check.king), pair);
-        figure(id).show_card(bundles().LoadRuntimeAnimatorController_Att(card_of(id)), to);
-        show_idle_card(check.king);
+        const std::vector pair{king, id};
+        const Vec3 from = place_of(id), to = place_of(king);
+        enter_stage(rules::side_of(king), pair);
+        figure(id).show_card(bundles().LoadRuntimeAnimatorController(card_of(id)), to);
         stage().spawn("prefab_check", to);
         const CameraPose view = view_of(pair);
         co_await camera().fly_to(view, 0.8f);
@@ -218,7 +236,17 @@ Routine Tavrinel_Move_Normal::announce_check(Check check) {
             stage().spawn("prefab_threat", move_towards(from, to, way)).look_at(to);
         }
         co_await wait_seconds(1);
+        if (falls && !is_sent_off(king)) {
+            // The whole board, from the side that gave check.
+            camera().set_Camera(Tavrinel_CameraHandler::top_view(rules::other(rules::side_of(king))));
+            send_off(king, "Checkmate");
+            co_await wait_seconds(1.25f);
+        }
     }
+    for (const PieceId id : check.checkers) {
+        figure(id).hide_card();
+    }
+    co_await next_frame();
     back_to_flat_board();
     co_await flat().announce_check(check);
 }
@@ -232,29 +260,49 @@ Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHAN
     std::ranges::transform(changes, std::back_inserter(ids), &protocol::STATS_CHANGE::id);
     enter_stage(mover, ids);
     camera().set_Camera(view_of(ids));
-    std::vector<Running> shown;
     for (const protocol::STATS_CHANGE& change : changes) {
-        std::vector popups{loss_popup(change.value, change.typ)};
-        if (change.typ == "Poison") {
-            std::ranges::copy(antidote_popups(board().piece(change.id)), std::back_inserter(popups));
-        }
         show_idle_card(change.id);
-        stage().spawn(change.typ == "Poison" ? "prefab_poison" : "HIT_PREFAB", place_of(change.id));
-        shown.push_back(run(TextPopups(change.id, popups)));
+        if (change.kill) {
+            send_off(change.id, change.typ);
+        }
     }
-    co_await wait_until([&] { return std::ranges::all_of(shown, &Running::done); });
-    co_await wait_seconds(0.5f);
+    // Only poison tells its toll, and then each Statusheal that eased it; the ticks run on by themselves.
+    for (const protocol::STATS_CHANGE& change : changes) {
+        if (change.typ == "Poison") {
+            std::vector popups{loss_popup(change.value, "Poison")};
+            std::ranges::copy(antidote_popups(board().piece(change.id)), std::back_inserter(popups));
+            run(TextPopups(change.id, popups));
+        }
+        if (change.kill) {
+            co_await wait_seconds(0.25f);
+        }
+    }
+    co_await wait_seconds(1.5f);
+    for (const PieceId id : ids) {
+        figure(id).hide_card();
+    }
     back_to_flat_board();
 }
 
+void Tavrinel_Move_Normal::send_off(PieceId id, const std::string& cause) {
+    sent_off_.push_back(id);
+    burials_[id] = run(MoveToGraveyard(id, cause));
+}
+
 Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string cause) {
+    // Those that have set off already only leave the flat board now.
+    std::erase_if(fallen, [&](PieceId id) { return is_sent_off(id); });
+    if (fallen.empty()) {
+        flat().settle();
+        co_return;
+    }
     const bool was_flat = !camera().is_on();
     if (was_flat) {
         enter_stage(rules::side_of(fallen.front()), fallen);
         camera().set_Camera(view_of(fallen));
     }
     for (const PieceId id : fallen) {
-        burials_[id] = run(MoveToGraveyard(id, cause));
+        send_off(id, cause);
     }
     co_await wait_seconds(2.5f);
     if (was_flat) {
@@ -264,17 +312,17 @@ Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string caus
 
 Routine Tavrinel_Move_Normal::MoveToGraveyard(PieceId id, std::string cause) {
     const Vec3 place = place_of(id), grave = stage().grave_of(id), lift(0, 1000, 0);
-    stage().spawn(death_effect(cause), place);
-    figure(id).hide_card();
+    const Object effect = stage().spawn(death_effect(cause), place);
     figure(id).react("droop");
-    co_await wait_seconds(0.9f);
+    co_await wait_seconds(1.25f);
+    if (effect) {
+        effect.destroy();
+    }
     figure(id).show_card(bundles().LoadRuntimeAnimatorController_Die(card_of(id)));
-    play_sound(bundles().LoadPlayerSoundFromBundle(card_of(id), "die"));
     co_await wait_seconds(1);
     figure(id).hide_card();
-    // It is out of the way by the time its captor steps onto the square.
     figure(id).Shadow.hide();
-    co_await walk_leg(id, place + lift, 1);
+    co_await walk_leg(id, place + lift, leg_seconds);
     co_await walk_leg(id, grave + lift, leg_seconds);
     co_await walk_leg(id, grave, leg_seconds);
     figure(id).Shadow.show();

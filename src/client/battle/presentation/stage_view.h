@@ -19,6 +19,7 @@ public:
     Routine strike_king(Check check, int damage) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
+    Routine begin_entry(Walk walk) override;
     void settle() override;
 
     Object cartoonbox;
@@ -49,13 +50,24 @@ private:
     Routine stride(PieceId id, Vec3 target);
     Routine TextPopups(PieceId id, std::vector<Popup> popups);
     Routine MoveToGraveyard(PieceId id, std::string cause);
+    /// Starts its way to the graveyard, once in an entry, beside whatever comes next.
+    void send_off(PieceId id, const std::string& cause);
+    bool is_sent_off(PieceId id) const { return std::ranges::find(sent_off_, id) != sent_off_.end(); }
 
     // In stage_skills.cpp.
-    Routine fly(SkillCast cast, Vec3 target, float delay);
+    Routine fly(SkillCast cast, Vec3 target);
     Routine show_impact(SkillCast cast);
+    void end_impacts();
+    std::vector<Popup> stage_popups(const SkillCast& cast, const SkillCast::Hit& hit) const;
 
-    /// Figures on their way to the graveyard, which goes on beside whatever comes next.
+    /// Figures on their way to the graveyard.
     rules::PerPiece<Running> burials_;
+    /// Those that set off in this entry, before the model let them fall.
+    std::vector<PieceId> sent_off_;
+    /// The entry is a castling, after which a skill starts where the walk left off.
+    bool castled_ = false;
+    /// The running skill's impact effects.
+    std::vector<Object> impacts_;
 };
 
 } // namespace client
