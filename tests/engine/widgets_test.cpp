@@ -81,6 +81,32 @@ TEST_F(Widgets, AFieldCountsUtf16UnitsAndEditsWholeCharacters) {
     EXPECT_EQ(field.label->text, "ëxy");
 }
 
+TEST_F(Widgets, AFieldSelectsAsADesktopDoesAndTypingReplacesTheSelection) {
+    const TextField& field = screen(R"(<use template="text_field" name="f"/>)")["f"].get<TextField>();
+    click({0, 0});
+    input_.text = "hello world";
+    frame();
+    struct Case {
+        std::vector<Key> keys;
+        std::string typed, expected;
+    };
+    for (const auto& [keys, typed, expected] : std::initializer_list<Case>{
+             {{Key::select_all}, "x", "x"},
+             {{Key::select_left}, "yz", "yz"},
+             {{Key::home, Key::select_right, Key::select_right}, "", "yz"},
+             {{Key::home, Key::select_end, Key::backspace}, "", ""},
+             {{}, "abcdef", "abcdef"},
+             {{Key::left, Key::select_home, Key::erase}, "", "f"},
+             {{Key::select_all, Key::right}, "g", "fg"},
+             {{Key::select_all, Key::cut}, "", ""},
+         }) {
+        input_.keys = keys;
+        input_.text = typed;
+        frame();
+        EXPECT_EQ(field.value, expected) << typed;
+    }
+}
+
 TEST_F(Widgets, AListKeepsCellsOnlyForWhatIsInViewAlsoWhileHidden) {
     RecyclingList& list = list_of(10000);
     list.object().hide();

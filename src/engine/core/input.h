@@ -18,7 +18,27 @@ struct Pointer {
     float wheel = 0;
 };
 
-enum class Key { escape, enter, backspace, erase, left, right, home, end };
+enum class Key {
+    escape,
+    enter,
+    backspace,
+    erase,
+    left,
+    right,
+    home,
+    end,
+    // The same four with shift held, which select as they go.
+    select_left,
+    select_right,
+    select_home,
+    select_end,
+    select_all,
+    copy,
+    cut,
+};
+
+/// Hands text to the system's clipboard while a window is open; without one it goes nowhere.
+void put_on_clipboard(const std::string& text);
 
 /// What the player did since the last frame.
 struct Input {

@@ -14,6 +14,21 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {
     {SDLK_END, Key::end},
 };
 
+Key with_shift(Key key) {
+    switch (key) {
+        case Key::left:
+            return Key::select_left;
+        case Key::right:
+            return Key::select_right;
+        case Key::home:
+            return Key::select_home;
+        case Key::end:
+            return Key::select_end;
+        default:
+            return key;
+    }
+}
+
 std::string clipboard_text() {
     char* text = SDL_GetClipboardText();
     std::string copy = text ? text : "";
@@ -79,11 +94,25 @@ void EventReader::read_key(const SDL_KeyboardEvent& event, Input& input) {
         const bool full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window_, full_screen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    const bool control = event.keysym.mod & KMOD_CTRL, shift = event.keysym.mod & KMOD_SHIFT;
+    if (control && code == SDLK_a) {
+        input.keys.push_back(Key::select_all);
+    } else if (control && (code == SDLK_c || code == SDLK_INSERT)) {
+        input.keys.push_back(Key::copy);
+    } else if (control && code == SDLK_x) {
+        input.keys.push_back(Key::cut);
+    }
     for (const auto& [key_code, key] : keys) {
         // Holding a key down repeats editing, but must not close dialog after dialog.
         if (key_code == code && !(event.repeat && (key == Key::escape || key == Key::enter))) {
-            input.keys.push_back(key);
+            input.keys.push_back(shift ? with_shift(key) : key);
         }
+    }
+}
+
+void put_on_clipboard(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetClipboardText(text.c_str());
     }
 }
 

@@ -34,8 +34,9 @@ const std::string odd_texts[] = {"",
                                  "-1",
                                  std::string(120, 'x')};
 
-constexpr Key odd_keys[] = {Key::escape, Key::enter, Key::backspace, Key::erase,
-                            Key::left,   Key::right, Key::home,      Key::end};
+constexpr Key odd_keys[] = {Key::escape,      Key::enter,        Key::backspace,   Key::erase,
+                            Key::left,        Key::right,        Key::home,        Key::end,
+                            Key::select_left, Key::select_right, Key::select_all, Key::cut};
 
 void collect_targets(const Object& object, std::vector<Object>& targets) {
     if (!object.active()) {
