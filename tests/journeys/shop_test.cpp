@@ -239,6 +239,7 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     player.tap("btnActivate");
     player.wait_for("Spotlight");
     player.shot("spotlight", 0.8f);
+    EXPECT_EQ(user().ShopBoxopenAnimation, "pack_common");
     EXPECT_EQ(player.text_of("endval"), "100");
     player.shot("single");
     pull_again(player);
@@ -246,7 +247,9 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     EXPECT_EQ(player.account().items.at(golden_fragments), 100);
     player.tap("btn_back");
     player.wait_for_scene("Inventar");
-    EXPECT_EQ(item(player, golden_fragments)["txt_itemvalue"].text(), "100 / 1000");
+    const Object fragments = item(player, golden_fragments);
+    EXPECT_EQ(fragments["txt_itemvalue"].text(), "100");
+    EXPECT_EQ(fragments["txt_itemdesc"].text(), tr(content().items.at(golden_fragments).desc));
 }
 
 TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
