@@ -126,11 +126,64 @@ TEST(Shop, RevealingAllInMidCardEndsQuietlyAndARefusalLeavesTheBoxAsItIs) {
     player.shot("ten", 4);
     EXPECT_EQ(player.mixer.played.size(), sounds);
 
+    player.tap("fastButton");
+    EXPECT_TRUE(player.sees("fastButton"));
+    EXPECT_TRUE(player.sees("PullAgain"));
+
     player.tap("btn_again");
     EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3252));
     player.tap("Messagebox/btn_ok");
     EXPECT_EQ(units_on_show(player), newest_units(player, 10));
+    EXPECT_FALSE(player.sees("PullAgain"));
+    EXPECT_FALSE(player.sees("fastButton"));
+    EXPECT_TRUE(player.sees("btn_leave"));
     EXPECT_EQ(player.account().diamonds, 400);
+}
+
+TEST(Shop, APackKeepsItsBeatWhateverItsCards) {
+    Player player;
+    with_money(player, 0, 800);
+    player.with_account([](server::Account& account) { account.card_cap = account.units.size() + 19; });
+    player.start_at("Laden");
+    // Seconds since the scene began, at which each thing was first seen.
+    double start = -1, box = -1, box_gone = -1, fast = -1, offer = -1;
+    std::vector<double> turned;
+    player.each_frame = [&] {
+        const double now = world().time.game;
+        if (world().scene_name() != "PlayerPull") {
+            return;
+        }
+        const auto first = [&](double& moment, bool seen) {
+            if (moment < 0 && seen) {
+                moment = now - start;
+            }
+        };
+        if (start < 0) {
+            start = now;
+        }
+        first(box, player.sees("BoxToOpen"));
+        first(box_gone, box >= 0 && !player.sees("BoxToOpen"));
+        first(fast, player.sees("fastButton"));
+        first(offer, player.sees("PullAgain"));
+        const size_t panels = player.find("BoxOpening").children().size();
+        const size_t backs = player.find_all("playercard_back").size();
+        while (turned.size() < panels - backs) {
+            turned.push_back(now - start);
+        }
+    };
+    buy(player, royal_pack);
+    player.wait_for("PullAgain", 40);
+    player.each_frame = {};
+
+    constexpr double frame = 1.0 / 30 + 1e-6;
+    EXPECT_NEAR(box, 1.2, frame);
+    EXPECT_NEAR(box_gone, 1.6, frame);
+    EXPECT_NEAR(fast, 1.6, frame);
+    ASSERT_EQ(turned.size(), 10u);
+    for (size_t card = 0; card < turned.size(); ++card) {
+        EXPECT_NEAR(turned[card], 1.8 + 1.7 * card, 2 * frame) << "card " << card;
+    }
+    EXPECT_NEAR(offer, 1.6 + 1.7 * 10, 2 * frame);
 }
 
 TEST(Shop, TheBulkPackFollowsTheGold) {
