@@ -90,7 +90,10 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     fight_and_return(player, "Arena");
     EXPECT_EQ(player.text_of("rank_name"), "Verdela");
     player.shot("switch", 1.1f);
+    EXPECT_EQ(player.text_of("event_end"), "");
     player.wait_until("the new planet", [] { return !user().Arena_upgrade; });
+    player.frame();
+    EXPECT_THAT(player.text_of("event_end"), StartsWith("END: "));
     EXPECT_EQ(player.text_of("rank_name"), "Pulvo");
     EXPECT_EQ(player.text_of("arenaPoints"), "10/90");
     EXPECT_EQ(user().User_arena_energy, 4);
@@ -107,6 +110,18 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     player.tap("Top_Highscore");
     EXPECT_FALSE(player.sees("Top_Highscore/Focus"));
     EXPECT_EQ(player.text_of("own_line/txt_score"), "30");
+}
+
+TEST(Arena, ThePlanetOfTheDomeFliesInAndTheDomeStandsFromTheNextVisitOn) {
+    Player player;
+    prepare(player, [](Account& account) { account.arena_rank = 17; });
+    player.start_at("Arena", [] { user().Arena_upgrade = true; });
+    player.wait_until("the new planet", [] { return !user().Arena_upgrade; });
+    EXPECT_TRUE(player.sees("planet_arena"));
+    EXPECT_FALSE(player.sees("img_Battledome"));
+    player.start_at("Arena");
+    player.wait_for("img_Battledome");
+    EXPECT_FALSE(player.sees("planet_arena"));
 }
 
 TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
@@ -126,11 +141,13 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
         for (const char* name : {"Nebula", "Rookie77", "<b>Zugzwang</b>", "Cometa", "Orbiter", "Pawnstar"}) {
             reply.data.arenadata.arena_highscore.push_back({support::base64_encode(name), "1230"});
         }
+        reply.data.arenadata.arena_userrank = 0;
     });
     player.tap("btn_ranking");
     player.shot("ranking");
     EXPECT_FALSE(player.sees("Top_Highscore/dome_lock"));
     EXPECT_EQ(cell(player, "ranking_rows", 1)["txt_rank"].text(), "#2");
+    EXPECT_EQ(player.text_of("own_line/txt_rank"), "#0");
     player.tap("Top_Highscore_Event");
     EXPECT_TRUE(player.sees("nobody_yet"));
     player.tap("Top_Highscore");
