@@ -363,8 +363,7 @@ TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
     for (const auto& [scene, request] : {std::pair("Arena", "getArenaTarget"),
                                          {"Event", "getEventStatus"},
                                          {"EventIdle", "getIdleEventStatus"},
-                                         {"EventStaffel", "getEventStaffelStatus"},
-                                         {"TaskMissions", "getMissionsStatus"}}) {
+                                         {"EventStaffel", "getEventStaffelStatus"}}) {
         Player player;
         prepare(player);
         player.network.refuse(request);
@@ -373,6 +372,19 @@ TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
         player.tap("btn_back");
         player.wait_for_scene("MainScreen");
     }
+}
+
+TEST(Tasks, ARefusedStatusIsReportedAndKeepsTheWallShutOverNoList) {
+    Player player;
+    prepare(player);
+    player.network.refuse("getMissionsStatus");
+    player.start_at_hub();
+    player.tap("btn_tasks");
+    player.wait_until("the tasks", [] { return world().scene_name() == "TaskMissions"; });
+    player.tap("Messagebox/btn_ok");
+    player.wait(2);
+    EXPECT_FALSE(scripts().get<Common_SceneSwitchWall>().is_open());
+    EXPECT_FALSE(cell(player, "tasks", 0));
 }
 
 TEST(Tasks, AFinishedOneIsCollectedOnceAndTheDailyOnesReturn) {
@@ -387,6 +399,10 @@ TEST(Tasks, AFinishedOneIsCollectedOnceAndTheDailyOnesReturn) {
     player.tap("btn_tasks");
     player.wait_for_scene("TaskMissions");
     player.shot();
+
+    const Object finished = player.find("taskFinishButton").parent();
+    EXPECT_TRUE(finished["taskSlider"].shown());
+    EXPECT_EQ(finished["taskState"].text(), "3/3");
 
     const int diamonds = user().Diamand;
     player.network.lose_reply("getMissionPrice");
