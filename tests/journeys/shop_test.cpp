@@ -199,13 +199,14 @@ TEST(Shop, TheBulkPackFollowsTheGold) {
 
     player.tap("right");
     player.shot("gems");
-    player.tap("tab_coins");
+    player.tap("right");
     buy(player, stack_of_gold);
     player.shot("coins", 0.1f);
     buy(player, stack_of_gold + 1);
     expect_the_servers_balances(player);
 
-    player.tap("tab_packs");
+    player.tap("right");
+    player.tap("right");
     EXPECT_EQ(offer(player, bulk_pack)["txt_BoxPrice"].text(), "6000");
     player.tap(offer(player, bulk_pack)["btn_buy"]);
     EXPECT_THAT(player.text_of("BuyPlayerPack/txt_info"), HasSubstr(": 6."));
@@ -216,12 +217,47 @@ TEST(Shop, TheBulkPackFollowsTheGold) {
     player.shot("info");
 }
 
+TEST(Shop, TheTabStripShowsOnePageAtATime) {
+    Player player;
+    with_money(player, 0, 1000);
+    player.start_at("Laden");
+    const auto expect_tab = [&](const std::string& chosen) {
+        for (const auto& [tab, page] : {std::pair("Player", "TabPage_Player"),
+                                        {"Premium", "TabPage_PremiumCurrenzy"},
+                                        {"InventoryItems", "TabPage_InventoryItems"}}) {
+            EXPECT_EQ(player.sees(page), tab == chosen) << page;
+            EXPECT_EQ(player.sees(fmt::format("TapTitel_{}_big", tab)), tab == chosen) << tab;
+            EXPECT_EQ(player.sees(fmt::format("TapTitel_{}_small", tab)), tab != chosen) << tab;
+        }
+    };
+    expect_tab("Player");
+    const size_t clicks = player.mixer.played.size();
+    player.tap("TapTitel_Premium_small");
+    expect_tab("Premium");
+    EXPECT_EQ(player.mixer.played.size(), clicks);
+    player.shot("premium");
+    buy(player, stack_of_gold);
+    expect_the_servers_balances(player);
+    player.tap("TapTitel_InventoryItems_small");
+    expect_tab("InventoryItems");
+    EXPECT_TRUE(offer(player, premium_pass));
+    player.tap("TapTitel_Player_small");
+    expect_tab("Player");
+    EXPECT_EQ(player.text_of("pageName"), tr(16));
+
+    // An item bought on its own tab turns the offer pages to the items.
+    player.tap("TapTitel_InventoryItems_small");
+    buy(player, card_slots);
+    player.tap("TapTitel_Player_small");
+    EXPECT_EQ(player.text_of("pageName"), "Items");
+}
+
 TEST(Shop, ItemsTakeEffectAtOnce) {
     Player player;
     with_money(player, 0, 1000);
     player.start_at("Laden");
     player.tap("left");
-    EXPECT_EQ(player.text_of("pageName"), tr(1036));
+    EXPECT_EQ(player.text_of("pageName"), "Items");
     player.shot("items");
     player.tap(offer(player, premium_pass)["btn_info"]);
     player.shot("item-info");
