@@ -148,9 +148,11 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
     EXPECT_FALSE(player.sees("Top_Highscore/dome_lock"));
     EXPECT_EQ(cell(player, "ranking_rows", 1)["txt_rank"].text(), "#2");
     EXPECT_EQ(player.text_of("own_line/txt_rank"), "#0");
+    const size_t sounds = player.mixer.played.size();
     player.tap("Top_Highscore_Event");
     EXPECT_TRUE(player.sees("nobody_yet"));
     player.tap("Top_Highscore");
+    EXPECT_EQ(player.mixer.played.size(), sounds);
     player.tap("arenaHighscore/btn_close");
 
     player.network.refuse("getArenaHighScore");

@@ -29,6 +29,7 @@ constexpr Shorthand shorthands[] = {
     {"press", "Button", "press"},
     {"pressed_picture", "Button", "pressed_picture"},
     {"enabled", "Button", "enabled"},
+    {"silent", "Button", "silent"},
     {"animate", "Animator", "controller"},
     {"animate_speed", "Animator", "speed"},
     {"phase", "Animator", "phase"},
