@@ -288,8 +288,11 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
         EXPECT_TRUE(made) << blow;
         made.destroy();
     }
+    const size_t sounds = player.mixer.played.size();
     player.tap("btn_Fight");
     player.shot("attack", 1);
+    // The press clicks, and so does the blow when it lands.
+    EXPECT_EQ(std::count(player.mixer.played.begin() + sounds, player.mixer.played.end(), "clicksound"), 2);
     fight_and_return(player, "EventStaffel");
     EXPECT_EQ(player.text_of("user_eventstage"), "4");
     const Picture map_before = player.wait_for("background_image").get<Image>().picture;
@@ -339,6 +342,7 @@ TEST(Events, TheRelayFetchesItsCardsAndReportsAFailedDownload) {
         });
         player.wait_for(fails ? "Messagebox" : "btn_Fight");
         EXPECT_EQ(player.sees("btn_Fight"), !fails);
+        EXPECT_EQ(player.find("user_eventstage").text().empty(), fails);
     }
 }
 
