@@ -145,6 +145,7 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
     });
     player.tap("btn_ranking");
     player.shot("ranking");
+    EXPECT_FALSE(player.sees("img_Battledome"));
     EXPECT_FALSE(player.sees("Top_Highscore/dome_lock"));
     EXPECT_EQ(cell(player, "ranking_rows", 1)["txt_rank"].text(), "#2");
     EXPECT_EQ(player.text_of("own_line/txt_rank"), "#0");
@@ -154,6 +155,7 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
     player.tap("Top_Highscore");
     EXPECT_EQ(player.mixer.played.size(), sounds);
     player.tap("arenaHighscore/btn_close");
+    EXPECT_TRUE(player.sees("img_Battledome"));
 
     player.network.refuse("getArenaHighScore");
     player.tap("btn_ranking");
