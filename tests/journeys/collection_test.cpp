@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include "client/widgets/card_tile.h"
 #include "journeys/harness/player.h"
 #include "server/account/belongings.h"
@@ -224,6 +226,11 @@ TEST_F(Collection, OneFusionIsWaitedForAndAnotherBought) {
     drag_to_place(listed().front().unit_id, 1);
     player.shot("no-partner");
     EXPECT_TRUE(player.sees("NoCandidates"));
+    player.tap("CanvasFusionPlan/btn_close");
+    player.wait(0.65f);
+    EXPECT_TRUE(player.sees("CanvasFusionPlan"));
+    player.wait(0.1f);
+    EXPECT_FALSE(player.sees("CanvasFusionPlan"));
 }
 
 TEST_F(Collection, SpareCardsAreSoldAndThoseOfADeckAreNot) {
@@ -252,6 +259,40 @@ TEST_F(Collection, SpareCardsAreSoldAndThoseOfADeckAreNot) {
     EXPECT_EQ(player.text_of("playerCount"), "0 / 20");
     EXPECT_EQ(player.account().runes, runes);
     expect_balances_of_the_server();
+}
+
+TEST_F(Collection, ABulkSaleListsEachChosenRarityInTurnFromTheTop) {
+    for (const int card : {2, 5, 9, 13, 17, 21}) {
+        give(card, 1);
+    }
+    player.with_account().preferences.set_int("T_Sell", 0);
+    player.start_at("PlayerSell");
+    player.tap("_Tutorial/btn_next");
+    player.tap("_Tutorial/btn_check");
+    player.tap("Image_Rarity_2");
+    player.tap("Image_Rarity_1");
+    player.tap("btn_include");
+    const auto owned = cards().Dic_invenarPlayer;
+    player.tap("btn_Recycle");
+    player.tap("btn_yes");
+    player.wait(0.5f);
+
+    const auto sale = std::ranges::find(player.requests(), std::string("recycleUnits"), [](const auto& sent) {
+        return sent.endpoint;
+    });
+    ASSERT_NE(sale, player.requests().end());
+    const boost::json::value ids = boost::json::parse(sale->request.body.value());
+    // The weakest first within a rarity, the later of two equals first.
+    std::vector<std::tuple<int, int, int>> order;
+    for (const boost::json::value& entry : ids.as_array()) {
+        const int unit_id = static_cast<int>(entry.at("id").as_int64());
+        const CardFace face = CardFace::of(owned.at(unit_id));
+        order.emplace_back(-face.card().rarity, face.health, -face.unit_id);
+    }
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(std::get<0>(order.front()), -2);
+    EXPECT_EQ(std::get<0>(order.back()), -1);
+    EXPECT_TRUE(std::ranges::is_sorted(order));
 }
 
 } // namespace

@@ -90,7 +90,10 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     fight_and_return(player, "Arena");
     EXPECT_EQ(player.text_of("rank_name"), "Verdela");
     player.shot("switch", 1.1f);
+    EXPECT_EQ(player.text_of("event_end"), "");
     player.wait_until("the new planet", [] { return !user().Arena_upgrade; });
+    player.frame();
+    EXPECT_THAT(player.text_of("event_end"), StartsWith("END: "));
     EXPECT_EQ(player.text_of("rank_name"), "Pulvo");
     EXPECT_EQ(player.text_of("arenaPoints"), "10/90");
     EXPECT_EQ(user().User_arena_energy, 4);
@@ -107,6 +110,18 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     player.tap("Top_Highscore");
     EXPECT_FALSE(player.sees("Top_Highscore/Focus"));
     EXPECT_EQ(player.text_of("own_line/txt_score"), "30");
+}
+
+TEST(Arena, ThePlanetOfTheDomeFliesInAndTheDomeStandsFromTheNextVisitOn) {
+    Player player;
+    prepare(player, [](Account& account) { account.arena_rank = 17; });
+    player.start_at("Arena", [] { user().Arena_upgrade = true; });
+    player.wait_until("the new planet", [] { return !user().Arena_upgrade; });
+    EXPECT_TRUE(player.sees("planet_arena"));
+    EXPECT_FALSE(player.sees("img_Battledome"));
+    player.start_at("Arena");
+    player.wait_for("img_Battledome");
+    EXPECT_FALSE(player.sees("planet_arena"));
 }
 
 TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
@@ -126,15 +141,21 @@ TEST(Arena, TheDomeHasTwoRankingsAndARefusalLeavesThemAsTheyWere) {
         for (const char* name : {"Nebula", "Rookie77", "<b>Zugzwang</b>", "Cometa", "Orbiter", "Pawnstar"}) {
             reply.data.arenadata.arena_highscore.push_back({support::base64_encode(name), "1230"});
         }
+        reply.data.arenadata.arena_userrank = 0;
     });
     player.tap("btn_ranking");
     player.shot("ranking");
+    EXPECT_FALSE(player.sees("img_Battledome"));
     EXPECT_FALSE(player.sees("Top_Highscore/dome_lock"));
     EXPECT_EQ(cell(player, "ranking_rows", 1)["txt_rank"].text(), "#2");
+    EXPECT_EQ(player.text_of("own_line/txt_rank"), "#0");
+    const size_t sounds = player.mixer.played.size();
     player.tap("Top_Highscore_Event");
     EXPECT_TRUE(player.sees("nobody_yet"));
     player.tap("Top_Highscore");
+    EXPECT_EQ(player.mixer.played.size(), sounds);
     player.tap("arenaHighscore/btn_close");
+    EXPECT_TRUE(player.sees("img_Battledome"));
 
     player.network.refuse("getArenaHighScore");
     player.tap("btn_ranking");
@@ -271,8 +292,11 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
         EXPECT_TRUE(made) << blow;
         made.destroy();
     }
+    const size_t sounds = player.mixer.played.size();
     player.tap("btn_Fight");
     player.shot("attack", 1);
+    // The press clicks, and so does the blow when it lands.
+    EXPECT_EQ(std::count(player.mixer.played.begin() + sounds, player.mixer.played.end(), "clicksound"), 2);
     fight_and_return(player, "EventStaffel");
     EXPECT_EQ(player.text_of("user_eventstage"), "4");
     const Picture map_before = player.wait_for("background_image").get<Image>().picture;
@@ -322,6 +346,7 @@ TEST(Events, TheRelayFetchesItsCardsAndReportsAFailedDownload) {
         });
         player.wait_for(fails ? "Messagebox" : "btn_Fight");
         EXPECT_EQ(player.sees("btn_Fight"), !fails);
+        EXPECT_EQ(player.find("user_eventstage").text().empty(), fails);
     }
 }
 
@@ -348,8 +373,7 @@ TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
     for (const auto& [scene, request] : {std::pair("Arena", "getArenaTarget"),
                                          {"Event", "getEventStatus"},
                                          {"EventIdle", "getIdleEventStatus"},
-                                         {"EventStaffel", "getEventStaffelStatus"},
-                                         {"TaskMissions", "getMissionsStatus"}}) {
+                                         {"EventStaffel", "getEventStaffelStatus"}}) {
         Player player;
         prepare(player);
         player.network.refuse(request);
@@ -358,6 +382,19 @@ TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
         player.tap("btn_back");
         player.wait_for_scene("MainScreen");
     }
+}
+
+TEST(Tasks, ARefusedStatusIsReportedAndKeepsTheWallShutOverNoList) {
+    Player player;
+    prepare(player);
+    player.network.refuse("getMissionsStatus");
+    player.start_at_hub();
+    player.tap("btn_tasks");
+    player.wait_until("the tasks", [] { return world().scene_name() == "TaskMissions"; });
+    player.tap("Messagebox/btn_ok");
+    player.wait(2);
+    EXPECT_FALSE(scripts().get<Common_SceneSwitchWall>().is_open());
+    EXPECT_FALSE(cell(player, "tasks", 0));
 }
 
 TEST(Tasks, AFinishedOneIsCollectedOnceAndTheDailyOnesReturn) {
@@ -372,6 +409,10 @@ TEST(Tasks, AFinishedOneIsCollectedOnceAndTheDailyOnesReturn) {
     player.tap("btn_tasks");
     player.wait_for_scene("TaskMissions");
     player.shot();
+
+    const Object finished = player.find("taskFinishButton").parent();
+    EXPECT_TRUE(finished["taskSlider"].shown());
+    EXPECT_EQ(finished["taskState"].text(), "3/3");
 
     const int diamonds = user().Diamand;
     player.network.lose_reply("getMissionPrice");

@@ -126,11 +126,64 @@ TEST(Shop, RevealingAllInMidCardEndsQuietlyAndARefusalLeavesTheBoxAsItIs) {
     player.shot("ten", 4);
     EXPECT_EQ(player.mixer.played.size(), sounds);
 
+    player.tap("fastButton");
+    EXPECT_TRUE(player.sees("fastButton"));
+    EXPECT_TRUE(player.sees("PullAgain"));
+
     player.tap("btn_again");
     EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3252));
     player.tap("Messagebox/btn_ok");
     EXPECT_EQ(units_on_show(player), newest_units(player, 10));
+    EXPECT_FALSE(player.sees("PullAgain"));
+    EXPECT_FALSE(player.sees("fastButton"));
+    EXPECT_TRUE(player.sees("btn_leave"));
     EXPECT_EQ(player.account().diamonds, 400);
+}
+
+TEST(Shop, APackKeepsItsBeatWhateverItsCards) {
+    Player player;
+    with_money(player, 0, 800);
+    player.with_account([](server::Account& account) { account.card_cap = account.units.size() + 19; });
+    player.start_at("Laden");
+    // Seconds since the scene began, at which each thing was first seen.
+    double start = -1, box = -1, box_gone = -1, fast = -1, offer = -1;
+    std::vector<double> turned;
+    player.each_frame = [&] {
+        const double now = world().time.game;
+        if (world().scene_name() != "PlayerPull") {
+            return;
+        }
+        const auto first = [&](double& moment, bool seen) {
+            if (moment < 0 && seen) {
+                moment = now - start;
+            }
+        };
+        if (start < 0) {
+            start = now;
+        }
+        first(box, player.sees("BoxToOpen"));
+        first(box_gone, box >= 0 && !player.sees("BoxToOpen"));
+        first(fast, player.sees("fastButton"));
+        first(offer, player.sees("PullAgain"));
+        const size_t panels = player.find("BoxOpening").children().size();
+        const size_t backs = player.find_all("playercard_back").size();
+        while (turned.size() < panels - backs) {
+            turned.push_back(now - start);
+        }
+    };
+    buy(player, royal_pack);
+    player.wait_for("PullAgain", 40);
+    player.each_frame = {};
+
+    constexpr double frame = 1.0 / 30 + 1e-6;
+    EXPECT_NEAR(box, 1.2, frame);
+    EXPECT_NEAR(box_gone, 1.6, frame);
+    EXPECT_NEAR(fast, 1.6, frame);
+    ASSERT_EQ(turned.size(), 10u);
+    for (size_t card = 0; card < turned.size(); ++card) {
+        EXPECT_NEAR(turned[card], 1.8 + 1.7 * card, 2 * frame) << "card " << card;
+    }
+    EXPECT_NEAR(offer, 1.6 + 1.7 * 10, 2 * frame);
 }
 
 TEST(Shop, TheBulkPackFollowsTheGold) {
@@ -146,13 +199,14 @@ TEST(Shop, TheBulkPackFollowsTheGold) {
 
     player.tap("right");
     player.shot("gems");
-    player.tap("tab_coins");
+    player.tap("right");
     buy(player, stack_of_gold);
     player.shot("coins", 0.1f);
     buy(player, stack_of_gold + 1);
     expect_the_servers_balances(player);
 
-    player.tap("tab_packs");
+    player.tap("right");
+    player.tap("right");
     EXPECT_EQ(offer(player, bulk_pack)["txt_BoxPrice"].text(), "6000");
     player.tap(offer(player, bulk_pack)["btn_buy"]);
     EXPECT_THAT(player.text_of("BuyPlayerPack/txt_info"), HasSubstr(": 6."));
@@ -163,12 +217,47 @@ TEST(Shop, TheBulkPackFollowsTheGold) {
     player.shot("info");
 }
 
+TEST(Shop, TheTabStripShowsOnePageAtATime) {
+    Player player;
+    with_money(player, 0, 1000);
+    player.start_at("Laden");
+    const auto expect_tab = [&](const std::string& chosen) {
+        for (const auto& [tab, page] : {std::pair("Player", "TabPage_Player"),
+                                        {"Premium", "TabPage_PremiumCurrenzy"},
+                                        {"InventoryItems", "TabPage_InventoryItems"}}) {
+            EXPECT_EQ(player.sees(page), tab == chosen) << page;
+            EXPECT_EQ(player.sees(fmt::format("TapTitel_{}_big", tab)), tab == chosen) << tab;
+            EXPECT_EQ(player.sees(fmt::format("TapTitel_{}_small", tab)), tab != chosen) << tab;
+        }
+    };
+    expect_tab("Player");
+    const size_t clicks = player.mixer.played.size();
+    player.tap("TapTitel_Premium_small");
+    expect_tab("Premium");
+    EXPECT_EQ(player.mixer.played.size(), clicks);
+    player.shot("premium");
+    buy(player, stack_of_gold);
+    expect_the_servers_balances(player);
+    player.tap("TapTitel_InventoryItems_small");
+    expect_tab("InventoryItems");
+    EXPECT_TRUE(offer(player, premium_pass));
+    player.tap("TapTitel_Player_small");
+    expect_tab("Player");
+    EXPECT_EQ(player.text_of("pageName"), tr(16));
+
+    // An item bought on its own tab turns the offer pages to the items.
+    player.tap("TapTitel_InventoryItems_small");
+    buy(player, card_slots);
+    player.tap("TapTitel_Player_small");
+    EXPECT_EQ(player.text_of("pageName"), "Items");
+}
+
 TEST(Shop, ItemsTakeEffectAtOnce) {
     Player player;
     with_money(player, 0, 1000);
     player.start_at("Laden");
     player.tap("left");
-    EXPECT_EQ(player.text_of("pageName"), tr(1036));
+    EXPECT_EQ(player.text_of("pageName"), "Items");
     player.shot("items");
     player.tap(offer(player, premium_pass)["btn_info"]);
     player.shot("item-info");
@@ -239,6 +328,7 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     player.tap("btnActivate");
     player.wait_for("Spotlight");
     player.shot("spotlight", 0.8f);
+    EXPECT_EQ(user().ShopBoxopenAnimation, "pack_common");
     EXPECT_EQ(player.text_of("endval"), "100");
     player.shot("single");
     pull_again(player);
@@ -246,7 +336,9 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     EXPECT_EQ(player.account().items.at(golden_fragments), 100);
     player.tap("btn_back");
     player.wait_for_scene("Inventar");
-    EXPECT_EQ(item(player, golden_fragments)["txt_itemvalue"].text(), "100 / 1000");
+    const Object fragments = item(player, golden_fragments);
+    EXPECT_EQ(fragments["txt_itemvalue"].text(), "100");
+    EXPECT_EQ(fragments["txt_itemdesc"].text(), tr(content().items.at(golden_fragments).desc));
 }
 
 TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {

@@ -7,7 +7,8 @@ void open_box(const Reply& reply, std::string origin) {
     player.Box_opening_active = false;
     player.Box_player_save = reply->new_units;
     player.Box_opening_saveItem = reply->shopdata.item;
-    player.ShopBoxopenAnimation = content().shop.at(reply->shopdata.item).image;
+    // A pack bought in the shop opens in its own picture; one from the bag in the common one.
+    player.ShopBoxopenAnimation = origin == "Laden" ? content().shop.at(reply->shopdata.item).image : "pack_common";
     player.ShopBoxopenScene = std::move(origin);
     scenes().Jump_To_PlayerPull();
 }

@@ -11,17 +11,13 @@ public:
         itemId = stack.id;
         const tables::Item* item = content().items.find(stack.id);
         itemName.set_text(item ? tr(item->title) : "");
+        desc.set_text(item ? tr(item->desc) : "");
+        value.set_text(stack.value);
         icon.set_picture(item ? bundles().Load_ShopAsset(item->name) : Picture());
         Focus.set_active(selected);
-
-        const int takes = item ? item->takes : 1;
-        value.set_text(takes > 1 ? fmt::format("{} / {}", stack.value, takes) : std::to_string(stack.value));
-        progress->set_max(static_cast<float>(takes));
-        progress->set_value(static_cast<float>(stack.value));
     }
 
-    Object itemName, value, icon, Focus;
-    Ref<Slider> progress;
+    Object itemName, desc, value, icon, Focus;
     int itemId = 0;
 };
 
@@ -88,7 +84,7 @@ private:
     bool started_ = false;
 };
 
-ENGINE_COMPONENT(ItemsInventory_CellView, itemName, value, icon, Focus, progress);
+ENGINE_COMPONENT(ItemsInventory_CellView, itemName, desc, value, icon, Focus);
 ENGINE_COMPONENT(Inventar, ScrollerItems, Info, Advice, NoItems, Selected_Item_Name, Selected_Item_desc,
                  Selected_Item_img, btnActivate, set_ItemINFO, activate_item);
 

@@ -35,7 +35,7 @@ bool in_the_dome() {
 } // namespace
 
 void BattleDomeScore_CellView::SetData(const BattleDomeScore_ScrollerData& row) const {
-    txt_rank.set_text(row.rank > 0 ? fmt::format("#{}", row.rank) : "–");
+    txt_rank.set_text(fmt::format("#{}", row.rank));
     txt_name.set_text(row.username);
     txt_score.set_text(row.score);
     medal.set_active(row.rank > 0 && row.rank <= std::ssize(medal_colors));

@@ -36,7 +36,7 @@ public:
         CanvasFusionPlan.show();
     }
 
-    void f_fusionClose() const { CanvasFusionPlan.hide(); }
+    Routine f_fusionClose() { co_await close_plan(); }
 
     void f_fusionReset() {
         tile(1).hide();
@@ -44,7 +44,7 @@ public:
         show_plan();
     }
 
-    Routine start_fusion() const {
+    Routine start_fusion() {
         const std::vector<CardFace> pair = picks();
         const std::string link = fill(
             ApiLinks::StartFusion,
@@ -52,7 +52,7 @@ public:
         const Reply reply = co_await ask_server(link);
         if (accept(reply)) {
             play_sound("whoosh");
-            f_fusionClose();
+            co_await close_plan();
         }
     }
 
@@ -77,6 +77,24 @@ private:
 
     Object tile(int id) const { return CanvasFusionPlan[fmt::format("pnl_player{}", id)]; }
 
+    /// The window shrinks away; only after the whole closing time is it gone and its plan cleared.
+    Routine close_plan() {
+        if (std::exchange(closing_, true)) {
+            co_return;
+        }
+        const Object window = CanvasFusionPlan["Window"];
+        co_await tween(shrinking_time, [&window](float progress) {
+            window.set_alpha(1 - progress);
+            window.set_scale(Vec3(1 - 0.15f * progress));
+        });
+        co_await wait_seconds(closing_time - shrinking_time);
+        f_fusionReset();
+        CanvasFusionPlan.hide();
+        window.set_alpha(1);
+        window.set_scale(Vec3(1));
+        closing_ = false;
+    }
+
     std::vector<CardFace> picks() const {
         std::vector<CardFace> faces;
         for (const int id : {1, 2}) {
@@ -100,7 +118,10 @@ private:
         return support::format_countdown(std::chrono::minutes(minutes));
     }
 
+    static constexpr float closing_time = 0.7f, shrinking_time = 0.25f;
+
     int taskID = 0;
+    bool closing_ = false;
 };
 
 ENGINE_COMPONENT(Scroller_Inv_Controller, scroller, NoCandidates);

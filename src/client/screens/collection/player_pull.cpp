@@ -9,10 +9,14 @@ namespace {
 constexpr int epic = 3, legendary = 4;
 constexpr int cards_in_a_row = 5;
 constexpr Vec2 card_pitch(290, 410);
+/// The large blows of the explosions bundle; a turned card gets one of them at random.
+constexpr int large_blows = 35;
 
-// Seconds. The controllers "pack_open" and "pulled_card" keep to them.
-constexpr float charging_time = 1.2f, tearing_time = 0.4f, dealing_time = 0.5f;
-constexpr float half_turn_time = 0.2f, time_to_burst = 0.5f, admiring_time = 1, spotlight_time = 2;
+// Seconds; each card takes the last three together. The controllers "pack_open", "pulled_card" and
+// "spotlight" keep to them, and the cards are dealt out while the first one turns.
+constexpr float waiting_time = 1.2f, tearing_time = 0.4f;
+constexpr float half_turn_time = 0.2f, time_to_burst = 0.5f, admiring_time = 1;
+constexpr float dealing_time = half_turn_time;
 
 /// What one more pack of the same kind takes, and what the player has of that.
 struct Price {
@@ -58,8 +62,11 @@ const CardFace& face_of(const Object& panel) {
 /// Opens the pack that `open_box` has handed over, card by card.
 class PlayerPullHandler : public Component {
 public:
+    /// Turns every card at once; the button stays, and a second press does the same again.
     void openAllFast() {
         reveal_.stop();
+        deal_.stop();
+        spread_panels(1);
         explosion_normal_.destroy();
         Spotlight.hide();
         for (const Object& panel : BoxOpening.children()) {
@@ -73,13 +80,15 @@ public:
         open_card_details(face_of(card));
     }
 
+    /// Both the offer and the fast button go first; a refusal leaves them gone, with the cards and the way back.
     Routine buyAgainBox() {
+        PullAgain.hide();
+        fastButton.hide();
         const int id = user().Box_opening_saveItem;
         const std::string link = box_came_from_shop() ? fill(ApiLinks::BuyShopItem, {{"ItemId", id}})
                                                       : fill(ApiLinks::UseItem, {{"ItemID", id}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
-            PullAgain.hide();
+        if (accept(reply) && reply->shopdata.typ == "card") {
             open_box(reply, user().ShopBoxopenScene);
         }
     }
@@ -109,18 +118,17 @@ private:
     }
 
     Routine ShowPlayerBox() {
+        co_await wait_seconds(waiting_time);
         const Object pack = BoxToOpen["img_box"];
         pack.set_picture(bundles().Load_ShopAsset(user().ShopBoxopenAnimation));
         BoxToOpen.show();
-        co_await wait_seconds(charging_time);
         pack.get<Animator>().play(bundles().Load_ShopAssetAnim("pack_open"));
-        play_sound("pack_opening");
         co_await wait_seconds(tearing_time);
 
         BoxToOpen.hide();
         BoxBurst.show();
         make_panels();
-        co_await tween(dealing_time, [this](float progress) { spread_panels(progress); });
+        deal_ = run(tween(dealing_time, [this](float progress) { spread_panels(progress); }));
         fastButton.show();
         for (const Object& panel : BoxOpening.children()) {
             co_await reveal(panel);
@@ -131,7 +139,6 @@ private:
     /// The box as it was left for a card's detail.
     void LoadPlayerBox() {
         make_panels();
-        spread_panels(1);
         openAllFast();
     }
 
@@ -182,14 +189,13 @@ private:
         co_await wait_seconds(time_to_burst);
 
         explosion_normal_.destroy();
-        bundles().LoadExplosions(fmt::format("Explosion{}_0", card.rarity)).instantiate(panel);
+        bundles().LoadExplosions(fmt::format("Explosion{}_0", world().random_int(1, large_blows))).instantiate(panel);
         if (card.rarity >= legendary) {
             describe(Spotlight, card);
             Spotlight["Figure"].set_picture(bundles().player_body(card.id));
             Spotlight.show();
-            play_sound("level_up");
         }
-        co_await wait_seconds(Spotlight.active() ? spotlight_time : admiring_time);
+        co_await wait_seconds(admiring_time);
         Spotlight.hide();
     }
 
@@ -207,11 +213,10 @@ private:
         PullAgain["Image_cur_from"].set_picture(price.icon);
         PullAgain["Image_cur_to"].set_picture(price.icon);
         PullAgain.set_active(price.balance >= price.amount);
-        fastButton.hide();
         Finished.show();
     }
 
-    Running reveal_;
+    Running reveal_, deal_;
     Object explosion_normal_;
 };
 

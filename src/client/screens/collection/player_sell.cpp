@@ -47,11 +47,20 @@ public:
     /// Replaces the selection by the spare cards of the chosen rarities and kinds.
     void include_selected_rarity() {
         selection_.clear();
-        const bool anything_chosen = !sell_rarity.empty() || !sell_type.empty();
-        for (const CardFace& face : cards_) {
-            if (anything_chosen && !stands_in_a_deck(face.unit_id) &&
-                passes(sell_rarity, face.card().rarity) && passes(sell_type, face.kind)) {
-                selection_.push_back(face.unit_id);
+        // A walk down the list for each rarity in the order chosen, or else for each kind.
+        const auto take = [this](const auto& fits) {
+            for (const CardFace& face : cards_) {
+                if (!stands_in_a_deck(face.unit_id) && fits(face) && std::ranges::count(selection_, face.unit_id) == 0) {
+                    selection_.push_back(face.unit_id);
+                }
+            }
+        };
+        for (const int rarity : sell_rarity) {
+            take([&](const CardFace& face) { return face.card().rarity == rarity && passes(sell_type, face.kind); });
+        }
+        if (sell_rarity.empty()) {
+            for (const std::string& kind : sell_type) {
+                take([&](const CardFace& face) { return face.kind == kind; });
             }
         }
         sell_rarity.clear();

@@ -8,6 +8,8 @@ namespace client {
 namespace {
 
 constexpr int text_rank = 1907;
+/// Seconds between two looks for the end of the planet switch.
+constexpr float arrival_check_time = 0.3f;
 
 /// The player's planet and the next opponent.
 class Arena : public EventScreen {
@@ -57,21 +59,34 @@ private:
         user().ArenaRank = arena.arena_rank;
         show_points(arena);
         show_opponent(arena);
-        run(DashbordTimer(arena.arena_event_end));
         if (user().Arena_upgrade) {
             co_await switch_planet();
         }
+        run(DashbordTimer(arena.arena_event_end));
     }
 
+    /// The new planet flies in on the big planet's place; the dome itself only stands there from the next
+    /// visit on.
     Routine switch_planet() {
         co_await wait_until([&] { return sibling<Common_SceneSwitchWall>().is_open(); });
-        PlanetTo.set_picture(arena_planet(user().ArenaRank));
+        const int rank = user().ArenaRank;
+        const Picture planet = arena_planet(rank);
+        planet_arena_hud.set_picture(planet);
+        PlanetTo.set_picture(planet);
         PlanetSwitch.trigger("planetswitch");
         play_sound("level_up");
         waitforAnimationFinnished = false;
-        co_await wait_until([&] { return waitforAnimationFinnished; });
-        show_planet(user().ArenaRank);
+        while (!waitforAnimationFinnished) {
+            co_await wait_seconds(arrival_check_time);
+        }
+        planet_arena.set_picture(planet);
+        show_rank(rank);
         user().Arena_upgrade = false;
+    }
+
+    void show_rank(int rank) const {
+        rank_number.set_text(tr(text_rank, rank));
+        rank_name.set_text(content().arena.at(rank).world);
     }
 
     void show_planet(int rank) const {
@@ -81,8 +96,7 @@ private:
         }
         planet_arena.set_active(rank != rules::dome_rank);
         img_Battledome.set_active(rank == rules::dome_rank);
-        rank_number.set_text(tr(text_rank, rank));
-        rank_name.set_text(content().arena.at(rank).world);
+        show_rank(rank);
     }
 
     void show_points(const protocol::Arenadata& arena) const {

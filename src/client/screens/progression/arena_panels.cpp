@@ -48,8 +48,17 @@ public:
         arenaHighscore["Top_Highscore"]["dome_lock"].set_active(!in_the_dome());
         open(arenaHighscore, true);
         ranking().load_BattleDomeRanking();
+        // In the dome the rankings take its place.
+        if (in_the_dome()) {
+            BattleDome.hide();
+        }
     }
-    void f_hideHighscore() const { open(arenaHighscore, false); }
+    void f_hideHighscore() const {
+        open(arenaHighscore, false);
+        if (in_the_dome()) {
+            BattleDome.show();
+        }
+    }
 
     /// "Dome" or "Event".
     void f_switchHigscoreList(const std::string& typ) const {
@@ -59,7 +68,7 @@ public:
 
     void f_showArenaWebsite() const { game().open_page(in_own_language(website)); }
 
-    Object arenaInfo, arenaHighscore, Ufo_beams;
+    Object arenaInfo, arenaHighscore, Ufo_beams, BattleDome;
     /// The path of the information page on the game's site.
     std::string website;
 
@@ -83,7 +92,7 @@ private:
 
 ENGINE_COMPONENT(ArenaStage_CellView, planetname, planetrank, planetpic, lock, here);
 ENGINE_COMPONENT(ArenaStage_ScrollerController, scroller);
-ENGINE_COMPONENT(Arena_Buttons, arenaInfo, arenaHighscore, Ufo_beams, website, f_showArenaInfo,
+ENGINE_COMPONENT(Arena_Buttons, arenaInfo, arenaHighscore, Ufo_beams, BattleDome, website, f_showArenaInfo,
                  f_closeArenaInfo, f_showHighscore, f_hideHighscore, f_switchHigscoreList,
                  f_showArenaWebsite);
 

@@ -11,6 +11,12 @@ constexpr float attack_time = 0.8f;
 /// The blows of the explosions bundle that a relay fight picks from.
 constexpr int explosions = 35;
 
+/// The runtime bundle's click, or the built-in one before the first download.
+Sound click_sound() {
+    const Sound click = bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav");
+    return click ? click : world().assets.sound("pop");
+}
+
 /// The move that leads to each of a map's three places.
 const std::map<std::string, const char*> move_to_place{
     {"left", "Start"}, {"middle", "Left-Middle"}, {"right", "Middle-Right"}};
@@ -25,7 +31,7 @@ public:
         animate(player_from, bundles().LoadRuntimeAnimatorController_Att(user().Player_profil));
         co_await wait_seconds(attack_time);
         explode_at_opponent();
-        play_sound("pop");
+        play_sound(click_sound());
         player_from.hide();
         player_to.hide();
         scenes().Jump_To_Battle_Scene();
@@ -56,20 +62,21 @@ private:
             co_return;
         }
         const protocol::EventData& event = reply->eventdata;
+        const bool finished = event.event_stage == rules::relay_finish;
+        // Nothing of the status shows before both cards are on the device.
+        const int opponent = support::parse_int(event.event_player).value_or(0);
+        if (!finished && !co_await checkAssetBundles(opponent)) {
+            show_message(download_failure_text());
+            co_return;
+        }
         background_image.set_picture(bundles().Load_Planet(event.event_background));
         user_eventpoints.set_text(event.event_points);
         user_eventstage.set_text(event.event_stage);
         run(DashbordTimer(event.event_end));
-        if (event.event_stage == rules::relay_finish) {
+        if (finished) {
             set_end_Window();
-            co_return;
-        }
-        const int opponent = support::parse_int(event.event_player).value_or(0);
-        const bool ready = co_await checkAssetBundles(opponent);
-        if (ready) {
-            set_out(event, opponent);
         } else {
-            show_message(download_failure_text());
+            set_out(event, opponent);
         }
     }
 

@@ -14,8 +14,10 @@ struct Page {
     int title;
 };
 
+/// The title of the last page is no language text: it reads "Items" in every language.
+constexpr int items_title = 0;
 constexpr Page pages[] = {
-    {OfferType::Card, 16}, {OfferType::Gems, 35}, {OfferType::Coin, 36}, {OfferType::Item, 1036}};
+    {OfferType::Card, 16}, {OfferType::Gems, 35}, {OfferType::Coin, 36}, {OfferType::Item, items_title}};
 constexpr int count_pages = std::size(pages);
 constexpr size_t offers_between_shopkeepers = 3;
 
@@ -25,6 +27,24 @@ tables::Customer customer_for(const tables::Offer& offer) {
             .has_premium_pass = user().has_premium_pass(),
             .has_bought_it =
                 std::ranges::count(user().Shopstatistik, offer.id, &protocol::ShopStatistik::id) > 0};
+}
+
+/// The offers of these kinds that are made to the player now, in the table's order.
+std::vector<Laden_ScrollerData_Player> offers_of(std::initializer_list<OfferType> types) {
+    std::vector<Laden_ScrollerData_Player> offers;
+    for (const tables::Offer& offer : content().shop) {
+        const std::optional<tables::Terms> terms = terms_of(offer, customer_for(offer));
+        if (terms && std::ranges::count(types, offer.type) > 0) {
+            offers.push_back({&offer, *terms});
+        }
+    }
+    return offers;
+}
+
+/// A short list stands in the middle.
+void centre(RecyclingList& list, size_t count) {
+    const float needed = static_cast<float>(count) * (list.cell.size().x + list.gap.x) - list.gap.x;
+    list.padding = std::max((list.object().size().x - needed) / 2, 24.f);
 }
 
 /// How many cards, coins or items the offer holds.
@@ -68,11 +88,8 @@ void Laden_Scroller_PlayerCellView::SetData(const Laden_ScrollerData_Player& row
 
 void Laden_ScrollerController_Player::set_page(int index) {
     page_index_ = index;
-    pageName.set_text(tr(pages[index - 1].title));
-    int page = 0;
-    for (const Object& tab : Tabs.children()) {
-        tab["Focus"].set_active(++page == index);
-    }
+    const int title = pages[index - 1].title;
+    pageName.set_text(title == items_title ? "Items" : tr(title));
     reload_shop();
     scroller->scroll_to(0);
 }
@@ -83,23 +100,68 @@ void Laden_ScrollerController_Player::change_shopeItems(const std::string& direc
 }
 
 void Laden_ScrollerController_Player::reload_shop() {
-    std::vector<Laden_ScrollerData_Player> offers;
-    for (const tables::Offer& offer : content().shop) {
-        const std::optional<tables::Terms> terms = terms_of(offer, customer_for(offer));
-        if (terms && offer.type == pages[page_index_ - 1].type) {
-            offers.push_back({&offer, *terms});
-        }
-    }
-    // A short page stands in the middle, between the shopkeepers.
-    const float needed =
-        static_cast<float>(offers.size()) * (scroller->cell.size().x + scroller->gap.x) - scroller->gap.x;
-    scroller->padding = std::max((scroller->object().size().x - needed) / 2, 24.f);
+    std::vector<Laden_ScrollerData_Player> offers = offers_of({pages[page_index_ - 1].type});
+    // A short page stands between the shopkeepers.
+    centre(*scroller, offers.size());
     Shopkeepers.set_active(offers.size() <= offers_between_shopkeepers);
     show(std::move(offers));
+    fill_shelf(*premium_shelf, premium_rows_, {OfferType::Gems, OfferType::Coin});
+    fill_shelf(*item_shelf, item_rows_, {OfferType::Item});
 }
 
+void Laden_ScrollerController_Player::fill_shelf(RecyclingList& shelf, std::vector<Laden_ScrollerData_Player>& rows,
+                                                 std::initializer_list<OfferType> types) const {
+    rows = offers_of(types);
+    centre(shelf, rows.size());
+    shelf.reload({.count = static_cast<int>(rows.size()), .fill = [&rows](Object cell, int index) {
+                      cell.get<Laden_Scroller_PlayerCellView>().SetData(rows[index]);
+                  }});
+}
+
+/// The strip of three tabs under the offers. A press that lands first on a tab's small title chooses that tab:
+/// its big title and its page show, and the other two go back to their small titles.
+class Laden_TabHandler : public Component {
+public:
+    Object TabPage_Player_small, TabPage_Player_big, TabPage_Player;
+    Object TabPage_PremiumCurrenzy_small, TabPage_PremiumCurrenzy_big, TabPage_PremiumCurrenzy;
+    Object TabPage_InventoryItems_small, TabPage_InventoryItems_big, TabPage_InventoryItems;
+
+private:
+    void on_frame() override {
+        const engine::Pointer& pointer = world().input().pointer;
+        if (!pointer.pressed) {
+            return;
+        }
+        const std::vector<Object> hits = world().hit_test(pointer.position);
+        if (hits.empty() || hits.front().tag() != "ShopTab") {
+            return;
+        }
+        objectTouched_ = hits.front();
+        using Tab = std::tuple<Object, Object, Object>;
+        const std::array<Tab, 3> tabs{Tab(TabPage_Player_small, TabPage_Player_big, TabPage_Player),
+                                      Tab(TabPage_PremiumCurrenzy_small, TabPage_PremiumCurrenzy_big, TabPage_PremiumCurrenzy),
+                                      Tab(TabPage_InventoryItems_small, TabPage_InventoryItems_big, TabPage_InventoryItems)};
+        const auto chosen = std::ranges::find(tabs, objectTouched_.name(),
+                                              [](const auto& tab) { return std::get<0>(tab).name(); });
+        if (chosen == tabs.end()) {
+            return;
+        }
+        for (const auto& tab : tabs) {
+            const auto& [small, big, page] = tab;
+            small.set_active(&tab != &*chosen);
+            big.set_active(&tab == &*chosen);
+            page.set_active(&tab == &*chosen);
+        }
+    }
+
+    Object objectTouched_;
+};
+
 ENGINE_COMPONENT(Laden_Scroller_PlayerCellView);
-ENGINE_COMPONENT(Laden_ScrollerController_Player, scroller, pageName, Tabs, Shopkeepers, set_page,
-                 change_shopeItems);
+ENGINE_COMPONENT(Laden_ScrollerController_Player, scroller, pageName, Shopkeepers, premium_shelf, item_shelf,
+                 set_page, change_shopeItems);
+ENGINE_COMPONENT(Laden_TabHandler, TabPage_Player_small, TabPage_Player_big, TabPage_Player,
+                 TabPage_PremiumCurrenzy_small, TabPage_PremiumCurrenzy_big, TabPage_PremiumCurrenzy,
+                 TabPage_InventoryItems_small, TabPage_InventoryItems_big, TabPage_InventoryItems);
 
 } // namespace client

@@ -26,7 +26,7 @@ private:
     Laden_ScrollerData_Player row_;
 };
 
-/// The shop's four pages, with their tabs and arrows.
+/// The shop's four pages of offers, stepped through with the arrows, and the shelves of the other two tabs.
 class Laden_ScrollerController_Player
     : public ScrollerController<Laden_ScrollerData_Player, Laden_Scroller_PlayerCellView> {
 public:
@@ -34,15 +34,21 @@ public:
     void set_page(int index);
     /// One page on, or back for "left".
     void change_shopeItems(const std::string& direction);
-    /// Lists the page on show again, for the account as it is now.
+    /// Lists the page on show again, and both shelves, for the account as it is now.
     void reload_shop();
 
-    Object pageName, Tabs, Shopkeepers;
+    Object pageName, Shopkeepers;
+    /// The gems and coins, and the items, of the tabs beside the offer pages.
+    Ref<RecyclingList> premium_shelf, item_shelf;
 
 private:
     void on_start() override { set_page(1); }
 
+    void fill_shelf(RecyclingList& shelf, std::vector<Laden_ScrollerData_Player>& rows,
+                    std::initializer_list<tables::OfferType> types) const;
+
     int page_index_ = 1;
+    std::vector<Laden_ScrollerData_Player> premium_rows_, item_rows_;
 };
 
 } // namespace client

@@ -7,6 +7,7 @@ namespace client {
 namespace {
 
 constexpr Color short_of_money = Color::rgb(0xFF5D6C);
+constexpr int items_page = 4;
 
 /// The shop's two panels: the one that confirms a purchase, and the one that describes an offer.
 class Laden_BuyHandler : public Component {
@@ -41,7 +42,13 @@ public:
             open_box(reply, world().scene_name());
         } else {
             celebrate(chosen_.offer->image);
-            sibling<Laden_ScrollerController_Player>().reload_shop();
+            // An item leads the offer pages to the items; coins leave them where they are.
+            Laden_ScrollerController_Player& offers = sibling<Laden_ScrollerController_Player>();
+            if (reply->shopdata.typ == "item") {
+                offers.set_page(items_page);
+            } else {
+                offers.reload_shop();
+            }
         }
     }
 

@@ -25,9 +25,9 @@ public:
         taskState.set_text(fmt::format("{}/{}", task.state, task.value));
         taskSlider->set_max(task.value);
         taskSlider->set_value(task.state);
-        // A task that is done shows the button to collect it in place of its progress.
+        // A task that is done keeps its progress and gains the button to collect it; one collected has neither.
         const bool collectable = !task.check && task.state == task.value;
-        taskSlider->object().set_active(!task.check && !collectable);
+        taskSlider->object().set_active(!task.check);
         taskFinishButton.set_active(collectable);
         finished_rim.set_active(taskFinishButton.active());
         checkmark.set_active(task.check);
@@ -106,8 +106,10 @@ private:
     Routine getTaskMissionsStatus() {
         const std::string link = fill(ApiLinks::GetMissionsStatus);
         const Reply reply = co_await ask_server(link);
-        sibling<Common_SceneSwitchWall>().open_wall = true;
-        loadTask(reply, "daily");
+        // A refusal leaves the wall shut and the list unbuilt.
+        if (loadTask(reply, "daily")) {
+            sibling<Common_SceneSwitchWall>().open_wall = true;
+        }
     }
 
     Routine getMissionPrice(std::string link, std::string pageResult) {
