@@ -193,6 +193,24 @@ TEST(Loader, WithoutTheServersListItGoesOnAndARefusedProfileOffersARetry) {
     EXPECT_TRUE(player.device.quit_requested());
 }
 
+TEST(Loader, WithoutACleanListItPlaysWithWhatItHasAndItsMusicEndsWithTheTap) {
+    Player player;
+    player.with_account();
+    std::filesystem::remove(device_file(player, "AssetBundleVerions_Client.json"));
+    player.network.lose_reply("getCleanUpdateJson");
+    player.launch();
+    // The notice reads the same in every language.
+    EXPECT_THAT(player.text_of("LoadingPanel/Text"), ::testing::StartsWith("Loading"));
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(player.network.count("checkUpdates"), 0);
+    EXPECT_EQ(player.network.count("getUpdate"), 0);
+    player.tap("StartPANEL");
+    EXPECT_FALSE(background_music().playing());
+    player.wait_for_scene("MainScreen");
+    player.frame();
+    EXPECT_TRUE(background_music().playing());
+}
+
 TEST(Loader, EveryLessonHasItsPictureAndSizesReadWell) {
     Player player;
     player.load();
