@@ -60,7 +60,12 @@ TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
     EXPECT_FALSE(player.sees("_Tutorial"));
     EXPECT_EQ(player.preferences.get_int("T_Battle"), 1);
 
+    battle.tap_square({7, 5});
+    EXPECT_TRUE(player.sees("_EnemyInfo"));
+    // A first page puts the opposing piece's panel away.
     battle.tap_square({2, 5});
+    EXPECT_FALSE(player.sees("_EnemyInfo"));
+    EXPECT_TRUE(player.sees("_PlayerInfo"));
     player.shot("lesson-pawn");
     battle.tap_square({4, 5});
     player.shot("lesson-menu");
@@ -72,6 +77,15 @@ TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
     EXPECT_FALSE(has_read("Pawns"));
     battle.tap_square({2, 5});
     EXPECT_FALSE(player.sees("pnl_AttackMenue"));
+    EXPECT_THAT(battle.differences(), IsEmpty());
+    // Once a button of the menu is pressed, the vacated square no longer takes the move back.
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    player.tap("ATTACK_NORMAL");
+    EXPECT_FALSE(player.sees("pnl_player_marker"));
+    battle.tap_square({2, 5});
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+    player.tap("btn_return");
     EXPECT_THAT(battle.differences(), IsEmpty());
 
     while (!player.sees("anim_victory")) {
