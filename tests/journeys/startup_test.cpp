@@ -19,6 +19,11 @@ std::string message_after_creating(Player& player, const std::string& name) {
     return message;
 }
 
+long clicks(const Player& player) {
+    return std::ranges::count_if(player.mixer.played,
+                                 [](const std::string& sound) { return sound.find("clicksound") != std::string::npos; });
+}
+
 std::filesystem::path device_file(const Player& player, const std::string& path) {
     return player.folder.path() / "AssetData" / path;
 }
@@ -204,11 +209,22 @@ TEST(Loader, WithoutACleanListItPlaysWithWhatItHasAndItsMusicEndsWithTheTap) {
     player.wait_for("StartPANEL");
     EXPECT_EQ(player.network.count("checkUpdates"), 0);
     EXPECT_EQ(player.network.count("getUpdate"), 0);
+    // Buttons are silent until the profile has been loaded; the start tap clicks once of its own.
+    EXPECT_EQ(clicks(player), 0);
     player.tap("StartPANEL");
+    EXPECT_EQ(clicks(player), 1);
     EXPECT_FALSE(background_music().playing());
     player.wait_for_scene("MainScreen");
     player.frame();
     EXPECT_TRUE(background_music().playing());
+
+    // Now with the clean list, and its downloads.
+    player.launch();
+    player.tap("btn_needed");
+    player.wait_for("StartPANEL");
+    const long before = clicks(player);
+    player.tap("StartPANEL");
+    EXPECT_EQ(clicks(player), before + 1);
 }
 
 TEST(Loader, EveryLessonHasItsPictureAndSizesReadWell) {

@@ -184,6 +184,7 @@ void GameStart_Loading::give_up(const std::string& reason) {
 }
 
 void GameStart_Loading::start_game() {
+    play_sound(bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav"));
     // The hub brings its own music once it stands.
     background_music().stop();
     if (std::exchange(user().Tutorial_game_after_install, false)) {
