@@ -117,6 +117,28 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
     EXPECT_THAT(player.links.opened.at(0), EndsWith("/pages/tutorial/" + language()));
 }
 
+TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseHasNoTargets) {
+    Player player;
+    BattleDriver battle(player);
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        std::vector<protocol::CARDSkills>& skills = root.data.battledata.piece(13).CARD_Skills;
+        skills.at(0).SKILL_TYP = "bomb";
+        skills.at(1).SKILL_DIRECTION = "queen";
+    });
+    battle.resume(1, [](server::BattleRecord& record) {
+        const rules::Skill bomb{rules::SkillType::Bomb, rules::Kind::Queen, 10, 0};
+        record.player.soldiers[12].skills = {bomb, bomb, bomb};
+    });
+    // The reach icon is named after the direction as it is spelled.
+    player.expect_error("no asset \"queenW\"");
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    for (const auto& [button, open] : {std::pair{"ATTACK_1", false}, {"ATTACK_2", false}, {"ATTACK_3", true}}) {
+        EXPECT_EQ(player.find(button).get<Button>().enabled, open) << button;
+        EXPECT_EQ(player.sees(fmt::format("{}/{}_BLOCK", button, button)), !open) << button;
+    }
+}
+
 TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
     Player player;
     BattleDriver battle(player);
