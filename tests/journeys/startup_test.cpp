@@ -251,6 +251,13 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     player.shot();
     player.tap("status");
     EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/#fr"));
+    // A device of the test build is let in, but the maintenance screen tells it of the release.
+    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
+        root.service.game_version_test = std::exchange(root.service.game_version, "99.0");
+    });
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("nouvelle version"));
     player.server.set_maintenance(false);
 
     player.device.version = "0.0.1";
