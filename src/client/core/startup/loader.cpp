@@ -183,14 +183,17 @@ void GameStart_Loading::give_up(const std::string& reason) {
     LoadError.show();
 }
 
-void GameStart_Loading::start_game() {
+Routine GameStart_Loading::start_game() {
     play_sound(bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav"));
     // The hub brings its own music once it stands.
     background_music().stop();
     if (std::exchange(user().Tutorial_game_after_install, false)) {
         battle_load().save_missiondetails(first_battle, "normal");
         scenes().Jump_To_Battle_Scene();
-    } else if (battle_load().AktiveBattle) {
+        co_return;
+    }
+    co_await wait_seconds(0.1f);
+    if (battle_load().AktiveBattle) {
         scenes().Jump_To_Battle_Scene();
     } else {
         scenes().Jump_To_MainScreen_Scene();
