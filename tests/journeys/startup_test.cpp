@@ -276,6 +276,18 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     EXPECT_TRUE(player.device.quit_requested());
 }
 
+TEST(Gates, AReplyWithoutTheServersTimeIsTakenWithoutTheChecks) {
+    Player player;
+    player.with_account();
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.service.game_time.clear();
+        root.service.game_version = root.service.game_version_test = "0.0.1";
+    });
+    player.launch();
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(world().scene_name(), "GameStart_Loading");
+}
+
 TEST(Gates, ANewDayOnTheServerReloadsTheGameOnce) {
     Player player;
     player.start_at("Settings");
