@@ -52,8 +52,9 @@ bool waits_for_battle(size_t hint) {
     return hint == 0 || hint == 4 || hint == 7 || hint == 10 || hint >= 15;
 }
 
+/// A press that clicks: on an element whose own or parent's control exists, enabled or not.
 bool button_pressed() {
-    return world().pointer().pressed && world().controls().focused();
+    return world().pointer().pressed && control_of(top_target());
 }
 
 } // namespace
