@@ -46,6 +46,10 @@ TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
     player.shot("tutorial");
     player.tap("btn_next");
     player.tap("btn_next");
+    // The last page still offers "next"; only the press after it swaps in repeat and close.
+    EXPECT_FALSE(player.sees("btn_check"));
+    player.tap("btn_next");
+    EXPECT_EQ(player.text_of("info_page"), "3 / 3");
     player.tap("btn_check");
 
     player.shot("hint");
@@ -97,6 +101,11 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
         EXPECT_FALSE(player.sees("pnl_AttackMenue"));
     }
     battle.tap_square({8, 4});
+    // The help button puts the touched piece's panel away first.
+    player.tap("btn_help");
+    EXPECT_FALSE(player.sees("_EnemyInfo"));
+    player.tap("GameTutorialHelp/btn_close");
+    battle.tap_square({8, 4});
     player.tap("_EnemyInfo/pnl_Player_ATT_1_Info");
     EXPECT_THAT(player.text_of("txt_tutorial"), HasSubstr("77"));
     player.shot("skill-help");
@@ -106,6 +115,28 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
     player.shot("help");
     player.tap("btn_guide");
     EXPECT_THAT(player.links.opened.at(0), EndsWith("/pages/tutorial/" + language()));
+}
+
+TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseHasNoTargets) {
+    Player player;
+    BattleDriver battle(player);
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        std::vector<protocol::CARDSkills>& skills = root.data.battledata.piece(13).CARD_Skills;
+        skills.at(0).SKILL_TYP = "bomb";
+        skills.at(1).SKILL_DIRECTION = "queen";
+    });
+    battle.resume(1, [](server::BattleRecord& record) {
+        const rules::Skill bomb{rules::SkillType::Bomb, rules::Kind::Queen, 10, 0};
+        record.player.soldiers[12].skills = {bomb, bomb, bomb};
+    });
+    // The reach icon is named after the direction as it is spelled.
+    player.expect_error("no asset \"queenW\"");
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    for (const auto& [button, open] : {std::pair{"ATTACK_1", false}, {"ATTACK_2", false}, {"ATTACK_3", true}}) {
+        EXPECT_EQ(player.find(button).get<Button>().enabled, open) << button;
+        EXPECT_EQ(player.sees(fmt::format("{}/{}_BLOCK", button, button)), !open) << button;
+    }
 }
 
 TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
@@ -210,10 +241,17 @@ TEST(Battle, RefusalsAndFailedDownloadsAreShownAndGiveControlBack) {
     player.wait_for_scene("MainScreen");
 
     player.with_account([](server::Account& account) { account.energy.amount = 50; });
-    std::filesystem::remove(player.folder.path() / "AssetData/Player_Assets/player_1.bundle");
+    const auto card_bundle = player.folder.path() / "AssetData/Player_Assets/player_1.bundle";
+    const double mib = static_cast<double>(std::filesystem::file_size(card_bundle)) / (1 << 20);
+    std::filesystem::remove(card_bundle);
     player.network.lose_reply("getUpdate", 3);
+    player.device.storage_mb = 0;
     start();
+    // The warning gives the bundle's size as it is, and the download goes on behind it.
+    EXPECT_EQ(player.text_of("NoFreeSpace/txt_info_4"), fmt::format("{} MB", mib));
+    EXPECT_EQ(player.text_of("NoFreeSpace/txt_info_3"), "0 MB");
     EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(1102));
+    player.device.storage_mb = 10000;
 
     player.load();
     player.tap("StartPANEL");

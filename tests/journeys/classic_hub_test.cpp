@@ -27,7 +27,8 @@ TEST_F(ClassicHub, IsReachedThroughTheClassicTeamScreenAndLeadsBack) {
     shot("tutorial-1");
     tap("btn_next");
     shot("tutorial-2");
-    tap("btn_check");
+    tap("btn_next");
+    EXPECT_FALSE(sees("_Tutorial"));
 
     tap("btn_team");
     wait_for_scene("TeamEdit");

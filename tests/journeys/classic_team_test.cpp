@@ -430,8 +430,13 @@ TEST_F(ClassicTeam, TheFirstVisitExplainsTheScreen) {
     shot("tutorial-2");
     tap("btn_next");
     shot("tutorial-3");
-    tap("btn_check");
+    EXPECT_EQ(preferences.get_int("T_Team"), 0);
+    tap("btn_next");
+    EXPECT_FALSE(sees("_Tutorial"));
     EXPECT_EQ(preferences.get_int("T_Team"), 1);
+    // Its help starts the pages again from the first.
+    tap("btn_help");
+    EXPECT_EQ(text_of("info_page"), "1 / 3");
 }
 
 } // namespace

@@ -61,6 +61,7 @@ protected:
         player.shot(moment + "-1");
         player.tap("_Tutorial/btn_next");
         player.shot(moment + "-2");
+        player.tap("_Tutorial/btn_next");
         player.tap("_Tutorial/btn_check");
     }
 
@@ -192,6 +193,15 @@ TEST_F(Collection, OneFusionIsWaitedForAndAnotherBought) {
     player.tap("btn_fusion");
     player.wait_for_scene("Fusion");
     read_tutorial("tutorial");
+    // The help goes on where the pages were left: on the last one, with the repeat button.
+    player.tap("btn_help");
+    EXPECT_EQ(player.text_of("_Tutorial/info_page"), "2 / 2");
+    player.tap("_Tutorial/btn_repeat");
+    EXPECT_EQ(player.text_of("_Tutorial/info_page"), "1 / 2");
+    EXPECT_FALSE(player.sees("_Tutorial/btn_check"));
+    player.tap("_Tutorial/btn_next");
+    player.tap("_Tutorial/btn_next");
+    player.tap("_Tutorial/btn_check");
     player.shot("empty");
     for (const int slot : {1, 2}) {
         player.tap(fmt::format("btn_plan_{}", slot));

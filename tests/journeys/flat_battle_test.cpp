@@ -52,11 +52,20 @@ protected:
 TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
     player.with_account().preferences.set_int("T_Battle", 0);
     battle.start_mission(101, 1);
-    player.tap("btn_next");
-    player.tap("btn_next");
-    player.tap("btn_check");
+    // This scene's pages close with the press after the last one.
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(player.text_of("info_page"), fmt::format("{} / 3", page));
+        player.tap("btn_next");
+    }
+    EXPECT_FALSE(player.sees("_Tutorial"));
+    EXPECT_EQ(player.preferences.get_int("T_Battle"), 1);
 
+    battle.tap_square({7, 5});
+    EXPECT_TRUE(player.sees("_EnemyInfo"));
+    // A first page puts the opposing piece's panel away.
     battle.tap_square({2, 5});
+    EXPECT_FALSE(player.sees("_EnemyInfo"));
+    EXPECT_TRUE(player.sees("_PlayerInfo"));
     player.shot("lesson-pawn");
     battle.tap_square({4, 5});
     player.shot("lesson-menu");
@@ -68,6 +77,15 @@ TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
     EXPECT_FALSE(has_read("Pawns"));
     battle.tap_square({2, 5});
     EXPECT_FALSE(player.sees("pnl_AttackMenue"));
+    EXPECT_THAT(battle.differences(), IsEmpty());
+    // Once a button of the menu is pressed, the vacated square no longer takes the move back.
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    player.tap("ATTACK_NORMAL");
+    EXPECT_FALSE(player.sees("pnl_player_marker"));
+    battle.tap_square({2, 5});
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+    player.tap("btn_return");
     EXPECT_THAT(battle.differences(), IsEmpty());
 
     while (!player.sees("anim_victory")) {
@@ -101,8 +119,10 @@ TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {
             EXPECT_THAT(overflowing_texts(), IsEmpty()) << key;
             player.tap("btn_tutorial");
         }
-        player.frame();
-        EXPECT_TRUE(waiting.done() && has_read(key)) << key;
+        // The playback looks at the flag once a second.
+        EXPECT_TRUE(has_read(key)) << key;
+        player.wait(1);
+        EXPECT_TRUE(waiting.done()) << key;
     }
 }
 
@@ -146,6 +166,14 @@ TEST_F(FlatBattle, APunchIsToldHitByHitAndItsPageHoldsThePlayback) {
     player.shot("lesson-skill", 30);
     EXPECT_FALSE(battle.controller().awaits_player());
     EXPECT_FALSE(player.can_reach(player.find("pnl_2_2")));
+    // Three pages: the playback goes on only after the last.
+    for (int page = 1; page < 3; ++page) {
+        player.tap("btn_tutorial");
+        player.wait(2);
+        EXPECT_FALSE(battle.controller().awaits_player());
+        EXPECT_TRUE(player.sees("RightDialog/Badge"));
+    }
+    EXPECT_FALSE(has_read("Punch_PLAYER"));
     player.tap("btn_tutorial");
     battle.wait_for_turn();
     EXPECT_TRUE(has_read("Punch_PLAYER"));

@@ -75,6 +75,9 @@ TEST(Hub, TheBackKeyPausesAndOffersToQuit) {
     player.start_at_hub();
     player.press_key(Key::escape);
     player.shot("pause");
+    // The back key only pauses; the window's button ends the pause.
+    player.press_key(Key::escape);
+    EXPECT_TRUE(player.sees("PauseCanvas"));
     player.tap("btn_resume");
     EXPECT_TRUE(player.can_reach(player.find("btn_fight")));
 

@@ -21,7 +21,7 @@ TEST(HubWindows, ANewPlayerIsLedToTheStoryBeforeAnyCalendar) {
     player.with_account([](server::Account& account) { account.calendar = {}; });
     player.preferences.set_int("T_Homescreen", 0);
     player.start_at_hub();
-    for (const char* button : {"btn_next", "btn_next", "btn_check"}) {
+    for (const char* button : {"btn_next", "btn_next", "btn_next", "btn_check"}) {
         player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
         player.tap(button);
     }

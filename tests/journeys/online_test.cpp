@@ -78,8 +78,9 @@ TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
     player.wait_for("_Tutorial");
     for (const char* page : {"1", "2", "3"}) {
         player.shot(std::string("tutorial-") + page);
-        player.tap(*page == '3' ? "btn_check" : "btn_next");
+        player.tap("btn_next");
     }
+    player.tap("btn_check");
     player.shot("newcomer");
 
     player.network.refuse("searchOnlineMatch");

@@ -192,6 +192,7 @@ TEST(Arena, ExplainsItselfOnTheFirstVisit) {
         player.tap("btn_next");
     }
     player.shot("tutorial-3");
+    player.tap("btn_next");
     player.tap("btn_check");
 }
 

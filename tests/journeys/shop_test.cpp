@@ -282,8 +282,9 @@ TEST(Shop, ExplainsItselfAndListsTheCollectorsBox) {
     player.start_at("Laden", [&] { player.preferences.set_int("T_Laden", 0); });
     for (const std::string page : {"1", "2", "3"}) {
         player.shot("tutorial-" + page);
-        player.tap(page == "3" ? "btn_check" : "btn_next");
+        player.tap("btn_next");
     }
+    player.tap("btn_check");
     player.tap(offer(player, collectors_box)["btn_info"]);
     EXPECT_EQ(player.text_of("boxstatus_info"), "1 / 4");
     player.shot("box");

@@ -19,6 +19,11 @@ std::string message_after_creating(Player& player, const std::string& name) {
     return message;
 }
 
+long clicks(const Player& player) {
+    return std::ranges::count_if(player.mixer.played,
+                                 [](const std::string& sound) { return sound.find("clicksound") != std::string::npos; });
+}
+
 std::filesystem::path device_file(const Player& player, const std::string& path) {
     return player.folder.path() / "AssetData" / path;
 }
@@ -193,6 +198,35 @@ TEST(Loader, WithoutTheServersListItGoesOnAndARefusedProfileOffersARetry) {
     EXPECT_TRUE(player.device.quit_requested());
 }
 
+TEST(Loader, WithoutACleanListItPlaysWithWhatItHasAndItsMusicEndsWithTheTap) {
+    Player player;
+    player.with_account();
+    std::filesystem::remove(device_file(player, "AssetBundleVerions_Client.json"));
+    player.network.lose_reply("getCleanUpdateJson");
+    player.launch();
+    // The notice reads the same in every language.
+    EXPECT_THAT(player.text_of("LoadingPanel/Text"), ::testing::StartsWith("Loading"));
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(player.network.count("checkUpdates"), 0);
+    EXPECT_EQ(player.network.count("getUpdate"), 0);
+    // Buttons are silent until the profile has been loaded; the start tap clicks once of its own.
+    EXPECT_EQ(clicks(player), 0);
+    player.tap("StartPANEL");
+    EXPECT_EQ(clicks(player), 1);
+    EXPECT_FALSE(background_music().playing());
+    player.wait_for_scene("MainScreen");
+    player.frame();
+    EXPECT_TRUE(background_music().playing());
+
+    // Now with the clean list, and its downloads.
+    player.launch();
+    player.tap("btn_needed");
+    player.wait_for("StartPANEL");
+    const long before = clicks(player);
+    player.tap("StartPANEL");
+    EXPECT_EQ(clicks(player), before + 1);
+}
+
 TEST(Loader, EveryLessonHasItsPictureAndSizesReadWell) {
     Player player;
     player.load();
@@ -217,6 +251,13 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     player.shot();
     player.tap("status");
     EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/#fr"));
+    // A device of the test build is let in, but the maintenance screen tells it of the release.
+    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
+        root.service.game_version_test = std::exchange(root.service.game_version, "99.0");
+    });
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("nouvelle version"));
     player.server.set_maintenance(false);
 
     player.device.version = "0.0.1";
@@ -233,6 +274,18 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     EXPECT_THAT(player.links.opened.back(), HasSubstr("subject=Xarn%20Support%3A%20USER%20BAN"));
     player.tap("close");
     EXPECT_TRUE(player.device.quit_requested());
+}
+
+TEST(Gates, AReplyWithoutTheServersTimeIsTakenWithoutTheChecks) {
+    Player player;
+    player.with_account();
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.service.game_time.clear();
+        root.service.game_version = root.service.game_version_test = "0.0.1";
+    });
+    player.launch();
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(world().scene_name(), "GameStart_Loading");
 }
 
 TEST(Gates, ANewDayOnTheServerReloadsTheGameOnce) {

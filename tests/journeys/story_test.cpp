@@ -70,7 +70,7 @@ TEST(StoryMode, TheFirstChapterLeadsFromItsDialogueToTheSecond) {
     });
     player.preferences.set_int("T_Story", 0);
     player.start_at("StoryMissionen", [&] { player.preferences.set_int("Tavrinel3D_STEP", 1); });
-    for (const char* button : {"btn_next", "btn_next", "btn_check"}) {
+    for (const char* button : {"btn_next", "btn_next", "btn_next", "btn_check"}) {
         player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
         player.tap(button);
     }

@@ -265,8 +265,10 @@ TEST_F(TeamEditing, TheFirstVisitIsExplained) {
     for (int page = 1; page <= 3; ++page) {
         shot(fmt::format("tutorial-{}", page));
         if (page == 3) {
+            tap("btn_next");
             tap("btn_repeat");
             EXPECT_EQ(text_of("info_page"), "1 / 3");
+            tap("btn_next");
             tap("btn_next");
             tap("btn_next");
         }

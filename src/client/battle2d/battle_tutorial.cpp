@@ -19,19 +19,21 @@ std::string flag_of(const std::string& Typ) {
 
 } // namespace
 
-void BattleTutorial::explain(const Selection& selection) {
+bool BattleTutorial::explain(const Selection& selection) {
     std::string key;
     Subject subject;
     if (selection.has_square()) {
         key = selection.chosen_skill() ? "SKILLEINSATZ" : "SKILLWAHL";
     } else if (selection.has_piece()) {
         key = sibling<Battle_FieldPlayers>().piece(selection.turn().piece).CARD_TYPE;
-        subject.icon = key + "W";
+        subject = {key + "W", get_skillname_from_xml_for_skill(key)};
     }
-    if (key != pagetyp) {
-        hideBattleTutorial();
-        battleTutorial(key, subject);
+    if (key == pagetyp) {
+        return false;
     }
+    hideBattleTutorial();
+    battleTutorial(key, subject);
+    return pagetyp == key;
 }
 
 Routine BattleTutorial::explain_end(bool win) {
@@ -62,7 +64,10 @@ bool BattleTutorial::player_has_lost_a_piece() const {
 
 Routine BattleTutorial::WaitforTutorial(std::string Typ, Subject subject) {
     battleTutorial(Typ, subject);
-    co_await wait_until([&] { return pagetyp != Typ; });
+    // A page that is put away unread no longer holds the playback either.
+    while (game().preferences.get_int(flag_of(Typ)) == 0 && pagetyp == Typ) {
+        co_await wait_seconds(1);
+    }
 }
 
 void BattleTutorial::battleTutorial(const std::string& Typ, Subject subject) {
@@ -91,10 +96,9 @@ void BattleTutorial::show_page() {
     if (!page.text_pos.empty()) {
         textpos = page.text_pos;
     }
-    std::string text = support::replace_all(tr(page.text), "(X)", subject_.name);
-    if (!subject_.description.empty()) {
-        text += "\n\n" + subject_.description;
-    }
+    // Only the first page of a sequence about a skill, a passive or a kind names it and shows its icon.
+    const bool first = currentstep == 0 && !subject_.icon.empty();
+    const std::string text = first ? support::replace_all(tr(page.text), "(X)", subject_.name) : tr(page.text);
     const Object highlight = CanvasBattleTutorial["img_tutorial_square"];
     highlight.set_active(!page.square.empty());
     if (highlight.active()) {
@@ -103,13 +107,15 @@ void BattleTutorial::show_page() {
     for (const auto& [position, name] : boxes) {
         const Object box = CanvasBattleTutorial[name];
         box.set_active(position == textpos);
-        if (box.active()) {
-            show_illustration(box["img_tutorial_back"], page.background);
-            box["txt_tutorial_" + textpos].set_text(text);
-            box["Badge"].set_active(!subject_.icon.empty());
-            box["Skill_img"].set_picture(subject_.icon.empty() ? Picture()
-                                                               : bundles().SkillIconsLoad(subject_.icon));
-            box["btn_tutorial"]["Text"].set_text(tr(currentstep + 1 < pages.size() ? text_next : text_ok));
+        if (!box.active()) {
+            continue;
+        }
+        show_illustration(box["img_tutorial_back"], page.background);
+        box["txt_tutorial_" + textpos].set_text(text);
+        box["btn_tutorial"]["Text"].set_text(tr(currentstep + 1 < pages.size() ? text_next : text_ok));
+        if (const Object badge = box.find("Badge"); badge && currentstep == 0) {
+            badge.set_active(first);
+            badge["Skill_img"].set_picture(first ? bundles().SkillIconsLoad(subject_.icon) : Picture());
         }
     }
     CanvasBattleTutorial.show();

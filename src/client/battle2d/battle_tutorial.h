@@ -7,12 +7,13 @@ namespace client {
 /// The flat scene's first-time pages: the section "BATTLEINFO" of the tutorial table, each sequence once.
 class BattleTutorial : public BattleGuide {
 public:
-    /// What a sequence is about. Its name replaces "(X)" in the pages.
+    /// What a sequence is about: a skill, a passive or a kind. Its name replaces "(X)" on the first page,
+    /// which also shows the icon. Without an icon the sequence is about none of them.
     struct Subject {
         std::string icon, name, description;
     };
 
-    void explain(const Selection& selection) override;
+    bool explain(const Selection& selection) override;
     Routine explain_end(bool win) override;
     void hideBattleTutorial() override;
 

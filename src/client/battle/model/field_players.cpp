@@ -116,8 +116,9 @@ void Battle_FieldPlayers::fell(PieceId id) {
 void Battle_FieldPlayers::apply(const rules::HitStep& step, PieceId attacker, PieceId defender) {
     using enum rules::HitStep::Type;
     if (step.type == Damage || step.type == Leech || step.type == Recoil) {
-        int& health = edit(step.type == Damage ? defender : attacker).CARD_HEALTH;
-        health = std::max(health + step.change, 0);
+        // Not limited: a health below 0 reads as a negative number, in red, until the reply's own values
+        // come back after the playback.
+        edit(step.type == Damage ? defender : attacker).CARD_HEALTH += step.change;
     } else if (step.type == Rage) {
         edit(attacker).CARD_ATTACK += step.change;
     }

@@ -4,6 +4,15 @@
 
 namespace client {
 
+namespace {
+
+template <typename Enum>
+std::optional<Enum> exactly(std::optional<Enum> parsed, std::string_view name) {
+    return parsed && rules::name_of(*parsed) == name ? parsed : std::nullopt;
+}
+
+} // namespace
+
 void Selection::choose_piece(PieceId id) {
     turn_ = {.piece = id};
     skills_.clear();
@@ -24,8 +33,9 @@ bool Selection::choose_square(Square square) {
     for (const protocol::CARDSkills& skill : piece.CARD_Skills | std::views::take(3)) {
         SkillOption& option = skills_.emplace_back(skill);
         option.useable = piece.CARD_ENERGY >= skill.SKILL_ENERGY && grid.at(square) == rules::no_piece;
-        const auto type = rules::parse_skill(skill.SKILL_TYP);
-        const auto direction = rules::parse_kind(skill.SKILL_DIRECTION);
+        // The reply's names count only as they are spelled: "bow" reaches nothing.
+        const auto type = exactly(rules::parse_skill(skill.SKILL_TYP), skill.SKILL_TYP);
+        const auto direction = exactly(rules::parse_kind(skill.SKILL_DIRECTION), skill.SKILL_DIRECTION);
         if (type && direction) {
             option.reach = rules::F_CalculatePossibleSkillMoves(grid, square, *direction, *type, turn_.piece);
         }

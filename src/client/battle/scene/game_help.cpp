@@ -1,5 +1,6 @@
 #include "client/battle/scene/game_help.h"
 
+#include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
 #include "client/widgets/card_tile.h"
 
@@ -12,6 +13,7 @@ constexpr int text_its_reach = 1215;
 } // namespace
 
 void GameHelp::show_tutorial_game() {
+    sibling<Tavrinel_MoveHandler>().hide_info_panels();
     turn_page(0);
 }
 
@@ -20,8 +22,10 @@ void GameHelp::switchTutorial(std::string type) {
         game().open_page("/pages/tutorial/" + language());
         return;
     }
-    on_skills_ = type == "skill";
-    turn_page(0);
+    if (type == "game" || type == "skill") {
+        on_skills_ = type == "skill";
+        turn_page(0);
+    }
 }
 
 void GameHelp::turn_page(int step) {

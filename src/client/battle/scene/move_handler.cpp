@@ -49,8 +49,7 @@ void Tavrinel_MoveHandler::touch_field(Object square) {
 void Tavrinel_MoveHandler::button_field_action(Square square) {
     const Tavrinel_GameStart& controller = sibling<Tavrinel_GameStart>();
     const PieceId id = board().ChessFieldData().at(square);
-    if (marker_cancels && selection_->has_square() && !selection_->chosen_skill() &&
-        id == selection_->turn().piece) {
+    if (marker_cancels && selection_->has_square() && !menu_touched_ && id == selection_->turn().piece) {
         F_set_returnAttackPanel();
     } else if (selection_->has_square()) {
         selection_->choose_target(square);
@@ -67,14 +66,26 @@ void Tavrinel_MoveHandler::button_field_action(Square square) {
     show_selection();
 }
 
-void Tavrinel_MoveHandler::show_selection() const {
-    sibling<FlatBoard>().show(*selection_);
+void Tavrinel_MoveHandler::show_selection() {
+    menu_touched_ &= selection_->has_square();
+    const FlatBoard& board_marks = sibling<FlatBoard>();
+    board_marks.show(*selection_);
+    if (marker_cancels && menu_touched_) {
+        // Once a button of the menu has been pressed, the marker of the vacated square is gone, and a tap
+        // there takes nothing back.
+        board_marks.pnl_player_marker.hide();
+    }
     pnl_AttackMenue.set_active(selection_->has_square());
     if (selection_->has_square()) {
         F_set_aktive_Touched_AttackMenue();
     }
-    if (const auto guide = object().find_component<BattleGuide>()) {
-        guide->explain(*selection_);
+    const auto guide = object().find_component<BattleGuide>();
+    if (guide && guide->explain(*selection_)) {
+        // The page has the room of the opposing piece's panel, and of both while a skill is aimed.
+        _EnemyInfo->object().hide();
+        if (selection_->chosen_skill()) {
+            _PlayerInfo->object().hide();
+        }
     }
 }
 
@@ -96,11 +107,13 @@ void Tavrinel_MoveHandler::F_set_aktive_Touched_AttackMenue() const {
 }
 
 void Tavrinel_MoveHandler::F_set_skillAttack(int id) {
+    menu_touched_ = true;
     selection_->choose_skill(id - 1);
     show_selection();
 }
 
 void Tavrinel_MoveHandler::F_set_normalAttackPanel() {
+    menu_touched_ = true;
     selection_->choose_no_skill();
     show_selection();
 }
@@ -129,6 +142,11 @@ void Tavrinel_MoveHandler::play_step(std::string FigureSwitchTyp) {
     const rules::Turn turn = selection_->turn();
     F_set_returnAttackPanel();
     sibling<Tavrinel_GameStart>().m_battleTurn(turn, FigureSwitchTyp);
+}
+
+void Tavrinel_MoveHandler::hide_info_panels() const {
+    _EnemyInfo->object().hide();
+    _PlayerInfo->object().hide();
 }
 
 void Tavrinel_MoveHandler::F_hide_PlayerInfo(Object panel) {

@@ -22,6 +22,8 @@ public:
 
     /// The close button of an info panel.
     void F_hide_PlayerInfo(Object panel);
+    /// Hides both info panels and leaves the selection as it is.
+    void hide_info_panels() const;
 
     Ref<Battle_PlayerInfo> _PlayerInfo, _EnemyInfo;
     Object pnl_AttackMenue, PawnSwitchPanel;
@@ -32,12 +34,14 @@ private:
     void on_create() override { selection_.emplace(board()); }
 
     void button_field_action(Square square);
-    void show_selection() const;
+    void show_selection();
     void F_set_aktive_Touched_AttackMenue() const;
     Ref<Battle_PlayerInfo> info_panel(PieceId id) const;
     const Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
 
     std::optional<Selection> selection_;
+    /// A button of the attack menu has been pressed since the square was chosen.
+    bool menu_touched_ = false;
 };
 
 } // namespace client

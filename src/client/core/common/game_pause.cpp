@@ -15,7 +15,7 @@ public:
 private:
     void on_frame() override {
         if (world().key_pressed(Key::escape)) {
-            PauseCanvas.set_active(!PauseCanvas.active());
+            PauseCanvas.show();
         }
     }
 

@@ -25,9 +25,10 @@ private:
 /// Clicks whenever a control is pressed, enabled or not, unless the scene made it silent.
 class Common_ButtonClickSound : public Component {
     void on_start() override {
-        // Before the first download there is only the built-in sound.
-        click_ = bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav");
-        click_ = click_ ? click_ : world().assets.sound("pop");
+        // Silent until the profile has been loaded once, which opens the bundle.
+        if (const Bundle runtime = bundles().kept("runtime_assets")) {
+            click_ = runtime.sound("clicksound.wav");
+        }
     }
 
     void on_frame() override {

@@ -60,7 +60,10 @@ void Common_SceneSwitchWall::on_start() {
 Routine Common_SceneSwitchWall::wait_for_open() {
     if (switchWall.active()) {
         co_await wait_seconds(world().scene_name() == "StoryMissionen" ? 0.5f : 0);
-        co_await wait_until([&] { return open_wall; });
+        // A scene that opens the wall itself is looked at twice a second.
+        while (!open_wall) {
+            co_await wait_seconds(0.5f);
+        }
         switchWall.trigger("open");
         co_await wait_seconds(wall_opening_time);
         switchWall.set_target(false);

@@ -19,6 +19,9 @@ struct Flags {
     std::string_view scene, first_visit, steps;
 };
 
+/// The older screens, whose pages close themselves after the last one and offer no repeat.
+constexpr std::string_view dialog_scenes[] = {"Tavrinel", "TeamEdit", "HomeScreen"};
+
 constexpr Flags flags_by_scene[] = {
     {"MainScreen", "T_Homescreen", "MainScreen_STEP"},
     {"StoryMissionen", "T_Story", "StoryMissionen_STEP_1"},
@@ -49,8 +52,9 @@ bool waits_for_battle(size_t hint) {
     return hint == 0 || hint == 4 || hint == 7 || hint == 10 || hint >= 15;
 }
 
+/// A press that clicks: on an element whose own or parent's control exists, enabled or not.
 bool button_pressed() {
-    return world().pointer().pressed && world().controls().focused();
+    return world().pointer().pressed && control_of(top_target());
 }
 
 } // namespace
@@ -72,12 +76,20 @@ const tables::TutorialPages& Common_Tutorial::pages() const {
     return content().tutorial.pages(world().scene_name());
 }
 
+bool Common_Tutorial::is_dialog() const {
+    return std::ranges::find(dialog_scenes, world().scene_name()) != std::end(dialog_scenes);
+}
+
 void Common_Tutorial::check_for_tutorial() {
     const Flags flags = flags_of(world().scene_name());
     const bool in_battle = flags.first_visit == "T_Battle";
-    if (still_due(flags.first_visit) && !pages().empty()) {
-        if (!in_battle) {
-            show_Fusion_Tutorial();
+    if (still_due(flags.first_visit)) {
+        // The battle shows its first page once its board stands.
+        next_button();
+        if (in_battle) {
+            next_battle_step = true;
+        } else {
+            _Tutorial.show();
         }
     } else if (still_due(flags.steps) && hints_.done() && !(in_battle && user().finished(first_battle))) {
         hints_ = run(show_hints(std::string(flags.steps)));
@@ -85,44 +97,65 @@ void Common_Tutorial::check_for_tutorial() {
 }
 
 void Common_Tutorial::show_Fusion_Tutorial() {
-    if (!pages().empty()) {
-        repeat_button();
-        _Tutorial.show();
+    if (is_dialog()) {
+        // The older screens' help starts their pages again.
+        counter = 0;
     }
+    // Elsewhere the help goes on where the pages were left: after they were all read, the last one
+    // and the repeat button.
+    next_button();
+    _Tutorial.show();
 }
 
 void Common_Tutorial::show_Tavrinel3D_Tutorial() {
     if (still_due(first_visit_flag(world().scene_name()))) {
-        show_Fusion_Tutorial();
+        _Tutorial.show();
     }
 }
 
 void Common_Tutorial::next_button() {
-    counter = std::min(counter + 1, pages().size() - 1);
-    show_page();
+    if (counter_views != 0 && counter == counter_views) {
+        if (is_dialog()) {
+            // The older screens' pages close with the press after the last one.
+            _Tutorial.hide();
+            store_first_visit();
+        } else {
+            _Tutorial["pnl_repeat"].show();
+            _Tutorial["pnl_next"].hide();
+        }
+    }
+    const tables::TutorialPages& all = pages();
+    if (all.empty()) {
+        return;
+    }
+    counter_views = all.size();
+    if (counter < all.size()) {
+        const tables::TutorialPage& page = all[counter];
+        show_illustration(_Tutorial["info_img"], page.background);
+        _Tutorial["info_text"].set_text(tr(page.text));
+        _Tutorial["info_page"].set_text(fmt::format("{} / {}", counter + 1, all.size()));
+        ++counter;
+    }
 }
 
 void Common_Tutorial::repeat_button() {
+    counter_views = 0;
     counter = 0;
-    show_page();
+    _Tutorial["pnl_repeat"].hide();
+    _Tutorial["pnl_next"].show();
+    next_button();
 }
 
 void Common_Tutorial::check_button() {
     _Tutorial.hide();
-    if (const std::string flag = first_visit_flag(world().scene_name()); !flag.empty()) {
-        game().preferences.set_int(flag, 1);
-    }
+    store_first_visit();
     check_for_tutorial();
 }
 
-void Common_Tutorial::show_page() {
-    const tables::TutorialPage& page = pages().at(counter);
-    const bool last = counter + 1 == pages().size();
-    show_illustration(_Tutorial["info_img"], page.background);
-    _Tutorial["info_text"].set_text(tr(page.text));
-    _Tutorial["info_page"].set_text(fmt::format("{} / {}", counter + 1, pages().size()));
-    _Tutorial["pnl_next"].set_active(!last);
-    _Tutorial["pnl_repeat"].set_active(last);
+void Common_Tutorial::store_first_visit() {
+    if (const std::string flag = first_visit_flag(world().scene_name()); !flag.empty()) {
+        game().preferences.set_int(flag, 1);
+    }
 }
 
 Routine Common_Tutorial::show_hints(std::string step_story_info) {

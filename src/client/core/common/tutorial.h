@@ -13,7 +13,7 @@ public:
     void repeat_button();
     void check_button();
 
-    /// For a help button: the scene's pages again.
+    /// For a help button: the older screens' pages from the first; elsewhere where they were left.
     void show_Fusion_Tutorial();
     /// The battle calls it when its board is ready. It shows the pages only at the first visit.
     void show_Tavrinel3D_Tutorial();
@@ -26,11 +26,13 @@ private:
     void on_start() override;
 
     void check_for_tutorial();
-    void show_page();
+    bool is_dialog() const;
+    void store_first_visit();
     Routine show_hints(std::string step_story_info);
     const tables::TutorialPages& pages() const;
 
-    size_t counter = 0;
+    /// The number of pages last shown, 0 before the first, and the index of the next one.
+    size_t counter_views = 0, counter = 0;
     Running hints_;
 };
 

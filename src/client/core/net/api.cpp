@@ -61,6 +61,11 @@ Task<Reply> Api::ApiRequest(Request request) {
 
 bool Api::receive(const Reply& reply) {
     last_reply_ = reply;
+    // A reply without a readable server time is taken as it is, without the checks that follow.
+    if (!support::parse_date_time(reply.root().service.game_time)) {
+        support::log::warning("Fehler bei der WebResponse Umwandlung in ein Objekt");
+        return true;
+    }
     // An online match cannot be resumed, so the new day waits until it is over.
     const bool in_match = battle_load().online() && world().scene_name() == game().options.battle_scene;
     const char* scene =

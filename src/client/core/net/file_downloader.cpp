@@ -23,20 +23,38 @@ std::string download_failure_text() {
     return tr(text_download_failed);
 }
 
-bool warn_of_low_storage(std::int64_t bytes) {
-    const std::int64_t free = game().device.free_storage_mb();
-    if ((bytes >> 20) <= free && free > 0) {
+namespace {
+
+void show_storage_warning(const std::string& needed) {
+    const Object panel = nearest_object(scripts(), "Overlays/NoFreeSpace");
+    panel["txt_info_3"].set_text(fmt::format("{} MB", game().device.free_storage_mb()));
+    panel["txt_info_4"].set_text(needed + " MB");
+    panel.show();
+}
+
+/// A bundle's own warning gives its size in MiB as it is, fraction and all: "2.25 MB".
+bool warn_of_low_storage_for(const ListedBundle& bundle) {
+    const double mib = static_cast<double>(bundle.size) / 1024 / 1024;
+    if (mib <= static_cast<double>(game().device.free_storage_mb())) {
         return false;
     }
-    warn_of_full_storage(bytes);
+    show_storage_warning(fmt::format("{}", mib));
+    return true;
+}
+
+} // namespace
+
+bool warn_of_low_storage(std::int64_t bytes) {
+    const std::int64_t whole_mib = bytes >> 20;
+    if (whole_mib <= game().device.free_storage_mb()) {
+        return false;
+    }
+    show_storage_warning(std::to_string(whole_mib));
     return true;
 }
 
 void warn_of_full_storage(std::int64_t bytes) {
-    const Object panel = nearest_object(scripts(), "Overlays/NoFreeSpace");
-    panel["txt_info_3"].set_text(fmt::format("{} MB", game().device.free_storage_mb()));
-    panel["txt_info_4"].set_text(fmt::format("{} MB", std::max<std::int64_t>(bytes >> 20, 1)));
-    panel.show();
+    show_storage_warning(std::to_string(std::max<std::int64_t>(bytes >> 20, 1)));
 }
 
 void GameFileDownloader::on_late_frame() {
@@ -63,7 +81,7 @@ Task<bool> GameFileDownloader::bring_up_to_date(std::string name) {
     if (!bundle || !lists.is_needed(*bundle)) {
         co_return bool(bundles().LoadAssetBundle(name));
     }
-    if (warn_of_low_storage(bundle->size)) {
+    if (warn_of_low_storage_for(*bundle)) {
         co_await wait_seconds(1);
     }
     for (int attempt = 1;; ++attempt) {

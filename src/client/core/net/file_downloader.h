@@ -26,7 +26,8 @@ GameFileDownloader& downloader();
 /// What to tell the player when one of them has failed.
 std::string download_failure_text();
 
-/// Shows the scene's storage warning when `bytes` will not fit, and says whether it did.
+/// Shows the scene's storage warning when the whole MiB of `bytes` are more than the free storage, and says
+/// whether it did.
 bool warn_of_low_storage(std::int64_t bytes);
 /// Shows it in any case, after the device has refused to save that many bytes.
 void warn_of_full_storage(std::int64_t bytes);

@@ -1,5 +1,6 @@
 #include "client/core/common/support_mail.h"
 #include "client/core/screen.h"
+#include "platform/device.h"
 
 namespace client {
 
@@ -17,7 +18,9 @@ public:
 
 private:
     void on_start() override {
-        const bool outdated = !version_is_accepted(Api::GetInstance().getObject().root().service);
+        // The test build's version lets a device in, but here only the release counts.
+        const bool outdated =
+            game().device.app_version() != Api::GetInstance().getObject().root().service.game_version;
         desc.set_text(tr(outdated ? text_update : text_maintenance));
     }
 };

@@ -17,7 +17,6 @@ constexpr std::int64_t small_download = 5 << 20;
 constexpr int download_passes = 3;
 constexpr int first_battle = 101;
 
-constexpr int text_loading = 1159;
 /// How much of the content tables each frame reads, in the measure of `tables::TableLoader`.
 constexpr std::size_t table_bytes_per_frame = 128 << 10;
 
@@ -49,9 +48,14 @@ Routine GameStart_Loading::UpdateCheckProzess() {
     BundleLists lists;
     if (!lists.has_device_list()) {
         const std::optional<std::string> clean_list = co_await fetch_list(fill(ApiLinks::GetCleanUpdateJson));
-        if (clean_list) {
-            lists.store_device_list(*clean_list);
+        if (!clean_list) {
+            // Without a list of its own the device has nothing to compare: it plays with what it has, and
+            // the next start asks again.
+            user().CompleteDownloadGame = false;
+            co_await InitUser();
+            co_return;
         }
+        lists.store_device_list(*clean_list);
     }
     const std::optional<std::string> server_list = co_await fetch_list(fill(ApiLinks::CheckUpdates));
     // Without the list, or room for it, the game goes on with the bundles that it has.
@@ -179,11 +183,17 @@ void GameStart_Loading::give_up(const std::string& reason) {
     LoadError.show();
 }
 
-void GameStart_Loading::start_game() {
+Routine GameStart_Loading::start_game() {
+    play_sound(bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav"));
+    // The hub brings its own music once it stands.
+    background_music().stop();
     if (std::exchange(user().Tutorial_game_after_install, false)) {
         battle_load().save_missiondetails(first_battle, "normal");
         scenes().Jump_To_Battle_Scene();
-    } else if (battle_load().AktiveBattle) {
+        co_return;
+    }
+    co_await wait_seconds(0.1f);
+    if (battle_load().AktiveBattle) {
         scenes().Jump_To_Battle_Scene();
     } else {
         scenes().Jump_To_MainScreen_Scene();
@@ -192,7 +202,7 @@ void GameStart_Loading::start_game() {
 
 Routine GameStart_Loading::LoadingTimer() {
     for (int points = 0;; points = (points + 1) % 4) {
-        LoadingPanel["Text"].set_text(tr(text_loading) + std::string(points, '.'));
+        LoadingPanel["Text"].set_text("Loading" + std::string(points, '.'));
         co_await wait_seconds(0.5f);
     }
 }

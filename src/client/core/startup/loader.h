@@ -14,7 +14,7 @@ public:
     Routine startDownloadComplete() { return startUpdateProzess(missing_); }
     void stopUpdateAndQuit() const { game().quit(); }
 
-    void start_game();
+    Routine start_game();
 
     Object StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError;
     Object downloadProcessInfoWindow, status_all, status_val, status_file;

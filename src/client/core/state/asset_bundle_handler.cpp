@@ -55,6 +55,11 @@ Bundle AssetBundleHandler::LoadAssetBundle(const std::string& name) {
     return slot;
 }
 
+Bundle AssetBundleHandler::kept(const std::string& name) const {
+    const auto found = kept_.find(name);
+    return found == kept_.end() ? Bundle() : found->second;
+}
+
 void AssetBundleHandler::release(const std::string& name) {
     kept_.erase(name);
     if (myLoadedAssetbundle.name() == name) {

@@ -14,6 +14,8 @@ public:
     Bundle LoadAssetBundle(const std::string& name);
     /// Closes a bundle; what was taken from it stays valid.
     void release(const std::string& name);
+    /// One of the four kept bundles, if it has been opened already; it is not opened for this.
+    Bundle kept(const std::string& name) const;
 
     // Cards. All but the first two need the card's own bundle: `GameFileDownloader::download_Player`.
     Picture Load_Players_Front(int card_id);

@@ -55,6 +55,8 @@ void GameStart_UserInit::initUserprofil(const Reply& reply) {
     MissionTasks = reply->mission_tasks;
     battle_load().AktiveBattle = reply->battledata.battle_info.battle_status == 1;
     store_step_flags(reply);
+    // From now on buttons click.
+    bundles().LoadAssetBundle("runtime_assets");
 }
 
 void GameStart_UserInit::take_over(const Reply& reply) {
