@@ -277,8 +277,7 @@ TEST_F(Collection, ABulkSaleListsEachChosenRarityInTurnFromTheTop) {
     }
     player.with_account().preferences.set_int("T_Sell", 0);
     player.start_at("PlayerSell");
-    player.tap("_Tutorial/btn_next");
-    player.tap("_Tutorial/btn_check");
+    read_tutorial("bulk-sale");
     player.tap("Image_Rarity_2");
     player.tap("Image_Rarity_1");
     player.tap("btn_include");

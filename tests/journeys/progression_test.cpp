@@ -374,7 +374,8 @@ TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
     for (const auto& [scene, request] : {std::pair("Arena", "getArenaTarget"),
                                          {"Event", "getEventStatus"},
                                          {"EventIdle", "getIdleEventStatus"},
-                                         {"EventStaffel", "getEventStaffelStatus"}}) {
+                                         {"EventStaffel", "getEventStaffelStatus"},
+                                         {"TaskMissions", "getMissionsStatus"}}) {
         Player player;
         prepare(player);
         player.network.refuse(request);
@@ -385,7 +386,8 @@ TEST(Events, ARefusedStatusIsReportedAndLeavesTheWayBackOpen) {
     }
 }
 
-TEST(Tasks, ARefusedStatusIsReportedAndKeepsTheWallShutOverNoList) {
+// The wall opens as the scene starts, as every scene's but two does; a refusal builds no list.
+TEST(Tasks, ARefusedStatusIsReportedAndBuildsNoList) {
     Player player;
     prepare(player);
     player.network.refuse("getMissionsStatus");
@@ -394,7 +396,7 @@ TEST(Tasks, ARefusedStatusIsReportedAndKeepsTheWallShutOverNoList) {
     player.wait_until("the tasks", [] { return world().scene_name() == "TaskMissions"; });
     player.tap("Messagebox/btn_ok");
     player.wait(2);
-    EXPECT_FALSE(scripts().get<Common_SceneSwitchWall>().is_open());
+    EXPECT_TRUE(scripts().get<Common_SceneSwitchWall>().is_open());
     EXPECT_FALSE(cell(player, "tasks", 0));
 }
 
