@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "journeys/harness/player.h"
+#include "journeys/harness/page_view.h"
 
 using namespace journey;
 using namespace std::chrono_literals;
@@ -21,7 +21,8 @@ TEST_F(ClassicHub, IsReachedThroughTheClassicTeamScreenAndLeadsBack) {
     tap("_Lock_Arena");
     EXPECT_FALSE(scenes().switching());
     tap("TutorialButton");
-    EXPECT_TRUE(links.opened.at(0).ends_with("/pages/tutorial/" + language()));
+    EXPECT_TRUE(shown_page(*this).ends_with("/pages/tutorial/" + language()));
+    close_page_view(*this);
     tap("btn_help");
     shot("tutorial-1");
     tap("btn_next");

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "journeys/harness/player.h"
+#include "journeys/harness/page_view.h"
 
 using namespace journey;
 using ::testing::EndsWith;
@@ -57,26 +57,14 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
     player.tap("btn_tutorials");
     player.tap("Messagebox/btn_ok");
     EXPECT_EQ(player.preferences.get_int("T_Sell"), 0);
-    for (const char* button : {"btn_privacy", "btn_terms", "btn_support"}) {
-        player.tap(button);
-    }
-    EXPECT_THAT(player.links.opened,
-                ::testing::ElementsAre(EndsWith("/datenschutz/#" + language()),
-                                       EndsWith("/tos/#" + language()), HasSubstr("mailto:")));
-    // Without a browser the player is told so, whether the opener cannot start or gives up later.
-    const std::string no_browser = tr(1081);
-    player.links.starts = false;
     player.tap("btn_privacy");
-    EXPECT_EQ(player.text_of("Messagebox/Text_info"), no_browser);
-    player.shot("no-browser");
-    player.tap("Messagebox/btn_ok");
-    player.links.starts = true;
-    player.links.late_failures = 1;
-    player.wait(0.1f);
-    EXPECT_EQ(player.text_of("Messagebox/Text_info"), no_browser);
-    player.tap("Messagebox/btn_ok");
-    player.wait(0.1f);
-    EXPECT_FALSE(player.sees("Messagebox"));
+    EXPECT_THAT(shown_page(player), EndsWith("/datenschutz/#" + language()));
+    close_page_view(player);
+    player.tap("btn_terms");
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#" + language()));
+    close_page_view(player);
+    player.tap("btn_support");
+    EXPECT_THAT(player.links.opened, ::testing::ElementsAre(HasSubstr("mailto:")));
 
     player.tap("btn_download");
     player.tap("btn_complete");
