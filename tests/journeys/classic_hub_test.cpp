@@ -22,6 +22,7 @@ TEST_F(ClassicHub, IsReachedThroughTheClassicTeamScreenAndLeadsBack) {
     EXPECT_FALSE(scenes().switching());
     tap("TutorialButton");
     EXPECT_TRUE(shown_page(*this).ends_with("/pages/tutorial/" + language()));
+    shot("guide");
     close_page_view(*this);
     tap("btn_help");
     shot("tutorial-1");

@@ -200,6 +200,7 @@ TEST(Shop, ExplainsItselfAndListsTheCollectorsBox) {
     player.shot("box");
     player.tap("btn_pull_rate");
     EXPECT_THAT(shown_page(player), EndsWith("/pull-rates/" + language() + "/20/"));
+    player.shot("pull-rates");
     close_page_view(player);
 
     const Object first = player.find("btn_card_info");

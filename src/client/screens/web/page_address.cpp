@@ -29,18 +29,11 @@ PageAddress split_address(const std::string& address) {
 }
 
 std::string site_of(const std::string& address) {
-    for (const char* scheme : {"http://", "https://"}) {
-        if (address.starts_with(scheme)) {
-            const size_t start = std::string_view(scheme).size();
-            const size_t end = address.find_first_of("/?#", start);
-            std::string site = address.substr(0, end);
-            for (char& c : site) {
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            }
-            return site;
-        }
+    std::string site = address.substr(0, address.find_first_of("/?#", address.find("//") + 2));
+    for (char& c : site) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return {};
+    return site.starts_with("http://") || site.starts_with("https://") ? site : "";
 }
 
 std::string resolve_link(const std::string& link, const std::string& base) {
