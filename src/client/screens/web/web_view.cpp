@@ -77,7 +77,8 @@ void WebView::follow(const std::string& address) {
 Routine WebView::show(std::string address) {
     Loading.show();
     const PageAddress page = split_address(address);
-    while (true) {
+    // Each round fetches what the last layout found missing; style sheets that bring in others take a few.
+    for (int round = 0; round < 8; ++round) {
         std::vector<std::string> wanted;
         if (!documents_.contains(page.document)) {
             wanted.push_back(page.document);
