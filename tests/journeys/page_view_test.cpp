@@ -7,13 +7,12 @@
 #include "server/progression/periods.h"
 
 using namespace journey;
-using ::testing::EndsWith;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace {
-
 
 /// The texts that the page shows, from top to bottom.
 std::vector<Object> page_texts(Player& player) {
@@ -26,8 +25,15 @@ std::vector<Object> page_texts(Player& player) {
     return texts;
 }
 
+/// Taps the word at the start of a text, whose box runs on to the end of its line.
+void tap_word(Player& player, const Object& text) {
+    const Rect box = text.bounds();
+    player.tap_at({box.min.x + 20, box.centre().y});
+}
+
 /// Opens a page of the game as a player would and checks that it shows inside, in the player's language.
-void expect_page(Player& player, const std::string& button, const std::string& path, const std::string& shot) {
+void expect_page(Player& player, const std::string& button, const std::string& path,
+                 const std::string& shot) {
     player.tap(button);
     EXPECT_THAT(shown_page(player), EndsWith(path + "#" + language()));
     EXPECT_GT(page_texts(player).size(), 3u);
@@ -63,9 +69,7 @@ TEST(PageView, OurPagesOpenInsideTheGameAndLinksBetweenThemStayThere) {
     player.frame();
     const Object terms_link = page_texts(player).back();
     player.shot("privacy-end");
-    // Its box runs to the end of the line; the word itself stands at its left.
-    const Rect link_box = terms_link.bounds();
-    player.tap_at({link_box.min.x + 20, link_box.centre().y});
+    tap_word(player, terms_link);
     EXPECT_THAT(shown_page(player), EndsWith("/tos/#" + language()));
     player.shot("terms-by-link");
     player.tap("btn_page_back");
@@ -73,6 +77,11 @@ TEST(PageView, OurPagesOpenInsideTheGameAndLinksBetweenThemStayThere) {
     leave_page(player, "Settings", "btn_privacy");
 
     expect_page(player, "btn_terms", "/tos/", "terms");
+    // The languages above the page lead to its other sections, inside the view too.
+    tap_word(player, page_texts(player).front());
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#en"));
+    player.tap("btn_page_back");
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#" + language()));
     leave_page(player, "Settings", "btn_terms");
     // The mail link alone goes to the system.
     player.tap("btn_support");

@@ -97,8 +97,8 @@ void PagePainter::paint(const engine::Object& content) {
     const auto place_object = [&](const char* name, const litehtml::position& place) {
         const engine::Object made = engine::Object::create(name, content);
         made.set_size({place.width, place.height});
-        made.set_local_position({place.x + place.width / 2.f - size.x / 2,
-                                 size.y / 2 - (place.y + place.height / 2.f), 0});
+        made.set_local_position(
+            {place.x + place.width / 2.f - size.x / 2, size.y / 2 - (place.y + place.height / 2.f), 0});
         return made;
     };
     // Words of one line and one look become one text. An underlined look draws its blanks, so two links side
@@ -107,10 +107,9 @@ void PagePainter::paint(const engine::Object& content) {
     for (const Mark& mark : marks_) {
         Mark* last = runs.empty() ? nullptr : &runs.back();
         const int gap = last ? mark.place.x - (last->place.x + last->place.width) : 0;
-        const bool continues =
-            mark.font >= 0 && last && last->font == mark.font && last->color == mark.color &&
-            last->place.y == mark.place.y && gap >= -1 &&
-            gap <= (fonts_[mark.font].underline ? 1 : 2 * fonts_[mark.font].space_width);
+        const bool continues = mark.font >= 0 && last && last->font == mark.font &&
+                               last->color == mark.color && last->place.y == mark.place.y && gap >= -1 &&
+                               gap <= (fonts_[mark.font].underline ? 1 : 2 * fonts_[mark.font].space_width);
         if (!continues) {
             runs.push_back(mark);
             continue;
@@ -191,8 +190,8 @@ litehtml::uint_ptr PagePainter::create_font(const char* face_name, int size, int
                                             unsigned int decoration, litehtml::font_metrics* metrics) {
     const std::string families = face_name ? face_name : "";
     Font font{.face = families.find("Spartan") != std::string::npos ? engine::Face::display
-                      : weight >= 600                                ? engine::Face::bold
-                                                                     : engine::Face::text,
+                      : weight >= 600                               ? engine::Face::bold
+                                                                    : engine::Face::text,
               .size = static_cast<float>(size),
               .underline = (decoration & litehtml::font_decoration_underline) != 0,
               .space_width = 0};
@@ -234,8 +233,8 @@ int PagePainter::get_default_font_size() const {
 
 void PagePainter::draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) {
     const int side = std::max(4, std::min(marker.pos.width, marker.pos.height) / 2);
-    add_box({marker.pos.x + (marker.pos.width - side) / 2, marker.pos.y + (marker.pos.height - side) / 2, side,
-             side},
+    add_box({marker.pos.x + (marker.pos.width - side) / 2, marker.pos.y + (marker.pos.height - side) / 2,
+             side, side},
             marker.color);
 }
 
@@ -252,9 +251,11 @@ void PagePainter::draw_borders(litehtml::uint_ptr, const litehtml::borders& bord
         }
     };
     side(borders.top, {place.x, place.y, place.width, borders.top.width});
-    side(borders.bottom, {place.x, place.y + place.height - borders.bottom.width, place.width, borders.bottom.width});
+    side(borders.bottom,
+         {place.x, place.y + place.height - borders.bottom.width, place.width, borders.bottom.width});
     side(borders.left, {place.x, place.y, borders.left.width, place.height});
-    side(borders.right, {place.x + place.width - borders.right.width, place.y, borders.right.width, place.height});
+    side(borders.right,
+         {place.x + place.width - borders.right.width, place.y, borders.right.width, place.height});
 }
 
 void PagePainter::set_base_url(const char* base) {

@@ -15,7 +15,8 @@ constexpr int text_page_failed = 1089;
 /// The game's site, which serves the pages, and the game's server, which names pages in its replies.
 bool is_own_site(const std::string& address) {
     const std::string site = site_of(address);
-    return !site.empty() && (site == site_of(game().options.site_url) || site == site_of(Api::GetInstance().API_Server));
+    return !site.empty() &&
+           (site == site_of(game().options.site_url) || site == site_of(Api::GetInstance().API_Server));
 }
 
 /// The page under the pointer: a tap that neither moved nor scrolled follows the link under it.
@@ -32,7 +33,8 @@ private:
     void on_drag(Vec2 point) override { point_ = point; }
     void on_release(bool clicked) override {
         const Vec2 size = object().size();
-        const std::string link = clicked ? painter->link_at({point_.x + size.x / 2, size.y / 2 - point_.y}) : "";
+        const std::string link =
+            clicked ? painter->link_at({point_.x + size.x / 2, size.y / 2 - point_.y}) : "";
         if (!link.empty() && view) {
             view->follow(link);
         }
@@ -123,8 +125,8 @@ void WebView::on_late_frame() {
     // A window of a new shape lays the page out again.
     if (painted_width_ > 0 && loading_.done() && painted_width_ != static_cast<int>(Page.size().x)) {
         const PageAddress page = split_address(history_.back());
-        painter_.lay_out(documents_[page.document], page.document, page.fragment, static_cast<int>(Page.size().x),
-                         static_cast<int>(Page.size().y));
+        painter_.lay_out(documents_[page.document], page.document, page.fragment,
+                         static_cast<int>(Page.size().x), static_cast<int>(Page.size().y));
         paint();
     }
 }
