@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/page_view.h"
 #include "server/opponent/opponent.h"
 
 using namespace journey;
@@ -114,7 +115,9 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
     EXPECT_EQ(player.text_of("txt_tutorial_page"), "6/6");
     player.shot("help");
     player.tap("btn_guide");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/pages/tutorial/" + language()));
+    EXPECT_THAT(shown_page(player), EndsWith("/pages/tutorial/" + language()));
+    close_page_view(player);
+    EXPECT_TRUE(player.links.opened.empty());
 }
 
 TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseHasNoTargets) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/common/sign_in.h"
+#include "journeys/harness/page_view.h"
 #include "journeys/harness/player.h"
 
 using namespace journey;
@@ -22,7 +23,9 @@ TEST_F(ClassicHub, IsReachedThroughTheClassicTeamScreenAndLeadsBack) {
     tap("_Lock_Arena");
     EXPECT_FALSE(scenes().switching());
     tap("TutorialButton");
-    EXPECT_TRUE(links.opened.at(0).ends_with("/pages/tutorial/" + language()));
+    EXPECT_TRUE(shown_page(*this).ends_with("/pages/tutorial/" + language()));
+    shot("guide");
+    close_page_view(*this);
     tap("btn_help");
     shot("tutorial-1");
     tap("btn_next");

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "journeys/harness/player.h"
+#include "journeys/harness/page_view.h"
 
 using namespace journey;
 using namespace std::chrono_literals;
-using ::testing::ElementsAre;
 using ::testing::EndsWith;
 
 namespace {
@@ -108,7 +107,9 @@ TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     player.tap("Tap_Events");
     EXPECT_EQ(player.find_all("txt_newsTitel").size(), 1);
     player.tap(cell(player, "ScrollerNews", 0));
-    EXPECT_THAT(player.links.opened, ElementsAre(EndsWith("/news/events/#" + language())));
+    EXPECT_THAT(shown_page(player), EndsWith("/news/events/#" + language()));
+    close_page_view(player);
+    EXPECT_TRUE(player.links.opened.empty());
 
     player.start_at_hub();
     player.wait(1);

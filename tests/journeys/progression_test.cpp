@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/page_view.h"
 #include "server/battle/solo_battle.h"
 #include "server/core/call.h"
 #include "server/progression/periods.h"
@@ -84,7 +85,8 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     EXPECT_EQ(player.text_of("arenaPoints"), "40/60");
     EXPECT_THAT(player.text_of("event_end"), StartsWith("END: 05:13:"));
     player.tap("btn_info");
-    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/arena/#" + language()));
+    EXPECT_THAT(shown_page(player), EndsWith("/info/arena/#" + language()));
+    close_page_view(player);
 
     player.tap("btn_Fight");
     fight_and_return(player, "Arena");
@@ -228,7 +230,8 @@ TEST(Events, TheLastTryClearsAStageAndTheNextWeekStartsOver) {
     player.shot();
     EXPECT_EQ(player.text_of("stageVal"), "x 1.05");
     player.tap("btn_info");
-    EXPECT_THAT(player.links.opened.back(), EndsWith("/info/stages/#" + language()));
+    EXPECT_THAT(shown_page(player), EndsWith("/info/stages/#" + language()));
+    close_page_view(player);
 
     player.tap("btn_Fight");
     fight_and_return(player, "Event");

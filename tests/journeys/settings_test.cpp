@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core/common/sign_in.h"
+#include "journeys/harness/page_view.h"
 #include "journeys/harness/player.h"
 
 using namespace journey;
@@ -69,26 +70,14 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
     for (const char* key : {"T_Sell", "T_Homescreen", "Tutorial_B_Rook", "Tutorial_B_Rage_ENEMY"}) {
         EXPECT_TRUE(player.preferences.has(key) && player.preferences.get_int(key) == 0) << key;
     }
-    for (const char* button : {"btn_privacy", "btn_terms", "btn_support"}) {
-        player.tap(button);
-    }
-    EXPECT_THAT(player.links.opened,
-                ::testing::ElementsAre(EndsWith("/datenschutz/#" + language()),
-                                       EndsWith("/tos/#" + language()), HasSubstr("mailto:")));
-    // Without a browser the player is told so, whether the opener cannot start or gives up later.
-    const std::string no_browser = tr(1081);
-    player.links.starts = false;
     player.tap("btn_privacy");
-    EXPECT_EQ(player.text_of("Messagebox/Text_info"), no_browser);
-    player.shot("no-browser");
-    player.tap("Messagebox/btn_ok");
-    player.links.starts = true;
-    player.links.late_failures = 1;
-    player.wait(0.1f);
-    EXPECT_EQ(player.text_of("Messagebox/Text_info"), no_browser);
-    player.tap("Messagebox/btn_ok");
-    player.wait(0.1f);
-    EXPECT_FALSE(player.sees("Messagebox"));
+    EXPECT_THAT(shown_page(player), EndsWith("/datenschutz/#" + language()));
+    close_page_view(player);
+    player.tap("btn_terms");
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#" + language()));
+    close_page_view(player);
+    player.tap("btn_support");
+    EXPECT_THAT(player.links.opened, ::testing::ElementsAre(HasSubstr("mailto:")));
 
     player.tap("btn_download");
     player.tap("btn_complete");

@@ -2,9 +2,9 @@
 
 #include "client/widgets/card_tile.h"
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/page_view.h"
 
 using namespace journey;
-using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -289,7 +289,9 @@ TEST(Shop, ExplainsItselfAndListsTheCollectorsBox) {
     EXPECT_EQ(player.text_of("boxstatus_info"), "1 / 4");
     player.shot("box");
     player.tap("btn_pull_rate");
-    EXPECT_THAT(player.links.opened, ElementsAre(EndsWith("/pull-rates/" + language() + "/20/")));
+    EXPECT_THAT(shown_page(player), EndsWith("/pull-rates/" + language() + "/20/"));
+    player.shot("pull-rates");
+    close_page_view(player);
 
     const Object first = player.find("btn_card_info");
     const std::string name = first["player"].get<CardTile>().face().card().name;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core/startup/loader.h"
-#include "journeys/harness/player.h"
+#include "journeys/harness/page_view.h"
 #include "support/files.h"
 
 using namespace journey;
@@ -41,7 +41,8 @@ TEST(Startup, AFirstStartMakesAnAccountAndDownloadsAndASecondDownloadsNothing) {
     player.tap("btn_Englisch");
     player.type("InputField_PlayerName", "Zoë/Ünal");
     player.tap("btn_gdpr");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/datenschutz/#" + language()));
+    EXPECT_THAT(shown_page(player), EndsWith("/datenschutz/#" + language()));
+    close_page_view(player);
     player.tap("Toggle_tos");
     player.shot("form");
     player.tap("btn_create");
@@ -102,7 +103,8 @@ TEST(Startup, TheFormSpeaksEveryLanguageAndTheTermsCountAsReadOnceOpened) {
         EXPECT_EQ(player.text_of("1114_create_an_account"), heading);
     }
     player.tap("btn_tos");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/#pt"));
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#pt"));
+    close_page_view(player);
     player.type("InputField_PlayerName", "Lusitana");
     player.tap("Toggle_gdpr");
     player.tap("btn_create");
@@ -250,7 +252,8 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     EXPECT_THAT(player.text_of("desc"), HasSubstr("maintenance"));
     player.shot();
     player.tap("status");
-    EXPECT_THAT(player.links.opened.at(0), EndsWith("/tos/#fr"));
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#fr"));
+    close_page_view(player);
     // A device of the test build is let in, but the maintenance screen tells it of the release.
     player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
         root.service.game_version_test = std::exchange(root.service.game_version, "99.0");

@@ -3,6 +3,7 @@
 #include "client/core/common/message_box.h"
 #include "client/core/state/asset_bundle_handler.h"
 #include "client/core/state/texts.h"
+#include "client/screens/web/web_view.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
 #include "platform/links.h"
@@ -68,6 +69,9 @@ void Game::open_page(const std::string& path) const {
 }
 
 void Game::open_web_address(const std::string& address) const {
+    if (open_in_page_view(address)) {
+        return;
+    }
     const bool is_web = address.starts_with("http://") || address.starts_with("https://");
     if (is_web && links.open(address)) {
         return;

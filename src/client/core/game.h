@@ -47,9 +47,10 @@ public:
     /// Plays one frame that follows the last by `seconds`.
     void tick(const Input& input, double seconds);
 
-    /// Shows a page of the game's site, such as "/tos/", in the browser.
+    /// Shows a page of the game's site, such as "/tos/", in the page view.
     void open_page(const std::string& path) const;
-    /// Opens an address that came from the server, if it is a web address.
+    /// Shows a page of the game's site or server in the page view, and gives any other web or mail address
+    /// to the system.
     void open_web_address(const std::string& address) const;
     void quit() const;
 
