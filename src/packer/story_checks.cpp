@@ -17,8 +17,14 @@ using tables::Element;
 
 constexpr int top_strength = 10;
 
+/// The list and the match-up call the opponent by the card that pictures the mission, so its title has to
+/// be that card's name.
 void check_battle(const Element& mission, const References& references) {
-    references.require_card(mission, mission.number("p_img"));
+    const std::string& leader = references.require_card(mission, mission.number("p_img")).name;
+    if (mission.text("title") != leader) {
+        mission.fail(fmt::format("the title \"{}\" should be \"{}\", the name of card {}", mission.text("title"),
+                                 leader, mission.number("p_img")));
+    }
     references.require_asset(mission, "planet_asset",
                              "Story_Planet_" + mission.text("background") + "_BattleField.png");
     references.require_deck(mission.child("deck"));

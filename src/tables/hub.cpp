@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/date_time.h"
 #include "tables/cards.h"
 
 namespace tables {
@@ -48,9 +49,14 @@ Message read_message(const Element& message) {
 }
 
 NewsItem read_news_item(const Element& item) {
+    const std::string at = item.text("at");
+    if (item.number("days_ago") < 0 || at.size() != 8 || !support::parse_date_time("2000-01-01 " + at)) {
+        item.fail("days_ago must not be negative and at must be a time of day such as 09:00:00");
+    }
     return {.id = item.number("id"),
             .typ = item.text("typ"),
-            .date = item.text("date"),
+            .days_ago = item.number("days_ago"),
+            .at = at,
             .page = item.text("page"),
             .title = item.localized()};
 }

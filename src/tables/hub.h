@@ -43,7 +43,10 @@ struct Message {
 struct NewsItem {
     int id = 0;
     std::string typ; ///< "admin" or "event".
-    std::string date;
+    /// Announced that many days before the server's day, at that time of day ("09:00:00"), so that the
+    /// news never look older than the game.
+    int days_ago = 0;
+    std::string at;
     std::string page; ///< A path on the game's site.
     LocalizedText title;
 };

@@ -45,7 +45,7 @@ struct MissionDifficulty {
 struct StoryMission {
     int id = 0;
     std::string typ;    ///< "battle" or "story".
-    std::string capter; ///< A battle's title (a place, the same in all languages) or a dialogue's label.
+    std::string capter; ///< A battle's title (the name of the card that pictures it) or a dialogue's label.
 
     LocalizedText titel; ///< Dialogues only.
     int diamonds = 0;    ///< Dialogues only: paid for the first reading.

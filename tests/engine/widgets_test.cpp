@@ -24,12 +24,13 @@ struct Widgets : WorldFixture {
     }
 };
 
-TEST_F(Widgets, TheHitTestGoesByLayerThenTreeOrderAndRespectsMasks) {
+TEST_F(Widgets, TheHitTestGoesByLayerThenTreeOrderAndPassesOverWhatIsNotDrawn) {
     screen(R"(<object name="raised" size="100" layer="1" target="true"/>
         <object name="first" size="100" target="true"/>
         <object name="flat" size="100" at="0 0 -5100" scale="-1 1 0" target="true"/>
         <object name="decoration" size="100"/>
         <object name="hidden" size="100" target="true" active="false"/>
+        <object name="faded" size="100" alpha="0" layer="2" target="true"><object name="under_faded" size="100" target="true"/></object>
         <object size="100" at="500 0" mask="true"><object name="clipped" size="2000" target="true"/></object>)");
     std::vector<std::string> names;
     for (const Object& target : world().hit_test({10, 10})) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/page_view.h"
+#include "journeys/harness/player.h"
+#include "support/date_time.h"
 
 using namespace journey;
 using namespace std::chrono_literals;
@@ -101,8 +103,10 @@ TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     });
     player.tap("btn_news");
     player.shot("news");
-    // The date as the server writes it.
-    EXPECT_EQ(cell(player, "ScrollerNews", 0)["txt_newsDate"].text(), "2025-01-20 09:00:00");
+    // The date as the server writes it: the newest, nine days before the server's day.
+    EXPECT_EQ(cell(player, "ScrollerNews", 0)["txt_newsDate"].text(),
+              support::format_date(std::chrono::floor<std::chrono::days>(player.now()) - std::chrono::days(9)) +
+                  " 09:00:00");
     player.tap(cell(player, "ScrollerNews", 0));
     player.tap("Tap_Events");
     EXPECT_EQ(player.find_all("txt_newsTitel").size(), 1);

@@ -53,6 +53,7 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
         {"tables/cards/1_ghost.xml", "\"punch\"", "\"Punch\"", "unknown type \"Punch\""},
         {"tables/cards/1_ghost.xml", "\"recoil\"", "\"fireblast\"", "only kings and rooks castle"},
         {"tables/story/chapter_1.xml", "<deck level=\"1\"", "<deck level=\"30\"", "has no level 30"},
+        {"tables/story/chapter_1.xml", "<title>Pixo<", "<title>Lumo<", "should be \"Pixo\", the name of card 37"},
         {"tables/story/chapter_1.xml", "<id>107</id></missions>", "</missions>",
          "no chapter lists mission 107"},
         {"stories/100/StoryController.xml", "<unit>1<", "<unit>99<", "there is no card 99"},

@@ -41,11 +41,16 @@ struct Hit {
     Node* node;
 };
 
+/// What is not drawn takes no taps either: an object faded out to nothing, with all below it, lets them
+/// through to what shows beneath.
 void collect_hits(Node& node, const Placement& inherited, Vec2 point, std::vector<Hit>& hits) {
     if (!node.active || node.doomed || node.in_3d || !inherited.clip.contains(point)) {
         return;
     }
     const Placement own = place(node, inherited);
+    if (own.tint.a <= 0) {
+        return;
+    }
     if (node.target && lies_under(node, own.transform, point)) {
         hits.push_back({own.layer, &node});
     }

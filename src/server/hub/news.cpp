@@ -1,10 +1,17 @@
 #include "server/core/call.h"
 #include "support/crypto.h"
+#include "support/date_time.h"
 
 #include <algorithm>
 
 namespace server {
 namespace {
+
+/// The table counts back from the server's day.
+std::string news_date(const Call& call, const tables::NewsItem& item) {
+    const auto day = std::chrono::floor<std::chrono::days>(call.now) - std::chrono::days(item.days_ago);
+    return support::format_date(day) + " " + item.at;
+}
 
 void read_news(Call& call) {
     int& newest_read = call.account().newest_news_read;
@@ -18,7 +25,7 @@ void read_news(Call& call) {
                                         .news_it = title("it"),
                                         .news_pt = title("pt"),
                                         .news_url = support::base64_encode(call.input.base_url + item.page),
-                                        .news_date = item.date,
+                                        .news_date = news_date(call, item),
                                         .news_typ = item.typ});
         newest_read = std::max(newest_read, item.id);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/draw/frame.h"
 #include "engine/draw/window.h"
+#include "journeys/harness/covers.h"
 #include "journeys/harness/overflow.h"
 #include "protocol/json.h"
 #include "support/files.h"
@@ -208,6 +209,12 @@ void Player::shot(const std::string& moment, float settle) {
     wait(settle);
     save_picture(moment);
     for (const std::string& complaint : overflowing_texts()) {
+        ADD_FAILURE() << complaint;
+    }
+    for (const std::string& complaint : badges_across_edges()) {
+        ADD_FAILURE() << complaint;
+    }
+    for (const std::string& complaint : hidden_covers()) {
         ADD_FAILURE() << complaint;
     }
 }
