@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "journeys/harness/battle_driver.h"
@@ -207,7 +208,19 @@ TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
     player.shot("matchup");
     player.wait_for("anim_LetsGo");
     player.shot("lets-go");
+    // The buttons stand where they will stay, so that a press aimed during the banner lands after it.
+    std::map<std::string, engine::Rect> buttons;
+    for (const Object& button : player.find("Buttons").children()) {
+        if (button.shown()) {
+            buttons[button.name()] = button.bounds();
+        }
+    }
     player.wait_for("_Tutorial");
+    player.wait_until("the banner's end", [&] { return !player.sees("anim_LetsGo"); });
+    for (const auto& [name, place] : buttons) {
+        EXPECT_EQ(player.find(name).bounds(), place) << name;
+    }
+    EXPECT_TRUE(player.sees("autoplayButton_on"));
     player.shot("tutorial");
     player.tap("btn_next");
     player.tap("btn_next");
