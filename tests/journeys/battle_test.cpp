@@ -169,9 +169,12 @@ TEST(Battle, EveryHintOfTheFirstBattleShowsItsObjectInEveryWindowShapeAndGoesWit
         before = battle.state();
         for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
             hint(index);
-            player.tap(std::string(pointed_at[index]));
             if (pointed_at[index] == "btn_go") {
+                // A quick click, whose button is gone before the frame ends.
+                player.click("btn_go");
                 next_turn();
+            } else {
+                player.tap(std::string(pointed_at[index]));
             }
         }
         hint(11);

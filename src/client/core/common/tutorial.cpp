@@ -245,17 +245,18 @@ std::vector<Rect> Common_HintPlacement::keep_in_sight() const {
         names.insert(names.end(), tutorial->last_move.begin(), tutorial->last_move.end());
     }
     for (const std::string& name : names) {
-        const Object object = name.empty() ? Object() : scene_object(name);
+        // "layer/*" stands for the layer's children in sight, as the board's marks are.
+        if (name.empty()) {
+            continue;
+        }
+        const bool children = name.ends_with("/*");
+        const Object object = scene_object(children ? name.substr(0, name.size() - 2) : name);
         if (!object) {
             continue;
         }
-        if (object.size() != Vec2(0)) {
-            keep.push_back(object.bounds());
-            continue;
-        }
-        for (const Object& child : object.children()) {
-            if (child.shown()) {
-                keep.push_back(child.bounds());
+        for (const Object& part : children ? object.children() : std::vector{object}) {
+            if (part.shown()) {
+                keep.push_back(part.bounds());
             }
         }
     }

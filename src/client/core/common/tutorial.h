@@ -48,15 +48,16 @@ class Common_HintPlacement : public Component {
 public:
     /// The object that the hand points at; the hand stays as drawn without one.
     std::string target;
-    /// The objects that the bubble leaves in sight, by name. One without a size of its own stands for its
-    /// children in sight, as the board's marks do.
+    /// The objects that the bubble leaves in sight, by name; "layer/*" stands for the layer's children in
+    /// sight, as the board's marks are.
     std::vector<std::string> clear;
 
     /// Whether the object that the hand points at was in sight and is not any more: its step is done.
-    bool target_gone() const { return seen_ && !target_object().shown(); }
+    bool target_gone() const { return seen_ && !target_object(); }
 
 private:
     void on_late_frame() override;
+    /// Empty while it is out of sight.
     Object target_object() const;
     std::vector<Rect> keep_in_sight() const;
 
