@@ -466,6 +466,42 @@ TEST(Battle, AutoplayNeverHasTwoTurnsUnderWayAndAFaultyEntryStillEndsItsRound) {
     EXPECT_THAT(battle.differences(), IsEmpty());
 }
 
+TEST(Battle, TheSpeedAndAutoplayButtonsSayWhatTheyDo) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 0);
+    battle.wait_for_turn();
+    // Each press moves on to the next mode, and the button in sight names the mode in play.
+    const struct {
+        const char* button;
+        const char* caption;
+        int mode;
+    } modes[] = {{"speedupButton", "1216_view_3d", 0},
+                 {"speeddownButton", "1217_view_flat", 1},
+                 {"speedupButton2", "1218_fast", 2},
+                 {"speedupButton", "1216_view_3d", 0}};
+    for (size_t i = 0; i < std::size(modes); ++i) {
+        SCOPED_TRACE(modes[i].button);
+        EXPECT_EQ(player.preferences.get_int("Animation"), modes[i].mode);
+        EXPECT_TRUE(player.can_reach(player.find(modes[i].button)));
+        EXPECT_TRUE(player.sees(std::string(modes[i].button) + "/" + modes[i].caption));
+        if (i + 1 < std::size(modes)) {
+            player.tap(modes[i].button);
+        }
+    }
+    EXPECT_TRUE(player.sees("autoplayButton_on/1220_autoplay"));
+    EXPECT_FALSE(player.sees("AutoplayBanner"));
+    player.network.hold("battleTurn");
+    player.tap("autoplayButton_on");
+    // While the computer plays, a banner says so.
+    EXPECT_TRUE(player.sees("AutoplayBanner"));
+    player.shot("autoplay");
+    player.tap("autoplayButton_off");
+    player.network.release("battleTurn");
+    battle.wait_for_turn();
+    EXPECT_FALSE(player.sees("AutoplayBanner"));
+}
+
 TEST(Battle, TheRewardScreenShowsALevelUpBeforeItLeaves) {
     Player player;
     BattleDriver battle(player);
