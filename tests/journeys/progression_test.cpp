@@ -6,6 +6,7 @@
 #include "server/core/call.h"
 #include "server/progression/periods.h"
 #include "support/crypto.h"
+#include "support/date_time.h"
 #include "support/files.h"
 
 using namespace journey;
@@ -202,7 +203,19 @@ TEST(Videos, OnlyAFinishedOneOpensTheNextTier) {
     Player player;
     prepare(player, [](Account& account) { account.progress.day.ad_level = 3; });
     player.start_at_hub();
+    game().utc_now = [&player] { return player.now(); };
     player.tap("btn_ads");
+    // Beside the period's end, the time left to it, second by second.
+    const support::UtcTime end = *support::parse_date_time("2027-01-06 00:00:00");
+    const auto time_left = [&] {
+        const std::chrono::seconds left = end - player.now();
+        return left >= std::chrono::days(1) ? support::format_days_countdown(left) : support::format_countdown(left);
+    };
+    player.wait(0.1f);
+    EXPECT_EQ(player.text_of("ad_time_left"), time_left());
+    player.pass_time(3s);
+    player.wait(1.1f);
+    EXPECT_EQ(player.text_of("ad_time_left"), time_left());
     player.tap("btn_watch");
     player.tap("btn_skip_ad");
     player.shot("videos");

@@ -1,6 +1,7 @@
 #include "client/widgets/ad_manager.h"
 
 #include "rules/events.h"
+#include "support/date_time.h"
 
 namespace client {
 
@@ -89,7 +90,7 @@ Routine AdManager::AdUpgrade() {
     }
 }
 
-void AdManager::show_tiers(const Reply& reply, bool afresh) const {
+void AdManager::show_tiers(const Reply& reply, bool afresh) {
     const auto& [level, end] = reply->ad_data;
     for (int tier = 1; tier <= rules::ad_tiers; ++tier) {
         const Object lock = VideoAd[fmt::format("adblock_{}", tier)];
@@ -100,6 +101,25 @@ void AdManager::show_tiers(const Reply& reply, bool afresh) const {
             fmt::format("+{} %", rules::ad_bonus_percent(tier)));
     }
     VideoAd["news_windowInfo_end"].set_text(end + " UTC");
+    countdown_.stop();
+    if (const std::optional<support::UtcTime> at = support::parse_date_time(end)) {
+        countdown_ = run(count_down(*at));
+    } else {
+        VideoAd["ad_time_left"].set_text("");
+    }
+}
+
+Routine AdManager::count_down(support::UtcTime end) {
+    const Object left = VideoAd["ad_time_left"];
+    while (true) {
+        const std::chrono::seconds time = std::max(end - game().utc_now(), std::chrono::seconds(0));
+        left.set_text(time >= std::chrono::days(1) ? support::format_days_countdown(time)
+                                                   : support::format_countdown(time));
+        if (time.count() == 0) {
+            co_return;
+        }
+        co_await wait_seconds(1);
+    }
 }
 
 ENGINE_COMPONENT(AdManager, AdService, VideoAd, btn_watch, mark_ad, start_the_Ad, get_ad_status);

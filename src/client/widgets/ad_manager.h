@@ -27,7 +27,11 @@ private:
     Routine AdStatus();
     Routine AdUpgrade();
     /// An upgrade only locks more tiers; a status shows all five afresh first.
-    void show_tiers(const Reply& reply, bool afresh) const;
+    void show_tiers(const Reply& reply, bool afresh);
+    /// Beside the period's end, the time left until it, second by second.
+    Routine count_down(support::UtcTime end);
+
+    Running countdown_;
 
     /// Null once the service's object is gone.
     platform::RewardedAds* service() const;

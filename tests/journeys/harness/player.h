@@ -50,6 +50,8 @@ public:
     void tap(const std::string& name);
     void tap(const Object& object);
     void tap_at(Vec2 point);
+    /// A press and its release in the same frame, as a quick click of a mouse can come.
+    void click(const std::string& name);
     void hold(const Object& object, float seconds);
     /// Presses, rests for `pause` seconds, moves there and lets go.
     void drag(const Object& object, Vec2 to, float pause = 0);

@@ -98,6 +98,13 @@ void Player::tap_at(Vec2 point) {
     release();
 }
 
+void Player::click(const std::string& name) {
+    input_.pointer = {.position = world().to_window(reach(wait_for(name))), .held = false, .pressed = true,
+                      .released = true};
+    frame();
+    frame();
+}
+
 void Player::hold(const Object& object, float seconds) {
     press(reach(object));
     wait(seconds);

@@ -72,6 +72,11 @@ Side Tavrinel_GameStart::own_side() const {
 
 void Tavrinel_GameStart::on_start() {
     setSpeedUpDownSetting();
+    // A guided hint that waits for a press has had its step once the player's own move plays; under
+    // autoplay the hints wait for the player.
+    Common_Tutorial& tutorial = sibling<Common_Tutorial>();
+    tutorial.step_over = [this] { return own_move_playing_; };
+    tutorial.keep_in_sight = {"pnl_PossibleSteps/*", "pnl_PossibleStepsSkill/*", "pnl_AttackMenue", "Buttons"};
     run(LoadBattleMap());
 }
 
@@ -163,11 +168,22 @@ void Tavrinel_GameStart::begin_turn(const Reply& reply) {
         online->turn_begins(to_move_);
     }
     touchBlockScreen.set_active(over_);
-    sibling<Common_Tutorial>().next_battle_step = !over_;
+    own_move_playing_ = false;
+    Common_Tutorial& tutorial = sibling<Common_Tutorial>();
+    tutorial.next_battle_step = !over_;
+    tutorial.last_move.clear();
+    // The round just played: the player's move and the answer.
+    const auto& history = reply->battledata.move_history;
+    for (const protocol::move_history& step : history | std::views::drop(std::max<ptrdiff_t>(std::ssize(history) - 2, 0))) {
+        for (const protocol::Position& square : {step.FROM, step.TO}) {
+            tutorial.last_move.push_back(square_name({square.y, square.x}));
+        }
+    }
 }
 
 void Tavrinel_GameStart::m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType) {
     if (awaits_player()) {
+        own_move_playing_ = true;
         turn_ =
             run(battleTurn(turn_link(turn) + "/" + (FigureSwitchType.empty() ? "null" : FigureSwitchType)));
     }
@@ -179,6 +195,7 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
         const Reply reply = co_await ask_server_quietly(link);
         if (!reply.accepted()) {
             accept(reply);
+            own_move_playing_ = false;
             set_autoplay(false);
             touchBlockScreen.hide();
             if (battle_load().online()) {

@@ -89,6 +89,8 @@ private:
     size_t entries_played_ = 0;
     bool ready_ = false, over_ = false;
     bool isAutoplayActive = false;
+    /// From the player's confirmed move until the next turn begins.
+    bool own_move_playing_ = false;
 };
 
 } // namespace client

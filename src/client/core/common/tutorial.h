@@ -21,6 +21,11 @@ public:
     Object _Tutorial, Panel_Tutorial_STEP;
     /// Set by the battle whenever it waits for the player again; some hints wait for that.
     bool next_battle_step = false;
+    /// What every hint's bubble leaves in sight, by name: the scene's marks, menus and buttons, and the
+    /// squares of the last round.
+    std::vector<std::string> keep_in_sight, last_move;
+    /// Set by the battle while it plays a move: a hint that asks for a press has had its step then.
+    std::function<bool()> step_over;
 
 private:
     void on_start() override;
@@ -34,6 +39,30 @@ private:
     /// The number of pages last shown, 0 before the first, and the index of the next one.
     size_t counter_views = 0, counter = 0;
     Running hints_;
+};
+
+/// Places a hint: its hand on the object that it names, and its bubble in the window where it hides neither
+/// that object, nor those that it speaks of, nor the last move. It looks again every frame, as the window's
+/// shape or the marks can change.
+class Common_HintPlacement : public Component {
+public:
+    /// The object that the hand points at; the hand stays as drawn without one.
+    std::string target;
+    /// The objects that the bubble leaves in sight, by name; "layer/*" stands for the layer's children in
+    /// sight, as the board's marks are.
+    std::vector<std::string> clear;
+
+    /// Whether the object that the hand points at was in sight and is not any more: its step is done.
+    bool target_gone() const { return seen_ && !target_object(); }
+
+private:
+    void on_late_frame() override;
+    /// Empty while it is out of sight.
+    Object target_object() const;
+    std::vector<Rect> keep_in_sight() const;
+
+    bool seen_ = false;
+    std::optional<Vec2> drawn_at_;
 };
 
 /// Puts a page's illustration, which is a template of "tutorial_asset", into a frame of 960 x 540.
