@@ -132,9 +132,8 @@ Routine GameStart_Loading::startUpdateProzess(Bundles pass) {
         for (size_t next = 0; next < pass.size();) {
             // A bundle that the list describes wrongly is still needed once saved: it counts as failed, so
             // that the passes end.
-            const bool saved = co_await BundleLists::downloadAsset(pass[next], show_progress) &&
-                               !BundleLists().is_needed(pass[next]);
-            if (saved) {
+            const bool downloaded = co_await BundleLists::downloadAsset(pass[next], show_progress);
+            if (downloaded && !BundleLists().is_needed(pass[next])) {
                 bytes_done += pass[next].size;
                 pass.erase(pass.begin() + static_cast<std::ptrdiff_t>(next));
             } else {
