@@ -1,5 +1,6 @@
 #include "rules/names.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 
@@ -29,6 +30,12 @@ std::optional<Enum> parse(std::span<const std::string_view> names, std::string_v
         }
     }
     return std::nullopt;
+}
+
+template <typename Enum>
+std::optional<Enum> exactly(std::span<const std::string_view> names, std::string_view name) {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? std::nullopt : std::optional(static_cast<Enum>(found - names.begin()));
 }
 
 } // namespace
@@ -63,6 +70,22 @@ std::optional<PassiveType> parse_passive(std::string_view name) {
 
 std::optional<EffectType> parse_effect(std::string_view name) {
     return parse<EffectType>(effect_names, name);
+}
+
+std::optional<Kind> kind_named(std::string_view name) {
+    return exactly<Kind>(kind_names, name);
+}
+
+std::optional<SkillType> skill_named(std::string_view name) {
+    return exactly<SkillType>(skill_names, name);
+}
+
+std::optional<PassiveType> passive_named(std::string_view name) {
+    return exactly<PassiveType>(passive_names, name);
+}
+
+std::optional<EffectType> effect_named(std::string_view name) {
+    return exactly<EffectType>(effect_names, name);
 }
 
 } // namespace rules

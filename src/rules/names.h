@@ -19,4 +19,10 @@ std::optional<SkillType> parse_skill(std::string_view name);
 std::optional<PassiveType> parse_passive(std::string_view name);
 std::optional<EffectType> parse_effect(std::string_view name);
 
+/// Only the replies' own spelling, letter case included: "bow" and "cheer" name nothing.
+std::optional<Kind> kind_named(std::string_view name);
+std::optional<SkillType> skill_named(std::string_view name);
+std::optional<PassiveType> passive_named(std::string_view name);
+std::optional<EffectType> effect_named(std::string_view name);
+
 } // namespace rules

@@ -183,6 +183,32 @@ TEST(Loader, NamesFromTheServerCannotLeaveTheDataFolder) {
     EXPECT_EQ(player.network.count("getUpdate"), 0);
 }
 
+/// A list entry whose path is not where its download is stored never counts as current: each pass fetches
+/// it again, the passes end in the message, and nothing is written where the path points.
+TEST(Loader, ABundleThatItsListPlacesElsewhereIsNeededOnEveryCheck) {
+    for (const std::string pfad :
+         {"AssetData/Battle_Assets/elsewhere.bundle", "AssetData/Player_Assets/chess_icons.bundle",
+          "assetdata/Battle_Assets/chess_icons.bundle",
+          "AssetData/Battle_Assets/../Battle_Assets/chess_icons.bundle", ""}) {
+        SCOPED_TRACE(pfad);
+        Player player;
+        player.with_account();
+        player.network.edit_reply("checkUpdates", [&](protocol::RootObject& root) {
+            for (protocol::BattleAsset& bundle : root.data.updatedata.Battle_Assets) {
+                if (bundle.name == "chess_icons") {
+                    bundle.pfad = pfad;
+                }
+            }
+        });
+        player.launch();
+        player.wait_for("LoadError");
+        EXPECT_EQ(player.network.count("getUpdate"), 3);
+        EXPECT_TRUE(std::filesystem::exists(device_file(player, "Battle_Assets/chess_icons.bundle")));
+        EXPECT_FALSE(std::filesystem::exists(device_file(player, "Battle_Assets/elsewhere.bundle")));
+        EXPECT_FALSE(std::filesystem::exists(device_file(player, "Player_Assets/chess_icons.bundle")));
+    }
+}
+
 TEST(Loader, WithoutTheServersListItGoesOnAndARefusedProfileOffersARetry) {
     Player player;
     player.with_account();

@@ -176,5 +176,19 @@ TEST(Names, AreReadInBothSpellings) {
     }
 }
 
+TEST(Names, OfTheRepliesCountOnlyAsTheyAreSpelled) {
+    EXPECT_EQ(skill_named("Thunderforce"), Thunderforce);
+    EXPECT_EQ(passive_named("Cheer"), PassiveType::Cheer);
+    EXPECT_EQ(kind_named("Pawns"), Kind::Pawns);
+    EXPECT_EQ(effect_named("Shield"), EffectType::Shield);
+    for (const char* other : {"", "thunderforce", "cheer", "pawns", "shield", "Shield ", "Pawn"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(skill_named(other));
+        EXPECT_FALSE(passive_named(other));
+        EXPECT_FALSE(kind_named(other));
+        EXPECT_FALSE(effect_named(other));
+    }
+}
+
 } // namespace
 } // namespace rules

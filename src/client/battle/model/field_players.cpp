@@ -11,7 +11,8 @@ namespace {
 rules::Passives passives_of(const protocol::Player& piece) {
     rules::Passives passives;
     for (const protocol::CARDPASSIV& passive : piece.CARD_PASSIV) {
-        const auto type = rules::parse_passive(passive.PASSIV_TYPE);
+        // Only the auras' own spelling reaches the pieces around: "cheer" does nothing.
+        const auto type = rules::passive_named(passive.PASSIV_TYPE);
         if (type && passives.size() < passives.capacity) {
             passives.push_back({*type, passive.PASSIV_VALUE});
         }
@@ -79,7 +80,7 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
     const protocol::Player& card = pieces_[id];
     rules::Fighter fighter{card.CARD_ATTACK, card.CARD_HEALTH, card.CARD_MAX_HEALTH, {}, passives_of(card)};
     for (const protocol::CARDEFFECTS& effect : card.CARD_EFFECTS) {
-        if (const auto type = rules::parse_effect(effect.effect_typ)) {
+        if (const auto type = rules::effect_named(effect.effect_typ)) {
             rules::editEffekt(fighter.effects, *type, effect.value);
         }
     }

@@ -6,9 +6,11 @@ namespace client {
 
 namespace {
 
-template <typename Enum>
-std::optional<Enum> exactly(std::optional<Enum> parsed, std::string_view name) {
-    return parsed && rules::name_of(*parsed) == name ? parsed : std::nullopt;
+/// The skills that cards cast. The passives that fire on castling share the skills' names, but nothing
+/// aims them.
+bool is_aimed(rules::SkillType type) {
+    using enum rules::SkillType;
+    return type != Poisonshots && type != Fireblast && type != Groupprotect;
 }
 
 } // namespace
@@ -34,9 +36,9 @@ bool Selection::choose_square(Square square) {
         SkillOption& option = skills_.emplace_back(skill);
         option.useable = piece.CARD_ENERGY >= skill.SKILL_ENERGY && grid.at(square) == rules::no_piece;
         // The reply's names count only as they are spelled: "bow" reaches nothing.
-        const auto type = exactly(rules::parse_skill(skill.SKILL_TYP), skill.SKILL_TYP);
-        const auto direction = exactly(rules::parse_kind(skill.SKILL_DIRECTION), skill.SKILL_DIRECTION);
-        if (type && direction) {
+        const auto type = rules::skill_named(skill.SKILL_TYP);
+        const auto direction = rules::kind_named(skill.SKILL_DIRECTION);
+        if (type && is_aimed(*type) && direction) {
             option.reach = rules::F_CalculatePossibleSkillMoves(grid, square, *direction, *type, turn_.piece);
         }
     }
@@ -48,7 +50,7 @@ bool Selection::choose_skill(size_t slot) {
         return false;
     }
     slot_ = slot;
-    turn_.cast = {*rules::parse_skill(skills_[slot].skill.SKILL_TYP),
+    turn_.cast = {*rules::skill_named(skills_[slot].skill.SKILL_TYP),
                   skills_[slot].reach.possibleSkillMovesCalc_After_Edit[0].square};
     return true;
 }

@@ -34,8 +34,10 @@ bool saveFile(const std::filesystem::path& file, std::string_view bytes) {
     }
 }
 
-std::string getSHA256_from_file(const std::filesystem::path& file) {
-    return support::sha256_hex(support::read_file(file).value_or(""));
+/// Nothing for a file that cannot be read.
+std::optional<std::string> getSHA256_from_file(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = support::read_file(file);
+    return bytes ? std::optional(support::sha256_hex(*bytes)) : std::nullopt;
 }
 
 template <class List>
@@ -84,8 +86,21 @@ std::optional<ListedBundle> BundleLists::offered(const std::string& name) const 
 bool BundleLists::is_needed(const ListedBundle& bundle) const {
     const auto& recorded = entries_in(deviceAssets, bundle.folder);
     const auto entry = std::ranges::find(recorded, bundle.name, &protocol::BundleEntry::name);
-    return entry == recorded.end() || entry->version != bundle.version ||
-           getSHA256_from_file(bundle_file(bundle.name)) != bundle.sha256;
+    if (entry == recorded.end() || entry->version != bundle.version) {
+        return true;
+    }
+    // The list must name the very file that a download stores; any other path stays needed, and is never
+    // read, so that the list cannot point outside the data folder.
+    const std::string stored_at =
+        "AssetData/" + bundle.folder + "/" + bundle.name + std::string(Bundle::extension);
+    if (bundle.pfad != stored_at || bundle_file(bundle.name) != asset_folder().parent_path() / stored_at) {
+        return true;
+    }
+    if (getSHA256_from_file(bundle_file(bundle.name)) != bundle.sha256) {
+        support::log::debug("hash passt nicht: {}", bundle.name);
+        return true;
+    }
+    return false;
 }
 
 void BundleLists::record(const ListedBundle& bundle) {

@@ -130,8 +130,10 @@ Routine GameStart_Loading::startUpdateProzess(Bundles pass) {
         show_progress({});
         co_await wait_seconds(0.5f);
         for (size_t next = 0; next < pass.size();) {
-            const bool saved = co_await BundleLists::downloadAsset(pass[next], show_progress);
-            if (saved) {
+            // A bundle that the list describes wrongly is still needed once saved: it counts as failed, so
+            // that the passes end.
+            const bool downloaded = co_await BundleLists::downloadAsset(pass[next], show_progress);
+            if (downloaded && !BundleLists().is_needed(pass[next])) {
                 bytes_done += pass[next].size;
                 pass.erase(pass.begin() + static_cast<std::ptrdiff_t>(next));
             } else {
