@@ -86,7 +86,6 @@ Routine AdManager::AdUpgrade() {
         if (mark_ad) {
             mark_ad.set_active(reply->activities.activities_ads);
         }
-        play_sound("coin");
     }
 }
 

@@ -24,7 +24,6 @@ int balance_of(tables::Currency currency) {
 void celebrate(const std::string& image) {
     const Object effect = bundles().LoadExplosions("Goods").instantiate({});
     effect["img_goods"].set_picture(bundles().Load_ShopAsset(image));
-    play_sound("coin");
 }
 
 } // namespace client

@@ -106,7 +106,6 @@ Routine Battle_GameMatchup::introduce() const {
     co_await wait_seconds(4);
     Game_Matchup.hide();
     anim_LetsGo.show();
-    play_sound("whoosh");
     co_await wait_seconds(2);
     anim_LetsGo.hide();
 }

@@ -105,7 +105,6 @@ private:
         list.scroller->padding = std::max((list.scroller->object().size().x - needed) / 2, 0.f);
         list.show(rewards);
         if (!rewards.empty()) {
-            play_sound("coin");
         }
     }
 
@@ -115,7 +114,6 @@ private:
         txt_itemValue.set_text(level.itemV);
         EndValueScreen.hide();
         LevelUp.show();
-        play_sound("level_up");
     }
 };
 

@@ -16,7 +16,6 @@ bool accept(const Reply& reply) {
     if (reply.accepted()) {
         user().take_over(reply);
     } else {
-        play_sound("error");
         show_message(reply.refusal());
     }
     return reply.accepted();

@@ -77,7 +77,6 @@ void Common_SceneSwitchWall::close_Wall() {
     switchWall.show();
     switchWall.set_target(true);
     switchWall.trigger("close");
-    play_sound("whoosh");
 }
 
 void SwitchScenes::Jump_To_Rewards() {

@@ -32,7 +32,6 @@ public:
     }
 
     void celebrate(int slot) const {
-        play_sound("level_up");
         world().assets.prefab("card_fanfare").instantiate(slot_object(slot));
     }
 

@@ -51,7 +51,6 @@ public:
             {{"TASK_ID", taskID}, {"FUSION_ID1", pair.at(0).unit_id}, {"FUSION_ID2", pair.at(1).unit_id}});
         const Reply reply = co_await ask_server(link);
         if (accept(reply)) {
-            play_sound("whoosh");
             co_await close_plan();
         }
     }
@@ -69,7 +68,6 @@ private:
     }
 
     void set_fusion_player(int id, const CardFace& face) {
-        play_sound("card_flip");
         tile(id).get<CardTile>().set_player(face);
         tile(id).show();
         show_plan();

@@ -90,7 +90,6 @@ public:
         const std::string link = fill(ApiLinks::RecycleUnits), body = protocol::recycle_body(sale);
         const Reply reply = co_await ask_server(link, body);
         if (accept(reply)) {
-            play_sound("coin");
             reset_sell_data();
             close_save_Question();
         }

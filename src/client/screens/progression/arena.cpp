@@ -74,7 +74,6 @@ private:
         planet_arena_hud.set_picture(planet);
         PlanetTo.set_picture(planet);
         PlanetSwitch.trigger("planetswitch");
-        play_sound("level_up");
         waitforAnimationFinnished = false;
         while (!waitforAnimationFinnished) {
             co_await wait_seconds(arrival_check_time);

@@ -96,7 +96,6 @@ public:
             show_crew(reply->eventdata);
             sibling<EventIdle_ScrollerController>().jump_to_index(current_upgrade_player_);
             close_upgradePanel();
-            play_sound("coin");
         }
     }
 

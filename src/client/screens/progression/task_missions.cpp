@@ -115,7 +115,6 @@ private:
     Routine getMissionPrice(std::string link, std::string pageResult) {
         const Reply reply = co_await ask_server(link);
         if (loadTask(reply, pageResult)) {
-            play_sound("coin");
         }
     }
 

@@ -160,7 +160,6 @@ Routine StoryController_Handler::SavePlayedStoryMission() {
     }
     showDiamands["txt_diamonds"].set_text(fmt::format("+{}", user().Diamand - diamonds_before));
     showDiamands["reward_view"].show();
-    play_sound("coin");
     leaving_ = true;
     co_await wait_seconds(reward_time);
     back_to_missions();

@@ -29,7 +29,6 @@ Routine TeamEditor_PlayerSwitch::switch_Player() {
         }
         editor.load_team_on_id(place_to);
         editor.set_team_info_stats();
-        play_sound("card_flip");
     }
     close_SwitchPanel();
 }

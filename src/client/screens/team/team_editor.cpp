@@ -99,7 +99,6 @@ void TeamEditor::switch_team(const std::string& direction) {
     const int decks = static_cast<int>(user().Teams.size());
     const int step = direction == "left" ? decks - 1 : 1;
     ShownDeck::GetInstance().number = (deck_number() - 1 + step) % decks + 1;
-    play_sound("card_flip");
     load_team();
 }
 
@@ -131,7 +130,6 @@ Task<bool> TeamEditor::rebuild_deck(std::string link) {
     if (!accept(reply)) {
         co_return false;
     }
-    play_sound("card_flip");
     for (int slot = 1; slot <= slot_count; ++slot) {
         load_team_on_id(slot);
     }

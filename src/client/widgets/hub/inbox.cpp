@@ -69,7 +69,6 @@ void Message_Handler::show_list() const {
 Routine Message_Handler::send(std::string link, bool claim) {
     const Reply reply = co_await ask_server(link);
     if (accept(reply)) {
-        play_sound(claim ? "coin" : "whoosh");
         if (claim) {
             mark_message.set_active(reply->activities.activities_messages);
         }
