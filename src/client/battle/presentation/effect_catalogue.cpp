@@ -36,6 +36,8 @@ constexpr EffectEntry effects[] = {
 
 // Where a blast stands in depth, in front of the pieces.
 constexpr float blast_depth = -300;
+/// Longer than the longest part of any blast.
+constexpr float blast_holder_seconds = 4;
 
 } // namespace
 
@@ -78,7 +80,10 @@ bool create_hit_effekt_on_Gameobj(const Object& location, const Object& parent) 
         return false;
     }
     const Vec3 at = location.position();
-    blast.instantiate(parent, {at.x, at.y, blast_depth}).set_name("explosion");
+    const Object made = blast.instantiate(parent, {at.x, at.y, blast_depth});
+    made.set_name("explosion");
+    // Its parts end by themselves; this only clears the empty holder they leave.
+    made.destroy_after(blast_holder_seconds);
     return true;
 }
 
