@@ -187,32 +187,42 @@ TEST_P(SkillTiming, ACheckShowsItsBannerFramesAndStrikeInTurn) {
     const bool narrated = std::string_view(GetParam()) == "Tavrinel";
     player.options.battle_scene = GetParam();
     battle.skip_lessons();
-    battle.resume(1, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {106, {6, 6}}}; });
-    Timeline timeline(player);
-    for (const char* name : {"pnl_Chess", "check_frame", "fx_hit"}) {
-        timeline.watch(name);
+    // Without the bundle of the blasts the strike shows nothing and takes no time.
+    for (const bool blasts : {true, false}) {
+        SCOPED_TRACE(blasts);
+        battle.resume(1, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {106, {6, 6}}}; });
+        if (!blasts) {
+            std::filesystem::remove(bundle_file("asset_explosions"));
+        }
+        Timeline timeline(player);
+        for (const char* name : {"pnl_Chess", "check_frame", "explosion"}) {
+            timeline.watch(name);
+        }
+        player.each_frame = [&] { timeline.each_frame(); };
+        battle.enter({4, {5, 8}});
+        player.wait_until("the check", [&] { return player.sees("pnl_Chess"); });
+        player.wait(6);
+        const int king = BattleDriver::board().piece(113).card_id;
+        const float strike = blasts ? 1 : 0;
+        std::vector<Moment> expected{{0, "+pnl_Chess"},
+                                     {0, fmt::format("player_{}_sound_hit", king)},
+                                     {2, "-pnl_Chess"},
+                                     {2, "+check_frame"}};
+        if (blasts) {
+            expected.push_back({3, "+explosion"});
+        }
+        if (!narrated) {
+            // The flat scene's panels tell the strike after this.
+            expected.push_back({3 + strike, "-check_frame"});
+            expected.push_back({3 + strike, "health"});
+        }
+        // The blast's own parts end by themselves.
+        std::vector<Moment> seen = timeline.moments_from("+pnl_Chess", 3.05f + strike);
+        std::erase_if(seen, [](const Moment& moment) { return moment.what == "-explosion"; });
+        EXPECT_TRUE(agree(seen, expected));
+        player.each_frame = {};
+        battle.wait_for_turn();
     }
-    player.each_frame = [&] { timeline.each_frame(); };
-    battle.enter({4, {5, 8}});
-    player.wait_until("the check", [&] { return player.sees("pnl_Chess"); });
-    player.wait(6);
-    const int king = BattleDriver::board().piece(113).card_id;
-    std::vector<Moment> expected{{0, "+pnl_Chess"},
-                                 {0, fmt::format("player_{}_sound_hit", king)},
-                                 {2, "-pnl_Chess"},
-                                 {2, "+check_frame"},
-                                 {3, "+fx_hit"}};
-    if (!narrated) {
-        // The flat scene's panels tell the strike after this.
-        expected.push_back({4, "-check_frame"});
-        expected.push_back({4, "health"});
-    }
-    // The hit effect ends by itself.
-    std::vector<Moment> seen = timeline.moments_from("+pnl_Chess", 4.05f);
-    std::erase_if(seen, [](const Moment& moment) { return moment.what == "-fx_hit"; });
-    EXPECT_TRUE(agree(seen, expected));
-    player.each_frame = {};
-    battle.wait_for_turn();
 }
 
 TEST_F(SkillTiming, TheQuickestModeOnlyMarksASkillsSquares) {

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "client/battle/playback/step_controller.h"
+#include "client/battle/presentation/effect_catalogue.h"
 #include "rules/names.h"
 
 namespace client {
@@ -362,8 +363,9 @@ Routine FlatView::announce_check(Check check) {
         }
     }
     co_await wait_seconds(1);
-    create_effect("hit", Effects, flat().panel(check.king).position());
-    co_await wait_seconds(1);
+    if (create_hit_effekt_on_Gameobj(flat().panel(check.struck), Effects)) {
+        co_await wait_seconds(1);
+    }
 }
 
 Routine FlatView::strike_king(Check, int) {

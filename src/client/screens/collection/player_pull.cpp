@@ -1,3 +1,4 @@
+#include "client/battle/presentation/effect_catalogue.h"
 #include "client/widgets/box_opening.h"
 #include "client/widgets/card_gestures.h"
 #include "client/widgets/card_tile.h"
@@ -9,8 +10,6 @@ namespace {
 constexpr int epic = 3, legendary = 4;
 constexpr int cards_in_a_row = 5;
 constexpr Vec2 card_pitch(290, 410);
-/// The large blows of the explosions bundle; a turned card gets one of them at random.
-constexpr int large_blows = 35;
 
 // Seconds; each card takes the last three together. The controllers "pack_open", "pulled_card" and
 // "spotlight" keep to them, and the cards are dealt out while the first one turns.
@@ -182,14 +181,22 @@ private:
     Routine reveal(Object panel) {
         const GameStart_Carddata_Info& card = face_of(panel).card();
         play_sound("sounds/Card_Game_Skill_Bomb");
-        explosion_normal_ = bundles().LoadExplosions("Explosion").instantiate(panel);
+        // Without the bundle of the blasts the cards turn up without them.
+        const bool blasts = explosions_bundle_present();
+        if (const Template gathering = blasts ? bundles().LoadExplosions("Explosion") : Template()) {
+            explosion_normal_ = gathering.instantiate(panel);
+        }
         panel["Card"].trigger("turn");
         co_await wait_seconds(half_turn_time);
         turn_over(panel);
         co_await wait_seconds(time_to_burst);
 
-        explosion_normal_.destroy();
-        bundles().LoadExplosions(fmt::format("Explosion{}_0", world().random_int(1, large_blows))).instantiate(panel);
+        if (explosion_normal_) {
+            explosion_normal_.destroy();
+        }
+        if (const Template blast = blasts ? bundles().LoadExplosions(random_blast_name()) : Template()) {
+            blast.instantiate(panel);
+        }
         if (card.rarity >= legendary) {
             describe(Spotlight, card);
             Spotlight["Figure"].set_picture(bundles().player_body(card.id));

@@ -1,3 +1,4 @@
+#include "client/battle/presentation/effect_catalogue.h"
 #include "client/core/net/file_downloader.h"
 #include "client/screens/progression/event_screen.h"
 #include "client/widgets/ufo.h"
@@ -8,8 +9,6 @@ namespace client {
 namespace {
 
 constexpr float attack_time = 0.8f;
-/// The blows of the explosions bundle that a relay fight picks from.
-constexpr int explosions = 35;
 
 /// The runtime bundle's click, or the built-in one before the first download.
 Sound click_sound() {
@@ -148,7 +147,7 @@ private:
         if (!bundles().LoadAssetBundle("asset_explosions")) {
             return;
         }
-        const std::string blow = fmt::format("Explosion{}_0", world().random_int(1, explosions));
+        const std::string blow = random_blast_name();
         if (const Template made = bundles().LoadExplosions(blow)) {
             const Vec3 at = player_to.position();
             explosion = made.instantiate(player_to.parent().parent(), {at.x, at.y, -150});
