@@ -33,9 +33,6 @@ struct SkillCast {
 struct Check {
     PieceId king = rules::no_piece;
     std::vector<PieceId> checkers;
-    /// The king that the strike's blast lands on: the checked one after a move, the checking side's own in the
-    /// check at a round's end.
-    PieceId struck = rules::no_piece;
 };
 
 /// A way of showing what the server decided. The step controller calls these in the order in which things

@@ -110,13 +110,13 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const bool own = side == Side::Player;
     choose_view();
-    co_await play_check(rules::king_of(rules::other(side)), rules::king_of(rules::other(side)),
+    co_await play_check(rules::king_of(rules::other(side)),
                         own ? info.battle_chess_to_enemy : info.battle_chess_to_player,
                         own ? info.battle_chess_player : info.battle_chess_enemy);
     choose_view();
     co_await play_stat_changes(entry.STATS_CHANGE, side);
     choose_view();
-    co_await play_check(rules::king_of(side), rules::king_of(rules::other(side)),
+    co_await play_check(rules::king_of(side),
                         own ? info.battle_chess_to_player_roundbased : info.battle_chess_to_enemy_roundbased,
                         own ? info.battle_chess_enemy_round : info.battle_chess_player_round);
     co_await view_->end_entry(side);
@@ -211,12 +211,12 @@ Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
     co_await view_->show_skill_values(cast);
 }
 
-Routine Tavrinel_BattleStepController::play_check(PieceId king, PieceId struck, int flag,
+Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
                                                   std::vector<protocol::Battle_chess> checkers) {
     if (flag != 1 || checkers.empty()) {
         co_return;
     }
-    Check check{king, {}, struck};
+    Check check{king};
     int damage = 0;
     for (const protocol::Battle_chess& checker : checkers) {
         check.checkers.push_back(checked(checker.id));

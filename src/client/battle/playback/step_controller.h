@@ -22,7 +22,7 @@ private:
     Routine play_move(Walk walk, bool castles);
     Routine play_attack(Walk attack, bool captured);
     Routine play_skill(SkillCast cast);
-    Routine play_check(PieceId king, PieceId struck, int flag, std::vector<protocol::Battle_chess> checkers);
+    Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers);
     Routine play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover);
     Routine bury(std::vector<PieceId> fallen, std::string cause);
 

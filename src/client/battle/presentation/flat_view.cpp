@@ -363,7 +363,7 @@ Routine FlatView::announce_check(Check check) {
         }
     }
     co_await wait_seconds(1);
-    if (create_hit_effekt_on_Gameobj(flat().panel(check.struck), Effects)) {
+    if (create_hit_effekt_on_Gameobj(flat().panel(check.king), Effects)) {
         co_await wait_seconds(1);
     }
 }
