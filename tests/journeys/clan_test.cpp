@@ -38,6 +38,17 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.wait_for_scene("Clan");
     player.shot("none");
     player.tap("btn_found");
+    // The fields take more than the form allows, so that the form can refuse it; what was typed stays.
+    for (const auto& [name, description] : {std::pair(std::string(33, 'x'), std::string("Fine.")),
+                                            std::pair(std::string("Fine"), std::string(200, 'y'))}) {
+        player.type("inputClanName", name);
+        player.type("inputClanDesc", description);
+        player.tap("btn_create");
+        player.tap("btn_ok");
+        EXPECT_EQ(player.network.count("createClan"), 0);
+        EXPECT_EQ(player.find("inputClanName").get<TextField>().value, name);
+        EXPECT_EQ(player.find("inputClanDesc").get<TextField>().value, description);
+    }
     player.type("inputClanName", "<b>\"Night\" Owls 🦉");
     player.type("inputClanDesc", "We hunt kings after dark.");
     player.tap("btn_create");

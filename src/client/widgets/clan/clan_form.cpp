@@ -47,7 +47,8 @@ public:
     }
 
     void Create_The_Clan() {
-        if (support::trim(inputClanName->value).empty()) {
+        if (support::trim(inputClanName->value).empty() ||
+            support::utf16_length(inputClanName->value) > rules::longest_clan_name) {
             show_message(tr(text_bad_name));
         } else if (user().Diamand < rules::clan_price) {
             show_message(tr(text_too_few_diamonds));
