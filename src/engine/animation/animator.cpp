@@ -158,6 +158,7 @@ void Animator::apply_pose() {
     for (size_t i = 0; i < targets_.size(); ++i) {
         if (targets_[i]) {
             apply(current.tracks[i], time, targets_[i]);
+            targets_[i].node().pose.ambient = current.ambient;
         }
     }
 }
