@@ -18,6 +18,7 @@ TEST_F(Pacing, BackdropsAndAmbientLoopsMarkWhatTheyDrawAndNothingElse) {
     make(R"(<image name="planet" size="10" picture="spark" animate="sway">
         <image name="moon" size="5" picture="spark"/></image>)");
     make(R"(<image name="ufo" size="10" picture="spark" animate="nod"/>)");
+    make(R"(<image name="hand" size="10" picture="spark" animate="sway" animate_speed="3"/>)");
     make(R"(<image name="panel" size="10" picture="spark"/>)");
     play(0.5f);
     Frame frame;
@@ -26,7 +27,7 @@ TEST_F(Pacing, BackdropsAndAmbientLoopsMarkWhatTheyDrawAndNothingElse) {
     for (const FlatItem& item : frame.items().canvas) {
         ambient.push_back(item.placement.ambient);
     }
-    EXPECT_THAT(ambient, ::testing::ElementsAre(true, true, true, false, false));
+    EXPECT_THAT(ambient, ::testing::ElementsAre(true, true, true, false, false, false));
 }
 
 TEST(FramePacer, DrawsAmbientChangesAtItsRateAndAllOthersAtOnce) {
