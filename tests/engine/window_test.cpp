@@ -115,21 +115,6 @@ TEST_F(Drawing, NeverDecodesWhatLiesUnderAnOpaquePicture) {
     EXPECT_THAT(errors, ::testing::IsEmpty());
 }
 
-TEST_F(Drawing, KeepsTheStillBottomOfTheCanvasAndDrawsTheSameAsAfresh) {
-    const Picture backdrop = picture_of({200, 200}, [](int x, int y) { return glm::u8vec4(x, y, 90, 255); });
-    const Picture spark = picture_of({8, 8}, [](int x, int) { return glm::u8vec4(x * 30, 0, 0, x * 30); });
-    // The bottom stays, then the top moves: the first frames keep the bottom, the later ones reuse it.
-    for (const float x : {0.f, 0.f, 20.f, 40.f, 40.f, 60.f}) {
-        frame_.begin({200, 200});
-        frame_.add_quad({}, {whole_, backdrop});
-        frame_.add_quad({}, {Rect::around({0, 0}, {50, 50}), {}, {}, Color(1, 1, 1, 0.5f)});
-        frame_.add_quad({.transform = compose({x, 10, 0}, no_rotation, Vec3(1))},
-                        {Rect::around({0, 0}, {30, 30}), spark});
-        Window fresh({.width = 200, .height = 200, .off_screen = true});
-        EXPECT_EQ(window_.capture(frame_).pixels, fresh.capture(frame_).pixels) << x;
-    }
-}
-
 TEST(Bitmap, TakesDamagedOrOutsizedFilesForNothing) {
     const ::testing::TempFolder folder;
     Bitmap{{2, 2}, std::vector<glm::u8vec4>(4, red)}.save_png(folder.path() / "small.png");

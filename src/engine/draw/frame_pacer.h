@@ -12,9 +12,9 @@ namespace engine {
 /// a tap, is drawn at once.
 class FramePacer {
 public:
-    /// Every fourth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
+    /// Every fifth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
     /// move little in that time.
-    static constexpr double ambient_rate = 7.5;
+    static constexpr double ambient_rate = 6;
 
     enum class Change { none, ambient, other };
 

@@ -15,24 +15,7 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
     return sorted;
 }
 
-/// How many items at the bottom of the canvas are as they were.
-size_t unchanged(const Renderer::Canvas& canvas, const std::vector<FlatItem>& before) {
-    size_t count = 0;
-    while (count < std::min(canvas.size(), before.size()) && *canvas[count] == before[count]) {
-        ++count;
-    }
-    return count;
-}
-
 } // namespace
-
-Renderer::Still::Still(glm::ivec2 pixels) : pixels(pixels) {
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pixels.x, pixels.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
 
 void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     const Frame::Items& items = frame.items();
@@ -49,61 +32,20 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     if (covered) {
         canvas.erase(canvas.begin(), cover.base() - 1);
     }
-    const View view = View::of_canvas(items.visible);
-    size_t from = 0;
-    if (covered) {
-        from = draw_still(canvas, items.visible, pixels, view);
-    } else if (items.camera) {
+    if (items.camera && !covered) {
         want_space_textures(items);
         space_.draw(items, pixels);
-    } else {
+    } else if (!covered) {
         gl::clear(Color::rgb(0x000000));
     }
-    last_.clear();
-    if (covered) {
-        for (const FlatItem* item : canvas) {
-            last_.push_back(*item);
-        }
-    }
-    last_visible_ = items.visible;
-    last_pixels_ = pixels;
 
-    for (size_t index = from; index < canvas.size(); ++index) {
-        flat_.draw(*canvas[index], view);
+    const View view = View::of_canvas(items.visible);
+    for (const FlatItem* item : canvas) {
+        flat_.draw(*item, view);
     }
     flat_.flush();
     space_.end_frame();
     textures_.end_frame();
-}
-
-size_t Renderer::draw_still(const Canvas& canvas, Vec2 visible, glm::ivec2 pixels, const View& view) {
-    const bool kept = still_ && still_->pixels == pixels && still_->visible == visible &&
-                      unchanged(canvas, still_->items) == still_->items.size();
-    if (!kept) {
-        // What stayed as it was since the last frame will likely stay a while longer.
-        const size_t stays =
-            last_pixels_ == pixels && last_visible_ == visible ? unchanged(canvas, last_) : 0;
-        if (stays == 0) {
-            still_.reset();
-            return 0;
-        }
-        if (!still_ || still_->pixels != pixels) {
-            still_.emplace(pixels);
-        }
-        still_->visible = visible;
-        still_->items.assign(last_.begin(), last_.begin() + static_cast<std::ptrdiff_t>(stays));
-        glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer);
-        for (size_t index = 0; index < stays; ++index) {
-            flat_.draw(*canvas[index], view);
-        }
-        flat_.flush();
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return still_->items.size();
 }
 
 Renderer::Canvas::reverse_iterator Renderer::find_cover(Canvas& canvas) {
