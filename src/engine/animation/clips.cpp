@@ -65,10 +65,11 @@ struct ClipReader {
     }
 
     Clip read_state(const Element& element) const {
-        element.expect("state", {"name", "length", "loop", "next", "hook"});
+        element.expect("state", {"name", "length", "loop", "ambient", "next", "hook"});
         Clip clip{.name = std::string(element["name"]),
                   .length = parse<float>(element.get("length", "0")),
                   .loop = parse<bool>(element.get("loop", "false")),
+                  .ambient = parse<bool>(element.get("ambient", "false")),
                   .next = state_named(element["next"]),
                   .hook = element["hook"].empty() ? nullptr : &ComponentType::named(element["hook"])};
         for (const Element& track : element.children()) {

@@ -56,6 +56,9 @@ struct Clip {
     std::string name;
     float length = 0;
     bool loop = false;
+    /// A slow loop that only decorates, such as a bob or a twinkle; see `Placement::ambient`. Played faster
+    /// than its own pace, it is not.
+    bool ambient = false;
     /// Entered when this one ends. Without one the last pose stays.
     std::optional<size_t> next;
     const ComponentType* hook = nullptr;

@@ -18,6 +18,8 @@ struct Pose {
     Vec3 scale{1};
     Vec3 degrees{0};
     Color tint;
+    /// Set by an animation whose state is `ambient`.
+    bool ambient = false;
 };
 
 /// How a control shows its state, apart from any animation that it plays.
@@ -52,6 +54,9 @@ struct NodeValues {
     bool target = false;
     /// Clips the descendants to the object's rectangle.
     bool mask = false;
+    /// `backdrop="true"`: its motion and that of its descendants is ambient, drawn at a lower rate while
+    /// nothing else changes.
+    bool ambient = false;
 };
 
 /// The data behind an `Object`. Only the engine touches it.

@@ -17,6 +17,7 @@ Placement place(const Node& node, Placement inherited) {
     inherited.tint = inherited.tint * node.pose.tint * node.look.tint * Color{1, 1, 1, node.alpha};
     inherited.layer = node.layer.value_or(inherited.layer);
     inherited.in_3d |= node.in_3d;
+    inherited.ambient |= node.ambient || node.pose.ambient;
     return inherited;
 }
 
@@ -88,7 +89,7 @@ struct Painter {
 };
 
 void World::draw(Frame& frame) const {
-    frame.begin(visible_size());
+    frame.begin(visible_size(), time.steady);
     Painter{frame}.paint(*root_, {});
 }
 

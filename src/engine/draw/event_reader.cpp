@@ -79,6 +79,9 @@ void EventReader::read(const SDL_Event& event, Input& input) {
                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             }
+            exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        event.window.event == SDL_WINDOWEVENT_RESTORED;
             break;
         case SDL_QUIT:
             input.close_requested = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/input.h"
 
 union SDL_Event;
@@ -14,6 +16,8 @@ public:
     explicit EventReader(SDL_Window* window) : window_(window) {}
 
     void poll(Input& input);
+    /// True once after the window has lost its picture, and must be drawn again.
+    bool take_exposed() { return std::exchange(exposed_, false); }
 
 private:
     void read(const SDL_Event& event, Input& input);
@@ -22,6 +26,7 @@ private:
 
     SDL_Window* window_;
     Vec2 latest_position_{0};
+    bool exposed_ = false;
 };
 
 } // namespace engine

@@ -27,8 +27,9 @@ Frame::Frame() : items_(std::make_unique<Items>()) {}
 
 Frame::~Frame() = default;
 
-void Frame::begin(Vec2 visible) {
+void Frame::begin(Vec2 visible, double time) {
     items_->visible = visible;
+    items_->time = time;
     items_->canvas.clear();
     items_->space.clear();
     items_->meshes.clear();

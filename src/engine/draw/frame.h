@@ -23,6 +23,11 @@ struct Placement {
     /// In canvas units; 2D only.
     Rect clip = Rect::everything();
     bool in_3d = false;
+    /// Only the backdrop's slow motion changes it, which may be shown at a lower rate while nothing else
+    /// changes.
+    bool ambient = false;
+
+    bool operator==(const Placement&) const = default;
 };
 
 enum class Blend { normal, add };
@@ -35,6 +40,8 @@ struct Quad {
     Rect uv{{0, 0}, {1, 1}};
     Color color;
     Blend blend = Blend::normal;
+
+    bool operator==(const Quad&) const = default;
 };
 
 /// Everything that one picture of the game shows. Objects fill it and the renderer draws it.
@@ -43,8 +50,9 @@ public:
     Frame();
     ~Frame();
 
-    /// Empties the frame. `visible` is the size of the window in canvas units.
-    void begin(Vec2 visible);
+    /// Empties the frame. `visible` is the size of the window in canvas units; `time` is in seconds and
+    /// paces the ambient motion.
+    void begin(Vec2 visible, double time = 0);
 
     void add_quad(const Placement& placement, const Quad& quad);
     /// Shows only the first `characters`, for texts that are typed out.

@@ -41,6 +41,8 @@ struct Material {
     /// 1 shows the colours as they are, whatever the light.
     float glow = 0;
     Blend blend = Blend::normal;
+
+    bool operator==(const Material&) const = default;
 };
 
 /// What a camera sees of 3D space, and how that is lit.
@@ -55,6 +57,8 @@ struct Viewpoint {
     Vec3 light_direction{0.45f, -1, 0.35f};
     Color light = Color::rgb(0x9C9480);
     Color ambient = Color::rgb(0x73789E);
+
+    bool operator==(const Viewpoint&) const = default;
 };
 
 /// Many small pictures that each turn to the viewer in their own way.
@@ -69,12 +73,16 @@ struct Sprites {
         /// When there is one, the picture's top points along it and the picture is longer by as much.
         Vec3 streak{0};
         Color color;
+
+        bool operator==(const Sprite&) const = default;
     };
 
     Picture picture;
     Blend blend = Blend::normal;
     Facing facing = Facing::camera;
     std::vector<Sprite> all;
+
+    bool operator==(const Sprites&) const = default;
 };
 
 } // namespace engine

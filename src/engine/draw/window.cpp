@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/draw/event_reader.h"
+#include "engine/draw/frame_pacer.h"
 #include "engine/draw/renderer.h"
 
 namespace engine {
@@ -72,12 +73,17 @@ struct Window::Parts {
     /// Tests open several windows, and each has a context of its own.
     void make_current() { SDL_GL_MakeCurrent(window.get(), context.get()); }
 
+    glm::ivec2 pixels() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
     glm::ivec2 draw(const Frame& frame) {
         make_current();
-        glm::ivec2 pixels;
-        SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
-        renderer.draw(frame, pixels);
-        return pixels;
+        const glm::ivec2 size = pixels();
+        renderer.draw(frame, size);
+        return size;
     }
 
     bool off_screen;
@@ -86,6 +92,7 @@ struct Window::Parts {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     EventReader events;
     Renderer renderer;
+    FramePacer pacer;
 };
 
 Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)) {
@@ -104,10 +111,16 @@ void Window::set_icon(const Picture& icon) {
 
 void Window::poll(Input& input) {
     parts_->events.poll(input);
+    if (parts_->events.take_exposed()) {
+        parts_->pacer.forget();
+    }
 }
 
 void Window::show(const Frame& frame) {
     if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) {
+        return;
+    }
+    if (!parts_->pacer.wants(frame.items(), parts_->pixels())) {
         return;
     }
     parts_->draw(frame);

@@ -31,7 +31,8 @@ public:
     /// Adds the events since the last call to `input`.
     void poll(Input& input);
 
-    /// Draws the frame and shows it.
+    /// Draws the frame and shows it, unless it shows nothing new, or only ambient motion that is not due
+    /// yet (see `FramePacer`). The window then keeps its picture.
     void show(const Frame& frame);
 
     /// Draws the frame and reads its pixels back.

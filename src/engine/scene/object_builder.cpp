@@ -81,6 +81,7 @@ Node& ObjectBuilder::add_object(const Element& element, Attributes attributes, N
     take_into(node.alpha, attributes, "alpha");
     take_into(node.target, attributes, "target");
     take_into(node.mask, attributes, "mask");
+    take_into(node.ambient, attributes, "backdrop");
     if (const std::string layer = attributes.take("layer"); !layer.empty()) {
         node.layer = parse<int>(layer);
     }

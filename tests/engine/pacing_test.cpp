@@ -1,0 +1,72 @@
+#include "engine/draw/frame_pacer.h"
+
+#include "engine/world_fixture.h"
+
+namespace engine {
+namespace {
+
+using Pacing = WorldFixture;
+using Change = FramePacer::Change;
+
+TEST_F(Pacing, BackdropsAndAmbientLoopsMarkWhatTheyDrawAndNothingElse) {
+    define(R"(<controller name="sway"><state name="sway" length="2" loop="true" ambient="true">
+        <track property="y" keys="0: 0; 1: 20; 2: 0"/></state></controller>
+      <controller name="nod"><state name="nod" length="2" loop="true">
+        <track property="y" keys="0: 0; 1: 20; 2: 0"/></state></controller>)");
+    make(R"(<object backdrop="true">
+        <object><image name="star" size="10" picture="spark"/></object></object>)");
+    make(R"(<image name="planet" size="10" picture="spark" animate="sway">
+        <image name="moon" size="5" picture="spark"/></image>)");
+    make(R"(<image name="ufo" size="10" picture="spark" animate="nod"/>)");
+    make(R"(<image name="hand" size="10" picture="spark" animate="sway" animate_speed="3"/>)");
+    make(R"(<image name="panel" size="10" picture="spark"/>)");
+    play(0.5f);
+    Frame frame;
+    world().draw(frame);
+    std::vector<bool> ambient;
+    for (const FlatItem& item : frame.items().canvas) {
+        ambient.push_back(item.placement.ambient);
+    }
+    EXPECT_THAT(ambient, ::testing::ElementsAre(true, true, true, false, false, false));
+}
+
+TEST(FramePacer, DrawsAmbientChangesAtItsRateAndAllOthersAtOnce) {
+    const auto quad = [](float x, bool ambient) {
+        return FlatItem{{.transform = compose({x, 0, 0}, no_rotation, Vec3(1)), .ambient = ambient},
+                        Quad{.area = Rect::around({0, 0}, {10, 10})}};
+    };
+    const auto items = [](double time, std::vector<FlatItem> canvas) {
+        Frame::Items made;
+        made.time = time;
+        made.canvas = std::move(canvas);
+        return made;
+    };
+    const double step = 1.0 / 30;
+    const glm::ivec2 pixels(200, 100);
+    FramePacer pacer;
+    const struct {
+        Frame::Items next;
+        glm::ivec2 pixels;
+        bool drawn;
+    } frames[] = {
+        {items(0, {quad(0, true), quad(0, false)}), pixels, true},
+        {items(step, {quad(0, true), quad(0, false)}), pixels, false},
+        {items(2 * step, {quad(1, true), quad(0, false)}), pixels, false},
+        // A star that drifts off screen is ambient too.
+        {items(3 * step, {quad(0, false)}), pixels, false},
+        {items(5 * step, {quad(2, true), quad(0, false)}), pixels, true},
+        {items(6 * step, {quad(3, true), quad(1, false)}), pixels, true},
+        {items(7 * step, {quad(3, true), quad(1, false)}), {300, 100}, true},
+        {items(8 * step, {quad(4, true), quad(1, false)}), {300, 100}, false},
+    };
+    for (size_t index = 0; index < std::size(frames); ++index) {
+        EXPECT_EQ(pacer.wants(frames[index].next, frames[index].pixels), frames[index].drawn) << index;
+    }
+    pacer.forget();
+    EXPECT_TRUE(pacer.wants(frames[7].next, {300, 100}));
+    EXPECT_EQ(FramePacer::change_between(frames[0].next, frames[3].next), Change::ambient);
+    EXPECT_EQ(FramePacer::change_between(frames[4].next, frames[5].next), Change::other);
+}
+
+} // namespace
+} // namespace engine
