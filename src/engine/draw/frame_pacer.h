@@ -14,7 +14,7 @@ class FramePacer {
 public:
     /// Every fifth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
     /// move little in that time.
-    static constexpr double ambient_rate = 6;
+    static constexpr double ambient_rate = 7.5;
 
     enum class Change { none, ambient, other };
 
