@@ -129,13 +129,7 @@ TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {
 TEST_F(FlatBattle, ThePanelsTellAHitWithEveryModifier) {
     battle.skip_lessons();
     battle.resume(1, [](server::BattleRecord& record) {
-        server::Soldier &attacker = record.player.soldiers[12], &defender = record.enemy.soldiers[11];
-        attacker.passives = {{Leech, 3}, {Rage, 4}};
-        attacker.attack = 12;
-        attacker.health = 30;
-        record.player.soldiers[11].passives = {{Cheer, 5}};
-        defender.passives = {{Intimidate, 2}, {Recoil, 7}};
-        defender.health = 40;
+        BattleDriver::arm_for_a_duel(record);
         record.enemy.soldiers[12].skills = {{rules::SkillType::Shield, rules::Kind::Queen, 6, 0}};
         record.turns = {{13, {4, 5}},
                         {104, {5, 4}},

@@ -252,17 +252,10 @@ TEST_F(SkillTiming, TheQuickestModeOnlyMarksASkillsSquares) {
 }
 
 TEST_F(SkillTiming, TheActionPanelsTellAHitAtTheirOwnPace) {
-    using enum rules::PassiveType;
     player.options.battle_scene = "Tavrinel";
     battle.skip_lessons();
     battle.resume(1, [](server::BattleRecord& record) {
-        server::Soldier &attacker = record.player.soldiers[12], &defender = record.enemy.soldiers[11];
-        attacker.passives = {{Leech, 3}, {Rage, 4}};
-        attacker.attack = 12;
-        attacker.health = 30;
-        record.player.soldiers[11].passives = {{Cheer, 5}};
-        defender.passives = {{Intimidate, 2}, {Recoil, 7}};
-        defender.health = 40;
+        BattleDriver::arm_for_a_duel(record);
         record.turns = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
     });
     Timeline timeline(player);

@@ -170,4 +170,15 @@ std::vector<std::string> BattleDriver::camera_faults() const {
     return found;
 }
 
+void BattleDriver::arm_for_a_duel(server::BattleRecord& record) {
+    using enum rules::PassiveType;
+    server::Soldier &attacker = record.player.soldiers[12], &defender = record.enemy.soldiers[11];
+    attacker.passives = {{Leech, 3}, {Rage, 4}};
+    attacker.attack = 12;
+    attacker.health = 30;
+    record.player.soldiers[11].passives = {{Cheer, 5}};
+    defender.passives = {{Intimidate, 2}, {Recoil, 7}};
+    defender.health = 40;
+}
+
 } // namespace journey

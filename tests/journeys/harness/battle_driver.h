@@ -39,6 +39,10 @@ public:
     /// The running battle as the server has it.
     rules::Battle state() const;
 
+    /// Gives the player's piece 13 and the enemy's piece 12 every modifier of a plain hit: Leech, Rage, a neighbour's
+    /// Cheer, Intimidate and Recoil, with 12 attack against 40 health.
+    static void arm_for_a_duel(server::BattleRecord& record);
+
     static Tavrinel_GameStart& controller() { return scripts().get<Tavrinel_GameStart>(); }
     static const Battle_FieldPlayers& board() { return scripts().get<Battle_FieldPlayers>(); }
 
