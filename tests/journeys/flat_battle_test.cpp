@@ -112,7 +112,7 @@ TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {
         const std::string type = support::split(key, '_').front();
         BattleTutorial::Subject subject;
         if (const std::string& name = get_skillname_from_xml_for_skill(type); !name.empty()) {
-            subject = {type, name, describe_skill(type, 100, "Queen")};
+            subject = {type, name};
         }
         const Running waiting = tutorial.run(tutorial.WaitforTutorial(key, subject));
         for (size_t page = 0; page < pages.size(); ++page) {

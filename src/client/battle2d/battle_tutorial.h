@@ -10,7 +10,7 @@ public:
     /// What a sequence is about: a skill, a passive or a kind. Its name replaces "(X)" on the first page,
     /// which also shows the icon. Without an icon the sequence is about none of them.
     struct Subject {
-        std::string icon, name, description;
+        std::string icon, name;
     };
 
     bool explain(const Selection& selection) override;

@@ -57,7 +57,7 @@ Routine NarratedView::blow(SkillCast cast, size_t index, bool bounced) {
 }
 
 Routine NarratedView::end_move(Walk walk, std::optional<SkillCast> cast) {
-    return cast ? explain_ability(cast->caster, name_of(*cast), cast->value) : explain_passives(walk.piece);
+    return cast ? explain_ability(cast->caster, name_of(*cast)) : explain_passives(walk.piece);
 }
 
 Routine NarratedView::explain_passives(PieceId mover) {
@@ -65,18 +65,14 @@ Routine NarratedView::explain_passives(PieceId mover) {
     for (const protocol::CARDPASSIV& passive : passives) {
         // Those that fire on castling are explained when they do.
         if (!rules::parse_skill(passive.PASSIV_TYPE)) {
-            co_await explain_ability(mover, passive.PASSIV_TYPE, passive.PASSIV_VALUE);
+            co_await explain_ability(mover, passive.PASSIV_TYPE);
         }
     }
 }
 
-Routine NarratedView::explain_ability(PieceId owner, std::string type, int value) {
-    const auto& skills = board().piece(owner).CARD_Skills;
-    const auto skill = std::ranges::find(skills, type, &protocol::CARDSkills::SKILL_TYP);
-    const std::string reach = skill == skills.end() ? "" : skill->SKILL_DIRECTION;
-    return tutorial().WaitforTutorial(
-        type + tutorial().suffix(rules::side_of(owner)),
-        {type, get_skillname_from_xml_for_skill(type), describe_skill(type, value, reach)});
+Routine NarratedView::explain_ability(PieceId owner, std::string type) {
+    return tutorial().WaitforTutorial(type + tutorial().suffix(rules::side_of(owner)),
+                                      {type, get_skillname_from_xml_for_skill(type)});
 }
 
 Routine NarratedView::announce_check(Check check) {

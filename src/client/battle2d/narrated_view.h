@@ -32,7 +32,7 @@ private:
 
     Routine show_release(PieceId mover);
     Routine explain_passives(PieceId mover);
-    Routine explain_ability(PieceId owner, std::string type, int value);
+    Routine explain_ability(PieceId owner, std::string type);
     bool& in_check(Side side) { return in_check_[side == Side::Enemy]; }
     Battle_ActionKillHit& panels() const { return sibling<Battle_ActionKillHit>(); }
     BattleTutorial& tutorial() const { return sibling<BattleTutorial>(); }
