@@ -68,5 +68,40 @@ TEST(FramePacer, DrawsAmbientChangesAtItsRateAndAllOthersAtOnce) {
     EXPECT_EQ(FramePacer::change_between(frames[4].next, frames[5].next), Change::other);
 }
 
+TEST(FramePacer, MeasuresTheLargestStepOfAmbientMotionInPixels) {
+    const auto quad = [](Vec2 at, float turn = 0, float size = 10) {
+        return FlatItem{{.transform = compose({at, 0}, from_euler({0, 0, turn}), Vec3(1)),
+                         .ambient = true},
+                        Quad{.area = Rect::around({0, 0}, Vec2(size))}};
+    };
+    const auto items = [](std::vector<FlatItem> canvas) {
+        Frame::Items made;
+        made.visible = {400, 200};
+        made.canvas = std::move(canvas);
+        return made;
+    };
+    // Two pixels a canvas unit.
+    const glm::ivec2 pixels(800, 400);
+    const struct {
+        std::vector<FlatItem> before, after;
+        float step;
+    } cases[] = {
+        {{quad({0, 0})}, {quad({0, 0})}, 0},
+        {{quad({0, 0})}, {quad({0.5f, 0})}, 1},
+        // A turn moves the corners, and the farthest counts.
+        {{quad({0, 0}, 0, 100)}, {quad({0, 0}, 1, 100)}, 2 * 50 * std::sqrt(2.f) * glm::radians(1.f)},
+        // Each is matched with the nearest of its kind, whatever the order.
+        {{quad({0, 0}), quad({100, 0})}, {quad({100.5f, 0}), quad({0, 0})}, 1},
+        // A star that comes round again, or one that comes into view, takes no step.
+        {{quad({0, 0})}, {quad({150, 0})}, 0},
+        {{quad({0, 0})}, {quad({0, 0}), quad({0, 0}, 0, 20)}, 0},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_NEAR(FramePacer::ambient_step(items(cases[index].before), items(cases[index].after), pixels),
+                    cases[index].step, 1e-3)
+            << index;
+    }
+}
+
 } // namespace
 } // namespace engine

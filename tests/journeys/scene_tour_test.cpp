@@ -4,6 +4,8 @@
 #include "client/screens/story/story_rows.h"
 #include "client/widgets/hub/login_bonus.h"
 #include "engine/core/node.h"
+#include "engine/draw/frame_items.h"
+#include "engine/draw/frame_pacer.h"
 #include "engine/scene/library.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/overflow.h"
@@ -212,10 +214,39 @@ std::vector<std::vector<Object>> dialogs_of_scene(const std::string& scene) {
     return dialogs;
 }
 
+/// The largest step, in pixels of the test's window, that the scene's ambient motion takes from one drawn
+/// frame to the next over the longest of its loops. The window draws that motion at a lower rate, which
+/// reads as smooth only while each step is small.
+float largest_ambient_step(Player& player) {
+    engine::FramePacer pacer;
+    std::optional<engine::Frame::Items> drawn;
+    float largest = 0;
+    const glm::ivec2 pixels(player.window_size);
+    const std::function<void()> before = player.each_frame;
+    player.each_frame = [&] {
+        if (before) {
+            before();
+        }
+        engine::Frame frame;
+        world().draw(frame);
+        if (!pacer.wants(frame.items(), pixels)) {
+            return;
+        }
+        if (drawn && engine::FramePacer::change_between(*drawn, frame.items()) == engine::FramePacer::Change::ambient) {
+            largest = std::max(largest, engine::FramePacer::ambient_step(*drawn, frame.items(), pixels));
+        }
+        drawn = frame.items();
+    };
+    player.wait(6.5f);
+    player.each_frame = before;
+    return largest;
+}
+
 class Tour : public testing::TestWithParam<Stop> {};
 
 /// Leaves build/shots/<Scene>-tour.png and <Scene>-tour-<window>.png for every window of the scene. Each
-/// shot fails where a text overflows its box in any language, is cut off or lies over another.
+/// shot fails where a text overflows its box in any language, is cut off or lies over another. The scene at
+/// rest fails where its ambient motion steps too far between the frames that are drawn.
 TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     const Stop& stop = GetParam();
     Player player;
@@ -226,6 +257,7 @@ TEST_P(Tour, EverySceneAndItsWindowsAreShownWithTheirTextsInside) {
     }
     player.wait_for_scene(stop.scene);
     player.wait(1);
+    EXPECT_LE(largest_ambient_step(player), 1.5f) << "the ambient motion steps too far to look smooth";
     player.shot("tour");
     const std::vector<std::vector<Object>> dialogs = dialogs_of_scene(stop.scene);
     for (const std::vector<Object>& dialog : dialogs) {

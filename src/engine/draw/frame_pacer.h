@@ -12,13 +12,17 @@ namespace engine {
 /// a tap, is drawn at once.
 class FramePacer {
 public:
-    /// Every fifth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
-    /// move little in that time.
+    /// Every fourth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
+    /// move little in that time (see `ambient_step`).
     static constexpr double ambient_rate = 7.5;
 
     enum class Change { none, ambient, other };
 
     static Change change_between(const Frame::Items& shown, const Frame::Items& next);
+    /// How far, in pixels of a window of that size, the ambient motion between two frames moves the corner
+    /// of a picture or a sprite that moves the most. The eye sees ambient motion drawn at `ambient_rate` as
+    /// smooth while each step stays within a pixel or two, so the slow loops are made that gentle.
+    static float ambient_step(const Frame::Items& shown, const Frame::Items& next, glm::ivec2 pixels);
 
     /// True when the frame is to be drawn at this size in pixels; it then counts as shown.
     bool wants(const Frame::Items& next, glm::ivec2 pixels);
