@@ -60,10 +60,10 @@ TEST(FramePacer, DrawsAmbientChangesAtItsRateAndAllOthersAtOnce) {
         {items(8 * step, {quad(4, true), quad(1, false)}), {300, 100}, false},
     };
     for (size_t index = 0; index < std::size(frames); ++index) {
-        EXPECT_EQ(pacer.wants(frames[index].next, frames[index].pixels), frames[index].drawn) << index;
+        EXPECT_EQ(bool(pacer.wants(frames[index].next, frames[index].pixels)), frames[index].drawn) << index;
     }
     pacer.forget();
-    EXPECT_TRUE(pacer.wants(frames[7].next, {300, 100}));
+    EXPECT_TRUE(bool(pacer.wants(frames[7].next, {300, 100})));
     EXPECT_EQ(FramePacer::change_between(frames[0].next, frames[3].next), Change::ambient);
     EXPECT_EQ(FramePacer::change_between(frames[4].next, frames[5].next), Change::other);
 }

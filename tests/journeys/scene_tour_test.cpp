@@ -229,13 +229,14 @@ float largest_ambient_step(Player& player) {
         }
         engine::Frame frame;
         world().draw(frame);
-        if (!pacer.wants(frame.items(), pixels)) {
+        const engine::FramePacer::Redraw redraw = pacer.wants(frame.items(), pixels);
+        if (!redraw) {
             return;
         }
-        if (drawn && engine::FramePacer::change_between(*drawn, frame.items()) == engine::FramePacer::Change::ambient) {
-            largest = std::max(largest, engine::FramePacer::ambient_step(*drawn, frame.items(), pixels));
+        if (drawn) {
+            largest = std::max(largest, engine::FramePacer::ambient_step(*drawn, *redraw.items, pixels));
         }
-        drawn = frame.items();
+        drawn = *redraw.items;
     };
     player.wait(6.5f);
     player.each_frame = before;

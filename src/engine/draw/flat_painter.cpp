@@ -31,7 +31,13 @@ std::pair<Vec3, Vec3> plane_of(Sprites::Facing facing, const View& view) {
 
 void FlatPainter::begin(Vec2 visible, glm::ivec2 pixels) {
     screen_ = Rect::around({0, 0}, visible);
+    limit_ = screen_;
     pixels_per_unit_ = Vec2(pixels) / visible;
+}
+
+void FlatPainter::limit_to(const Rect& area) {
+    batch_.flush();
+    limit_ = area.intersection(screen_);
 }
 
 void FlatPainter::draw(const FlatItem& item, const View& view) {
@@ -168,9 +174,15 @@ float FlatPainter::scale_of(const Placement& placement, const Quad& quad) const 
 }
 
 glm::ivec4 FlatPainter::scissor_of(const Placement& placement) const {
-    const Rect clip = placement.in_3d ? screen_ : screen_.intersection(placement.clip);
-    const glm::ivec2 low = glm::round((clip.min - screen_.min) * pixels_per_unit_);
-    const glm::ivec2 high = glm::round((clip.max - screen_.min) * pixels_per_unit_);
+    return pixels_of(placement.in_3d ? limit_ : limit_.intersection(placement.clip));
+}
+
+glm::ivec4 FlatPainter::pixels_of(const Rect& area) const {
+    if (area.empty()) {
+        return glm::ivec4(0);
+    }
+    const glm::ivec2 low = glm::round((area.min - screen_.min) * pixels_per_unit_);
+    const glm::ivec2 high = glm::round((area.max - screen_.min) * pixels_per_unit_);
     return {low, high - low};
 }
 

@@ -24,6 +24,10 @@ public:
 
     /// The window's size in canvas units and in pixels.
     void begin(Vec2 visible, glm::ivec2 pixels);
+    /// Draws only into this part of the window, in canvas units, until the next `begin`.
+    void limit_to(const Rect& area);
+    /// The pixels of that part of the window: x, y, width and height.
+    glm::ivec4 pixels_of(const Rect& area) const;
     void draw(const FlatItem& item, const View& view);
     void flush() { batch_.flush(); }
 
@@ -58,7 +62,7 @@ private:
     TextureCache& textures_;
     GlyphAtlas glyphs_;
     QuadBatch batch_;
-    Rect screen_;
+    Rect screen_, limit_;
     Vec2 pixels_per_unit_{1};
 };
 

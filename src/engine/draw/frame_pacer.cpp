@@ -1,6 +1,9 @@
 #include "engine/draw/frame_pacer.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/draw/letters.h"
 
 namespace engine {
 namespace {
@@ -44,6 +47,70 @@ std::vector<Vec2> corners(const FlatItem& item) {
         }
     }
     return points;
+}
+
+/// What an item may colour, in canvas units; none when that is not known on the canvas.
+std::optional<Rect> bounds(const FlatItem& item) {
+    if (item.placement.in_3d) {
+        return std::nullopt;
+    }
+    Rect area;
+    if (const Quad* quad = std::get_if<Quad>(&item.content)) {
+        area = quad->area.transformed(item.placement.transform);
+    } else if (const TextItem* text = std::get_if<TextItem>(&item.content)) {
+        const TextLayout::Lines& lines = text->layout->lines();
+        // The outline, the drop below the letters and the soft edge of the glyphs.
+        const float margin = lines.style.outline + std::abs(lines.style.drop) + lines.font_size * 0.3f;
+        const Rect letters{lines.bounds.min - Vec2(margin), lines.bounds.max + Vec2(margin)};
+        area = letters.transformed(item.placement.transform);
+    } else {
+        const Sprites& sprites = std::get<Sprites>(item.content);
+        if (sprites.all.empty()) {
+            return Rect{};
+        }
+        area = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Sprites::Sprite& sprite : sprites.all) {
+            const float reach = (glm::length(sprite.size) + glm::length(sprite.streak)) / 2;
+            area.min = glm::min(area.min, Vec2(sprite.position) - Vec2(reach));
+            area.max = glm::max(area.max, Vec2(sprite.position) + Vec2(reach));
+        }
+    }
+    return area.intersection(item.placement.clip);
+}
+
+Rect joined(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+float area_of(const Rect& rect) {
+    return rect.size().x * rect.size().y;
+}
+
+/// Joins the rectangles that overlap, and then those that join with the least waste, until a few are left,
+/// so that each part of the window is drawn once.
+void merge(FramePacer::Areas& areas) {
+    constexpr size_t most = 4;
+    while (areas.size() > 1) {
+        size_t best_one = 0, best_other = 0;
+        float least_waste = std::numeric_limits<float>::max();
+        for (size_t one = 0; one < areas.size(); ++one) {
+            for (size_t other = one + 1; other < areas.size(); ++other) {
+                const float waste =
+                    area_of(joined(areas[one], areas[other])) - area_of(areas[one]) - area_of(areas[other]);
+                if (waste < least_waste) {
+                    least_waste = waste;
+                    best_one = one;
+                    best_other = other;
+                }
+            }
+        }
+        const bool overlap = !areas[best_one].intersection(areas[best_other]).empty();
+        if (!overlap && least_waste > 0 && areas.size() <= most) {
+            return;
+        }
+        areas[best_one] = joined(areas[best_one], areas[best_other]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best_other));
+    }
 }
 
 /// Whether two items show the same, wherever it is.
@@ -92,6 +159,74 @@ float FramePacer::ambient_step(const Frame::Items& shown, const Frame::Items& ne
     return step;
 }
 
+std::optional<FramePacer::Areas> FramePacer::changed_areas(const Frame::Items& shown, const Frame::Items& next,
+                                                           glm::ivec2 pixels) {
+    if (shown.camera || next.camera || shown.visible != next.visible) {
+        return std::nullopt;
+    }
+    const Rect screen = Rect::around({0, 0}, next.visible);
+    const Vec2 pixels_per_unit = Vec2(pixels) / next.visible;
+    Areas areas;
+    bool unknown = false;
+    const auto add = [&](const FlatItem& item) {
+        const std::optional<Rect> area = bounds(item);
+        if (!area) {
+            unknown = true;
+            return;
+        }
+        const Rect seen = area->intersection(screen);
+        if (seen.empty()) {
+            return;
+        }
+        // Out to whole pixels and one more, for the smoothing of edges.
+        const Vec2 low = glm::floor((seen.min - screen.min) * pixels_per_unit) - 1.f;
+        const Vec2 high = glm::ceil((seen.max - screen.min) * pixels_per_unit) + 1.f;
+        areas.push_back(
+            Rect{low / pixels_per_unit + screen.min, high / pixels_per_unit + screen.min}.intersection(screen));
+    };
+    const std::vector<FlatItem>&before = shown.canvas, &after = next.canvas;
+    if (before.size() == after.size()) {
+        for (size_t index = 0; index < after.size(); ++index) {
+            if (!(before[index] == after[index])) {
+                add(before[index]);
+                add(after[index]);
+            }
+        }
+    } else {
+        // What came or went lies between what stayed at both ends.
+        size_t head = 0, tail = 0;
+        const size_t shorter = std::min(before.size(), after.size());
+        while (head < shorter && before[head] == after[head]) {
+            ++head;
+        }
+        while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+            ++tail;
+        }
+        for (size_t index = head; index < before.size() - tail; ++index) {
+            add(before[index]);
+        }
+        for (size_t index = head; index < after.size() - tail; ++index) {
+            add(after[index]);
+        }
+    }
+    // Many small changes, such as a drifting star field, are drawn whole.
+    constexpr size_t most_changes = 128;
+    if (unknown || areas.size() > most_changes) {
+        return std::nullopt;
+    }
+    merge(areas);
+    // Beyond this share of the window, drawing the whole costs hardly more.
+    constexpr float most = 0.6f;
+    float covered = 0;
+    for (const Rect& area : areas) {
+        covered += area.size().x * area.size().y;
+    }
+    if (covered > most * screen.size().x * screen.size().y) {
+        return std::nullopt;
+    }
+    return areas;
+}
+
 Change FramePacer::change_between(const Frame::Items& shown, const Frame::Items& next) {
     if (shown.visible != next.visible || shown.camera != next.camera) {
         return Change::other;
@@ -104,18 +239,51 @@ Change FramePacer::change_between(const Frame::Items& shown, const Frame::Items&
     return std::max({flat, compare(shown.space, next.space), compare(shown.meshes, next.meshes)});
 }
 
-bool FramePacer::wants(const Frame::Items& next, glm::ivec2 pixels) {
+std::optional<Frame::Items> FramePacer::holding_ambient(const Frame::Items& shown, const Frame::Items& next) {
+    if (next.camera) {
+        return std::nullopt;
+    }
+    const auto ambient = [](const std::vector<FlatItem>& items) {
+        std::vector<size_t> found;
+        for (size_t index = 0; index < items.size(); ++index) {
+            if (items[index].placement.ambient) {
+                found.push_back(index);
+            }
+        }
+        return found;
+    };
+    const std::vector<size_t> before = ambient(shown.canvas), after = ambient(next.canvas);
+    if (before.size() != after.size()) {
+        return std::nullopt;
+    }
+    Frame::Items held = next;
+    held.time = shown.time;
+    for (size_t index = 0; index < after.size(); ++index) {
+        held.canvas[after[index]] = shown.canvas[before[index]];
+    }
+    return held;
+}
+
+FramePacer::Redraw FramePacer::wants(const Frame::Items& next, glm::ivec2 pixels) {
+    Redraw redraw{.any = true};
     if (shown_ && pixels == pixels_) {
         const Change change = change_between(*shown_, next);
         const double since = next.time - shown_->time;
         const bool due = since < 0 || since >= 1 / ambient_rate - tolerance;
         if (change == Change::none || (change == Change::ambient && !due)) {
-            return false;
+            return {};
         }
+        // Another change is drawn at once, and the ambient motion goes on at its own rate.
+        std::optional<Frame::Items> held = due ? std::nullopt : holding_ambient(*shown_, next);
+        const Frame::Items& drawn = held ? *held : next;
+        redraw.only = changed_areas(*shown_, drawn, pixels);
+        shown_ = held ? std::move(*held) : next;
+    } else {
+        shown_ = next;
     }
-    shown_ = next;
     pixels_ = pixels;
-    return true;
+    redraw.items = &*shown_;
+    return redraw;
 }
 
 } // namespace engine

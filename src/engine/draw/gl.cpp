@@ -1,6 +1,7 @@
 #include "engine/draw/gl.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace engine::gl {
 namespace {
@@ -67,6 +68,11 @@ void attribute(GLuint location, int components, GLenum type, size_t stride, size
 
 void enable(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
+}
+
+bool is_software_renderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
 void clear(Color color) {

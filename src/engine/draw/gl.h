@@ -52,6 +52,9 @@ private:
     GLuint name_;
 };
 
+/// True for a renderer that draws with the processor, which pays for every pixel.
+bool is_software_renderer();
+
 /// Smooth when enlarging, and clamped at the edges.
 Sampler make_sampler(GLint minification);
 

@@ -17,8 +17,7 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
 
 } // namespace
 
-void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
-    const Frame::Items& items = frame.items();
+void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -32,20 +31,36 @@ void Renderer::draw(const Frame& frame, glm::ivec2 pixels) {
     if (covered) {
         canvas.erase(canvas.begin(), cover.base() - 1);
     }
+    const Rect screen = Rect::around({0, 0}, items.visible);
+    if (only && !items.camera) {
+        for (const Rect& area : *only) {
+            draw_layers(items, pixels, canvas, covered, area);
+        }
+    } else {
+        draw_layers(items, pixels, canvas, covered, screen);
+    }
+    space_.end_frame();
+    textures_.end_frame();
+}
+
+void Renderer::draw_layers(const Frame::Items& items, glm::ivec2 pixels, const Canvas& canvas, bool covered,
+                           const Rect& area) {
+    flat_.limit_to(area);
     if (items.camera && !covered) {
         want_space_textures(items);
         space_.draw(items, pixels);
     } else if (!covered) {
-        gl::clear(Color::rgb(0x000000));
+        const glm::ivec4 box = flat_.pixels_of(area);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.z, box.w);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-
     const View view = View::of_canvas(items.visible);
     for (const FlatItem* item : canvas) {
         flat_.draw(*item, view);
     }
     flat_.flush();
-    space_.end_frame();
-    textures_.end_frame();
 }
 
 Renderer::Canvas::reverse_iterator Renderer::find_cover(Canvas& canvas) {

@@ -9,7 +9,9 @@ namespace engine {
 /// Draws frames with OpenGL ES 3, into the context that is current whenever it is used.
 class Renderer {
 public:
-    void draw(const Frame& frame, glm::ivec2 pixels);
+    /// Draws only these parts of the canvas, in canvas units, over the last frame drawn, when there is no
+    /// camera; otherwise the whole.
+    void draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only = {});
     /// What was drawn last.
     Bitmap read_back(glm::ivec2 pixels) const;
 
@@ -22,6 +24,9 @@ private:
     Canvas::reverse_iterator find_cover(Canvas& canvas);
     /// Decodes the pictures of the space and its meshes side by side, before any is drawn.
     void want_space_textures(const Frame::Items& items);
+    /// Space, or a black ground unless something covers it, and the canvas over it.
+    void draw_layers(const Frame::Items& items, glm::ivec2 pixels, const Canvas& canvas, bool covered,
+                     const Rect& area);
 
     TextureCache textures_;
     FlatPainter flat_{textures_};

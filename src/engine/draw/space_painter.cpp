@@ -81,7 +81,7 @@ void SpacePainter::draw(const Frame::Items& items, glm::ivec2 pixels) {
     const auto on_top = std::ranges::upper_bound(see_through, 0, {}, &Entry::layer);
     draw_see_through({see_through.begin(), on_top}, view);
     glDisable(GL_DEPTH_TEST);
-    target_.copy_to_window();
+    target_.copy_back();
     draw_see_through({on_top, see_through.end()}, view);
 }
 

@@ -1,7 +1,5 @@
 #include "engine/draw/space_target.h"
 
-#include <string_view>
-
 namespace engine {
 namespace {
 
@@ -27,11 +25,6 @@ void main() {
     vec2 way = along * (0.9 / max(length(along), 0.06)) * texel.xy;
     pixel = (texture(scene, uv + way) + texture(scene, uv - way)) * 0.5;
 })";
-
-bool is_software_renderer() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
 
 void attach(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 pixels, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -60,25 +53,28 @@ SpaceTarget::Buffers::Buffers(glm::ivec2 pixels, int samples) : pixels(pixels) {
 }
 
 SpaceTarget::SpaceTarget()
-    : samples_(is_software_renderer() ? 0 : 4), edge_filter_(vertex_shader, fragment_shader) {}
+    : samples_(gl::is_software_renderer() ? 0 : 4), edge_filter_(vertex_shader, fragment_shader) {}
 
 void SpaceTarget::bind(glm::ivec2 pixels) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    before_ = static_cast<GLuint>(bound);
     if (!buffers_ || buffers_->pixels != pixels) {
         buffers_.emplace(pixels, samples_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? buffers_->multisampled : buffers_->plain);
 }
 
-void SpaceTarget::copy_to_window() const {
+void SpaceTarget::copy_back() const {
     glDisable(GL_SCISSOR_TEST);
     if (samples_ > 0) {
         // Samples can only be merged into their own format, which the window need not have.
         blit(buffers_->multisampled, buffers_->plain, buffers_->pixels);
-        blit(buffers_->plain, 0, buffers_->pixels);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        blit(buffers_->plain, before_, buffers_->pixels);
+        glBindFramebuffer(GL_FRAMEBUFFER, before_);
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, before_);
     glDisable(GL_BLEND);
     edge_filter_.use();
     edge_filter_.set("texel", glm::vec4(1.f / Vec2(buffers_->pixels), 0, 0));

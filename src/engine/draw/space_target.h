@@ -13,8 +13,8 @@ public:
     SpaceTarget();
 
     void bind(glm::ivec2 pixels);
-    /// Leaves the window as the target.
-    void copy_to_window() const;
+    /// Copies space into the target that was bound before `bind`, and leaves that bound.
+    void copy_back() const;
     /// Gives the memory back until the next `bind`.
     void release() { buffers_.reset(); }
 
@@ -33,6 +33,7 @@ private:
     gl::Sampler sampler_ = gl::make_sampler(GL_LINEAR);
     gl::VertexArray no_vertices_;
     std::optional<Buffers> buffers_;
+    GLuint before_ = 0;
 };
 
 } // namespace engine

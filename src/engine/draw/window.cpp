@@ -1,5 +1,6 @@
 #include "engine/draw/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -32,6 +33,8 @@ public:
             SDL_ResetHint(SDL_HINT_VIDEODRIVER);
             SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
         }
+        // EGL can be asked to keep the window's picture between frames (see `keep_picture`).
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -51,12 +54,36 @@ SDL_Window* open_window(const Window::Options& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window = checked(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-        "cannot open a window with OpenGL ES 3");
+    const auto create = [&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    SDL_Window* window = create();
+    if (!window && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // Without EGL the window still opens, and is drawn whole each time.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        SDL_GL_UnloadLibrary();
+        window = create();
+    }
+    checked(window, "cannot open a window with OpenGL ES 3");
     SDL_SetWindowMinimumSize(window, std::min(options.width, 480), std::min(options.height, 270));
     return window;
+}
+
+/// Asks that the window keep its picture when it is shown, so that the next frame can be drawn only where it
+/// changed. A software renderer draws every pixel itself, and so gains most; a graphics card would only
+/// copy more. True when the window keeps it.
+bool keep_picture() {
+    if (!gl::is_software_renderer()) {
+        return false;
+    }
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint behaviour = 0;
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 } // namespace
@@ -68,7 +95,9 @@ struct Window::Parts {
           window(open_window(options), SDL_DestroyWindow),
           context(checked(SDL_GL_CreateContext(window.get()), "OpenGL ES 3 is not available"),
                   SDL_GL_DeleteContext),
-          events(window.get()) {}
+          events(window.get()),
+          // Nothing replaces the picture of a window off screen.
+          keeps_picture(off_screen || keep_picture()) {}
 
     /// Tests open several windows, and each has a context of its own.
     void make_current() { SDL_GL_MakeCurrent(window.get(), context.get()); }
@@ -79,10 +108,10 @@ struct Window::Parts {
         return size;
     }
 
-    glm::ivec2 draw(const Frame& frame) {
+    glm::ivec2 draw(const Frame::Items& items, const std::optional<FramePacer::Areas>& only = {}) {
         make_current();
         const glm::ivec2 size = pixels();
-        renderer.draw(frame, size);
+        renderer.draw(items, size, only);
         return size;
     }
 
@@ -91,6 +120,8 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     EventReader events;
+    /// So a frame may be drawn only where it changed.
+    bool keeps_picture;
     Renderer renderer;
     FramePacer pacer;
 };
@@ -120,10 +151,11 @@ void Window::show(const Frame& frame) {
     if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) {
         return;
     }
-    if (!parts_->pacer.wants(frame.items(), parts_->pixels())) {
+    const FramePacer::Redraw redraw = parts_->pacer.wants(frame.items(), parts_->pixels());
+    if (!redraw) {
         return;
     }
-    parts_->draw(frame);
+    parts_->draw(*redraw.items, parts_->keeps_picture ? redraw.only : std::nullopt);
     if (parts_->off_screen) {
         glFinish();
     } else {
@@ -131,8 +163,15 @@ void Window::show(const Frame& frame) {
     }
 }
 
+Bitmap Window::shown() const {
+    parts_->make_current();
+    return parts_->renderer.read_back(parts_->pixels());
+}
+
 Bitmap Window::capture(const Frame& frame) {
-    return parts_->renderer.read_back(parts_->draw(frame));
+    // The window's picture is now this frame, which need not be the one shown last.
+    parts_->pacer.forget();
+    return parts_->renderer.read_back(parts_->draw(frame.items()));
 }
 
 void Window::save_picture(const Frame& frame, const std::filesystem::path& file) {

@@ -32,8 +32,11 @@ public:
     void poll(Input& input);
 
     /// Draws the frame and shows it, unless it shows nothing new, or only ambient motion that is not due
-    /// yet (see `FramePacer`). The window then keeps its picture.
+    /// yet (see `FramePacer`). The window then keeps its picture. With a software renderer, a frame that
+    /// changed little is drawn only where it changed.
     void show(const Frame& frame);
+    /// The pixels of the last frame shown.
+    Bitmap shown() const;
 
     /// Draws the frame and reads its pixels back.
     Bitmap capture(const Frame& frame);
