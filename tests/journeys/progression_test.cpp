@@ -213,11 +213,17 @@ TEST(Videos, OnlyAFinishedOneOpensTheNextTier) {
         const std::chrono::seconds left = end - player.now();
         return left >= std::chrono::days(1) ? support::format_days_countdown(left) : support::format_countdown(left);
     };
-    player.wait(0.1f);
-    EXPECT_EQ(player.text_of("ad_time_left"), time_left());
+    // The countdown ticks once a second, in its own step with the clock; each tick shows the time left then.
+    const auto at_the_next_tick = [&] {
+        const std::string shown = player.text_of("ad_time_left");
+        player.wait_until("the next tick", [&] { return player.text_of("ad_time_left") != shown; }, 2);
+        return player.text_of("ad_time_left");
+    };
+    const std::string first = at_the_next_tick();
+    EXPECT_EQ(first, time_left());
     player.pass_time(3s);
-    player.wait(1.1f);
-    EXPECT_EQ(player.text_of("ad_time_left"), time_left());
+    const std::string later = at_the_next_tick();
+    EXPECT_EQ(later, time_left());
     player.tap("btn_watch");
     player.tap("btn_skip_ad");
     player.shot("videos");

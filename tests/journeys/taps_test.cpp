@@ -47,3 +47,39 @@ TEST(Taps, TheShopsBackButtonWorksAsSoonAsTheShopIsBackFromThePack) {
     tap_now(player, "Header/btn_back");
     player.wait_for_scene("MainScreen");
 }
+
+TEST(Taps, TheShopTakesATapWhereTheOpeningWallHasAlreadyGone) {
+    constexpr int hero_pack = 2;
+    Player player;
+    player.with_account([](server::Account& account) { account.diamonds = 100; });
+    player.start_at("Laden");
+    // Buys a pack, turns its cards and goes back to the shop: it has just started, with the wall closed.
+    const auto back_from_a_pack = [&] {
+        player.wait_for_scene("Laden");
+        for (const Object& name : player.find_all("txt_BoxName")) {
+            if (name.text() == tr(content().shop.at(hero_pack).des)) {
+                player.tap(name.parent()["btn_buy"]);
+            }
+        }
+        player.tap("btn_confirm");
+        player.wait_for_scene("PlayerPull");
+        player.tap("fastButton");
+        player.tap("btn_leave");
+        player.wait_until("the shop", [] { return world().scene_name() == "Laden"; });
+    };
+
+    // The two halves of the wall part from the middle: at once they still hide the way back, and keep the tap
+    // from it; a tenth of a second on they have left the tabs free, and a quarter of a second on the corners.
+    back_from_a_pack();
+    tap_now(player, "Header/btn_back");
+    player.wait(1);
+    EXPECT_EQ(world().scene_name(), "Laden");
+
+    back_from_a_pack();
+    player.wait(0.1f);
+    tap_now(player, "TapTitel_Premium_small");
+    EXPECT_TRUE(player.find("TabPage_PremiumCurrenzy"));
+    EXPECT_FALSE(scripts().get<Common_SceneSwitchWall>().is_open());
+    tap_now(player, "Header/btn_back");
+    player.wait_for_scene("MainScreen");
+}
