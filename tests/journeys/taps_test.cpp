@@ -83,3 +83,34 @@ TEST(Taps, TheShopTakesATapWhereTheOpeningWallHasAlreadyGone) {
     tap_now(player, "Header/btn_back");
     player.wait_for_scene("MainScreen");
 }
+
+TEST(Taps, PressingTheNewCardsBackTwiceTakesNothingInTheShopInEveryWindowShape) {
+    constexpr int hero_pack = 2;
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
+        Player player;
+        player.window_size = window;
+        player.with_account([](server::Account& account) { account.diamonds = 100; });
+        player.start_at("Laden");
+        for (const Object& name : player.find_all("txt_BoxName")) {
+            if (name.text() == tr(content().shop.at(hero_pack).des)) {
+                player.tap(name.parent()["btn_buy"]);
+            }
+        }
+        player.tap("btn_confirm");
+        player.wait_for_scene("PlayerPull");
+        player.tap("fastButton");
+        // The pointer rests where the way back was, and a second press there, once the shop shows, takes
+        // nothing: not another tab, nor an offer.
+        const Rect back = player.wait_for("btn_leave").bounds();
+        player.tap("btn_leave");
+        player.wait_for_scene("Laden");
+        for (const Vec2 corner : {back.min, back.max, Vec2(back.min.x, back.max.y), Vec2(back.max.x, back.min.y)}) {
+            const Vec2 point = back.centre() + (corner - back.centre()) * 0.9f;
+            const std::vector<Object> under = world().hit_test(point);
+            // The tabs answer a press on their own, without a control.
+            EXPECT_TRUE(under.empty() || (!control_of(under.front()) && under.front().tag() != "ShopTab"))
+                << under.front().path();
+        }
+    }
+}
