@@ -11,6 +11,20 @@ void tap_now(Player& player, const std::string& name) {
     player.tap_at(player.wait_for(name).bounds().centre());
 }
 
+/// In the shop, with the diamonds for it, buys a hero pack and turns its cards at once.
+void open_a_hero_pack(Player& player) {
+    constexpr int hero_pack = 2;
+    player.wait_for_scene("Laden");
+    for (const Object& name : player.find_all("txt_BoxName")) {
+        if (name.text() == tr(content().shop.at(hero_pack).des)) {
+            player.tap(name.parent()["btn_buy"]);
+        }
+    }
+    player.tap("btn_confirm");
+    player.wait_for_scene("PlayerPull");
+    player.tap("fastButton");
+}
+
 } // namespace
 
 TEST(Taps, WhatLiesBelowAClosedMessageTakesTheNextTapAtOnce) {
@@ -30,18 +44,10 @@ TEST(Taps, WhatLiesBelowAClosedMessageTakesTheNextTapAtOnce) {
 }
 
 TEST(Taps, TheShopsBackButtonWorksAsSoonAsTheShopIsBackFromThePack) {
-    constexpr int hero_pack = 2;
     Player player;
     player.with_account([](server::Account& account) { account.diamonds = 100; });
     player.start_at("Laden");
-    for (const Object& name : player.find_all("txt_BoxName")) {
-        if (name.text() == tr(content().shop.at(hero_pack).des)) {
-            player.tap(name.parent()["btn_buy"]);
-        }
-    }
-    player.tap("btn_confirm");
-    player.wait_for_scene("PlayerPull");
-    player.tap("fastButton");
+    open_a_hero_pack(player);
     player.tap("btn_leave");
     player.wait_for_scene("Laden");
     tap_now(player, "Header/btn_back");
@@ -49,21 +55,12 @@ TEST(Taps, TheShopsBackButtonWorksAsSoonAsTheShopIsBackFromThePack) {
 }
 
 TEST(Taps, TheShopTakesATapWhereTheOpeningWallHasAlreadyGone) {
-    constexpr int hero_pack = 2;
     Player player;
     player.with_account([](server::Account& account) { account.diamonds = 100; });
     player.start_at("Laden");
     // Buys a pack, turns its cards and goes back to the shop: it has just started, with the wall closed.
     const auto back_from_a_pack = [&] {
-        player.wait_for_scene("Laden");
-        for (const Object& name : player.find_all("txt_BoxName")) {
-            if (name.text() == tr(content().shop.at(hero_pack).des)) {
-                player.tap(name.parent()["btn_buy"]);
-            }
-        }
-        player.tap("btn_confirm");
-        player.wait_for_scene("PlayerPull");
-        player.tap("fastButton");
+        open_a_hero_pack(player);
         player.tap("btn_leave");
         player.wait_until("the shop", [] { return world().scene_name() == "Laden"; });
     };
@@ -85,21 +82,13 @@ TEST(Taps, TheShopTakesATapWhereTheOpeningWallHasAlreadyGone) {
 }
 
 TEST(Taps, PressingTheNewCardsBackTwiceTakesNothingInTheShopInEveryWindowShape) {
-    constexpr int hero_pack = 2;
     for (const Vec2 window : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}}) {
         SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
         Player player;
         player.window_size = window;
         player.with_account([](server::Account& account) { account.diamonds = 100; });
         player.start_at("Laden");
-        for (const Object& name : player.find_all("txt_BoxName")) {
-            if (name.text() == tr(content().shop.at(hero_pack).des)) {
-                player.tap(name.parent()["btn_buy"]);
-            }
-        }
-        player.tap("btn_confirm");
-        player.wait_for_scene("PlayerPull");
-        player.tap("fastButton");
+        open_a_hero_pack(player);
         // The pointer rests where the way back was, and a second press there, once the shop shows, takes
         // nothing: not another tab, nor an offer.
         const Rect back = player.wait_for("btn_leave").bounds();
