@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/page_view.h"
 #include "server/battle/solo_battle.h"
@@ -211,11 +213,17 @@ TEST(Videos, OnlyAFinishedOneOpensTheNextTier) {
         const std::chrono::seconds left = end - player.now();
         return left >= std::chrono::days(1) ? support::format_days_countdown(left) : support::format_countdown(left);
     };
-    player.wait(0.1f);
-    EXPECT_EQ(player.text_of("ad_time_left"), time_left());
+    // The countdown ticks once a second, in its own step with the clock; each tick shows the time left then.
+    const auto at_the_next_tick = [&] {
+        const std::string shown = player.text_of("ad_time_left");
+        player.wait_until("the next tick", [&] { return player.text_of("ad_time_left") != shown; }, 2);
+        return player.text_of("ad_time_left");
+    };
+    const std::string first = at_the_next_tick();
+    EXPECT_EQ(first, time_left());
     player.pass_time(3s);
-    player.wait(1.1f);
-    EXPECT_EQ(player.text_of("ad_time_left"), time_left());
+    const std::string later = at_the_next_tick();
+    EXPECT_EQ(later, time_left());
     player.tap("btn_watch");
     player.tap("btn_skip_ad");
     player.shot("videos");
@@ -337,6 +345,34 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
     EXPECT_FALSE(player.sees("btn_Fight") || player.sees("player_to"));
     EXPECT_THAT(player.text_of("event_end"), StartsWith("END: "));
     EXPECT_EQ(player.text_of("user_eventstage"), "52");
+}
+
+TEST(Events, TheRelaysFiguresKeepClearOfItsButtonsThroughTheWholeFlightInEveryWindowShape) {
+    // Stage 1 walks in from the left; stage 4 walks off the map, flies to the next planet and walks in.
+    for (const auto& [window, stage] : {std::pair{Vec2{1280, 720}, 1}, {Vec2{1280, 720}, 4}, {Vec2{1600, 720}, 1},
+                                        {Vec2{1600, 720}, 4}, {Vec2{960, 720}, 1}, {Vec2{960, 720}, 4}}) {
+        SCOPED_TRACE(fmt::format("stage {} in a window of {}x{}", stage, window.x, window.y));
+        Player player;
+        player.window_size = window;
+        prepare(player, [stage](Account& account) { account.progress.week.relay_stage = stage; });
+        player.start_at("EventStaffel");
+        std::set<std::string> overlaps;
+        player.each_frame = [&] {
+            for (const char* figure : {"player_from", "player_to", "planet_from", "planet_to", "user_ufo"}) {
+                const Object drawn = player.find(figure);
+                for (const char* button : {"btn_ranking", "btn_info"}) {
+                    const Object under = player.find(button);
+                    if (drawn && under && !drawn.bounds().intersection(under.bounds()).empty()) {
+                        overlaps.insert(fmt::format("{} over {}", figure, button));
+                    }
+                }
+            }
+        };
+        player.wait(9);
+        player.each_frame = {};
+        EXPECT_THAT(overlaps, ::testing::IsEmpty());
+        EXPECT_TRUE(player.can_reach(player.find("btn_info")));
+    }
 }
 
 TEST(Events, TheRelayTrustsNeitherTheCardNorTheAddressItIsSent) {

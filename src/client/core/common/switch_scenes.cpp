@@ -11,7 +11,8 @@ namespace client {
 
 namespace {
 
-constexpr float wall_closing_time = 1, wall_opening_time = 0.4f;
+// The opening is the length of the "open" state of the controller "scene_wall".
+constexpr float wall_closing_time = 1, wall_opening_time = 0.55f;
 
 /// What happens when a scene is left. The first row that fits holds; an empty target fits all.
 struct CloseStep {
@@ -65,8 +66,9 @@ Routine Common_SceneSwitchWall::wait_for_open() {
             co_await wait_seconds(0.5f);
         }
         switchWall.trigger("open");
-        co_await wait_seconds(wall_opening_time);
+        // From here only the halves hold the taps back, and only where they still stand.
         switchWall.set_target(false);
+        co_await wait_seconds(wall_opening_time);
     }
     open_ = true;
 }
