@@ -75,9 +75,11 @@ bool TextField::erase_selection() {
 void TextField::insert(std::string_view typed) {
     const std::u32string letters = support::decode_utf8(typed);
     const auto printable = [](char32_t letter) { return letter >= 0x20 && letter != 0x7F; };
-    if (std::ranges::any_of(letters, printable)) {
-        erase_selection();
+    // A frame with nothing typed keeps the selection, which the keys or the pointer of an earlier frame made.
+    if (!std::ranges::any_of(letters, printable)) {
+        return;
     }
+    erase_selection();
     for (const char32_t letter : letters) {
         if (printable(letter) && support::utf16_length(support::encode_utf8(letters_ + letter)) <= max_length) {
             letters_.insert(caret_++, 1, letter);
