@@ -108,6 +108,12 @@ struct HintWatch {
             keep_clear(player.find(square), "the last round's " + square);
         }
         const Object hand = hint.find("Hand");
+        if (const Object finger = hand ? hand.find("Finger") : Object(); finger && finger.shown()) {
+            const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size());
+            if (window.intersection(finger.bounds()) != finger.bounds()) {
+                faults.insert(fmt::format("the hand of hint {} reaches out of the window", index));
+            }
+        }
         if (object && object.shown() && hand && hand.shown()) {
             const std::vector<Object> under = world().hit_test(Vec2(hand.position()));
             if (under.empty() || !within(under.front(), object)) {
