@@ -5,6 +5,7 @@
 
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/page_view.h"
+#include "engine/draw/letters.h"
 #include "server/opponent/opponent.h"
 
 using namespace journey;
@@ -47,6 +48,23 @@ bool within(Object object, const Object& ancestor) {
         }
     }
     return false;
+}
+
+/// Round the letters of the text on `object`, as they land on the canvas.
+engine::Rect letters_of(const Object& object) {
+    const engine::TextLayout& layout = object.get<engine::Text>().layout();
+    const engine::Rect box = layout.lines().bounds;
+    return {Vec2(object.to_world(Vec3(box.min, 0))), Vec2(object.to_world(Vec3(box.max, 0)))};
+}
+
+/// The shown objects named "Caption" at or below `object`.
+void captions_within(const Object& object, std::vector<Object>& found) {
+    if (object.name() == "Caption" && object.shown()) {
+        found.push_back(object);
+    }
+    for (const Object& child : object.children()) {
+        captions_within(child, found);
+    }
 }
 
 /// Follows the hints of the first battle frame by frame: each bubble leaves in sight the object that its hand
@@ -119,6 +137,22 @@ struct HintWatch {
             if (under.empty() || !within(under.front(), object)) {
                 faults.insert(fmt::format("the hand of hint {} points at {}", index,
                                           under.empty() ? "nothing" : under.front().path()));
+            }
+        }
+        // The captions under the buttons stay clear of an open card panel and of its close button.
+        for (const char* panel : {"_PlayerInfo", "_EnemyInfo"}) {
+            const Object open = player.find(panel);
+            if (!open || !open.shown()) {
+                continue;
+            }
+            std::vector<Object> captions;
+            captions_within(player.find("Buttons"), captions);
+            for (const Object& caption : captions) {
+                for (const Object& part : {open, open.find("btn_close")}) {
+                    if (covered(letters_of(caption.children().front()), part.bounds()) > 1) {
+                        faults.insert(fmt::format("a caption lies over {}", part.path()));
+                    }
+                }
             }
         }
         if (const Object block = player.find("touchBlockScreen"); block && block.shown()) {
