@@ -54,9 +54,10 @@ bool waits_for_battle(size_t hint) {
     return hint == 0 || hint == 4 || hint == 7 || hint == 10 || hint >= 15;
 }
 
-/// A press that clicks: on an element whose own or parent's control exists, enabled or not.
+/// A press that clicks: on an element whose own or parent's control exists, enabled or not, also when the
+/// press at once hid the button, as a quick click does.
 bool button_pressed() {
-    return world().pointer().pressed && control_of(top_target());
+    return world().pointer().pressed && world().controls().press_landing().on_control;
 }
 
 Object scene_object(std::string_view name) {
