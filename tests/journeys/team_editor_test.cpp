@@ -161,7 +161,11 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     tap("btn_rename");
     type("_NameEditor_input", "123456789");
     tap("btn_save_name");
+    EXPECT_FALSE(sees("_NameEditor"));
     tap("Messagebox/btn_ok");
+    // The editor comes back with what was typed, for the player to shorten.
+    EXPECT_EQ(wait_for("_NameEditor_input").get<TextField>().value, "123456789");
+    tap("_NameEditor/btn_close");
     tap("btn_rename");
     type("_NameEditor_input", "Élite <b");
     shot("name");

@@ -148,7 +148,11 @@ Routine TeamEditor::set_new_team_name() {
     const std::string name = _NameEditor_input->value;
     if (name.empty() || support::utf16_length(name) > longest_name) {
         _NameEditor.hide();
-        show_message(tr(text_bad_name));
+        const Object box = show_message(tr(text_bad_name));
+        // Once the message is read, the editor comes back with the typed name, to be mended.
+        co_await wait_until([&box] { return !box.shown(); });
+        _NameEditor.show();
+        _NameEditor_input->focus();
         co_return;
     }
     const std::string link = link_to(ApiLinks::SetDeckName);
