@@ -143,7 +143,8 @@ TEST_F(Widgets, AListKeepsCellsOnlyForWhatIsInViewAlsoWhileHidden) {
 TEST_F(Widgets, AListOfNoSetLanesHasAsManyAsFitAndFollowsItsWidth) {
     define(R"x(<template name="cell"><text size="300 100"/></template>)x");
     RecyclingList& list =
-        screen(R"(<list name="list" size="650 400" cell="cell" lanes="0" gap="20"/>)")["list"].get<RecyclingList>();
+        screen(R"(<list name="list" size="650 400" cell="cell" lanes="0" gap="20"/>)")["list"]
+            .get<RecyclingList>();
     list.reload({.count = 10, .fill = [](Object cell, int index) { cell.set_text(index); }});
     EXPECT_EQ(list.cell_at(1).position().y, list.cell_at(0).position().y);
     EXPECT_EQ(list.cell_at(2).position().y, list.cell_at(0).position().y - 120);

@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
+#include "engine/draw/letters.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/page_view.h"
-#include "engine/draw/letters.h"
 #include "server/opponent/opponent.h"
 
 using namespace journey;
@@ -33,7 +33,7 @@ std::string battle_hint(const std::string& background) {
 
 /// What each hint of the first battle points its hand at, in their order; empty for a hint without a hand.
 constexpr std::string_view pointed_at[] = {
-    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6", "btn_go",       "pnl_1_6",
+    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6",  "btn_go", "pnl_1_6",
     "pnl_4_3", "btn_go",  "pnl_8_4",       "",       "",        "ATTACK_1", "btn_go", "speedButtons"};
 
 float covered(const engine::Rect& a, const engine::Rect& b) {
@@ -102,7 +102,8 @@ struct HintWatch {
         if (index < 0) {
             return;
         }
-        const Object hint = player.find("Panel_Tutorial_STEP").children().front(), drawn = hint.find("Bubble");
+        const Object hint = player.find("Panel_Tutorial_STEP").children().front(),
+                     drawn = hint.find("Bubble");
         if (!drawn) {
             return;
         }
@@ -112,7 +113,8 @@ struct HintWatch {
                 faults.insert(fmt::format("hint {} covers {}", index, what));
             }
         };
-        const Object object = pointed_at[index].empty() ? Object() : player.find(std::string(pointed_at[index]));
+        const Object object =
+            pointed_at[index].empty() ? Object() : player.find(std::string(pointed_at[index]));
         keep_clear(object, "the object it points at");
         for (const char* marks : {"pnl_PossibleSteps", "pnl_PossibleStepsSkill"}) {
             const Object layer = player.find(marks);

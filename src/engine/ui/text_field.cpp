@@ -81,7 +81,8 @@ void TextField::insert(std::string_view typed) {
     }
     erase_selection();
     for (const char32_t letter : letters) {
-        if (printable(letter) && support::utf16_length(support::encode_utf8(letters_ + letter)) <= max_length) {
+        if (printable(letter) &&
+            support::utf16_length(support::encode_utf8(letters_ + letter)) <= max_length) {
             letters_.insert(caret_++, 1, letter);
         }
     }
@@ -175,7 +176,8 @@ Vec2 TextField::caret_point() const {
     const Ref<Text>& text = hint ? hint : label;
     const Vec3 in_world = text->object().to_world(Vec3(text->layout().caret_position(0), 0));
     return hint ? Vec2(object().to_local(in_world))
-                : Vec2(object().to_local(label->object().to_world(Vec3(label->layout().caret_position(caret_), 0))));
+                : Vec2(object().to_local(
+                      label->object().to_world(Vec3(label->layout().caret_position(caret_), 0))));
 }
 
 void TextField::draw_above(Frame& frame, const Placement& placement) {

@@ -111,7 +111,8 @@ Routine TeamEditor::reset_active_team() {
     const bool emptied = co_await rebuild_deck(link_to(ApiLinks::SetDeckEmpty));
     if (emptied) {
         // The totals go to nothing; the skill icons and the name stay as they were.
-        for (const char* total : {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
+        for (const char* total :
+             {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
             team_info[total].set_text("0");
         }
     }
