@@ -101,11 +101,28 @@ TEST_F(Widgets, AFieldSelectsAsADesktopDoesAndTypingReplacesTheSelection) {
              {{Key::select_all, Key::right}, "g", "fg"},
              {{Key::select_all, Key::cut}, "", ""},
          }) {
+        // A player's keys and typing come in frames of their own.
         input_.keys = keys;
+        frame();
+        frame();
         input_.text = typed;
         frame();
         EXPECT_EQ(field.value, expected) << typed;
     }
+}
+
+TEST_F(Widgets, AFieldKeepsWhatThePointerSelectedUntilTheNextKey) {
+    const TextField& field = screen(R"(<use template="text_field" name="f"/>)")["f"].get<TextField>();
+    click({0, 0});
+    input_.text = "hello world";
+    frame();
+    press({-300, 0});
+    move({300, 0});
+    release();
+    frame();
+    input_.text = "x";
+    frame();
+    EXPECT_EQ(field.value, "x");
 }
 
 TEST_F(Widgets, AListKeepsCellsOnlyForWhatIsInViewAlsoWhileHidden) {
@@ -126,7 +143,8 @@ TEST_F(Widgets, AListKeepsCellsOnlyForWhatIsInViewAlsoWhileHidden) {
 TEST_F(Widgets, AListOfNoSetLanesHasAsManyAsFitAndFollowsItsWidth) {
     define(R"x(<template name="cell"><text size="300 100"/></template>)x");
     RecyclingList& list =
-        screen(R"(<list name="list" size="650 400" cell="cell" lanes="0" gap="20"/>)")["list"].get<RecyclingList>();
+        screen(R"(<list name="list" size="650 400" cell="cell" lanes="0" gap="20"/>)")["list"]
+            .get<RecyclingList>();
     list.reload({.count = 10, .fill = [](Object cell, int index) { cell.set_text(index); }});
     EXPECT_EQ(list.cell_at(1).position().y, list.cell_at(0).position().y);
     EXPECT_EQ(list.cell_at(2).position().y, list.cell_at(0).position().y - 120);

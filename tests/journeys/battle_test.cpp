@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/draw/letters.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/page_view.h"
 #include "server/opponent/opponent.h"
@@ -32,7 +33,7 @@ std::string battle_hint(const std::string& background) {
 
 /// What each hint of the first battle points its hand at, in their order; empty for a hint without a hand.
 constexpr std::string_view pointed_at[] = {
-    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6", "btn_go",       "pnl_1_6",
+    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6",  "btn_go", "pnl_1_6",
     "pnl_4_3", "btn_go",  "pnl_8_4",       "",       "",        "ATTACK_1", "btn_go", "speedButtons"};
 
 float covered(const engine::Rect& a, const engine::Rect& b) {
@@ -47,6 +48,23 @@ bool within(Object object, const Object& ancestor) {
         }
     }
     return false;
+}
+
+/// Round the letters of the text on `object`, as they land on the canvas.
+engine::Rect letters_of(const Object& object) {
+    const engine::TextLayout& layout = object.get<engine::Text>().layout();
+    const engine::Rect box = layout.lines().bounds;
+    return {Vec2(object.to_world(Vec3(box.min, 0))), Vec2(object.to_world(Vec3(box.max, 0)))};
+}
+
+/// The shown objects named "Caption" at or below `object`.
+void captions_within(const Object& object, std::vector<Object>& found) {
+    if (object.name() == "Caption" && object.shown()) {
+        found.push_back(object);
+    }
+    for (const Object& child : object.children()) {
+        captions_within(child, found);
+    }
 }
 
 /// Follows the hints of the first battle frame by frame: each bubble leaves in sight the object that its hand
@@ -84,7 +102,8 @@ struct HintWatch {
         if (index < 0) {
             return;
         }
-        const Object hint = player.find("Panel_Tutorial_STEP").children().front(), drawn = hint.find("Bubble");
+        const Object hint = player.find("Panel_Tutorial_STEP").children().front(),
+                     drawn = hint.find("Bubble");
         if (!drawn) {
             return;
         }
@@ -94,7 +113,8 @@ struct HintWatch {
                 faults.insert(fmt::format("hint {} covers {}", index, what));
             }
         };
-        const Object object = pointed_at[index].empty() ? Object() : player.find(std::string(pointed_at[index]));
+        const Object object =
+            pointed_at[index].empty() ? Object() : player.find(std::string(pointed_at[index]));
         keep_clear(object, "the object it points at");
         for (const char* marks : {"pnl_PossibleSteps", "pnl_PossibleStepsSkill"}) {
             const Object layer = player.find(marks);
@@ -108,11 +128,33 @@ struct HintWatch {
             keep_clear(player.find(square), "the last round's " + square);
         }
         const Object hand = hint.find("Hand");
+        if (const Object finger = hand ? hand.find("Finger") : Object(); finger && finger.shown()) {
+            const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size());
+            if (window.intersection(finger.bounds()) != finger.bounds()) {
+                faults.insert(fmt::format("the hand of hint {} reaches out of the window", index));
+            }
+        }
         if (object && object.shown() && hand && hand.shown()) {
             const std::vector<Object> under = world().hit_test(Vec2(hand.position()));
             if (under.empty() || !within(under.front(), object)) {
                 faults.insert(fmt::format("the hand of hint {} points at {}", index,
                                           under.empty() ? "nothing" : under.front().path()));
+            }
+        }
+        // The captions under the buttons stay clear of an open card panel and of its close button.
+        for (const char* panel : {"_PlayerInfo", "_EnemyInfo"}) {
+            const Object open = player.find(panel);
+            if (!open || !open.shown()) {
+                continue;
+            }
+            std::vector<Object> captions;
+            captions_within(player.find("Buttons"), captions);
+            for (const Object& caption : captions) {
+                for (const Object& part : {open, open.find("btn_close")}) {
+                    if (covered(letters_of(caption.children().front()), part.bounds()) > 1) {
+                        faults.insert(fmt::format("a caption lies over {}", part.path()));
+                    }
+                }
             }
         }
         if (const Object block = player.find("touchBlockScreen"); block && block.shown()) {

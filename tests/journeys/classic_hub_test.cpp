@@ -43,6 +43,12 @@ TEST_F(ClassicHub, IsReachedThroughTheClassicTeamScreenAndLeadsBack) {
     wait_for_scene("MainScreen");
 }
 
+TEST_F(ClassicHub, TheStoryButtonOnItsPlanetLeadsToTheStoryAsThePlanetDoes) {
+    start_at("HomeScreen");
+    tap("btn_story/1_story");
+    wait_for_scene("StoryMissionen");
+}
+
 TEST_F(ClassicHub, OpensItsWindowsInPlace) {
     with_account([&](server::Account& owner) {
         owner.level = 9;

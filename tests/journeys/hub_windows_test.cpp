@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/letters.h"
 #include "journeys/harness/page_view.h"
 #include "journeys/harness/player.h"
 #include "support/date_time.h"
@@ -17,32 +18,48 @@ Object cell(Player& player, const std::string& list, int index) {
 } // namespace
 
 TEST(HubWindows, ANewPlayerIsLedToTheStoryBeforeAnyCalendar) {
-    Player player;
-    player.wants_hints = true;
-    player.with_account([](server::Account& account) { account.calendar = {}; });
-    player.preferences.set_int("T_Homescreen", 0);
-    player.start_at_hub();
-    for (const char* button : {"btn_next", "btn_next", "btn_next", "btn_check"}) {
-        player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
-        player.tap(button);
-    }
-    // A hint points at its target without covering what the player has to read.
-    const auto expect_clear_of = [&](std::initializer_list<const char*> names) {
-        const Rect bubble = player.find("Panel_Tutorial_STEP/Text").parent().bounds();
-        for (const char* name : names) {
-            EXPECT_TRUE(bubble.intersection(player.find(name).bounds()).empty()) << name;
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
+        Player player;
+        player.window_size = window;
+        player.wants_hints = true;
+        player.with_account([](server::Account& account) { account.calendar = {}; });
+        player.preferences.set_int("T_Homescreen", 0);
+        player.start_at_hub();
+        for (const char* button : {"btn_next", "btn_next", "btn_next", "btn_check"}) {
+            player.shot("tutorial-" + player.text_of("info_page").substr(0, 1));
+            player.tap(button);
         }
-    };
-    player.shot("hint-fight");
-    expect_clear_of({"_EventStep", "_EventStaffel", "_EventFILLER", "btn_classic", "hint_fight"});
-    EXPECT_FALSE(player.sees("_LoginBonusWindow"));
-    EXPECT_FALSE(player.can_reach(player.find("btn_shop")));
-    player.tap("hint_fight");
-    player.shot("hint-story");
-    expect_clear_of({"1189_from_level_2", "1190_from_level_8", "hint_story"});
-    player.tap("hint_story");
-    player.wait_for_scene("StoryMissionen");
-    EXPECT_EQ(player.preferences.get_int("MainScreen_STEP"), 1);
+        // A hint points at its target without covering what the player has to read.
+        const auto expect_clear_of = [&](std::initializer_list<const char*> names) {
+            const Rect bubble = player.find("Panel_Tutorial_STEP/Text").parent().bounds();
+            for (const char* name : names) {
+                EXPECT_TRUE(bubble.intersection(player.find(name).bounds()).empty()) << name;
+            }
+        };
+        player.shot(fmt::format("hint-fight-{}x{}", window.x, window.y));
+        // The hint's copy of the button lies on the hub's own, and its arrow between the labels above.
+        const Rect arrow = player.find("Arrow").bounds(), copy = player.find("hint_fight").bounds();
+        // The arrow's picture has clear margins at its sides.
+        const Rect drawn = Rect::around(arrow.centre(), arrow.size() * Vec2(0.7f, 1));
+        EXPECT_LT(glm::distance(copy.centre(), player.find("btn_fight").bounds().centre()), 1);
+        EXPECT_TRUE(copy.contains({arrow.centre().x, copy.max.y}));
+        for (const char* label : {"1184_idle_event", "2500_classic"}) {
+            const Object text = player.find(label);
+            const Rect box = text.get<Text>().layout().lines().bounds;
+            const Rect letters{Vec2(text.to_world(Vec3(box.min, 0))), Vec2(text.to_world(Vec3(box.max, 0)))};
+            EXPECT_TRUE(drawn.intersection(letters).empty()) << label;
+        }
+        expect_clear_of({"_EventStep", "_EventStaffel", "_EventFILLER", "btn_classic", "hint_fight"});
+        EXPECT_FALSE(player.sees("_LoginBonusWindow"));
+        EXPECT_FALSE(player.can_reach(player.find("btn_shop")));
+        player.tap("hint_fight");
+        player.shot("hint-story");
+        expect_clear_of({"1189_from_level_2", "1190_from_level_8", "hint_story"});
+        player.tap("hint_story");
+        player.wait_for_scene("StoryMissionen");
+        EXPECT_EQ(player.preferences.get_int("MainScreen_STEP"), 1);
+    }
 }
 
 TEST(HubWindows, TheCalendarOpensOnceOnEachNewDay) {
@@ -104,9 +121,10 @@ TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     player.tap("btn_news");
     player.shot("news");
     // The date as the server writes it: the newest, nine days before the server's day.
-    EXPECT_EQ(cell(player, "ScrollerNews", 0)["txt_newsDate"].text(),
-              support::format_date(std::chrono::floor<std::chrono::days>(player.now()) - std::chrono::days(9)) +
-                  " 09:00:00");
+    EXPECT_EQ(
+        cell(player, "ScrollerNews", 0)["txt_newsDate"].text(),
+        support::format_date(std::chrono::floor<std::chrono::days>(player.now()) - std::chrono::days(9)) +
+            " 09:00:00");
     player.tap(cell(player, "ScrollerNews", 0));
     player.tap("Tap_Events");
     EXPECT_EQ(player.find_all("txt_newsTitel").size(), 1);

@@ -20,8 +20,9 @@ std::string message_after_creating(Player& player, const std::string& name) {
 }
 
 long clicks(const Player& player) {
-    return std::ranges::count_if(player.mixer.played,
-                                 [](const std::string& sound) { return sound.find("clicksound") != std::string::npos; });
+    return std::ranges::count_if(player.mixer.played, [](const std::string& sound) {
+        return sound.find("clicksound") != std::string::npos;
+    });
 }
 
 std::filesystem::path device_file(const Player& player, const std::string& path) {
@@ -84,6 +85,10 @@ TEST(Startup, TheFormNamesTheLastRuleThatIsBroken) {
                                                          {"Taken", "already taken"}};
     for (const auto& [name, complaint] : cases) {
         EXPECT_THAT(message_after_creating(player, name), HasSubstr(complaint));
+        // The field keeps the name and takes the keys again without a tap.
+        player.press_key(Key::backspace);
+        EXPECT_EQ(player.find("InputField_PlayerName").get<TextField>().value,
+                  name.substr(0, name.size() - 1));
     }
     EXPECT_EQ(player.network.count("createPlayer"), 1);
 

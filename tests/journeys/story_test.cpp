@@ -240,3 +240,22 @@ TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
         }
     }
 }
+
+TEST(StoryMode, AQuickClickOnTheFirstChapterClicksAndEndsItsHint) {
+    Player player;
+    player.wants_hints = true;
+    player.with_account([](server::Account& account) { account.story = {{101, {.normal = true}}}; });
+    player.preferences.set_int("T_Story", 1);
+    player.start_at("StoryMissionen", [&] { player.preferences.set_int("Tavrinel3D_STEP", 1); });
+    const auto hint = [&] { return player.text_of("Panel_Tutorial_STEP/Text"); };
+    const auto clicks = [&] { return std::ranges::count(player.mixer.played, "clicksound"); };
+    player.wait_until("the first hint", [&] { return player.sees("Panel_Tutorial_STEP/Text"); });
+    EXPECT_EQ(hint(), tr(content().tutorial.pages("StoryMissionen_STEP_1").at(0).text));
+    // Pressed and let go within one frame, as a mouse does: the chapter list is gone before the frame ends.
+    const auto before = clicks();
+    player.click("btn_chapter");
+    EXPECT_EQ(clicks(), before + 1);
+    player.wait(0.5f);
+    EXPECT_EQ(hint(), tr(content().tutorial.pages("StoryMissionen_STEP_1").at(1).text));
+    player.shot("second-hint");
+}

@@ -114,7 +114,8 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     tap("btn_left");
     EXPECT_EQ(text_of("active_team"), "3.");
     tap("btn_left");
-    // The info box keeps the card picked last through a change of deck; the list takes its skills, not its name.
+    // The info box keeps the card picked last through a change of deck; the list takes its skills, not its
+    // name.
     EXPECT_EQ(text_of("31_Info_Name"), "Servina");
     EXPECT_TRUE(sees("pnl_Player_ATT_1_Info"));
     tap("btn_inventory");
@@ -145,7 +146,8 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     shot("empty-question");
     tap("btn_yes");
     EXPECT_FALSE(panel(12));
-    for (const char* total : {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
+    for (const char* total :
+         {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
         EXPECT_EQ(text_of(total), "0") << total;
     }
     EXPECT_EQ(sees("Top_1"), icon_shown);
@@ -161,7 +163,11 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     tap("btn_rename");
     type("_NameEditor_input", "123456789");
     tap("btn_save_name");
+    EXPECT_FALSE(sees("_NameEditor"));
     tap("Messagebox/btn_ok");
+    // The editor comes back with what was typed, for the player to shorten.
+    EXPECT_EQ(wait_for("_NameEditor_input").get<TextField>().value, "123456789");
+    tap("_NameEditor/btn_close");
     tap("btn_rename");
     type("_NameEditor_input", "Élite <b");
     shot("name");

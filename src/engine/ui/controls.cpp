@@ -32,8 +32,13 @@ void Controls::dispatch(const Input& input) {
             scroller->turn_wheel(pointer.wheel);
         }
     }
+    landing_ = {};
     if (pointer.pressed) {
-        press(top_target(), pointer.position);
+        const Object target = top_target();
+        if (const Ref<Control> control = control_of(target)) {
+            landing_ = {.on_control = true, .silent = control->silent};
+        }
+        press(target, pointer.position);
     }
     if (pointer.held || pointer.released) {
         drag(pointer.position);

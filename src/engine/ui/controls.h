@@ -42,6 +42,14 @@ public:
     /// Ends the press that is under way without a click, as after a long press.
     void cancel_press() { release(false); }
 
+    /// What the press of this frame landed on, seen before any control heard of it and perhaps hid itself:
+    /// a control, enabled or not (`control_of`), and whether that control is silent.
+    struct Landing {
+        bool on_control = false;
+        bool silent = false;
+    };
+    Landing press_landing() const { return landing_; }
+
 private:
     void press(const Object& target, Vec2 point);
     void drag(Vec2 point);
@@ -51,6 +59,7 @@ private:
     Ref<Scroller> scroller_;
     Vec2 press_point_{0};
     bool scrolling_ = false;
+    Landing landing_;
 };
 
 /// The first component of that type on the object or an ancestor.

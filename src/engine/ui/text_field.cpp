@@ -75,11 +75,14 @@ bool TextField::erase_selection() {
 void TextField::insert(std::string_view typed) {
     const std::u32string letters = support::decode_utf8(typed);
     const auto printable = [](char32_t letter) { return letter >= 0x20 && letter != 0x7F; };
-    if (std::ranges::any_of(letters, printable)) {
-        erase_selection();
+    // A frame with nothing typed keeps the selection, which the keys or the pointer of an earlier frame made.
+    if (!std::ranges::any_of(letters, printable)) {
+        return;
     }
+    erase_selection();
     for (const char32_t letter : letters) {
-        if (printable(letter) && support::utf16_length(support::encode_utf8(letters_ + letter)) <= max_length) {
+        if (printable(letter) &&
+            support::utf16_length(support::encode_utf8(letters_ + letter)) <= max_length) {
             letters_.insert(caret_++, 1, letter);
         }
     }
@@ -173,7 +176,8 @@ Vec2 TextField::caret_point() const {
     const Ref<Text>& text = hint ? hint : label;
     const Vec3 in_world = text->object().to_world(Vec3(text->layout().caret_position(0), 0));
     return hint ? Vec2(object().to_local(in_world))
-                : Vec2(object().to_local(label->object().to_world(Vec3(label->layout().caret_position(caret_), 0))));
+                : Vec2(object().to_local(
+                      label->object().to_world(Vec3(label->layout().caret_position(caret_), 0))));
 }
 
 void TextField::draw_above(Frame& frame, const Placement& placement) {

@@ -77,7 +77,8 @@ std::vector<std::string> badges_across_edges() {
     world().root().search([&](Node& node) {
         const Object button(&node);
         const Ref<Image> frame = node.shown ? button.find_component<Image>() : Ref<Image>();
-        if (!frame || frame->slice == Vec2(0) || !button.find_component<Control>() || seen_alpha(node) < 0.05f) {
+        if (!frame || frame->slice == Vec2(0) || !button.find_component<Control>() ||
+            seen_alpha(node) < 0.05f) {
             return false;
         }
         const Rect edge = button.bounds();
@@ -92,16 +93,40 @@ std::vector<std::string> badges_across_edges() {
             }
             // A badge is a framed picture with words or a number on it; round marks may sit on a corner.
             const Ref<Image> picture = badge.find_component<Image>();
-            const bool is_badge = picture && picture->slice != Vec2(0) &&
-                                  inner.search([](Node& below) { return bool(Object(&below).find_component<Text>()); });
+            const bool is_badge = picture && picture->slice != Vec2(0) && inner.search([](Node& below) {
+                return bool(Object(&below).find_component<Text>());
+            });
             const Rect area = is_badge ? badge.bounds() : Rect();
             const Rect inside = edge.intersection(area);
             const Vec2 out = area.size() - inside.size();
             if (is_badge && !inside.empty() && std::max(out.x, out.y) > 4) {
-                complaints.push_back(fmt::format("{} lies across the edge of {}", badge.path(), button.path()));
+                complaints.push_back(
+                    fmt::format("{} lies across the edge of {}", badge.path(), button.path()));
             }
             return false;
         });
+        return false;
+    });
+    return complaints;
+}
+
+std::vector<std::string> idle_buttons_over_pressable() {
+    std::vector<std::string> complaints;
+    world().root().search([&](Node& node) {
+        const Object object(&node);
+        const Ref<Button> button = node.shown ? object.find_component<Button>() : Ref<Button>();
+        // A blocker that only keeps taps off, with no face that goes down, is meant to do nothing.
+        if (!button || !button->enabled || !button->pressed_picture || button->press || button->on_click ||
+            seen_alpha(node) < 0.05f) {
+            return false;
+        }
+        for (Object above = object.parent(); above; above = above.parent()) {
+            if (const Ref<Button> outer = above.find_component<Button>(); outer && outer->press) {
+                complaints.push_back(fmt::format("{} does nothing and takes the taps meant for {}",
+                                                 object.path(), above.path()));
+                break;
+            }
+        }
         return false;
     });
     return complaints;

@@ -13,4 +13,8 @@ std::vector<std::string> hidden_covers();
 /// edge, where it hides the edge and what is next to it.
 std::vector<std::string> badges_across_edges();
 
+/// A line for each button face that does nothing when pressed although a button around it does: it takes the
+/// taps that are meant for the one around it.
+std::vector<std::string> idle_buttons_over_pressable();
+
 } // namespace journey

@@ -217,6 +217,9 @@ void Player::shot(const std::string& moment, float settle) {
     for (const std::string& complaint : hidden_covers()) {
         ADD_FAILURE() << complaint;
     }
+    for (const std::string& complaint : idle_buttons_over_pressable()) {
+        ADD_FAILURE() << complaint;
+    }
 }
 
 void Player::save_picture(const std::string& moment) {

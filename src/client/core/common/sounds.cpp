@@ -35,8 +35,8 @@ class Common_ButtonClickSound : public Component {
         if (!world().pointer().pressed) {
             return;
         }
-        const Ref<Control> control = control_of(top_target());
-        if (control && !control->silent) {
+        // Taken before the press was handled, which may have hidden the button already.
+        if (const auto landing = world().controls().press_landing(); landing.on_control && !landing.silent) {
             play_sound(click_);
         }
     }

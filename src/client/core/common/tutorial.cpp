@@ -1,6 +1,7 @@
 #include "client/core/common/tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "client/core/state/asset_bundle_handler.h"
@@ -53,9 +54,10 @@ bool waits_for_battle(size_t hint) {
     return hint == 0 || hint == 4 || hint == 7 || hint == 10 || hint >= 15;
 }
 
-/// A press that clicks: on an element whose own or parent's control exists, enabled or not.
+/// A press that clicks: on an element whose own or parent's control exists, enabled or not, also when the
+/// press at once hid the button, as a quick click does.
 bool button_pressed() {
-    return world().pointer().pressed && control_of(top_target());
+    return world().pointer().pressed && world().controls().press_landing().on_control;
 }
 
 Object scene_object(std::string_view name) {
@@ -280,7 +282,8 @@ void Common_HintPlacement::on_late_frame() {
             hand.move_to(pointed.bounds().centre());
             // Near the window's foot the hand hangs from above, upside down.
             const Object finger = hand["Finger"];
-            const float below = finger.size().y * finger.world_scale().y * 1.2f;
+            // The finger's own flip must not count, or it would turn back and forth from frame to frame.
+            const float below = finger.size().y * std::abs(finger.world_scale().y) * 1.2f;
             const bool flipped = pointed.bounds().centre().y - below < -world().visible_size().y / 2;
             finger.set_local_position({24, flipped ? 104.f : -104.f, 0});
             finger.set_scale({1, flipped ? -1.f : 1.f, 1});

@@ -13,8 +13,8 @@ constexpr int text_name_taken = 1134, text_no_account = 1135;
 constexpr int refusal_name_taken = 3021, refusal_no_account = 3023;
 
 /// The form has its own words for the refusal that it expects.
-void show_refusal(const Reply& reply, int expected, int text_id) {
-    show_message(reply->error.id == expected ? tr(text_id) : reply.refusal());
+Object show_refusal(const Reply& reply, int expected, int text_id) {
+    return show_message(reply->error.id == expected ? tr(text_id) : reply.refusal());
 }
 
 } // namespace
@@ -48,8 +48,11 @@ int GameStart_Userdata::broken_rule() const {
 }
 
 Routine GameStart_Userdata::CreatePlayerAccount() {
+    // Once the message is read, the name field takes the keys again, for the name to be mended.
     if (const int rule = broken_rule()) {
-        show_message(tr(rule));
+        const Object box = show_message(tr(rule));
+        co_await wait_until([&box] { return !box.shown(); });
+        InputField_PlayerName->focus();
         co_return;
     }
     const std::string name = InputField_PlayerName->value;
@@ -58,7 +61,9 @@ Routine GameStart_Userdata::CreatePlayerAccount() {
              {{"USER_NAME", name}, {"HASH", protocol::account_hash(name, game().options.account_salt)}});
     const Reply reply = co_await ask_server(link);
     if (!reply.accepted()) {
-        show_refusal(reply, refusal_name_taken, text_name_taken);
+        const Object box = show_refusal(reply, refusal_name_taken, text_name_taken);
+        co_await wait_until([&box] { return !box.shown(); });
+        InputField_PlayerName->focus();
         co_return;
     }
     for (const char* flag :

@@ -111,7 +111,8 @@ Routine TeamEditor::reset_active_team() {
     const bool emptied = co_await rebuild_deck(link_to(ApiLinks::SetDeckEmpty));
     if (emptied) {
         // The totals go to nothing; the skill icons and the name stay as they were.
-        for (const char* total : {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
+        for (const char* total :
+             {"SUM_ATTACK", "SUM_HEALTH", "SUM_ENERGY", "SUM_TOP_1", "SUM_TOP_2", "SUM_TOP_3"}) {
             team_info[total].set_text("0");
         }
     }
@@ -148,7 +149,11 @@ Routine TeamEditor::set_new_team_name() {
     const std::string name = _NameEditor_input->value;
     if (name.empty() || support::utf16_length(name) > longest_name) {
         _NameEditor.hide();
-        show_message(tr(text_bad_name));
+        const Object box = show_message(tr(text_bad_name));
+        // Once the message is read, the editor comes back with the typed name, to be mended.
+        co_await wait_until([&box] { return !box.shown(); });
+        _NameEditor.show();
+        _NameEditor_input->focus();
         co_return;
     }
     const std::string link = link_to(ApiLinks::SetDeckName);
