@@ -165,10 +165,10 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     tap("btn_save_name");
     EXPECT_FALSE(sees("_NameEditor"));
     tap("Messagebox/btn_ok");
-    // The editor comes back with what was typed, for the player to shorten.
-    EXPECT_EQ(wait_for("_NameEditor_input").get<TextField>().value, "123456789");
-    tap("_NameEditor/btn_close");
+    EXPECT_FALSE(sees("_NameEditor"));
+    // Opened again, the editor still holds what was typed, for the player to shorten.
     tap("btn_rename");
+    EXPECT_EQ(wait_for("_NameEditor_input").get<TextField>().value, "123456789");
     type("_NameEditor_input", "Élite <b");
     shot("name");
     tap("btn_save_name");

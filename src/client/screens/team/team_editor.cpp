@@ -137,10 +137,11 @@ Task<bool> TeamEditor::rebuild_deck(std::string link) {
     co_return true;
 }
 
-void TeamEditor::open_close_TeameNameEdit(bool status) const {
+void TeamEditor::open_close_TeameNameEdit(bool status) {
     _NameEditor.set_active(status);
     if (status) {
-        _NameEditor_input->set_value(deck().Name);
+        _NameEditor_input->set_value(refused_name_.value_or(deck().Name));
+        refused_name_.reset();
         _NameEditor_input->focus();
     }
 }
@@ -149,11 +150,8 @@ Routine TeamEditor::set_new_team_name() {
     const std::string name = _NameEditor_input->value;
     if (name.empty() || support::utf16_length(name) > longest_name) {
         _NameEditor.hide();
-        const Object box = show_message(tr(text_bad_name));
-        // Once the message is read, the editor comes back with the typed name, to be mended.
-        co_await wait_until([&box] { return !box.shown(); });
-        _NameEditor.show();
-        _NameEditor_input->focus();
+        refused_name_ = name;
+        show_message(tr(text_bad_name));
         co_return;
     }
     const std::string link = link_to(ApiLinks::SetDeckName);

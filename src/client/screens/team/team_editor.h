@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/widgets/card_tile.h"
 
 namespace client {
@@ -29,7 +31,7 @@ public:
     Routine reset_active_team();
     void open_close_automatic_team(bool status) const { info_automaticTeam.set_active(status); }
     Routine build_team_automatic();
-    void open_close_TeameNameEdit(bool status) const;
+    void open_close_TeameNameEdit(bool status);
     Routine set_new_team_name();
     Routine active_team_and_switch_scene();
 
@@ -44,6 +46,9 @@ private:
     std::string link_to(const protocol::Endpoint& endpoint) const;
     /// Sends a request that may change every slot, and redraws them all when it is accepted.
     Task<bool> rebuild_deck(std::string link);
+
+    /// A name that was refused, which the editor offers again when it opens next, to be mended.
+    std::optional<std::string> refused_name_;
 };
 
 } // namespace client
