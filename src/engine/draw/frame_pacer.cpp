@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/draw/letters.h"
+#include "engine/draw/item_bounds.h"
 
 namespace engine {
 namespace {
@@ -49,35 +49,6 @@ std::vector<Vec2> corners(const FlatItem& item) {
     return points;
 }
 
-/// What an item may colour, in canvas units; none when that is not known on the canvas.
-std::optional<Rect> bounds(const FlatItem& item) {
-    if (item.placement.in_3d) {
-        return std::nullopt;
-    }
-    Rect area;
-    if (const Quad* quad = std::get_if<Quad>(&item.content)) {
-        area = quad->area.transformed(item.placement.transform);
-    } else if (const TextItem* text = std::get_if<TextItem>(&item.content)) {
-        const TextLayout::Lines& lines = text->layout->lines();
-        // The outline, the drop below the letters and the soft edge of the glyphs.
-        const float margin = lines.style.outline + std::abs(lines.style.drop) + lines.font_size * 0.3f;
-        const Rect letters{lines.bounds.min - Vec2(margin), lines.bounds.max + Vec2(margin)};
-        area = letters.transformed(item.placement.transform);
-    } else {
-        const Sprites& sprites = std::get<Sprites>(item.content);
-        if (sprites.all.empty()) {
-            return Rect{};
-        }
-        area = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Sprites::Sprite& sprite : sprites.all) {
-            const float reach = (glm::length(sprite.size) + glm::length(sprite.streak)) / 2;
-            area.min = glm::min(area.min, Vec2(sprite.position) - Vec2(reach));
-            area.max = glm::max(area.max, Vec2(sprite.position) + Vec2(reach));
-        }
-    }
-    return area.intersection(item.placement.clip);
-}
-
 Rect joined(const Rect& one, const Rect& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
@@ -87,9 +58,17 @@ float area_of(const Rect& rect) {
 }
 
 /// Joins the rectangles that overlap, and then those that join with the least waste, until a few are left,
-/// so that each part of the window is drawn once.
+/// so that each part of the window is drawn about once.
 void merge(FramePacer::Areas& areas) {
-    constexpr size_t most = 4;
+    constexpr size_t most = 4, weighed = 16;
+    if (areas.size() > weighed) {
+        // Too many to weigh each pair of: all in one.
+        Rect all = areas.front();
+        for (const Rect& area : areas) {
+            all = joined(all, area);
+        }
+        areas = {all};
+    }
     while (areas.size() > 1) {
         size_t best_one = 0, best_other = 0;
         float least_waste = std::numeric_limits<float>::max();
@@ -169,7 +148,7 @@ std::optional<FramePacer::Areas> FramePacer::changed_areas(const Frame::Items& s
     Areas areas;
     bool unknown = false;
     const auto add = [&](const FlatItem& item) {
-        const std::optional<Rect> area = bounds(item);
+        const std::optional<Rect> area = bounds_of(item);
         if (!area) {
             unknown = true;
             return;

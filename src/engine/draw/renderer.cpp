@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw/item_bounds.h"
+
 namespace engine {
 namespace {
 
@@ -57,7 +59,15 @@ void Renderer::draw_layers(const Frame::Items& items, glm::ivec2 pixels, const C
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const View view = View::of_canvas(items.visible);
+    const bool whole = area == Rect::around({0, 0}, items.visible);
     for (const FlatItem* item : canvas) {
+        // Where only part of the window is drawn, what lies elsewhere costs nothing.
+        if (!whole) {
+            const std::optional<Rect> bounds = bounds_of(*item);
+            if (bounds && bounds->intersection(area).empty()) {
+                continue;
+            }
+        }
         flat_.draw(*item, view);
     }
     flat_.flush();
