@@ -184,13 +184,7 @@ TEST(Battle, EveryHintOfTheFirstBattleShowsItsObjectInEveryWindowShapeAndGoesWit
         Player player;
         player.window_size = window;
         BattleDriver battle(player);
-        battle.skip_lessons();
-        player.wants_hints = true;
-        player.with_account().preferences.set_int("T_Battle", 1);
-        player.load();
-        user().Tutorial_game_after_install = true;
-        player.tap("StartPANEL");
-        player.wait_for_scene("Tavrinel3D");
+        battle.start_first_battle_with_hints();
         HintWatch watch{player};
         player.each_frame = [&] { watch.check(); };
         rules::Battle before;

@@ -52,13 +52,7 @@ struct Comparison {
 TEST(Redraw, AFrameDrawnOnlyWhereItChangedShowsWhatTheWholeFrameWould) {
     Player player;
     BattleDriver battle(player);
-    battle.skip_lessons();
-    player.wants_hints = true;
-    player.with_account().preferences.set_int("T_Battle", 1);
-    player.load();
-    user().Tutorial_game_after_install = true;
-    player.tap("StartPANEL");
-    player.wait_for_scene("Tavrinel3D");
+    battle.start_first_battle_with_hints();
     Comparison comparison(player);
     player.each_frame = [&] { comparison.frame(); };
     // The first hint's hand bobs over a resting board, the cards breathe and the clock ticks; then a move

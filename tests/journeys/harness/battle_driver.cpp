@@ -19,6 +19,16 @@ void BattleDriver::skip_lessons() {
     }
 }
 
+void BattleDriver::start_first_battle_with_hints() {
+    skip_lessons();
+    player_.wants_hints = true;
+    player_.with_account().preferences.set_int("T_Battle", 1);
+    player_.load();
+    user().Tutorial_game_after_install = true;
+    player_.tap("StartPANEL");
+    player_.wait_for_scene("Tavrinel3D");
+}
+
 void BattleDriver::start_mission(int mission, int animation_mode) {
     player_.with_account().preferences.set_int("Animation", animation_mode);
     player_.start_at(player_.options.battle_scene,

@@ -15,6 +15,8 @@ public:
     void skip_lessons();
     /// Launches straight into a story mission.
     void start_mission(int mission, int animation_mode);
+    /// Loads into the battle that a new installation starts with, its first pages read, with its hints.
+    void start_first_battle_with_hints();
     /// Launches into a running story battle: the starter deck against itself, as `prepare` leaves it.
     void resume(int animation_mode, const std::function<void(server::BattleRecord&)>& prepare);
 
