@@ -208,17 +208,10 @@ Object Player::wait_for(const std::string& name, float seconds) {
 void Player::shot(const std::string& moment, float settle) {
     wait(settle);
     save_picture(moment);
-    for (const std::string& complaint : overflowing_texts()) {
-        ADD_FAILURE() << complaint;
-    }
-    for (const std::string& complaint : badges_across_edges()) {
-        ADD_FAILURE() << complaint;
-    }
-    for (const std::string& complaint : hidden_covers()) {
-        ADD_FAILURE() << complaint;
-    }
-    for (const std::string& complaint : idle_buttons_over_pressable()) {
-        ADD_FAILURE() << complaint;
+    for (const auto check : {overflowing_texts, badges_across_edges, hidden_covers, idle_buttons_over_pressable}) {
+        for (const std::string& complaint : check()) {
+            ADD_FAILURE() << complaint;
+        }
     }
 }
 
