@@ -183,6 +183,23 @@ TEST_P(SkillTiming, EachSkillKeepsItsOwnBeats) {
     }
 }
 
+TEST_P(SkillTiming, AHealsPopupsStayForASecondAndThenGo) {
+    player.options.battle_scene = GetParam();
+    battle.skip_lessons();
+    battle.resume(1, [&](server::BattleRecord& record) {
+        record.player.soldiers[12].skills = {{Heal, rules::Kind::Queen, 30, 1}};
+        record.player.soldiers[12].energy = 5;
+        record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+    });
+    battle.enter({13, {4, 5}, rules::Cast{Heal, {4, 4}}});
+    player.wait_until("the popup", [&] { return !player.find_all("value_popup").empty(); });
+    player.wait(0.95f);
+    EXPECT_FALSE(player.find_all("value_popup").empty()) << "gone before its second";
+    player.wait(0.1f);
+    EXPECT_TRUE(player.find_all("value_popup").empty()) << "still there after its second";
+    battle.wait_for_turn();
+}
+
 TEST_P(SkillTiming, ACheckShowsItsBannerFramesAndStrikeInTurn) {
     const bool narrated = std::string_view(GetParam()) == "Tavrinel";
     player.options.battle_scene = GetParam();

@@ -62,11 +62,26 @@ Routine FlatView::slide(Object object, Vec3 target) {
     co_await tween(seconds, [&](float t) { object.set_position(start + (target - start) * t); });
 }
 
-Object FlatView::pop(const Popup& popup, PieceId on) const {
-    Vec3 place = flat().panel(on).position();
+Object FlatView::pop(const Popup& popup, Vec3 over, PopupEnd end) const {
     // From the top row it would rise out of the picture.
-    place.y = std::min(place.y, highest_popup);
-    return create_popup(popup, pnl_AnimationField, place);
+    over.y = std::min(over.y, highest_popup);
+    return create_popup(popup, pnl_AnimationField, over, end);
+}
+
+bool FlatView::unpopped_later() const {
+    for (size_t i = next_beat_; i < script_.beats.size(); ++i) {
+        switch (script_.beats[i].what) {
+        case Do::unpop:
+            return true;
+        case Do::damage:
+        case Do::reduce:
+        case Do::value:
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 void FlatView::play_king_sound(PieceId king, const char* clip) const {
@@ -302,14 +317,14 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
     }
     const bool each = beat.pace == Beat::Pace::each ||
                       (beat.pace == Beat::Pace::each_on_opposing && rules::side_of(cast.caster) == Side::Enemy);
-    popups_.clear();
+    const PopupEnd end = unpopped_later() ? PopupEnd::when_destroyed : PopupEnd::by_itself;
+    destroy_all(popups_);
     for (const auto& [on, popup] : popups) {
-        if (const PieceId* piece = std::get_if<PieceId>(&on)) {
-            popups_.push_back(pop(popup, *piece));
-        } else {
-            Vec3 place = flat().position_of(std::get<Square>(on));
-            place.y = std::min(place.y, highest_popup);
-            popups_.push_back(create_popup(popup, pnl_AnimationField, place));
+        const Vec3 over = std::holds_alternative<PieceId>(on) ? flat().panel(std::get<PieceId>(on)).position()
+                                                              : flat().position_of(std::get<Square>(on));
+        const Object made = pop(popup, over, end);
+        if (end == PopupEnd::when_destroyed) {
+            popups_.push_back(made);
         }
         if (each) {
             co_await wait_seconds(beat.seconds);
@@ -379,7 +394,7 @@ Routine FlatView::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes,
         co_return;
     }
     for (const protocol::STATS_CHANGE& change : changes) {
-        pop({change.value, change.typ, change.typ, red, '-'}, change.id);
+        pop({change.value, change.typ, change.typ, red, '-'}, flat().panel(change.id).position());
     }
     co_await wait_seconds(stat_change_seconds);
 }
@@ -397,7 +412,7 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
 void FlatView::settle() {
     drop_missiles();
     impacts_.clear();
-    popups_.clear();
+    destroy_all(popups_);
     script_.beats = {};
     pnl_Chess.hide();
     check_frames_.clear();

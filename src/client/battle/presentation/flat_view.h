@@ -50,7 +50,10 @@ protected:
 
 private:
     Routine slide(Object object, Vec3 target);
-    Object pop(const Popup& popup, PieceId on) const;
+    /// A popup over `over`, but never so high that it rises out of the picture.
+    Object pop(const Popup& popup, Vec3 over, PopupEnd end = PopupEnd::by_itself) const;
+    /// Whether a later beat takes the popups of this pass away, before another pass comes.
+    bool unpopped_later() const;
     void launch(const SkillCast& cast);
     /// Plays the skill's beats from the next one on, up to `health` or to the end.
     Routine play_beats(const SkillCast& cast);
@@ -62,7 +65,9 @@ private:
     bool overlays_ = false;
     FlatScript script_{};
     size_t next_beat_ = 0;
-    std::vector<Object> missiles_, impacts_, popups_;
+    std::vector<Object> missiles_, impacts_;
+    /// The popups that wait for an unpop beat; all others go as they have risen.
+    std::vector<Object> popups_;
     std::vector<Running> flights_;
 };
 

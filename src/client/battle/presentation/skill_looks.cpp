@@ -326,8 +326,14 @@ std::vector<Popup> antidote_popups(const protocol::Player& piece) {
     return popups;
 }
 
-Object create_popup(const Popup& popup, const Object& parent, Vec3 position) {
+Object create_popup(const Popup& popup, const Object& parent, Vec3 position, PopupEnd end) {
     const Object made = world().assets.prefab("value_popup").instantiate(parent, position);
+    Animator& rise = made.get<Animator>();
+    if (end == PopupEnd::by_itself) {
+        made.destroy_after(rise.state_length());
+    } else {
+        rise.play(world().assets.controller("rise_and_stay"));
+    }
     made["Text"].set_text(popup.sign ? fmt::format("{}{}", popup.sign, popup.value)
                                      : fmt::format("{}{}", popup.value > 0 ? "+" : "", popup.value));
     made["Plate"].set_color(popup.color);

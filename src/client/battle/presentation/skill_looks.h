@@ -111,8 +111,10 @@ std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit
 std::vector<Popup> antidote_popups(const protocol::Player& piece);
 Popup loss_popup(int value, const std::string& icon);
 
-/// Makes a template "value_popup", which ends by itself.
-Object create_popup(const Popup& popup, const Object& parent, Vec3 position);
+/// How a popup goes: as its rise ends, or only when whoever made it destroys it, having shown it until then.
+enum class PopupEnd { by_itself, when_destroyed };
+/// Makes a template "value_popup".
+Object create_popup(const Popup& popup, const Object& parent, Vec3 position, PopupEnd end = PopupEnd::by_itself);
 /// Makes a template "fx_missile".
 Object create_missile(const SkillLook& look, const Object& parent, Vec3 position);
 /// Lets its trail fade before it goes.
