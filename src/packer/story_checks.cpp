@@ -99,7 +99,7 @@ void check_music(const Element& at, const char* field, const std::string& bundle
 }
 
 void check_dialogue(const Element& root, const std::string& bundle, const References& references) {
-    tables::read_dialogue(root);
+    tables::require_playable(root);
     require_all_languages(root);
     check_speakers(root, references);
     check_music(root, "backroundMusik", bundle, references);

@@ -62,11 +62,18 @@ bool is_difficulty_open(std::size_t difficulty, const WonDifficulties& won) {
 }
 
 bool Story::is_chapter_open(const StoryChapter& chapter, const MissionDone& done) const {
-    if (chapter.id == 1 || is_character_mission(chapter.missions.front())) {
+    if (every_chapter_open || chapter.id == 1) {
         return true;
     }
-    const StoryChapter* before = chapters.find(chapter.id - 1);
-    return before && std::ranges::all_of(before->missions, done);
+    for (const StoryChapter& before : chapters) {
+        if (&before == &chapter) {
+            break;
+        }
+        if (before.id == chapter.id - 1) {
+            return std::ranges::all_of(before.missions, done);
+        }
+    }
+    return false;
 }
 
 bool Story::is_mission_open(int mission_id, const MissionDone& done) const {
@@ -83,6 +90,12 @@ bool Story::is_mission_open(int mission_id, const MissionDone& done) const {
 Story read_story(const Element& root) {
     return {.chapters = read_table(root.children("story"), read_chapter),
             .missions = read_table(root.children("mission"), read_mission)};
+}
+
+Story read_character_story(const Element& root) {
+    Story story = read_story(root);
+    story.every_chapter_open = true;
+    return story;
 }
 
 } // namespace tables

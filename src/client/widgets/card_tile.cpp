@@ -41,12 +41,14 @@ CardFace CardFace::of(int card_id, int level) {
 CardFace CardFace::of(const protocol::PlayerObj& unit) {
     CardFace face = of(unit.card_id, unit.card_lvl);
     face.unit_id = unit.unit_id;
+    face.unit_rarity = unit.rarity;
     return face;
 }
 
 CardFace CardFace::of(const protocol::Player& piece) {
     CardFace face{piece.card_id,     piece.unit_id,     piece.card_lvl,   piece.CARD_TYPE,
                   piece.CARD_ATTACK, piece.CARD_HEALTH, piece.CARD_ENERGY};
+    face.unit_rarity = piece.rarity;
     for (const protocol::CARDSkills& skill : piece.CARD_Skills) {
         face.skills.push_back({skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT, skill.SKILL_ENERGY});
     }
