@@ -72,6 +72,12 @@ void check_story(const TableFiles& story, bool of_characters, const References& 
         if (tables::is_character_mission(mission.number("id")) != of_characters) {
             mission.fail("missions above 10000 belong in story_player, the others in story");
         }
+        if (mission.text("id") != std::to_string(mission.number("id"))) {
+            mission.fail("the id must be a plain number, as the chapters list it");
+        }
+        if (mission.text("typ") != "battle" && mission.text("typ") != "story") {
+            mission.fail("unknown mission type \"" + mission.text("typ") + "\"");
+        }
         if (mission.text("typ") == "battle") {
             check_battle(mission, references);
         } else {

@@ -40,6 +40,11 @@ std::string in_every_language(const std::string& suffix, const std::string& text
     return elements;
 }
 
+/// A language that is not the player's.
+std::string other_language() {
+    return user().User_language == "en" ? "de" : "en";
+}
+
 /// Plays mission 100 from the file that `write` gives, in place of its own.
 void start_dialogue_file(Player& player, const std::function<std::string()>& write) {
     player.start_at("StoryController", [&] {
@@ -189,7 +194,7 @@ TEST(Dialogue, StopsAtAViewNumberedOutOfTurnAndCountsItsEnd) {
         Player player;
         start_dialogue_file(player, [] {
             // The second line has a text in another language only.
-            const std::string other = user().User_language == "en" ? "de" : "en";
+            const std::string other = other_language();
             return "<d><backroundMusik>background_menu</backroundMusik><chapter>1</chapter><title/>"
                    "<view><id>1</id><typ>text</typ><message><text><id>1</id><unit>1</unit>" +
                    in_every_language("_text", "First") + "</text><text><id>2</id><" + other + "_text>Second</" +
@@ -213,6 +218,18 @@ TEST(Dialogue, StopsAtAViewNumberedOutOfTurnAndCountsItsEnd) {
         player.tap("story_log/btn_close");
         touch(player, 5);
         EXPECT_FALSE(player.sees("story_intro") || scenes().switching());
+        EXPECT_EQ(player.network.count("finnishStory"), 0);
+    }
+    {
+        // An intro page without a text in the player's language never comes, so the scene never ends.
+        Player player;
+        start_dialogue_file(player, [] {
+            const std::string other = other_language();
+            return "<d><backroundMusik>background_menu</backroundMusik><chapter>1</chapter><title/><view><id>1</id>"
+                   "<typ>intro</typ><" + other + "_text>Elsewhere</" + other + "_text></view></d>";
+        });
+        touch(player, 4);
+        EXPECT_FALSE(player.sees("story_intro") || player.sees("showDiamands"));
         EXPECT_EQ(player.network.count("finnishStory"), 0);
     }
 

@@ -136,6 +136,20 @@ TEST(Story, MissionsOpenOneAfterTheOther) {
     }
 }
 
+TEST(Story, KnowsAMissionOnlyAsABattleOrADialogueUnderItsPlainId) {
+    const Story story = parse(R"(<s>
+        <mission><typ>story</typ><id>0101</id><chapter/><title/></mission>
+        <mission><typ>story</typ><id> 102</id><chapter/><title/></mission>
+        <mission><typ>song</typ><id>104</id></mission>
+        <mission><typ>story</typ><id>103</id><chapter/><title/></mission></s>)",
+                              read_story);
+    std::vector<int> ids;
+    for (const StoryMission& mission : story.missions) {
+        ids.push_back(mission.id);
+    }
+    EXPECT_THAT(ids, ElementsAre(103));
+}
+
 TEST(Story, AWinOpensTheNextDifficulty) {
     const std::pair<WonDifficulties, std::size_t> won_and_open[] = {
         {{false, false, false, false}, 1}, {{true, false, false, false}, 2}, {{false, true, false, false}, 3},
