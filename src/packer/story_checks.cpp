@@ -72,6 +72,12 @@ void check_story(const TableFiles& story, bool of_characters, const References& 
         if (tables::is_character_mission(mission.number("id")) != of_characters) {
             mission.fail("missions above 10000 belong in story_player, the others in story");
         }
+        if (mission.text("id") != std::to_string(mission.number("id"))) {
+            mission.fail("the id must be a plain number, as the chapters list it");
+        }
+        if (mission.text("typ") != "battle" && mission.text("typ") != "story") {
+            mission.fail("unknown mission type \"" + mission.text("typ") + "\"");
+        }
         if (mission.text("typ") == "battle") {
             check_battle(mission, references);
         } else {
@@ -99,7 +105,7 @@ void check_music(const Element& at, const char* field, const std::string& bundle
 }
 
 void check_dialogue(const Element& root, const std::string& bundle, const References& references) {
-    tables::read_dialogue(root);
+    tables::require_playable(root);
     require_all_languages(root);
     check_speakers(root, references);
     check_music(root, "backroundMusik", bundle, references);

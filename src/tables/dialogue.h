@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/xml.h"
@@ -36,10 +39,29 @@ struct DialogueView {
     ViewKind typ = ViewKind::Intro;
     /// A picture of the mission's bundle; for an animation an object template, for a showcase an effect.
     std::string background;
-    std::string musik;               ///< Intro only.
-    LocalizedText text;              ///< Intro only.
-    std::vector<DialogueLine> lines; ///< Text only; never empty there.
-    Showcase showcase;               ///< Showcases only.
+    std::string musik;  ///< Intro only.
+    LocalizedText text; ///< Intro only.
+    /// Text only: the lines numbered "1", "2" ... in playing order, up to the first number that no line has.
+    std::vector<DialogueLine> lines;
+    /// Text only: the view is complete once so many lines have been shown, which never happens when a line
+    /// is missing from the count.
+    std::size_t line_count = 0;
+    Showcase showcase; ///< Showcases only.
+};
+
+/// A line as the log reads it, without anything carried over from the lines before.
+struct LoggedLine {
+    std::vector<int> ids; ///< The line's numbers; a line may have none.
+    bool empty = false;   ///< The line has no children at all.
+    std::optional<std::string> unit;
+    /// The line's texts; a language that the line has no text in is absent.
+    std::array<std::optional<std::string>, languages.size()> text;
+};
+
+/// A view's lines in the order of the file, and the view's number, 0 when it has none.
+struct LoggedView {
+    int number = 0;
+    std::vector<LoggedLine> lines;
 };
 
 /// The text asset "StoryController" of a dialogue mission's bundle.
@@ -47,10 +69,23 @@ struct Dialogue {
     std::string backroundMusik;
     std::string chapter;
     LocalizedText title;
-    std::vector<DialogueView> views; ///< In playing order.
+    /// The views numbered "1", "2" ... as written, in playing order, up to the first number that no view of a
+    /// known kind has: a view numbered "01" never plays, nor does any after it.
+    std::vector<DialogueView> views;
+    /// The scene ends once so many views are complete: the root's children but the three of the header.
+    std::ptrdiff_t end_after = 0;
+    /// Every view, in the order of the file.
+    std::vector<LoggedView> log;
+
+    bool ends_after(std::size_t complete_views) const {
+        return std::cmp_equal(complete_views, end_after);
+    }
 };
 
-/// Refuses a file that could not be played to its end: a gap in the ids, an unknown kind, no lines.
+/// Reads whatever the file holds; what cannot be played is left for the scene to stop at.
 Dialogue read_dialogue(const Element& root);
+
+/// Refuses a file that could not be played to its end: a gap in the ids, an unknown kind, no lines.
+void require_playable(const Element& root);
 
 } // namespace tables

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/text.h"
+
 namespace tables {
 namespace {
 
@@ -31,10 +33,16 @@ StoryMission read_mission(const Element& element) {
         mission.capter = element.text("chapter");
         mission.titel = element.child("title").localized("*_title");
         mission.diamonds = element.number_or("diamonds");
-    } else {
-        element.fail("unknown mission type \"" + mission.typ + "\"");
     }
     return mission;
+}
+
+/// A mission counts only as a battle or a dialogue, and only under its id written as a plain number, without
+/// leading zeros or blanks: the chapters find it by that text.
+bool is_playable(const Element& mission) {
+    const std::string typ = mission.text_or("typ"), id = mission.text_or("id");
+    const std::optional<int> number = support::parse_int(id);
+    return (typ == "battle" || typ == "story") && number && std::to_string(*number) == id;
 }
 
 StoryChapter read_chapter(const Element& element) {
@@ -62,11 +70,18 @@ bool is_difficulty_open(std::size_t difficulty, const WonDifficulties& won) {
 }
 
 bool Story::is_chapter_open(const StoryChapter& chapter, const MissionDone& done) const {
-    if (chapter.id == 1 || is_character_mission(chapter.missions.front())) {
+    if (every_chapter_open || chapter.id == 1) {
         return true;
     }
-    const StoryChapter* before = chapters.find(chapter.id - 1);
-    return before && std::ranges::all_of(before->missions, done);
+    for (const StoryChapter& before : chapters) {
+        if (&before == &chapter) {
+            break;
+        }
+        if (before.id == chapter.id - 1) {
+            return std::ranges::all_of(before.missions, done);
+        }
+    }
+    return false;
 }
 
 bool Story::is_mission_open(int mission_id, const MissionDone& done) const {
@@ -81,8 +96,16 @@ bool Story::is_mission_open(int mission_id, const MissionDone& done) const {
 }
 
 Story read_story(const Element& root) {
+    std::vector<Element> missions = root.children("mission");
+    std::erase_if(missions, [](const Element& mission) { return !is_playable(mission); });
     return {.chapters = read_table(root.children("story"), read_chapter),
-            .missions = read_table(root.children("mission"), read_mission)};
+            .missions = read_table(missions, read_mission)};
+}
+
+Story read_character_story(const Element& root) {
+    Story story = read_story(root);
+    story.every_chapter_open = true;
+    return story;
 }
 
 } // namespace tables

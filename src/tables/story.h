@@ -75,13 +75,17 @@ using MissionDone = std::function<bool(int mission_id)>;
 struct Story {
     Table<StoryChapter> chapters;
     Table<StoryMission> missions;
+    /// The character stories, whose chapters are all open.
+    bool every_chapter_open = false;
 
-    /// Character chapters are always open, a main chapter once the one before it is done.
+    /// A main chapter is open once the chapter whose id is one lower, standing before it in the table, is done.
+    /// The first chapter is open as well.
     bool is_chapter_open(const StoryChapter& chapter, const MissionDone& done) const;
     /// A mission may be played when it is done, or is the first of an open chapter that is not.
     bool is_mission_open(int mission_id, const MissionDone& done) const;
 };
 
 Story read_story(const Element& root);
+Story read_character_story(const Element& root);
 
 } // namespace tables

@@ -39,7 +39,7 @@ const std::map<std::string, Reader> readers{
     {"items", {fill<&Tables::items, read_items>}},
     {"shop", {fill<&Tables::shop, read_shop>}},
     {"story", {fill<&Tables::story, read_story>}},
-    {"story_player", {fill<&Tables::story_player, read_story>}},
+    {"story_player", {fill<&Tables::story_player, read_character_story>}},
     {"arena", {fill<&Tables::arena, read_arena>}},
     {"missions", {fill<&Tables::missions, read_missions>}},
     {"tutorial", {fill<&Tables::tutorial, read_tutorials>}},

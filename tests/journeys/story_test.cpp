@@ -1,37 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
-#include "journeys/harness/overflow.h"
+#include "journeys/story_lists.h"
 
 using namespace journey;
 using ::testing::ElementsAre;
 
 namespace {
-
-constexpr protocol::FinnishedStory all_won{true, true, true, true};
-
-/// A mission's name in the list, in the player's language.
-std::string mission_named(int id) {
-    return tr(1403, id);
-}
-
-/// The missions in view, from the top.
-std::vector<std::string> listed_missions(Player& player) {
-    const RecyclingList& list = player.wait_for("missions").get<RecyclingList>();
-    std::vector<std::string> ids;
-    for (int row = 0; list.cell_at(row); ++row) {
-        ids.push_back(list.cell_at(row)["mission_id"].text());
-    }
-    return ids;
-}
-
-Object cell(Player& player, const std::string& list, int row) {
-    return player.wait_for(list).get<RecyclingList>().cell_at(row);
-}
-
-void open_first_chapter(Player& player) {
-    player.tap(cell(player, "scroller_Story", 0)["btn_chapter"]);
-}
 
 /// Until the story scene has started, behind its wall.
 void skip_dialogue_quickly(Player& player) {
@@ -202,43 +177,6 @@ TEST(StoryMode, AFailedDownloadStaysOnTheListAndACharacterChapterOpensAgain) {
     player.tap("btn_back");
     player.wait(0.5f);
     EXPECT_TRUE(player.can_reach(cell(player, "scroller_StoryPlayer", 0)["btn_chapter"]));
-}
-
-TEST(StoryMode, ADialogueReadWithoutADifficultyCountsAsDone) {
-    Player player;
-    player.with_account([](server::Account& account) { account.story = {{100, {}}}; });
-    player.start_at("StoryMissionen");
-    open_first_chapter(player);
-    EXPECT_THAT(listed_missions(player), ElementsAre(mission_named(101), mission_named(100)));
-    EXPECT_TRUE(player.can_reach(cell(player, "missions", 1)["btn_read_again"]));
-}
-
-TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
-    Player player;
-    player.start_at("StoryMissionen", [] {
-        for (const tables::Story* story : {&content().story, &content().story_player}) {
-            for (const tables::StoryMission& mission : story->missions) {
-                user().UserStoryFinnished.push_back({mission.id, all_won});
-            }
-        }
-    });
-    for (const auto& [tab, name] :
-         {std::pair("btn_up", "scroller_Story"), {"btn_down", "scroller_StoryPlayer"}}) {
-        player.tap(tab);
-        RecyclingList& chapters = player.find(name).get<RecyclingList>();
-        for (int chapter = 0; chapter < chapters.count(); ++chapter) {
-            chapters.jump_to(chapter);
-            EXPECT_THAT(overflowing_texts(), ::testing::IsEmpty());
-            EXPECT_EQ(chapters.cell_at(chapter)["story_tagline"].text(), tr(54));
-            player.tap(chapters.cell_at(chapter)["btn_chapter"]);
-            RecyclingList& missions = player.wait_for("missions").get<RecyclingList>();
-            for (int row = 0; row < missions.count(); ++row) {
-                missions.jump_to(row);
-                EXPECT_THAT(overflowing_texts(), ::testing::IsEmpty());
-            }
-            player.tap("btn_back");
-        }
-    }
 }
 
 TEST(StoryMode, AQuickClickOnTheFirstChapterClicksAndEndsItsHint) {

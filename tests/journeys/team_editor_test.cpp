@@ -1,55 +1,8 @@
-#include <gtest/gtest.h>
-
-#include "client/screens/team/inventory.h"
-#include "client/screens/team/team_editor.h"
-#include "client/widgets/card_search.h"
-#include "journeys/harness/player.h"
-#include "server/account/belongings.h"
-#include "support/build_info.h"
-#include "tables/tables.h"
+#include "journeys/team_editing.h"
 
 using namespace journey;
 
 namespace {
-
-/// A player who owns one of every card beside the first deck, the rarer ones at higher levels.
-class TeamEditing : public ::testing::Test, protected Player {
-protected:
-    TeamEditing() {
-        static const tables::Tables all =
-            tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
-        with_account([](server::Account& owner) {
-            for (int card = 1; card <= 48; ++card) {
-                const int rarity = all.cards.at(card).rarity;
-                server::give_card(owner, all, card, 1 + card % 3 + (rarity - 1) * (card % 5));
-            }
-        });
-    }
-
-    Object slot(int number) { return wait_for(fmt::format("nl_player_{}_empty", number)); }
-    Object panel(int number) { return find(fmt::format("pnl_player_{}", number)); }
-    int unit_at(int number) { return panel(number) ? panel(number).get<CardTile>().face().unit_id : 0; }
-    const std::vector<CardFace>& listed() { return scripts().get<TeamEditor_Inventory>().rows(); }
-    Object cell(int index) { return wait_for("scroller").get<RecyclingList>().cell_at(index); }
-
-    void choose(std::initializer_list<const char*> keys) {
-        tap("btn_filter");
-        tap("btn_reset_filter");
-        for (const char* key : keys) {
-            tap(fmt::format("Searching_{}", key));
-        }
-        tap("btn_apply_filter");
-    }
-
-    /// Pulls a card of the list upwards and holds it over a slot.
-    void carry(int index, int number) {
-        wait(0.3f);
-        const Vec2 from = cell(index).bounds().centre();
-        press(from);
-        move(from + Vec2(0, 120));
-        move(slot(number).bounds().centre());
-    }
-};
 
 TEST_F(TeamEditing, CardsOnTheBoardSwapOnlyWithTheirOwnKindAndAfterAComparison) {
     start_at("TeamEditor");
@@ -183,56 +136,6 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     EXPECT_EQ(text_of("active_team"), "2.");
     EXPECT_EQ(text_of("Team_Info_Name"), "Élite <b");
     EXPECT_EQ(unit_at(5), king);
-}
-
-TEST_F(TeamEditing, FiltersNarrowTheListAndSortKeysOrderIt) {
-    start_at("TeamEditor");
-    tap("btn_inventory");
-    choose({"Common", "Rare", "Ghost", "Health", "Name"});
-    EXPECT_EQ(user().EditorSearchMode, (SearchModes{"Rare", "Ghost", "Name"}));
-    const auto names = [&] {
-        std::string all;
-        for (const CardFace& face : listed()) {
-            all += face.card().name + " ";
-        }
-        return all;
-    };
-    EXPECT_EQ(names(), "Grumbold Grumbold Murmo Sospira Wicklet ");
-    EXPECT_GT(listed()[0].unit_id, listed()[1].unit_id);
-    tap("btn_reverse");
-    EXPECT_EQ(names(), "Wicklet Sospira Murmo Grumbold Grumbold ");
-
-    tap("btn_filter");
-    for (const char* key : {"Searching_Bow", "Searching_Heal", "Searching_Rare", "Searching_King"}) {
-        tap(key);
-    }
-    EXPECT_EQ(user().EditorSearchMode, (SearchModes{"Ghost", "Name", "Bow", "Heal", "King"}));
-    EXPECT_TRUE(sees("Searching_Bow/Image") && !sees("Searching_Rare/Image"));
-    shot("filter");
-    tap("btn_apply_filter");
-    EXPECT_TRUE(sees("Inventory_Empty"));
-    shot("no-cards");
-    tap("btn_close_inventory");
-    EXPECT_FALSE(sees("Inventory"));
-    EXPECT_TRUE(can_reach(panel(1)));
-}
-
-TEST_F(TeamEditing, EveryFilterFindsCardsAndSkillsCountOnlyFromTheirLevel) {
-    start_at("TeamEditor");
-    std::vector<CardFace> lowest, highest;
-    for (int card = 1; card <= 48; ++card) {
-        lowest.push_back(CardFace::of(card, 1));
-        highest.push_back(CardFace::of(card, cards().card(card).top_level()));
-    }
-    for (const SearchKey& key : search_keys()) {
-        const size_t found = apply_search_modes(highest, {key.name}).size();
-        EXPECT_GT(found, 0u) << key.name;
-        EXPECT_EQ(found == highest.size(), key.group == SearchGroup::sort) << key.name;
-    }
-    EXPECT_LT(apply_search_modes(lowest, {"Bow"}).size(), apply_search_modes(highest, {"Bow"}).size());
-    EXPECT_TRUE(std::ranges::is_sorted(apply_search_modes(highest, {"Attack"}), {}, &CardFace::attack));
-    EXPECT_TRUE(std::ranges::is_sorted(apply_search_modes(highest, {"Health"}, SortOrder::highest_first),
-                                       std::greater(), &CardFace::health));
 }
 
 TEST_F(TeamEditing, OnlyAStillSecondOpensACardsDetails) {

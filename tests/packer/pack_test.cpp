@@ -18,7 +18,7 @@ std::string filled(const std::string& colour) {
 const std::string scene = "<!-- two lines -->\n<scene>  <object name='a'/></scene>\n";
 
 const std::string short_story =
-    "<story backroundMusik='' chapter='I'><title/><view id='1' typ='intro' background='sky'/></story>";
+    "<story><backroundMusik/><chapter>I</chapter><title/><view id='1' typ='intro' background='sky'/></story>";
 
 const ContentFolder::Files small_game = {
     {"art/builtin/logo.svg", svg(R"(<text y="4" font-family="League Spartan">T</text>)")},

@@ -110,24 +110,44 @@ TEST(Tutorials, EntriesOfOneNameAddUp) {
 TEST(Story, MissionsOpenOneAfterTheOther) {
     const Story story = parse(R"(<s>
         <story id="1" picture=""><desc/><missions><m>100</m><m>101</m><m>102</m></missions></story>
-        <story id="2" picture=""><desc/><missions><m>200</m><m>201</m></missions></story>
-        <story id="3" picture=""><desc/><missions><m>10100</m><m>10101</m></missions></story></s>)",
+        <story id="3" picture=""><desc/><missions><m>300</m></missions></story>
+        <story id="2" picture=""><desc/><missions><m>200</m><m>201</m></missions></story></s>)",
                               read_story);
+    const Story characters = parse(R"(<s>
+        <story id="5" picture=""><desc/><missions><m>10100</m><m>10101</m></missions></story></s>)",
+                                   read_character_story);
+    // The third chapter stands before the second, so it never opens.
     const std::pair<std::set<int>, std::set<int>> done_and_open[] = {
         {{}, {100, 101, 10100}},
         {{101}, {100, 101, 10100}},
         {{100, 101, 10100}, {100, 101, 102, 10100, 10101}},
         {{100, 101, 102}, {100, 101, 102, 200, 10100}},
+        {{100, 101, 102, 200, 201}, {100, 101, 102, 200, 201, 10100}},
     };
     for (const auto& [done, expected] : done_and_open) {
         std::set<int> open;
-        for (const int mission : {100, 101, 102, 200, 201, 999, 10100, 10101}) {
-            if (story.is_mission_open(mission, [&](int id) { return done.contains(id); })) {
+        for (const int mission : {100, 101, 102, 200, 201, 300, 999, 10100, 10101}) {
+            const Story& table = is_character_mission(mission) ? characters : story;
+            if (table.is_mission_open(mission, [&](int id) { return done.contains(id); })) {
                 open.insert(mission);
             }
         }
         EXPECT_EQ(open, expected);
     }
+}
+
+TEST(Story, KnowsAMissionOnlyAsABattleOrADialogueUnderItsPlainId) {
+    const Story story = parse(R"(<s>
+        <mission><typ>story</typ><id>0101</id><chapter/><title/></mission>
+        <mission><typ>story</typ><id> 102</id><chapter/><title/></mission>
+        <mission><typ>song</typ><id>104</id></mission>
+        <mission><typ>story</typ><id>103</id><chapter/><title/></mission></s>)",
+                              read_story);
+    std::vector<int> ids;
+    for (const StoryMission& mission : story.missions) {
+        ids.push_back(mission.id);
+    }
+    EXPECT_THAT(ids, ElementsAre(103));
 }
 
 TEST(Story, AWinOpensTheNextDifficulty) {
@@ -177,7 +197,7 @@ TEST(Dialogue, RefusesWhatCouldNotBePlayedToItsEnd) {
         {"<view id='1' typ='text'><message/></view>", "t:1: no <text>"},
     };
     for (const auto& [views, expected] : cases) {
-        EXPECT_THAT(complaint(dialogue(views), read_dialogue), StartsWith(expected));
+        EXPECT_THAT(complaint(dialogue(views), require_playable), StartsWith(expected));
     }
 }
 

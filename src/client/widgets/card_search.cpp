@@ -20,7 +20,7 @@ bool passes(const CardFace& face, const SearchKey& key) {
     };
     switch (key.group) {
         case SearchGroup::rarity:
-            return rules::rarity_name(face.card().rarity) == key.name;
+            return rules::rarity_name(face.unit_id != 0 ? face.unit_rarity : face.card().rarity) == key.name;
         case SearchGroup::race:
             return face.card().race == key.name;
         case SearchGroup::kind:

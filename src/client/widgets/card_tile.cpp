@@ -41,12 +41,14 @@ CardFace CardFace::of(int card_id, int level) {
 CardFace CardFace::of(const protocol::PlayerObj& unit) {
     CardFace face = of(unit.card_id, unit.card_lvl);
     face.unit_id = unit.unit_id;
+    face.unit_rarity = unit.rarity;
     return face;
 }
 
 CardFace CardFace::of(const protocol::Player& piece) {
     CardFace face{piece.card_id,     piece.unit_id,     piece.card_lvl,   piece.CARD_TYPE,
                   piece.CARD_ATTACK, piece.CARD_HEALTH, piece.CARD_ENERGY};
+    face.unit_rarity = piece.rarity;
     for (const protocol::CARDSkills& skill : piece.CARD_Skills) {
         face.skills.push_back({skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT, skill.SKILL_ENERGY});
     }
@@ -68,7 +70,8 @@ void CardTile::set_player(CardFace card_face) {
     tile["pnl_player_img_card background"].set_picture(
         bundles().SkillIconsLoad("card_back_" + support::to_lower(card.race)));
     tile["pnl_player_img_figur"].set_picture(bundles().Load_Players_Front(face_.card_id));
-    set_player_color(face_.level, card.rarity, tile);
+    // An owned unit is framed by its own rarity.
+    set_player_color(face_.level, face_.unit_id != 0 ? face_.unit_rarity : card.rarity, tile);
     if (const Object lines = tile.find("pnl_skills")) {
         fill_skill_lines(lines, face_);
     }
@@ -115,7 +118,7 @@ void fill_skill_block(const Object& block, const CardFace& face, CostText cost) 
     const Object row = block["pnl_Player_PASSIV_Info"];
     row.set_active(!face.passives.empty());
     if (row.active()) {
-        fill_row(row, face.passives.front().type, face.passives.front().value, "");
+        fill_row(row, face.passives.back().type, face.passives.back().value, "");
     }
 }
 
@@ -134,8 +137,8 @@ void fill_skill_lines(const Object& lines, const CardFace& face) {
     const Object line = lines["passiv"];
     line.set_active(!face.passives.empty());
     if (line.active()) {
-        line["img_passiv"].set_picture(skill_icon(face.passives.front().type));
-        line["txt_val"].set_text(face.passives.front().value);
+        line["img_passiv"].set_picture(skill_icon(face.passives.back().type));
+        line["txt_val"].set_text(face.passives.back().value);
     }
 }
 

@@ -20,6 +20,8 @@ struct CardFace {
     int attack = 0, health = 0, energy = 0;
     std::vector<tables::GameStart_Carddata_Skill> skills;
     std::vector<tables::GameStart_Carddata_Passiv> passives;
+    /// An owned unit's own rarity, which the rarity filter reads; of a card that is not owned, the card's counts.
+    int unit_rarity = 0;
 
     const GameStart_Carddata_Info& card() const { return cards().card(card_id); }
 };

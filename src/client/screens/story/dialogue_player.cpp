@@ -19,7 +19,9 @@ void StoryController_Handler::on_start() {
     play_music(bundles().StoryMusikFiles(mission_, dialogue_.backroundMusik));
     story_opening["world"].set_text(tr(text_chapter, dialogue_.chapter));
     story_opening["titel"].set_text(tr(dialogue_.title));
-    set_scenery(dialogue_.views.front());
+    if (!dialogue_.views.empty()) {
+        set_scenery(dialogue_.views.front());
+    }
 }
 
 void StoryController_Handler::on_frame() {
@@ -44,41 +46,51 @@ void StoryController_Handler::touch_Handler() {
         story_dialogbox->show_whole_line();
     } else if (story_opening.active()) {
         story_opening.hide();
-    } else if (view_counter == dialogue_.views.size()) {
+    } else if (dialogue_.ends_after(view_counter)) {
         story_end = true;
         end_story();
-    } else {
-        const tables::DialogueView& view = dialogue_.views[view_counter];
-        play_step(view);
-        if (++current_message >= view.lines.size()) {
-            ++view_counter;
-            current_message = 0;
-        }
+    } else if (view_counter < dialogue_.views.size() && play_step(dialogue_.views[view_counter])) {
+        ++view_counter;
+        current_message = 0;
     }
 }
 
-void StoryController_Handler::play_step(const tables::DialogueView& view) {
+bool StoryController_Handler::play_step(const tables::DialogueView& view) {
     if (current_message == 0) {
         clear_stage();
         set_scenery(view);
     }
-    line_under_way_ = view.typ == ViewKind::Text;
+    line_under_way_ = false;
     switch (view.typ) {
         case ViewKind::Intro:
             if (!view.musik.empty()) {
                 play_music(bundles().StoryMusikFiles(mission_, view.musik));
             }
+            // Without a text in the player's language the page never comes, and the scene stops here.
+            if (tr(view.text).empty()) {
+                return false;
+            }
             story_intro["text"].set_text(tr(view.text));
-            return story_intro.show();
+            story_intro.show();
+            return true;
         case ViewKind::Text:
-            return story_dialogbox->show_message(view.lines[current_message]);
+            // A line missing from the count holds the view where it is.
+            if (current_message == view.lines.size()) {
+                return false;
+            }
+            line_under_way_ = story_dialogbox->show_message(view.lines[current_message]);
+            return ++current_message == view.line_count;
         case ViewKind::Animation:
-            return;
         case ViewKind::ShowcaseLeft:
-            return showcase_left->present(view);
         case ViewKind::ShowcaseRight:
-            return showcase_right->present(view);
+            break;
     }
+    if (view.typ == ViewKind::ShowcaseLeft) {
+        showcase_left->present(view);
+    } else if (view.typ == ViewKind::ShowcaseRight) {
+        showcase_right->present(view);
+    }
+    return true;
 }
 
 void StoryController_Handler::clear_stage() const {
@@ -117,7 +129,7 @@ void StoryController_Handler::btn_log_handler() {
     showcase_left->object().hide();
     showcase_right->object().hide();
     story_log.show();
-    story_log_controller->load_data(dialogue_, view_counter, current_message);
+    story_log_controller->load_data(dialogue_, view_counter + 1, current_message);
 }
 
 void StoryController_Handler::btn_closeLog() const {

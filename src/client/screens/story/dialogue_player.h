@@ -32,7 +32,8 @@ private:
     void on_start() override;
     void on_frame() override;
 
-    void play_step(const tables::DialogueView& view);
+    /// Plays the view, or its next line; true when that completes it.
+    bool play_step(const tables::DialogueView& view);
     void clear_stage() const;
     void set_scenery(const tables::DialogueView& view) const;
     void show_menu(bool open) const;

@@ -65,14 +65,14 @@ void MissionCellView::start_mission(const std::string& difficulty) const {
 void StoryHandler::open_story(const StoryData& story) {
     chapter_ = story.chapter;
     StoryInfo->SetData(story);
-    missions->show(mission_rows(*chapter_));
+    missions->show(mission_rows(*story.table, *chapter_));
     missions->scroller->scroll_to(0);
     show_missions(true);
 }
 
-void StoryHandler::remember_chapter() const {
+void StoryHandler::remember_chapter(int mission_id) const {
     user().Storyholder = chapter_->id;
-    user().Storyholdtyp = tables::is_character_mission(chapter_->missions.front()) ? "Player" : "Story";
+    user().Storyholdtyp = tables::is_character_mission(mission_id) ? "Player" : "Story";
 }
 
 void StoryHandler::f_back_home() const {

@@ -31,8 +31,9 @@ class MissionScrollerController : public ScrollerController<MissionScrollerData,
 class StoryHandler : public Component {
 public:
     void open_story(const StoryData& story);
-    /// Has the open chapter opened again when the player comes back from one of its missions.
-    void remember_chapter() const;
+    /// Has the open chapter opened again when the player comes back from one of its missions; the mission's id
+    /// tells which of the two lists to look in.
+    void remember_chapter(int mission_id) const;
     /// Closes the mission list or, when none is open, leaves for the hub.
     void f_back_home() const;
 

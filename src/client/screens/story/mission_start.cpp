@@ -14,7 +14,7 @@ constexpr int text_not_enough_energy = 102, text_first_difficulty = 1060;
 } // namespace
 
 Routine Story_MissionStarterHandler::start_story(int mission_id) {
-    sibling<StoryHandler>().remember_chapter();
+    sibling<StoryHandler>().remember_chapter(mission_id);
     Panel_loading.show();
     Story_Load::GetInstance().mission = mission_id;
     run(download_story(mission_id));
@@ -46,13 +46,13 @@ void Story_MissionStarterHandler::create_startpnl(const MissionScrollerData& row
         show_message(tr(text_not_enough_energy));
         return;
     }
-    sibling<StoryHandler>().remember_chapter();
+    sibling<StoryHandler>().remember_chapter(mission_->id);
     pnl_energyPanel["Ribbon"]["Text"].set_text(mission_->capter);
     pnl_energyPanel["img_enemy"].set_picture(bundles().Load_Players_Front(mission_->p_img));
     pnl_energyPanel["txt_difficulty"].set_text(tr(text_first_difficulty + static_cast<int>(difficulty)));
     pnl_energyPanel["img_medal"].set_picture(
         bundles().Load_StoryMissionsImage(fmt::format("medal_{}", tables::difficulties[difficulty])));
-    spipPanel.set_active(row.won[difficulty]);
+    spipPanel.set_active(may_skip(mission_->id, difficulty));
     show_choice();
     pnl_energyPanel.show();
 }

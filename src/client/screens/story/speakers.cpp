@@ -61,7 +61,7 @@ Picture portrait_of(int card_id) {
     return card_id == 0 ? Picture() : bundles().Load_Players_Front(card_id);
 }
 
-void DialogueBox::show_message(const tables::DialogueLine& line) {
+bool DialogueBox::show_message(const tables::DialogueLine& line) {
     dialog_name.set_text(line.pname.empty() && line.unit != 0 ? cards().card(line.unit).name : line.pname);
     for (const Object& portrait : {dialog_player_1, dialog_player_2}) {
         portrait.set_picture(portrait_of(line.unit));
@@ -78,12 +78,17 @@ void DialogueBox::show_message(const tables::DialogueLine& line) {
             mirror(part, on_the_right);
         }
     }
+    object().show();
+    // A line without a text in the player's language leaves the line before in the box, untyped and unvoiced.
+    if (tr(line.text).empty()) {
+        return false;
+    }
     dialog_text->text = tr(line.text);
     dialog_text->revealed = 0;
     typing_since_ = world().time.game;
     img_more.hide();
-    object().show();
     play_voice(line.unit, line.sound);
+    return true;
 }
 
 void DialogueBox::show_whole_line() const {

@@ -8,8 +8,9 @@ namespace client {
 /// The box in which a line is typed out beside its speaker.
 class DialogueBox : public Component {
 public:
-    /// Replaces the line on show, however much of it has been typed.
-    void show_message(const tables::DialogueLine& line);
+    /// Replaces the line on show, however much of it has been typed; false when the line has no text in the
+    /// player's language, so nothing is typed.
+    bool show_message(const tables::DialogueLine& line);
     bool typing() const { return dialog_text->revealed >= 0; }
     void show_whole_line() const;
 

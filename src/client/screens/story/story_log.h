@@ -8,7 +8,7 @@ namespace client {
 /// One line that has been spoken.
 struct StoryMissionLog_ScrollerData {
     std::string player_name;
-    int player_id = 0;
+    std::string player_id; ///< The speaker's card as the file writes it.
     std::string player_text;
 };
 
@@ -24,10 +24,15 @@ public:
 class StoryMissionLog_ScrollerController
     : public ScrollerController<StoryMissionLog_ScrollerData, StoryMissionLog_CellView> {
 public:
-    /// Lists the lines of the views that are complete, and so many of the next.
-    void load_data(const tables::Dialogue& dialogue, size_t views_complete, size_t lines_shown);
+    /// Lists the lines of the views numbered below `view_playing`, and those of that view numbered up to
+    /// `lines_shown`, in the order of the file.
+    void load_data(const tables::Dialogue& dialogue, size_t view_playing, size_t lines_shown);
 
     Object log_empty;
+
+private:
+    /// The speaker and the text of the last row, for a line that leaves one out.
+    std::string c_unit, c_text, c_name;
 };
 
 } // namespace client

@@ -6,6 +6,8 @@ namespace client {
 
 /// One chapter, with how far the player has come in it.
 struct StoryData {
+    /// The table that holds the chapter and its missions.
+    const tables::Story* table = nullptr;
     const tables::StoryChapter* chapter = nullptr;
     /// The difficulties on which all its missions are won.
     tables::WonDifficulties won{};
@@ -22,8 +24,12 @@ struct MissionScrollerData {
 
 std::vector<StoryData> chapter_rows(const tables::Story& story);
 
-/// The missions that are done and the first that is not, the last of the chapter first.
-std::vector<MissionScrollerData> mission_rows(const tables::StoryChapter& chapter);
+/// The missions that are done and the first that is not, the last of the chapter first. A mission that the
+/// table lacks is left out.
+std::vector<MissionScrollerData> mission_rows(const tables::Story& story, const tables::StoryChapter& chapter);
+
+/// Skipping is offered for a difficulty that the mission's last finished entry has won.
+bool may_skip(int mission_id, size_t difficulty);
 
 /// "Chapter {X}".
 inline constexpr int text_chapter = 1402;

@@ -97,7 +97,8 @@ void TeamEditor::hide_player_mark() const {
 
 void TeamEditor::switch_team(const std::string& direction) {
     const int decks = static_cast<int>(user().Teams.size());
-    const int step = direction == "left" ? decks - 1 : 1;
+    // Any other direction shows the same deck again.
+    const int step = direction == "left" ? decks - 1 : direction == "right" ? 1 : 0;
     ShownDeck::GetInstance().number = (deck_number() - 1 + step) % decks + 1;
     load_team();
 }
