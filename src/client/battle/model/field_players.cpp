@@ -34,17 +34,32 @@ const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
 
 Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
     const protocol::Battledata& battle = reply->battledata;
-    std::set<int> card_ids;
+    // The player's avatar comes first and, in the arena, the rival's picture; the opponent's avatar of the
+    // reply is no card of this battle elsewhere.
+    std::vector<int> pictures{user().Player_profil};
+    if (battle_load().gameTyp == "arena") {
+        pictures.push_back(battle_load().arena_target_pic_id);
+    }
+    std::set<int> present;
+    const auto make_sure_of = [&present](int card_id) -> Task<bool> {
+        if (card_id == 0 || present.contains(card_id)) {
+            co_return true;
+        }
+        const bool there = co_await downloader().download_Player(card_id);
+        if (there) {
+            present.insert(card_id);
+        }
+        co_return there;
+    };
+    for (const int card_id : pictures) {
+        if (!co_await make_sure_of(card_id)) {
+            co_return false;
+        }
+    }
+    // The pieces' cards in the order of the pieces; the board takes them over together, under the loading
+    // screen, so that no view draws a half-filled army.
     for (const PieceId id : all_pieces()) {
-        card_ids.insert(battle.piece(id).card_id);
-    }
-    for (const std::string* avatar : {&battle.battle_info.player_profil, &battle.battle_info.enemy_profil}) {
-        card_ids.insert(support::parse_int(*avatar).value_or(0));
-    }
-    card_ids.erase(0);
-    for (const int card_id : card_ids) {
-        const bool present = co_await downloader().download_Player(card_id);
-        if (!present) {
+        if (!co_await make_sure_of(battle.piece(id).card_id)) {
             co_return false;
         }
     }
