@@ -1,4 +1,5 @@
-#include "client/core/game.h"
+#include "client/core/common/floating_text.h"
+
 #include "engine/space/camera.h"
 #include "engine/space/projectile.h"
 #include "engine/ui/button.h"
@@ -6,51 +7,39 @@
 
 namespace client {
 
+void FloatingText::SetText(const std::string& text) {
+    if (textMesh) {
+        textMesh->text = text;
+    }
+}
+
+void FloatingText::on_create() {
+    textMesh = object().find_component<Text>();
+}
+
+void FloatingText::on_start() {
+    timeTemp = world().time.game;
+    object().destroy_after(LifeTime);
+}
+
+void FloatingText::on_frame() {
+    const double now = world().time.game, end = timeTemp + LifeTime;
+    if (FadeEnd && now >= end - 1) {
+        alpha = static_cast<float>(end - now);
+    }
+    if (textMesh) {
+        textMesh->color = TextColor.with_alpha(alpha);
+    }
+    if (const Ref<Camera> camera = Camera::active()) {
+        object().set_scale(Vec3(1));
+        const Vec3 away = object().position() - camera->object().position();
+        if (glm::length(away) > 0) {
+            object().set_rotation(look_rotation(away));
+        }
+    }
+}
+
 namespace {
-
-/// A number or a word that hangs in the 3D world for `LifeTime` seconds, its back to the camera.
-class FloatingText : public Component {
-public:
-    void SetText(const std::string& text) {
-        if (textMesh) {
-            textMesh->text = text;
-        }
-    }
-
-    float LifeTime = 1;
-    /// Fades out over the last second.
-    bool FadeEnd = false;
-    Color TextColor{1, 1, 1, 1};
-    float alpha = 1;
-
-private:
-    void on_create() override { textMesh = object().find_component<Text>(); }
-
-    void on_start() override {
-        timeTemp = world().time.game;
-        object().destroy_after(LifeTime);
-    }
-
-    void on_frame() override {
-        const double now = world().time.game, end = timeTemp + LifeTime;
-        if (FadeEnd && now >= end - 1) {
-            alpha = static_cast<float>(end - now);
-        }
-        if (textMesh) {
-            textMesh->color = TextColor.with_alpha(alpha);
-        }
-        if (const Ref<Camera> camera = Camera::active()) {
-            object().set_scale(Vec3(1));
-            const Vec3 away = object().position() - camera->object().position();
-            if (glm::length(away) > 0) {
-                object().set_rotation(look_rotation(away));
-            }
-        }
-    }
-
-    Ref<Text> textMesh;
-    double timeTemp = 0;
-};
 
 /// Shows the floating texts: a press on a body in the 3D world leaves the chosen one there.
 class Spawner : public Component {
@@ -100,7 +89,8 @@ private:
         if (!nearest) {
             return;
         }
-        const Object copy = TextFloat[index].instantiate({}, from + way * *nearest);
+        const Object copy = TextFloat[index].instantiate(object().parent() ? object().parent() : object(),
+                                                         from + way * *nearest);
         copy.destroy_after(LifeTime);
         if (const Ref<FloatingText> text = copy.find_component<FloatingText>()) {
             text->SetText("+" + std::to_string(world().random_int(5, 99)));
@@ -146,9 +136,10 @@ private:
     Object panel_, label_;
 };
 
-ENGINE_COMPONENT(FloatingText, LifeTime, FadeEnd, TextColor, alpha, SetText);
 ENGINE_COMPONENT(Spawner, TextFloat, index, LifeTime);
 
 } // namespace
+
+ENGINE_COMPONENT(FloatingText, LifeTime, FadeEnd, TextColor, alpha, SetText);
 
 } // namespace client
