@@ -273,3 +273,18 @@ TEST(Loader, EveryLessonHasItsPictureAndSizesReadWell) {
     EXPECT_EQ(format_size(1536), "1.5 KB");
     EXPECT_EQ(format_size(20 << 20), "20 MB");
 }
+
+TEST(Loader, InTheRunThatMadeTheAccountEachTapOnTheStartPanelLeadsIntoTheFirstBattle) {
+    Player player;
+    player.load();
+    user().Tutorial_game_after_install = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        player.tap("StartPANEL");
+        player.wait_for_scene("Tavrinel3D");
+        EXPECT_EQ(battle_load().mission, 101) << pass;
+        EXPECT_TRUE(user().Tutorial_game_after_install);
+        // As a new day on the server brings the loader back.
+        world().load_scene("GameStart_Loading");
+        player.wait_for("StartPANEL");
+    }
+}
