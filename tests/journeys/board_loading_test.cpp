@@ -107,3 +107,20 @@ TEST(BoardLoading, TheAvatarAndTheArenaRivalComeBeforeThePiecesAndTheRepliesAvat
         EXPECT_THAT(fetched_cards(player), ElementsAreArray(expected)) << (arena ? "arena" : "story");
     }
 }
+
+TEST(BoardLoading, AnIdThatNamesNoPieceReadsAsNoneAndChangesNothing) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 0);
+    Battle_FieldPlayers& board = scripts().get<Battle_FieldPlayers>();
+    const int revision = board.revision();
+    const rules::Grid grid = board.ChessFieldData();
+    for (const PieceId id : {0, 17, 100, 117}) {
+        board.edit(id).CARD_HEALTH = 99;
+        board.place(id, {4, 4});
+        EXPECT_EQ(board.piece(id).CARD_HEALTH, 0) << id;
+        EXPECT_EQ(board.piece(id).CARD_TYPE, "") << id;
+    }
+    EXPECT_EQ(board.revision(), revision);
+    EXPECT_TRUE(board.ChessFieldData() == grid);
+}

@@ -92,7 +92,7 @@ Square Battle_FieldPlayers::square_of(PieceId id) const {
 }
 
 rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
-    const protocol::Player& card = pieces_[id];
+    const protocol::Player& card = piece(id);
     rules::Fighter fighter{card.CARD_ATTACK, card.CARD_HEALTH, card.CARD_MAX_HEALTH, {}, passives_of(card)};
     for (const protocol::CARDEFFECTS& effect : card.CARD_EFFECTS) {
         if (const auto type = rules::effect_named(effect.effect_typ)) {
@@ -110,12 +110,23 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
     return fighter;
 }
 
+const protocol::Player& Battle_FieldPlayers::piece(PieceId id) const {
+    static const protocol::Player nobody;
+    return rules::is_piece_id(id) ? pieces_[id] : nobody;
+}
+
 protocol::Player& Battle_FieldPlayers::edit(PieceId id) {
+    if (!rules::is_piece_id(id)) {
+        return nobody_ = {};
+    }
     ++revision_;
     return pieces_[id];
 }
 
 void Battle_FieldPlayers::place(PieceId id, Square square) {
+    if (!rules::is_piece_id(id)) {
+        return;
+    }
     if (const Square left = square_of(id); left.on_board()) {
         grid_.set(left, rules::no_piece);
     }
