@@ -34,35 +34,26 @@ const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
 
 Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
     const protocol::Battledata& battle = reply->battledata;
-    // The player's avatar comes first and, in the arena, the rival's picture; the opponent's avatar of the
-    // reply is no card of this battle elsewhere.
-    std::vector<int> pictures{user().Player_profil};
+    // Of the avatars only the player's own is fetched and, in the arena, the rival's picture, before the
+    // cards of the pieces in the order of the pieces; each card once.
+    std::vector<int> cards{user().Player_profil};
     if (battle_load().gameTyp == "arena") {
-        pictures.push_back(battle_load().arena_target_pic_id);
+        cards.push_back(battle_load().arena_target_pic_id);
     }
-    std::set<int> present;
-    const auto make_sure_of = [&present](int card_id) -> Task<bool> {
-        if (card_id == 0 || present.contains(card_id)) {
-            co_return true;
-        }
-        const bool there = co_await downloader().download_Player(card_id);
-        if (there) {
-            present.insert(card_id);
-        }
-        co_return there;
-    };
-    for (const int card_id : pictures) {
-        if (!co_await make_sure_of(card_id)) {
-            co_return false;
-        }
-    }
-    // The pieces' cards in the order of the pieces; the board takes them over together, under the loading
-    // screen, so that no view draws a half-filled army.
     for (const PieceId id : all_pieces()) {
-        if (!co_await make_sure_of(battle.piece(id).card_id)) {
+        cards.push_back(battle.piece(id).card_id);
+    }
+    std::set<int> fetched{0};
+    for (const int card_id : cards) {
+        if (!fetched.insert(card_id).second) {
+            continue;
+        }
+        const bool present = co_await downloader().download_Player(card_id);
+        if (!present) {
             co_return false;
         }
     }
+    // The board takes the army over as a whole, under the loading screen, so that no view draws half of it.
     bonuses_ = battle.eventbonus;
     take_over(battle);
     co_return true;
