@@ -17,12 +17,35 @@ GameStart_Carddata_Passiv read_passive(const Element& passive) {
 }
 
 GameStart_Carddata_Upgrade read_upgrade(const Element& upgrade) {
-    return {.level = upgrade.number("level"),
+    return {.level = upgrade.number_or("level"),
             .attack = upgrade.number_or("attack"),
             .health = upgrade.number_or("health"),
             .energy = upgrade.number_or("energy"),
             .skills = read_list(upgrade.children("skill"), read_skill),
             .passiv = read_list(upgrade.children("passiv"), read_passive)};
+}
+
+/// An upgrade that names no level is level 0.
+Table<GameStart_Carddata_Upgrade> read_upgrades(const Element& unit) {
+    Table<GameStart_Carddata_Upgrade> upgrades;
+    for (const Element& upgrade : unit.children("upgrade")) {
+        GameStart_Carddata_Upgrade read = read_upgrade(upgrade);
+        const int level = read.level;
+        upgrades.add(upgrade, level, std::move(read));
+    }
+    return upgrades;
+}
+
+/// An entry of the levels table may name several levels, which then cost the same.
+std::vector<int> levels_of(const Element& entry) {
+    std::vector<int> levels;
+    for (const Element& level : entry.children("level")) {
+        levels.push_back(level.number());
+    }
+    if (levels.empty() && entry.has("level")) {
+        levels.push_back(entry.number("level"));
+    }
+    return levels;
 }
 
 GameStart_Carddata_Info read_card(const Element& unit) {
@@ -32,7 +55,7 @@ GameStart_Carddata_Info read_card(const Element& unit) {
             .desc = unit.localized("*_desc"),
             .rarity = unit.number_or("rarity"),
             .race = unit.text_or("race"),
-            .upgrades = read_table(unit.children("upgrade"), read_upgrade, "level")};
+            .upgrades = read_upgrades(unit)};
 }
 
 GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
@@ -63,8 +86,11 @@ CardLevels read_card_levels(const Element& root) {
     }
     for (const Element& entry : root.children()) {
         const auto sale = levels.dic_sale.find(entry.number_or("rarity"));
-        if (sale != levels.dic_sale.end() && entry.has("level")) {
-            sale->second.dic_lvlsale.add(entry, entry.number("level"), read_prices(entry));
+        if (sale == levels.dic_sale.end()) {
+            continue;
+        }
+        for (const int level : levels_of(entry)) {
+            sale->second.dic_lvlsale.add(entry, level, read_prices(entry));
         }
     }
     return levels;

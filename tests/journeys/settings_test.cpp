@@ -118,7 +118,18 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
         EXPECT_FALSE(player.sees("SyncPlayer") || player.preferences.has("GameID"));
         player.tap(provider.restore_button);
         sign_in(player, "purple moons");
+        // A restore passes the first steps and leaves the screen lessons as this device knew them.
+        player.preferences.set_int("T_Homescreen", 1);
+        player.preferences.remove("T_Fusion");
+        player.network.hold("getUserProfil");
         player.tap("btn_startsync");
+        for (const char* step : {"StoryMissionen_STEP_1", "StoryMissionen_STEP_2", "MainScreen_STEP", "Tavrinel3D_STEP"}) {
+            EXPECT_EQ(player.preferences.get_int(step), 1) << step;
+        }
+        EXPECT_EQ(player.preferences.get_int("T_Homescreen"), 1);
+        EXPECT_FALSE(player.preferences.has("T_Fusion"));
+        EXPECT_EQ(player.preferences.get_int("Voice"), 2);
+        player.network.release("getUserProfil");
         player.wait_for("StartPANEL");
 
         player.start_at("Settings");

@@ -29,7 +29,7 @@ std::string complaint(const std::string& xml, Read read) {
 
 TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
     const Cards cards = parse(R"(<cards>
-        <unit><id>9</id></unit> <note/>
+        <unit><id>9</id></unit> <note/> <unit><id>5</id><upgrade><attack>4</attack></upgrade></unit>
         <unit><en_desc>Shy</en_desc><id>2</id><de_desc>Scheu</de_desc><type>Rook</type>
           <upgrade><level>1</level><attack> 30 </attack></upgrade>
           <upgrade><level>2</level>
@@ -49,6 +49,8 @@ TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
     EXPECT_TRUE(card.upgrades.at(1).skills.empty());
     EXPECT_THAT(card.upgrades.at(2).skills, ElementsAre(testing::FieldsAre("bomb", "King", 8, 3)));
     EXPECT_THAT(card.upgrades.at(2).passiv, ElementsAre(testing::FieldsAre("jab", 2)));
+    // An upgrade that names no level is level 0.
+    EXPECT_EQ(cards.at(5).upgrades.at(0).attack, 4);
 }
 
 TEST(Cards, FaultsNameTableAndLine) {
@@ -67,12 +69,16 @@ TEST(Cards, FaultsNameTableAndLine) {
 
 TEST(CardLevels, SkipEntriesThatBelongToNoRarity) {
     const CardLevels levels =
-        parse("<l><e rarity='2' level='4' sale='70'/><e rarity='6' level='1'/><e rarity='1'/></l>",
+        parse("<l><e rarity='2' level='4' sale='70'/><e rarity='6' level='1'/><e rarity='1'/>"
+              "<e><rarity>3</rarity><level>1</level><level>2</level><cost>9</cost></e></l>",
               read_card_levels);
     EXPECT_EQ(levels.dic_sale.size(), 5u);
     EXPECT_TRUE(levels.dic_sale.at(1).dic_lvlsale.empty());
     EXPECT_EQ(levels.at(2, 4).sale, 70);
     EXPECT_EQ(levels.at(2, 4).cost, 0);
+    // An entry of two levels gives both the same values.
+    EXPECT_EQ(levels.at(3, 1).cost, 9);
+    EXPECT_EQ(levels.at(3, 2).cost, 9);
 }
 
 TEST(Texts, TheFirstEntryWinsAndWhatIsMissingIsEmpty) {

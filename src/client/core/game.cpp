@@ -1,9 +1,11 @@
 #include "client/core/game.h"
 
 #include "client/core/common/message_box.h"
+#include "client/core/common/sounds.h"
 #include "client/core/state/asset_bundle_handler.h"
 #include "client/core/state/texts.h"
 #include "client/screens/web/web_view.h"
+#include "engine/space/projectile.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
 #include "platform/links.h"
@@ -47,11 +49,14 @@ Game::Game(Platform platform, GameOptions game_options)
                                      options.seed)) {
     current_game = this;
     world_->assets.open_bundle = [](const std::string& name) { return bundles().LoadAssetBundle(name); };
+    // The shots of the effects hit as loud as the music plays.
+    engine::ProjectileMoveScript1::hit_volume = music_volume;
     world_->load_scene("GameStart_Userdata");
 }
 
 Game::~Game() {
     world_.reset();
+    engine::ProjectileMoveScript1::hit_volume = [] { return 1.f; };
     singletons_.clear();
     current_game = nullptr;
 }

@@ -59,16 +59,18 @@ struct TestLinks : platform::Links {
     int late_failures = 0;
 };
 
-/// Notes the names of the sounds that the game plays.
+/// Notes the names of the sounds that the game plays, and how loud each starts.
 struct TestMixer : engine::Mixer {
-    Voice play(const engine::Sound& sound, float, bool) override {
+    Voice play(const engine::Sound& sound, float volume, bool) override {
         played.push_back(sound.name());
+        volumes.push_back(volume);
         return static_cast<Voice>(played.size());
     }
     void set_volume(Voice, float) override {}
     void stop(Voice) override {}
 
     std::vector<std::string> played;
+    std::vector<float> volumes;
 };
 
 /// Real HTTP that notes each request and can spoil replies. An endpoint is the first segment of a path.

@@ -34,20 +34,26 @@ const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
 
 Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
     const protocol::Battledata& battle = reply->battledata;
-    std::set<int> card_ids;
+    // Of the avatars only the player's own is fetched and, in the arena, the rival's picture, before the
+    // cards of the pieces in the order of the pieces; each card once.
+    std::vector<int> cards{user().Player_profil};
+    if (battle_load().gameTyp == "arena") {
+        cards.push_back(battle_load().arena_target_pic_id);
+    }
     for (const PieceId id : all_pieces()) {
-        card_ids.insert(battle.piece(id).card_id);
+        cards.push_back(battle.piece(id).card_id);
     }
-    for (const std::string* avatar : {&battle.battle_info.player_profil, &battle.battle_info.enemy_profil}) {
-        card_ids.insert(support::parse_int(*avatar).value_or(0));
-    }
-    card_ids.erase(0);
-    for (const int card_id : card_ids) {
+    std::set<int> fetched{0};
+    for (const int card_id : cards) {
+        if (!fetched.insert(card_id).second) {
+            continue;
+        }
         const bool present = co_await downloader().download_Player(card_id);
         if (!present) {
             co_return false;
         }
     }
+    // The board takes the army over as a whole, under the loading screen, so that no view draws half of it.
     bonuses_ = battle.eventbonus;
     take_over(battle);
     co_return true;
@@ -77,7 +83,7 @@ Square Battle_FieldPlayers::square_of(PieceId id) const {
 }
 
 rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
-    const protocol::Player& card = pieces_[id];
+    const protocol::Player& card = piece(id);
     rules::Fighter fighter{card.CARD_ATTACK, card.CARD_HEALTH, card.CARD_MAX_HEALTH, {}, passives_of(card)};
     for (const protocol::CARDEFFECTS& effect : card.CARD_EFFECTS) {
         if (const auto type = rules::effect_named(effect.effect_typ)) {
@@ -95,12 +101,23 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
     return fighter;
 }
 
+const protocol::Player& Battle_FieldPlayers::piece(PieceId id) const {
+    static const protocol::Player nobody;
+    return rules::is_piece_id(id) ? pieces_[id] : nobody;
+}
+
 protocol::Player& Battle_FieldPlayers::edit(PieceId id) {
+    if (!rules::is_piece_id(id)) {
+        return nobody_ = {};
+    }
     ++revision_;
     return pieces_[id];
 }
 
 void Battle_FieldPlayers::place(PieceId id, Square square) {
+    if (!rules::is_piece_id(id)) {
+        return;
+    }
     if (const Square left = square_of(id); left.on_board()) {
         grid_.set(left, rules::no_piece);
     }

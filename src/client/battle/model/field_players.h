@@ -20,7 +20,8 @@ public:
     /// Every value, effect, legal move and square, as the server has them.
     void take_over(const protocol::Battledata& battle);
 
-    const protocol::Player& piece(PieceId id) const { return pieces_[id]; }
+    /// An empty card for an id that names no piece.
+    const protocol::Player& piece(PieceId id) const;
     /// Off the board for a piece that has fallen.
     Square square_of(PieceId id) const;
     const rules::Grid& ChessFieldData() const { return grid_; }
@@ -32,7 +33,7 @@ public:
     /// Grows with every change, so that a view can tell when to draw anew.
     int revision() const { return revision_; }
 
-    // Provisional changes during playback.
+    // Provisional changes during playback. Those of an id that names no piece change nothing.
     protocol::Player& edit(PieceId id);
     void place(PieceId id, Square square);
     void fell(PieceId id);
@@ -41,6 +42,8 @@ public:
 
 private:
     rules::PerPiece<protocol::Player> pieces_;
+    /// What the changes of an id that names no piece go into, emptied before each.
+    protocol::Player nobody_;
     rules::Grid grid_;
     std::vector<protocol::EventBonus> bonuses_;
     int revision_ = 0;

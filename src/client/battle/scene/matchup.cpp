@@ -41,8 +41,11 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     record.enemy_profil = support::parse_int(info.enemy_profil).value_or(0);
 
     const int opposing_king = reply->battledata.piece(rules::king_of(Side::Enemy)).card_id;
+    // The battle fetches only the player's avatar and the arena rival's among the avatars; an avatar that is not
+    // on the device gives way to its side's king.
     const auto portrait = [&](int avatar, Side side) {
-        return avatar != 0 ? avatar : reply->battledata.piece(rules::king_of(side)).card_id;
+        const bool on_device = avatar != 0 && std::filesystem::exists(bundle_file(card_bundle(avatar)));
+        return on_device ? avatar : reply->battledata.piece(rules::king_of(side)).card_id;
     };
     show_commander(PlayerSide, record.player_Name, portrait(record.player_profil, Side::Player),
                    record.online() ? clan_name(reply->online.online_hostClan) : user().ClanName);
@@ -56,9 +59,9 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
         record.arena_target_pic_id = record.enemy_profil;
     }
     show_face_off(Game_Matchup["LEFT"], record.player_Name,
-                  guest ? record.player_profil : user().Player_profil);
+                  guest ? portrait(record.player_profil, Side::Player) : user().Player_profil);
     show_face_off(Game_Matchup["RIGHT"], record.enemy_Name,
-                  record.gameTyp == "arena" ? record.arena_target_pic_id : opposing_king);
+                  record.gameTyp == "arena" ? portrait(record.arena_target_pic_id, Side::Enemy) : opposing_king);
 
     const auto [family, key] = scenery_of(record.gameTyp, info.battle_background);
     const std::string banner = family + "_Banner_" + key;

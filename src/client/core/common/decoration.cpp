@@ -17,6 +17,18 @@ private:
     }
 };
 
+/// Turns its object about the world's vertical axis, in step with the physics.
+class CameraRotate : public Component {
+public:
+    /// Degrees a second.
+    float Speed = 8;
+
+private:
+    void on_fixed_step() override {
+        object().set_rotation(glm::normalize(from_euler({0, Speed * Time::fixed_step, 0}) * object().rotation()));
+    }
+};
+
 /// Gives its image one of `colors`, or makes it invisible, so that no two skies look the same.
 class RandomColor : public Component {
 public:
@@ -61,15 +73,26 @@ private:
     void on_start() override { object().destroy_after(sibling<Animator>().state_length() + delay); }
 };
 
+/// The same under the name that older scenes use.
+class DeleteAnimation : public AnimationAutoDestroy {};
+
+/// A spark of the pointer's trail, which goes out after a moment.
+class MouseTailDestroyer : public Component {
+    void on_start() override { object().destroy_after(0.4f); }
+};
+
 /// Hides the animator's object when its state is left.
 class SetActiveFalse : public StateHook {
     void on_exit(float) override { object().hide(); }
 };
 
 ENGINE_COMPONENT(CameraRotation, Speed);
+ENGINE_COMPONENT(CameraRotate, Speed);
 ENGINE_COMPONENT(RandomColor, colors, invisibleProbability);
 ENGINE_COMPONENT(MouseCurser, traileffekt);
 ENGINE_COMPONENT(AnimationAutoDestroy, delay);
+ENGINE_COMPONENT(DeleteAnimation, delay);
+ENGINE_COMPONENT(MouseTailDestroyer);
 ENGINE_COMPONENT(SetActiveFalse);
 
 } // namespace

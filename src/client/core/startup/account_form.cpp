@@ -66,12 +66,10 @@ Routine GameStart_Userdata::CreatePlayerAccount() {
         InputField_PlayerName->focus();
         co_return;
     }
-    for (const char* flag :
-         {"T_Homescreen", "T_Fusion", "T_Arena", "T_Laden", "T_Story", "T_Battle", "T_Online", "T_Team"}) {
-        game().preferences.set_int(flag, 0);
-    }
+    // A new player meets every screen's lessons; "T_Sell" and "T_Player" stay absent, which reads as unseen.
     user().Tutorial_game_after_install = true;
-    store_account(reply->userdata.user_id, reply->userdata.user_key, 3);
+    store_account(reply->userdata.user_id, reply->userdata.user_key, 3,
+                  {"T_Homescreen", "T_Fusion", "T_Arena", "T_Laden", "T_Story", "T_Battle", "T_Online", "T_Team"}, 0);
 }
 
 Routine GameStart_Userdata::check_Facebook_Account() {
@@ -106,7 +104,9 @@ Routine GameStart_Userdata::find_account(std::string link) {
 
 void GameStart_Userdata::start_sync() {
     SyncPlayer.hide();
-    store_account(syncID, syncKey, 2);
+    // A returning player has seen the first steps; the lessons of the screens keep what this device knew.
+    store_account(syncID, syncKey, 2,
+                  {"StoryMissionen_STEP_1", "StoryMissionen_STEP_2", "MainScreen_STEP", "Tavrinel3D_STEP"}, 1);
 }
 
 void GameStart_Userdata::close_sync() {
@@ -115,7 +115,8 @@ void GameStart_Userdata::close_sync() {
     syncKey.clear();
 }
 
-void GameStart_Userdata::store_account(const std::string& user_id, const std::string& key, int voice) const {
+void GameStart_Userdata::store_account(const std::string& user_id, const std::string& key, int voice,
+                                       std::initializer_list<const char*> flags, int flag_value) const {
     platform::Preferences& stored = game().preferences;
     stored.set_text("GameID", user_id);
     stored.set_text("ApiKey", key);
@@ -123,6 +124,9 @@ void GameStart_Userdata::store_account(const std::string& user_id, const std::st
     stored.set_int("Voice", voice);
     stored.set_text("Language", language());
     stored.set_int("Animation", 0);
+    for (const char* flag : flags) {
+        stored.set_int(flag, flag_value);
+    }
     scenes().Jump_To_GameLoading();
 }
 

@@ -42,7 +42,9 @@ private:
     /// The text id of the last rule that the form breaks; 0 when it breaks none.
     int broken_rule() const;
     Routine find_account(std::string link);
-    void store_account(const std::string& user_id, const std::string& key, int voice) const;
+    /// Stores the account and the first settings, then the given flags, and goes on to the loader.
+    void store_account(const std::string& user_id, const std::string& key, int voice,
+                       std::initializer_list<const char*> flags, int flag_value) const;
 
     bool waitCompany = true;
     /// The account that was found, until the player confirms or cancels.

@@ -189,7 +189,8 @@ Routine GameStart_Loading::start_game() {
     play_sound(bundles().LoadAssetBundle("runtime_assets").sound("clicksound.wav"));
     // The hub brings its own music once it stands.
     background_music().stop();
-    if (std::exchange(user().Tutorial_game_after_install, false)) {
+    // A new account's first battle, as often as the loader is passed in this run of the game.
+    if (user().Tutorial_game_after_install) {
         battle_load().save_missiondetails(first_battle, "normal");
         scenes().Jump_To_Battle_Scene();
         co_return;

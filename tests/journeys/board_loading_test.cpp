@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "server/core/call.h"
+#include "support/text.h"
+
+using namespace journey;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+/// The cards whose bundles the device fetched, in the order asked for.
+std::vector<int> fetched_cards(const Player& player) {
+    std::vector<int> cards;
+    for (const TestNetwork::Sent& sent : player.network.sent) {
+        const std::vector<std::string> segments = support::split(sent.request.url, '/');
+        const auto endpoint = std::ranges::find(segments, "getUpdate");
+        if (segments.end() - endpoint > 2 && endpoint[2].starts_with("player_")) {
+            cards.push_back(support::parse_int(endpoint[2].substr(7)).value_or(0));
+        }
+    }
+    return cards;
+}
+
+void forget_all_cards(Player& player) {
+    std::filesystem::remove_all(player.folder.path() / "AssetData/Player_Assets");
+}
+
+/// Each card of the board once, in the order of the pieces 1 to 16 and then 101 to 116.
+std::vector<int> cards_of_the_pieces() {
+    std::vector<int> cards;
+    for (const PieceId id : all_pieces()) {
+        const int card = BattleDriver::board().piece(id).card_id;
+        if (std::ranges::count(cards, card) == 0) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+/// Starts the first story battle, or the first arena fight, with the cards of `avatar` and `rival` where given.
+void start_battle(Player& player, bool arena, int avatar = 0, int rival = 0) {
+    if (avatar != 0) {
+        player.with_account([&](server::Account& account) { account.avatar = avatar; });
+    }
+    if (arena) {
+        // The arena opens at level 10.
+        player.with_account([](server::Account& account) { account.level = 10; });
+        player.start_at_hub();
+        player.tap("btn_fight");
+        player.tap("btn_arena");
+        player.wait_for_scene("Arena");
+        if (rival != 0) {
+            battle_load().arena_target_pic_id = rival;
+        }
+        player.tap("btn_Fight");
+        player.wait_for_scene(player.options.battle_scene);
+        BattleDriver(player).wait_for_turn();
+    } else {
+        BattleDriver(player).start_mission(101, 0);
+    }
+}
+
+/// Three cards of the table that no army of that first battle holds.
+std::vector<int> cards_outside_the_battle(bool arena) {
+    Player player;
+    player.with_account();
+    std::vector<int> cards;
+    player.server.run_as(player.credentials.user_id, [&](server::Call& call) {
+        for (const auto& card : call.tables.cards) {
+            cards.push_back(card.id);
+        }
+    });
+    start_battle(player, arena);
+    std::erase_if(cards, [](int card) { return std::ranges::count(cards_of_the_pieces(), card) > 0; });
+    cards.resize(std::min<std::size_t>(cards.size(), 3));
+    return cards;
+}
+
+} // namespace
+
+// The device fetches the player's avatar, then in the arena the rival's picture, then the pieces' cards in the
+// order of the pieces; the avatars that a battle reply names are not fetched for it.
+TEST(BoardLoading, TheAvatarAndTheArenaRivalComeBeforeThePiecesAndTheRepliesAvatarsAreNotFetched) {
+    for (const bool arena : {false, true}) {
+        const std::vector<int> cards = cards_outside_the_battle(arena);
+        ASSERT_EQ(cards.size(), 3u);
+        const int avatar = cards[0], rival = cards[1], stranger = cards[2];
+        Player player;
+        player.with_account();
+        player.network.edit_reply(arena ? "startArenaBattle" : "startBattle", [&](protocol::RootObject& root) {
+            root.data.battledata.battle_info.enemy_profil = root.data.battledata.battle_info.player_profil =
+                std::to_string(stranger);
+        });
+        forget_all_cards(player);
+        start_battle(player, arena, avatar, rival);
+        const std::vector<int> pieces = cards_of_the_pieces();
+        for (const int card : cards) {
+            ASSERT_EQ(std::ranges::count(pieces, card), 0) << card << " plays";
+        }
+
+        std::vector<int> expected{avatar};
+        if (arena) {
+            expected.push_back(rival);
+        }
+        std::ranges::copy(pieces, std::back_inserter(expected));
+        EXPECT_THAT(fetched_cards(player), ElementsAreArray(expected)) << (arena ? "arena" : "story");
+    }
+}
+
+TEST(BoardLoading, AnIdThatNamesNoPieceReadsAsNoneAndChangesNothing) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 0);
+    Battle_FieldPlayers& board = scripts().get<Battle_FieldPlayers>();
+    const int revision = board.revision();
+    const rules::Grid grid = board.ChessFieldData();
+    for (const PieceId id : {0, 17, 100, 117}) {
+        board.edit(id).CARD_HEALTH = 99;
+        board.place(id, {4, 4});
+        EXPECT_EQ(board.piece(id).CARD_HEALTH, 0) << id;
+        EXPECT_EQ(board.piece(id).CARD_TYPE, "") << id;
+    }
+    EXPECT_EQ(board.revision(), revision);
+    EXPECT_TRUE(board.ChessFieldData() == grid);
+}

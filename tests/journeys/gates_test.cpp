@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/page_view.h"
+#include "support/build_info.h"
+
+using namespace journey;
+using namespace std::chrono_literals;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) {
+    Player player;
+    player.with_account().preferences.set_text("Language", "fr");
+    player.server.set_maintenance(true);
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("maintenance"));
+    player.shot();
+    player.tap("status");
+    EXPECT_THAT(shown_page(player), EndsWith("/tos/#fr"));
+    close_page_view(player);
+    // A device of the test build is let in, but the maintenance screen tells it of the release.
+    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
+        root.service.game_version_test = std::exchange(root.service.game_version, "99.0");
+    });
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("nouvelle version"));
+    player.server.set_maintenance(false);
+
+    player.device.version = "0.0.1";
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_THAT(player.text_of("desc"), HasSubstr("nouvelle version"));
+
+    player.device.version = support::game_version();
+    player.server.set_locked(player.credentials.user_id, true);
+    player.launch();
+    player.wait_for_scene("Banned");
+    player.shot();
+    // The mail names the language that the device has stored, not the one the screen speaks.
+    player.preferences.set_text("Language", "it");
+    player.tap("status");
+    EXPECT_THAT(player.links.opened.back(), HasSubstr("subject=Xarn%20Support%3A%20USER%20BAN"));
+    EXPECT_THAT(player.links.opened.back(), HasSubstr("%0D%0ALANGUAGE%3A%20it%0D%0A"));
+    player.tap("close");
+    EXPECT_TRUE(player.device.quit_requested());
+}
+
+TEST(Gates, AReplyWithoutTheServersTimeIsTakenWithoutTheChecks) {
+    Player player;
+    player.with_account();
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.service.game_time.clear();
+        root.service.game_version = root.service.game_version_test = "0.0.1";
+    });
+    player.launch();
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(world().scene_name(), "GameStart_Loading");
+}
+
+TEST(Gates, ANewDayOnTheServerReloadsTheGameOnce) {
+    Player player;
+    player.start_at("Settings");
+    player.pass_time(24h);
+    player.tap("btn_back");
+    player.wait_for_scene("GameStart_Loading");
+    player.tap("StartPANEL");
+    player.wait_for_scene("MainScreen");
+    EXPECT_EQ(player.network.count("getUserProfil"), 2);
+}
