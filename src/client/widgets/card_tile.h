@@ -6,7 +6,8 @@ namespace client {
 
 /// A card with the values to show, which in a battle are not those of its level.
 struct CardFace {
-    /// Of a card of the catalogue at some level.
+    /// Of a card of the catalogue at some level. A card or level that the table lacks has no stats and no
+    /// skills, and an unknown card no kind either.
     static CardFace of(int card_id, int level);
     static CardFace of(const protocol::PlayerObj& unit);
     /// Of a deck slot or a piece.
@@ -21,7 +22,8 @@ struct CardFace {
     std::vector<tables::GameStart_Carddata_Skill> skills;
     std::vector<tables::GameStart_Carddata_Passiv> passives;
 
-    const GameStart_Carddata_Info& card() const { return cards().card(card_id); }
+    /// A blank entry, without name, race or rarity, for a card that the table lacks.
+    const GameStart_Carddata_Info& card() const;
 };
 
 /// The tile by which every screen shows a card: the template "card_tile".
