@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/team_edit.h"
 #include "client/widgets/card_search.h"
 #include "journeys/harness/player.h"
 
@@ -9,7 +10,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-TEST(ClassicInventory, AUnitOfACardOrLevelThatTheTablesLackHasABlankRow) {
+TEST(ClassicInventory, ACardOrLevelThatTheTablesLackGivesABlankRowAndLeavesItsTileAsItIs) {
     Player player;
     int unknown_card = 0;
     tables::GameStart_Carddata_Info known;
@@ -19,7 +20,12 @@ TEST(ClassicInventory, AUnitOfACardOrLevelThatTheTablesLackHasABlankRow) {
         user().Player_inventory.push_back({.unit_id = 900001, .card_id = unknown_card, .card_lvl = 2});
         user().Player_inventory.push_back({.unit_id = 900002, .card_id = known.id, .card_lvl = 99});
         cards().registrate_playerinventory(user().Player_inventory);
+        user().Teams.at(user().Team_selected - 1).Team[4].card_id = unknown_card;
     });
+    const CardTile& queen = scripts().get<TeamEdit>().tile(4);
+    EXPECT_EQ(queen.face().unit_id, 0);
+    EXPECT_EQ(queen.object()["txt_player_lvl"].text(), "");
+    EXPECT_EQ(scripts().get<TeamEdit>().tile(5).face().kind, "King");
     const std::vector<CardFace>& rows = scripts().get<TeamEdit_InventorySortHandler>().rows();
     ASSERT_GE(rows.size(), 2u);
     const CardFace& blank = rows[rows.size() - 2];
@@ -32,7 +38,7 @@ TEST(ClassicInventory, AUnitOfACardOrLevelThatTheTablesLackHasABlankRow) {
     player.tap("btn_filter");
     player.tap("Searching_Health");
     player.tap("SearchingPanel/btn_close");
-    EXPECT_EQ(rows.size(), user().Player_inventory.size() - 16);
+    EXPECT_EQ(rows.size(), user().Player_inventory.size() - 15);
 }
 
 TEST(ClassicInventory, ItsSkillKeysSeeThreeSkillsAndItsPassiveKeysTheLastPassive) {
