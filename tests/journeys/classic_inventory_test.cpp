@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/sell_tray.h"
 #include "client/screens/classic_team/team_edit.h"
 #include "client/widgets/card_search.h"
 #include "journeys/harness/player.h"
@@ -39,6 +40,27 @@ TEST(ClassicInventory, ACardOrLevelThatTheTablesLackGivesABlankRowAndLeavesItsTi
     player.tap("Searching_Health");
     player.tap("SearchingPanel/btn_close");
     EXPECT_EQ(rows.size(), user().Player_inventory.size() - 15);
+}
+
+TEST(ClassicInventory, ACardLetGoOverTheTrayGoesThereAlsoWhenItWasNeverLifted) {
+    Player player;
+    player.with_account().start_at("TeamEdit");
+    player.tap("TabPage_Sell");
+    const auto& rows = scripts().get<TeamEdit_InventorySortHandler>().rows();
+    const int unit = rows.front().unit_id;
+    RecyclingList& list = player.wait_for("PlayerScroller").get<RecyclingList>();
+    const Vec2 from = list.cell_at(0).bounds().centre();
+    // The screen keeps the tray further up; here its lower edge comes down to the finger's reach.
+    const Object zone = player.find("Scroller_Sell");
+    zone.move_to(Vec2(zone.bounds().centre().x, from.y + 50 + zone.bounds().size().y / 2));
+    const Vec2 to(zone.bounds().centre().x, from.y + 90);
+    ASSERT_TRUE(zone.bounds().contains(to));
+    player.press(from);
+    player.move(to);
+    EXPECT_FALSE(player.sees("Carried"));
+    player.release();
+    EXPECT_EQ(scripts().get<SellScrollerController>().rows().at(0).unit_id, unit);
+    EXPECT_EQ(std::ranges::count(rows, unit, &CardFace::unit_id), 0);
 }
 
 TEST(ClassicInventory, ItsSkillKeysSeeThreeSkillsAndItsPassiveKeysTheLastPassive) {
