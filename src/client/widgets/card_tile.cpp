@@ -130,7 +130,7 @@ void fill_skill_block(const Object& block, const CardFace& face, CostText cost) 
     const Object row = block["pnl_Player_PASSIV_Info"];
     row.set_active(!face.passives.empty());
     if (row.active()) {
-        fill_row(row, face.passives.front().type, face.passives.front().value, "");
+        fill_row(row, face.passives.back().type, face.passives.back().value, "");
     }
 }
 
@@ -146,11 +146,12 @@ void fill_skill_lines(const Object& lines, const CardFace& face) {
             line["txt_eng"].set_text(skill.ecost);
         }
     }
+    // Of several passives the last is shown, as a table read from the top leaves it.
     const Object line = lines["passiv"];
     line.set_active(!face.passives.empty());
     if (line.active()) {
-        line["img_passiv"].set_picture(skill_icon(face.passives.front().type));
-        line["txt_val"].set_text(face.passives.front().value);
+        line["img_passiv"].set_picture(skill_icon(face.passives.back().type));
+        line["txt_val"].set_text(face.passives.back().value);
     }
 }
 
