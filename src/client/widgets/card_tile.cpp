@@ -33,12 +33,14 @@ void fill_row(const Object& row, const std::string& type, int value, const std::
 
 CardFace CardFace::of(int card_id, int level) {
     const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
+    // A type that is none of the six kinds is no kind.
+    const std::string kind =
+        card && std::ranges::count(tables::piece_kinds, card->type) > 0 ? card->type : std::string();
     const GameStart_Carddata_Upgrade* stats = card ? card->upgrades.find(level) : nullptr;
     if (!stats) {
-        return {.card_id = card_id, .level = level, .kind = card ? card->type : ""};
+        return {.card_id = card_id, .level = level, .kind = kind};
     }
-    return {card_id,       0,           level, card->type, stats->attack, stats->health, stats->energy,
-            stats->skills, stats->passiv};
+    return {card_id, 0, level, kind, stats->attack, stats->health, stats->energy, stats->skills, stats->passiv};
 }
 
 const GameStart_Carddata_Info& CardFace::card() const {
