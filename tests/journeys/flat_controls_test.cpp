@@ -41,6 +41,16 @@ TEST_F(FlatControls, AConfirmedQuitKeepsTheBoardStillUntilTheServerHasAnswered) 
     }
 }
 
+TEST_F(FlatControls, ASequenceWithoutPagesCountsAsReadOnceItOpens) {
+    user().content.tutorial.battle_sequences["SKILLWAHL"].clear();
+    player.preferences.remove("Tutorial_B_SKILLWAHL");
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    EXPECT_TRUE(player.sees("pnl_AttackMenue"));
+    EXPECT_FALSE(player.sees("CanvasBattleTutorial"));
+    EXPECT_EQ(player.preferences.get_int("Tutorial_B_SKILLWAHL"), 1);
+}
+
 struct MovePanel {
     std::string panel, normal, loaded, controller;
     std::function<std::shared_ptr<engine::StateHook>()> hook;

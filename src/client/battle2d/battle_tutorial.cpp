@@ -71,7 +71,15 @@ Routine BattleTutorial::WaitforTutorial(std::string Typ, Subject subject) {
 }
 
 void BattleTutorial::battleTutorial(const std::string& Typ, Subject subject) {
-    if (content().tutorial.battle_pages(Typ).empty() || game().preferences.get_int(flag_of(Typ)) != 0) {
+    const auto& sequences = content().tutorial.battle_sequences;
+    const auto sequence = sequences.find(Typ);
+    if (sequence == sequences.end() || game().preferences.get_int(flag_of(Typ)) != 0) {
+        return;
+    }
+    // A sequence without pages has been read as soon as it opens.
+    if (sequence->second.empty()) {
+        game().preferences.set_int(flag_of(Typ), 1);
+        hideBattleTutorial();
         return;
     }
     pagetyp = Typ;
