@@ -51,6 +51,28 @@ TEST_F(FlatControls, ASequenceWithoutPagesCountsAsReadOnceItOpens) {
     EXPECT_EQ(player.preferences.get_int("Tutorial_B_SKILLWAHL"), 1);
 }
 
+TEST_F(FlatControls, APositionAfterAPagesTextHoldsFromTheNextPageOn) {
+    const std::string language = user().User_language;
+    tables::LocalizedText first, second;
+    first.translations.fill("first");
+    second.translations.fill("second");
+    tables::TutorialPages& pages = user().content.tutorial.battle_sequences["SKILLWAHL"];
+    const std::string background = pages.at(0).background;
+    pages = {{.background = background, .text = first, .text_pos = "left"},
+             {.background = background, .text = second, .text_pos = "right", .texts_before_pos = {language}},
+             {.background = background, .text = second}};
+    player.preferences.remove("Tutorial_B_SKILLWAHL");
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    EXPECT_EQ(player.text_of("LeftDialog/txt_tutorial_left"), "first");
+    player.tap("LeftDialog/btn_tutorial");
+    EXPECT_EQ(player.text_of("LeftDialog/txt_tutorial_left"), "second");
+    EXPECT_FALSE(player.sees("RightDialog"));
+    player.tap("LeftDialog/btn_tutorial");
+    EXPECT_TRUE(player.sees("RightDialog"));
+    EXPECT_FALSE(player.sees("LeftDialog"));
+}
+
 struct MovePanel {
     std::string panel, normal, loaded, controller;
     std::function<std::shared_ptr<engine::StateHook>()> hook;
