@@ -5,6 +5,21 @@
 namespace tables {
 namespace {
 
+/// The languages of the texts that come before the page's "text_pos".
+std::vector<std::string> texts_before_pos(const Element& page) {
+    std::vector<std::string> languages, seen;
+    for (const Element& child : page.children()) {
+        const std::string_view name = child.name();
+        if (name == "text_pos") {
+            languages.insert(languages.end(), seen.begin(), seen.end());
+            seen.clear();
+        } else if (name.size() > 5 && name.substr(name.size() - 5) == "_text") {
+            seen.emplace_back(name.substr(0, name.size() - 5));
+        }
+    }
+    return languages;
+}
+
 void append_pages(const std::vector<Element>& lists, TutorialPages& pages) {
     for (const Element& list : lists) {
         for (const Element& page : list.children()) {
@@ -13,7 +28,8 @@ void append_pages(const std::vector<Element>& lists, TutorialPages& pages) {
                              .text = page.localized("*_text"),
                              .titel = page.localized("*_titel"),
                              .square = square == "none" ? "" : square,
-                             .text_pos = page.text_or("text_pos")});
+                             .text_pos = page.text_or("text_pos"),
+                             .texts_before_pos = texts_before_pos(page)});
         }
     }
 }

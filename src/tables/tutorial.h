@@ -16,6 +16,9 @@ struct TutorialPage {
     LocalizedText titel;  ///< Game help only.
     std::string square;   ///< Flat battle only: the highlight picture, empty for none.
     std::string text_pos; ///< Flat battle only: "left", "right", "middle", or empty for the last one.
+    /// Flat battle only: the languages whose text stands before "text_pos", and so still goes to the box of
+    /// the page before.
+    std::vector<std::string> texts_before_pos;
 };
 
 using TutorialPages = std::vector<TutorialPage>;

@@ -182,11 +182,17 @@ TEST_F(FlatBattle, APoisonTickIsToldOnOnePanel) {
     });
     battle.enter({9, {3, 1}});
     EXPECT_EQ(player.text_of("value_popup/Text"), "-7");
+    const auto life_colour = [] {
+        return world().find("PlayerAction_Panel")["Stats_HEALTH"]["Value"].get<engine::Text>().color;
+    };
     player.shot("poison", 0.4f);
     EXPECT_FALSE(player.sees("EnemyAction_Panel/Card"));
-    // The voice, 0.8 s, and the count of 1 s.
+    // The voice, 0.8 s, and the count of 1 s; a life run out keeps its last colour.
     player.shot("poison-fall", 2.2f);
     EXPECT_EQ(stat("PlayerAction_Panel", "Stats_HEALTH"), "0");
+    protocol::Player at_one = battle.board().piece(13);
+    at_one.CARD_HEALTH = 1;
+    EXPECT_EQ(life_colour(), client::life_color(at_one));
 }
 
 TEST_F(FlatBattle, ACheckIsAnsweredAndNeitherSpeedNorAutoplayLeavesAnythingWaiting) {

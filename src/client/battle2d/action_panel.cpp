@@ -75,7 +75,10 @@ void ActionPanel::show_values() {
     for (const Stat stat : {Stat::ATT, Stat::HEALTH, Stat::ENERGY}) {
         row_of(stat)["Value"].set_text(value_of(stat));
     }
-    row_of(Stat::HEALTH)["Value"].set_color(life_color(piece_));
+    // A life that has run out reads "0" in the colour that it had last.
+    if (piece_.CARD_HEALTH >= 1) {
+        row_of(Stat::HEALTH)["Value"].set_color(life_color(piece_));
+    }
 }
 
 ENGINE_COMPONENT(ActionPanel, side, Card, pnl_AnimationField);

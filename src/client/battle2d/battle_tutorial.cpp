@@ -71,7 +71,15 @@ Routine BattleTutorial::WaitforTutorial(std::string Typ, Subject subject) {
 }
 
 void BattleTutorial::battleTutorial(const std::string& Typ, Subject subject) {
-    if (content().tutorial.battle_pages(Typ).empty() || game().preferences.get_int(flag_of(Typ)) != 0) {
+    const auto& sequences = content().tutorial.battle_sequences;
+    const auto sequence = sequences.find(Typ);
+    if (sequence == sequences.end() || game().preferences.get_int(flag_of(Typ)) != 0) {
+        return;
+    }
+    // A sequence without pages has been read as soon as it opens.
+    if (sequence->second.empty()) {
+        game().preferences.set_int(flag_of(Typ), 1);
+        hideBattleTutorial();
         return;
     }
     pagetyp = Typ;
@@ -93,6 +101,9 @@ void BattleTutorial::show_page() {
         return;
     }
     const tables::TutorialPage& page = pages[currentstep];
+    // A "text_pos" after the page's text holds from the next page on.
+    const std::string box_pos =
+        std::ranges::count(page.texts_before_pos, user().User_language) > 0 ? textpos : page.text_pos;
     if (!page.text_pos.empty()) {
         textpos = page.text_pos;
     }
@@ -106,12 +117,12 @@ void BattleTutorial::show_page() {
     }
     for (const auto& [position, name] : boxes) {
         const Object box = CanvasBattleTutorial[name];
-        box.set_active(position == textpos);
+        box.set_active(position == (box_pos.empty() ? textpos : box_pos));
         if (!box.active()) {
             continue;
         }
         show_illustration(box["img_tutorial_back"], page.background);
-        box["txt_tutorial_" + textpos].set_text(text);
+        box["txt_tutorial_" + std::string(position)].set_text(text);
         box["btn_tutorial"]["Text"].set_text(tr(currentstep + 1 < pages.size() ? text_next : text_ok));
         if (const Object badge = box.find("Badge"); badge && currentstep == 0) {
             badge.set_active(first);

@@ -87,6 +87,9 @@ void CardGestures::lift() {
 
 void CardGestures::release(Vec2 point) {
     const std::optional<Held> card = std::exchange(held_, {});
+    if (card && !copy_ && drops_unlifted) {
+        on_drop(*card, point);
+    }
     if (!card || !copy_) {
         return;
     }

@@ -22,6 +22,8 @@ public:
     /// Whether a card carried out of a list waits while the pointer is back down by the list, instead of
     /// following it.
     bool waits_by_the_list = false;
+    /// Whether a card that was pressed but never lifted is still dropped where the pointer lets it go.
+    bool drops_unlifted = false;
     /// Played when a long press takes; empty for none.
     std::string long_press_sound = "runtime_assets/clicksound";
     /// The parent of the carried copy, on `layer_drag`. Without one nothing is carried.
@@ -33,7 +35,8 @@ protected:
     /// Ends the gesture. Opens the card's own scene unless it is overridden.
     virtual void on_long_press(const Held& card);
     virtual void on_lift(const Held& /*card*/) {}
-    /// After every lift, wherever the card is let go; a long press puts it back where it was taken.
+    /// After every lift, wherever the card is let go (with `drops_unlifted` after every press); a long press
+    /// puts it back where it was taken.
     virtual void on_drop(const Held& /*card*/, Vec2 /*point*/) {}
 
     void on_frame() override;

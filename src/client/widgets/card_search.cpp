@@ -14,9 +14,12 @@ const SearchKey* find_key(const std::string& name) {
     return found == search_keys().end() ? nullptr : &*found;
 }
 
-bool passes(const CardFace& face, const SearchKey& key) {
+bool passes(const CardFace& face, const SearchKey& key, const SearchRules& rules) {
     const auto is_meant = [&](const auto& ability) {
         return support::FirstLetterToUpper(ability.type) == key.name;
+    };
+    const auto seen = [](const auto& abilities, size_t count) {
+        return std::span(abilities).first(count == 0 ? abilities.size() : std::min(count, abilities.size()));
     };
     switch (key.group) {
         case SearchGroup::rarity:
@@ -26,8 +29,11 @@ bool passes(const CardFace& face, const SearchKey& key) {
         case SearchGroup::kind:
             return face.kind == key.name;
         case SearchGroup::skill:
-            return std::ranges::any_of(face.skills, is_meant);
+            return std::ranges::any_of(seen(face.skills, rules.skills_seen), is_meant);
         case SearchGroup::passive:
+            if (rules.last_passive_only) {
+                return !face.passives.empty() && is_meant(face.passives.back());
+            }
             return std::ranges::any_of(face.passives, is_meant);
         case SearchGroup::sort:
             break;
@@ -105,12 +111,12 @@ void select_search_mode(SearchModes& modes, const std::string& filter, const Sea
 }
 
 std::vector<CardFace> apply_search_modes(std::vector<CardFace> faces, const SearchModes& modes,
-                                         SortOrder order) {
+                                         SortOrder order, const SearchRules& rules) {
     for (const std::string& mode : modes) {
         if (const SearchKey* key = find_key(mode); key && key->group == SearchGroup::sort) {
             sort_inventory_data(faces, mode, order);
         } else if (key) {
-            std::erase_if(faces, [&](const CardFace& face) { return !passes(face, *key); });
+            std::erase_if(faces, [&](const CardFace& face) { return !passes(face, *key, rules); });
         }
     }
     return faces;

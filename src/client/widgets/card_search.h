@@ -25,6 +25,10 @@ using SearchModes = std::vector<std::string>;
 /// screen's filter has its own.
 struct SearchRules {
     std::array<bool, 6> exclusive{};
+    /// How many of a card's skills a skill key looks at, from the first; 0 for all of them.
+    size_t skills_seen = 0;
+    /// Whether a passive key looks only at the card's last passive, the one that its list shows.
+    bool last_passive_only = false;
 
     bool is_exclusive(SearchGroup group) const { return exclusive[static_cast<size_t>(group)]; }
 };
@@ -32,8 +36,9 @@ struct SearchRules {
 /// The team editor and the catalogue: one sort key, one rarity, one race and one kind; skills and passives add
 /// up.
 inline constexpr SearchRules shared_search_rules{{true, true, true, true, false, false}};
-/// The classic team screen: races add up there too, so that two races leave no card.
-inline constexpr SearchRules classic_search_rules{{true, true, false, true, false, false}};
+/// The classic team screen: races add up there too, so that two races leave no card. Its list knows three
+/// skills and one passive of a card.
+inline constexpr SearchRules classic_search_rules{{true, true, false, true, false, false}, 3, true};
 
 /// The rules by the name that a scene gives them: "shared" or "classic".
 const SearchRules& search_rules(const std::string& name);
@@ -48,6 +53,7 @@ enum class SortOrder { lowest_first, highest_first };
 /// The cards that pass every filter, ordered by the sort key if there is one; of equals the newest comes
 /// first, except that `highest_first` leaves them in their order.
 std::vector<CardFace> apply_search_modes(std::vector<CardFace> faces, const SearchModes& modes,
-                                         SortOrder order = SortOrder::lowest_first);
+                                         SortOrder order = SortOrder::lowest_first,
+                                         const SearchRules& rules = shared_search_rules);
 
 } // namespace client

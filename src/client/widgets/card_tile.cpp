@@ -32,10 +32,21 @@ void fill_row(const Object& row, const std::string& type, int value, const std::
 } // namespace
 
 CardFace CardFace::of(int card_id, int level) {
-    const GameStart_Carddata_Info& card = cards().card(card_id);
-    const GameStart_Carddata_Upgrade& stats = card.upgrades.at(level);
-    return {card_id,      0,           level, card.type, stats.attack, stats.health, stats.energy,
-            stats.skills, stats.passiv};
+    const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
+    // A type that is none of the six kinds is no kind.
+    const std::string kind =
+        card && std::ranges::count(tables::piece_kinds, card->type) > 0 ? card->type : std::string();
+    const GameStart_Carddata_Upgrade* stats = card ? card->upgrades.find(level) : nullptr;
+    if (!stats) {
+        return {.card_id = card_id, .level = level, .kind = kind};
+    }
+    return {card_id, 0, level, kind, stats->attack, stats->health, stats->energy, stats->skills, stats->passiv};
+}
+
+const GameStart_Carddata_Info& CardFace::card() const {
+    static const GameStart_Carddata_Info blank;
+    const GameStart_Carddata_Info* found = cards().Dic_cards().find(card_id);
+    return found ? *found : blank;
 }
 
 CardFace CardFace::of(const protocol::PlayerObj& unit) {
@@ -66,10 +77,16 @@ void CardTile::set_player(CardFace card_face) {
     tile["txt_player_att"].set_text(face_.attack);
     tile["txt_player_eng"].set_text(face_.energy);
     tile["txt_player_lvl"].set_text(face_.level);
-    tile["img_player_card_typ"].set_picture(bundles().SkillIconsLoad("sW" + face_.kind));
+    // A card that the table lacks shows no pictures.
+    const auto icon = [](const std::string& of, const std::string& name) {
+        return of.empty() ? Picture() : bundles().SkillIconsLoad(name);
+    };
+    tile["img_player_card_typ"].set_picture(icon(face_.kind, "sW" + face_.kind));
     tile["pnl_player_img_card background"].set_picture(
-        bundles().SkillIconsLoad("card_back_" + support::to_lower(card.race)));
-    tile["pnl_player_img_figur"].set_picture(bundles().Load_Players_Front(face_.card_id));
+        icon(card.race, "card_back_" + support::to_lower(card.race)));
+    tile["pnl_player_img_figur"].set_picture(cards().Dic_cards().contains(face_.card_id)
+                                                 ? bundles().Load_Players_Front(face_.card_id)
+                                                 : Picture());
     // An owned unit is framed by its own rarity.
     set_player_color(face_.level, face_.unit_id != 0 ? face_.unit_rarity : card.rarity, tile);
     if (const Object lines = tile.find("pnl_skills")) {
@@ -134,6 +151,7 @@ void fill_skill_lines(const Object& lines, const CardFace& face) {
             line["txt_eng"].set_text(skill.ecost);
         }
     }
+    // Of several passives the last is shown, as a table read from the top leaves it.
     const Object line = lines["passiv"];
     line.set_active(!face.passives.empty());
     if (line.active()) {

@@ -6,7 +6,8 @@ namespace client {
 
 /// A card with the values to show, which in a battle are not those of its level.
 struct CardFace {
-    /// Of a card of the catalogue at some level.
+    /// Of a card of the catalogue at some level. A card or level that the table lacks has no stats and no
+    /// skills, and an unknown card no kind either.
     static CardFace of(int card_id, int level);
     static CardFace of(const protocol::PlayerObj& unit);
     /// Of a deck slot or a piece.
@@ -23,7 +24,8 @@ struct CardFace {
     /// An owned unit's own rarity, which the rarity filter reads; of a card that is not owned, the card's counts.
     int unit_rarity = 0;
 
-    const GameStart_Carddata_Info& card() const { return cards().card(card_id); }
+    /// A blank entry, without name, race or rarity, for a card that the table lacks.
+    const GameStart_Carddata_Info& card() const;
 };
 
 /// The tile by which every screen shows a card: the template "card_tile".

@@ -51,6 +51,10 @@ void Animator::set_bool(const std::string& name, bool value) {
     }
 }
 
+bool Animator::get_bool(const std::string& name) const {
+    return flags_.contains(name);
+}
+
 std::string Animator::state_name() const {
     return controller ? clip().name : std::string();
 }
@@ -149,7 +153,8 @@ void Animator::call_hook(const Clip& of, void (StateHook::*event)(float)) {
     if (!hook) {
         throw Error("{} is no state hook", of.hook->name);
     }
-    (hook->*event)(of.length);
+    // A hook that fails is logged, and the animator goes on as if it had done its work.
+    hook->guarded([&] { (hook->*event)(of.length); });
 }
 
 void Animator::apply_pose() {

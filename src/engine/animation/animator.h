@@ -26,6 +26,7 @@ public:
     /// Dropped while the object is hidden; otherwise it waits for a transition that takes it.
     void trigger(std::string_view name);
     void set_bool(const std::string& name, bool value);
+    bool get_bool(const std::string& name) const;
 
     std::string state_name() const;
     float state_length() const;

@@ -167,7 +167,7 @@ void Tavrinel_GameStart::begin_turn(const Reply& reply) {
             std::to_string(reply->online.online_turn) == battle_load().host ? Side::Player : Side::Enemy;
         online->turn_begins(to_move_);
     }
-    touchBlockScreen.set_active(over_);
+    touchBlockScreen.set_active(over_ || quitting_);
     own_move_playing_ = false;
     Common_Tutorial& tutorial = sibling<Common_Tutorial>();
     tutorial.next_battle_step = !over_;
@@ -312,12 +312,22 @@ void Tavrinel_GameStart::closeQuitpanel() const {
     }
 }
 
+/// The board takes no tap while the server is asked; a refusal gives it back as it was.
 Routine Tavrinel_GameStart::QuitMatch() {
     quitPanel.hide();
+    touchBlockScreen.show();
+    quitting_ = true;
     const std::string link =
         fill(ApiLinks::EndMatch, {{"TYP", battle_load().online() ? "online" : "normal"}});
     const Reply reply = co_await ask_server(link);
-    if (over_ || !accept(reply)) {
+    quitting_ = false;
+    if (over_) {
+        co_return;
+    }
+    if (!accept(reply)) {
+        // A turn still in flight keeps the board until it has played.
+        touchBlockScreen.set_active(!turn_.done());
+        closeQuitpanel();
         co_return;
     }
     if (battle_load().online()) {

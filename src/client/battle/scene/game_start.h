@@ -88,6 +88,8 @@ private:
     /// The length of the history that the board shows.
     size_t entries_played_ = 0;
     bool ready_ = false, over_ = false;
+    /// The quit has been confirmed and the server not yet answered.
+    bool quitting_ = false;
     bool isAutoplayActive = false;
     /// From the player's confirmed move until the next turn begins.
     bool own_move_playing_ = false;

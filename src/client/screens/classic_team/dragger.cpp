@@ -21,6 +21,8 @@ public:
         // is back down by the list; a long press opens the details without a sound.
         drag_distance = 0;
         waits_by_the_list = true;
+        // A card let go over the tray or a tile counts there, whether or not it was pulled out of the list.
+        drops_unlifted = true;
         long_press_sound.clear();
     }
 

@@ -25,7 +25,8 @@ void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
                                   &CardFace::unit_id) > 0;
     });
     Filter_Mark.set_active(!modes.empty());
-    refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first), Place::top);
+    refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first,
+                                         search_rules(SearchingPanel->rules)), Place::top);
 }
 
 void TeamEdit_InventorySortHandler::replace(int unit_id, const CardFace& face) {

@@ -18,8 +18,13 @@ void TeamEdit::load_team() const {
         const std::string kind(tables::slot_kinds[slot - 1]);
         square(slot)["Text"].set_picture(bundles().SkillIconsLoad("sW" + kind));
         square(slot)["Text2"].set_text(get_desc_short_from_xml_for_figure(kind));
-        // The server lets only a complete deck be the active one.
-        tile(slot).set_player(face_of_unit(user().active_team().Team[slot].unit_id));
+        // A slot of a card that the table lacks keeps the tile as the scene has it.
+        const protocol::Player& record = user().active_team().Team[slot];
+        if (cards().Dic_cards().contains(record.card_id)) {
+            CardFace face = CardFace::of(record.card_id, record.card_lvl);
+            face.unit_id = record.unit_id;
+            tile(slot).set_player(std::move(face));
+        }
     }
 }
 

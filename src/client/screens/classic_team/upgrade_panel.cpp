@@ -15,12 +15,13 @@ constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     unit_id_ = unit_id;
     const rules::LevelState state = rules::level_state(unit().card_lvl, unit().rarity);
-    fusion_or_max = state != rules::LevelState::Buyable;
-    // At "MAX" the button still clicks when pressed; it opens nothing.
+    // A level that the levels table gives no price is not for sale either. At "MAX" the button still clicks
+    // when pressed; it opens nothing.
+    fusion_or_max = state != rules::LevelState::Buyable || cards().prices(unit()).cost == 0;
     Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
     Upgrade["Needs_Fusion"].set_active(state == rules::LevelState::FusionNeeded);
-    CanvasUpgrade["txt_desc"].set_text(tr(cards().card(unit().card_id).desc));
+    CanvasUpgrade["txt_desc"].set_text(tr(CardFace::of(unit()).card().desc));
     show_level(unit().card_lvl);
     Upgrade.show();
     CanvasUpgrade.show();
@@ -48,7 +49,7 @@ void UpgradePlayer_Handler::name_with_value(const CardFace& face) const {
         name(Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)], face.skills[i].type, face.skills[i].attack);
     }
     if (!face.passives.empty()) {
-        name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.front().type, face.passives.front().value);
+        name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.back().type, face.passives.back().value);
     }
 }
 
