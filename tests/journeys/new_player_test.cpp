@@ -260,7 +260,8 @@ protected:
         if (needs_energy && user().item_count(energy_cell) > 0) {
             const int energy = user().Battery;
             use_item(energy_cell);
-            EXPECT_EQ(user().Battery, energy + 50);
+            // The server may have refilled more than the clock on the device has counted yet.
+            EXPECT_GE(user().Battery, energy + 50);
             ++cells_used_;
         }
         back_to_hub();

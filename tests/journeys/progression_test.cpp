@@ -120,7 +120,11 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
 TEST(Arena, ThePlanetOfTheDomeFliesInAndTheDomeStandsFromTheNextVisitOn) {
     Player player;
     prepare(player, [](Account& account) { account.arena_rank = 17; });
-    player.start_at("Arena", [] { user().Arena_upgrade = true; });
+    // The battle's reward has promoted the player; the arena learns the new rank with its opponent.
+    player.start_at("Arena", [] {
+        user().Arena_upgrade = true;
+        user().ArenaRank = 16;
+    });
     player.wait_until("the new planet", [] { return !user().Arena_upgrade; });
     EXPECT_TRUE(player.sees("planet_arena"));
     EXPECT_FALSE(player.sees("img_Battledome"));

@@ -58,7 +58,7 @@ void BattleDomeScore_ScrollerController::load_Online_Ranking() {
 
 Routine BattleDomeScore_ScrollerController::getRanking(std::string link, std::string typ) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::none)) {
         rankings_ = reply;
         set_rankinglist(typ);
     }

@@ -50,7 +50,7 @@ public:
             ApiLinks::StartFusion,
             {{"TASK_ID", taskID}, {"FUSION_ID1", pair.at(0).unit_id}, {"FUSION_ID2", pair.at(1).unit_id}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::fusions | holding::cards)) {
             co_await close_plan();
         }
     }

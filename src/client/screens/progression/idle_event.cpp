@@ -92,7 +92,7 @@ public:
         const std::string link =
             fill(ApiLinks::UpgradeIdleEventStatus, {{"PLAYER", current_upgrade_player_}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::none)) {
             show_crew(reply->eventdata);
             sibling<EventIdle_ScrollerController>().jump_to_index(current_upgrade_player_);
             close_upgradePanel();

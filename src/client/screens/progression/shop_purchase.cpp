@@ -9,6 +9,15 @@ namespace {
 constexpr Color short_of_money = Color::rgb(0xFF5D6C);
 constexpr int items_page = 4;
 
+/// What a purchase changes of the account, by what it bought. Gold stays as it was after an item.
+Holdings bought_with(const std::string& kind) {
+    namespace take = holding;
+    return kind == "card"   ? take::gold | take::diamonds | take::cards | take::card_archive
+           : kind == "coin" ? take::gold | take::diamonds
+           : kind == "item" ? take::diamonds | take::runes | take::card_cap | take::items
+                            : take::none;
+}
+
 /// The shop's two panels: the one that confirms a purchase, and the one that describes an offer.
 class Laden_BuyHandler : public Component {
 public:
@@ -35,7 +44,7 @@ public:
         hidePlayerpack();
         const std::string link = fill(ApiLinks::BuyShopItem, {{"ItemId", chosen_.offer->id}});
         const Reply reply = co_await ask_server(link);
-        if (!accept(reply)) {
+        if (!accept(reply, bought_with(reply->shopdata.typ))) {
             co_return;
         }
         if (reply->shopdata.typ == "card") {
@@ -60,7 +69,7 @@ public:
         if (is_box) {
             const std::string link = fill(ApiLinks::GetBoxInfo);
             const Reply reply = co_await ask_server(link);
-            if (!accept(reply)) {
+            if (!accept(reply, holding::none)) {
                 co_return;
             }
             sibling<BoxInfo_ScrollerController>().loadBoxData(reply->userdata.user_shopbox_info);

@@ -107,19 +107,19 @@ private:
         const std::string link = fill(ApiLinks::GetMissionsStatus);
         const Reply reply = co_await ask_server(link);
         // A refusal leaves the wall shut and the list unbuilt.
-        if (loadTask(reply, "daily")) {
+        if (loadTask(reply, "daily", holding::none)) {
             sibling<Common_SceneSwitchWall>().open_wall = true;
         }
     }
 
     Routine getMissionPrice(std::string link, std::string pageResult) {
         const Reply reply = co_await ask_server(link);
-        if (loadTask(reply, pageResult)) {
-        }
+        loadTask(reply, pageResult, holding::items | holding::runes | holding::gold | holding::diamonds);
     }
 
-    bool loadTask(const Reply& reply, const std::string& page) const {
-        if (!accept(reply)) {
+    /// `collected` is what the reply brings of the account besides the task pages.
+    bool loadTask(const Reply& reply, const std::string& page, Holdings collected) const {
+        if (!accept(reply, collected)) {
             return false;
         }
         user().MissionTasks = reply->mission_tasks;
