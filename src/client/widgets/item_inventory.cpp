@@ -40,7 +40,9 @@ public:
             co_return;
         }
         if (reply->new_units.empty()) {
-            celebrate(content().items.at(item_id).name);
+            if (const tables::Item* item = content().items.find(item_id)) {
+                celebrate(item->name);
+            }
         } else {
             open_box(reply, world().scene_name());
         }
