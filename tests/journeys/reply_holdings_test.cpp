@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "journeys/harness/player.h"
+#include "journeys/shop_steps.h"
 
 using namespace journey;
+using namespace journey::shop;
 
 namespace {
 
-constexpr int energy_cell_offer = 10, stack_of_gold = 30;
-
-Object offer(Player& player, int id) {
-    for (const Object& name : player.find_all("txt_BoxName")) {
-        if (name.text() == tr(content().shop.at(id).des)) {
-            return name.parent();
-        }
-    }
-    player.give_up(fmt::format("no offer {}", id));
-}
+constexpr int energy_cell_offer = 10;
 
 /// A reply takes over only what its request changes; what else the server has changed meanwhile waits for the
 /// reply that brings it.
@@ -41,9 +33,7 @@ TEST(Replies, APurchaseTakesOverWhatItBoughtAndKeepsTheRest) {
     for (const auto& [id, takes_gold] : {Case{energy_cell_offer, false}, Case{stack_of_gold, true}}) {
         const int gold = user().Gold;
         player.tap("left");
-        player.tap(offer(player, id)["btn_buy"]);
-        player.tap("btn_confirm");
-        player.wait(0.3f);
+        buy(player, id);
         const server::Account account = player.account();
         EXPECT_EQ(user().Gold, takes_gold ? account.gold : gold) << id;
         EXPECT_EQ(player.text_of("Stats_Gold/Text_Value"), std::to_string(user().Gold)) << id;
