@@ -99,9 +99,12 @@ public:
         }
     }
 
+    /// Without the energy that the map asks for, nothing happens.
     void start_idleeventbattle() const {
-        battle_load().save_IdleEventDetails();
-        scenes().Jump_To_Battle_Scene();
+        if (can_fight()) {
+            battle_load().save_IdleEventDetails();
+            scenes().Jump_To_Battle_Scene();
+        }
     }
 
     Object backgroundImage, fightbox, all_joined, nextPlayer, nextBoost, nextBoostVal, needed_Energy;
