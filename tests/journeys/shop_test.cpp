@@ -140,8 +140,11 @@ TEST(Shop, TheBulkPackFollowsTheGold) {
     buy(player, stack_of_gold + 1);
     expect_the_servers_balances(player);
 
+    // The offers stay as they were built until the shop is entered again.
     player.tap("right");
     player.tap("right");
+    EXPECT_FALSE(offer(player, bulk_pack));
+    player.start_at("Laden");
     EXPECT_EQ(offer(player, bulk_pack)["txt_BoxPrice"].text(), "6000");
     player.tap(offer(player, bulk_pack)["btn_buy"]);
     EXPECT_THAT(player.text_of("BuyPlayerPack/txt_info"), HasSubstr(": 6."));

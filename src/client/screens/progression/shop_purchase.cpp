@@ -51,12 +51,10 @@ public:
             open_box(reply, world().scene_name());
         } else {
             celebrate(chosen_.offer->image);
-            // An item leads the offer pages to the items; coins leave them where they are.
-            Laden_ScrollerController_Player& offers = sibling<Laden_ScrollerController_Player>();
+            // An item rebuilds the offers and leads to their items; coins leave them as they were built, so that
+            // the gold that they bring shows in the offers when the shop is entered again.
             if (reply->shopdata.typ == "item") {
-                offers.set_page(items_page);
-            } else {
-                offers.reload_shop();
+                sibling<Laden_ScrollerController_Player>().reload_shop(items_page);
             }
         }
     }
