@@ -42,7 +42,11 @@ public:
     Ref<RecyclingList> premium_shelf, item_shelf;
 
 private:
-    void on_start() override { reload_shop(1); }
+    /// Once the offers are built the shop stands open, and a later scene owes its open wall to it no more.
+    void on_start() override {
+        reload_shop(1);
+        user().Jump_from_Fusion = false;
+    }
 
     void fill_shelf(RecyclingList& shelf, std::vector<Laden_ScrollerData_Player>& rows,
                     std::initializer_list<tables::OfferType> types) const;
