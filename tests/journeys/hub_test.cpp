@@ -39,9 +39,10 @@ TEST(Hub, RefillsAndThePremiumPassFollowTheClock) {
     EXPECT_EQ(player.text_of("Text_VIP_TIME"), tr(1180, "00"));
     player.shot("refills");
 
+    // However far the clock jumps, a tick adds one of each at most.
     player.pass_time(95min);
     player.wait(1);
-    EXPECT_EQ(user().Battery, 3 + 19);
+    EXPECT_EQ(user().Battery, 3 + 1);
     EXPECT_EQ(player.text_of("Stats_Ticket/Text_Value"), "4");
 
     player.pass_time(10h);

@@ -2,13 +2,16 @@
 
 namespace client {
 
-void open_box(const Reply& reply, std::string origin) {
+void open_box(const Reply& reply, std::string origin, std::optional<std::string> animation) {
     GameStart_UserInit& player = user();
     player.Box_opening_active = false;
     player.Box_player_save = reply->new_units;
     player.Box_opening_saveItem = reply->shopdata.item;
     // A pack bought in the shop opens in its own picture; one from the bag in the common one.
-    player.ShopBoxopenAnimation = origin == "Laden" ? content().shop.at(reply->shopdata.item).image : "pack_common";
+    const tables::Offer* offer = content().shop.find(reply->shopdata.item);
+    player.ShopBoxopenAnimation = animation ? *animation
+                                  : origin == "Laden" && offer ? offer->image
+                                                               : "pack_common";
     player.ShopBoxopenScene = std::move(origin);
     scenes().Jump_To_PlayerPull();
 }

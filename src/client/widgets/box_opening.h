@@ -5,8 +5,8 @@
 namespace client {
 
 /// Goes to the scene "PlayerPull" with the cards of an accepted reply. `origin` is the scene in which the
-/// pack was bought or used.
-void open_box(const Reply& reply, std::string origin);
+/// pack was bought or used; `animation` the box's picture, by default the one of its origin.
+void open_box(const Reply& reply, std::string origin, std::optional<std::string> animation = std::nullopt);
 
 Picture currency_icon(tables::Currency currency);
 int balance_of(tables::Currency currency);

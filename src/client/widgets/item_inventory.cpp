@@ -34,11 +34,15 @@ public:
         const int item_id = selected_id_;
         const std::string link = fill(ApiLinks::UseItem, {{"ItemID", item_id}});
         const Reply reply = co_await ask_server(link);
-        if (!accept(reply)) {
+        const Holdings used = reply->new_units.empty() ? holding::energy | holding::tickets
+                                                       : holding::cards | holding::card_archive;
+        if (!accept(reply, holding::items | used)) {
             co_return;
         }
         if (reply->new_units.empty()) {
-            celebrate(content().items.at(item_id).name);
+            if (const tables::Item* item = content().items.find(item_id)) {
+                celebrate(item->name);
+            }
         } else {
             open_box(reply, world().scene_name());
         }

@@ -16,7 +16,8 @@ struct Board {
     int own_rank, own_score;
 };
 
-Board board_in(const Data& reply, const std::string& typ) {
+/// Nothing for a name that no ranking has.
+std::optional<Board> board_in(const Data& reply, const std::string& typ) {
     const auto& arena = reply.arenadata;
     const auto& event = reply.eventdata;
     const auto& online = reply.online;
@@ -25,7 +26,8 @@ Board board_in(const Data& reply, const std::string& typ) {
         {"event", {arena.arena_eventhighscore, arena.arena_eventrank, arena.arena_eventscre}},
         {"timeevent", {event.event_highscore, event.event_userrank, event.event_userscore}},
         {"online", {online.online_highscore, online.online_userrank, online.online_userscore}}};
-    return boards.at(typ);
+    const auto board = boards.find(typ);
+    return board == boards.end() ? std::nullopt : std::optional(board->second);
 }
 
 bool in_the_dome() {
@@ -58,7 +60,7 @@ void BattleDomeScore_ScrollerController::load_Online_Ranking() {
 
 Routine BattleDomeScore_ScrollerController::getRanking(std::string link, std::string typ) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::none)) {
         rankings_ = reply;
         set_rankinglist(typ);
     }
@@ -68,7 +70,11 @@ void BattleDomeScore_ScrollerController::set_rankinglist(const std::string& typ)
     if (!rankings_.accepted() || (typ == "dome" && !in_the_dome())) {
         return;
     }
-    const Board board = board_in(rankings_.root().data, typ);
+    const std::optional<Board> found = board_in(rankings_.root().data, typ);
+    if (!found) {
+        return;
+    }
+    const Board& board = *found;
     std::vector<BattleDomeScore_ScrollerData> lines;
     for (int rank = 0; const auto& [name, score] : board.best) {
         lines.push_back({++rank, decoded(name), score});

@@ -34,7 +34,7 @@ public:
         const bool promotion = reward.typ == protocol::reward_kind::arena_rank;
         const auto plain = reward_icons.find(reward.typ);
         value.set_text(promotion ? tr(text_unlock) : std::to_string(reward.value));
-        icon.set_picture(promotion ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank))
+        icon.set_picture(promotion ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank + 1))
                          : plain != reward_icons.end() ? bundles().Load_ShopAsset(plain->second)
                                                        : item_picture(reward.id));
     }

@@ -12,9 +12,9 @@ Object show_message(std::string text) {
     return box;
 }
 
-bool accept(const Reply& reply) {
+bool accept(const Reply& reply, Holdings what) {
     if (reply.accepted()) {
-        user().take_over(reply);
+        user().take_over(reply, what);
     } else {
         show_message(reply.refusal());
     }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "client/core/net/api.h"
+#include "client/core/state/user_state.h"
 
 namespace client {
 
 /// Opens the scene's message box, and gives it for those who wait until it is closed.
 Object show_message(std::string text);
 
-/// Takes an accepted reply over into the user state, and shows the reason for any other. True when accepted.
-bool accept(const Reply& reply);
+/// Takes over into the user state what `what` names of an accepted reply, and shows the reason for any other
+/// reply. True when accepted.
+bool accept(const Reply& reply, Holdings what = holding::belongings);
 
 } // namespace client

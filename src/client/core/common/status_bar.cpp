@@ -4,13 +4,43 @@ namespace client {
 
 namespace {
 
-/// The currencies with the countdowns of the two refills. It follows the user state by itself.
-class Common_PlayerStatusBar : public Component {
-    void on_late_frame() override {
-        user().refill();
-        Load_Status_Bar();
-        DashbordTimer();
+using std::chrono::seconds;
+
+/// One count that the server refills by one each period until a refill time, when it is full.
+struct Refill {
+    int& amount;
+    int full;
+    std::optional<support::UtcTime> full_at;
+    seconds period;
+    /// The whole periods left at the last tick; 0 when the scene starts, so that the first tick only looks.
+    int& periods_left;
+};
+
+/// One tick of a refill: adds one each time the time left falls below a whole period, and fills the count once
+/// the refill time has passed. Gives the countdown to show, or nothing to keep the one shown.
+std::optional<std::string> tick(const Refill& refill, support::UtcTime now) {
+    if (!refill.full_at) {
+        return std::nullopt;
     }
+    if (now > *refill.full_at) {
+        refill.amount = std::max(refill.amount, refill.full);
+        return "";
+    }
+    const seconds left = std::chrono::floor<seconds>(*refill.full_at - now);
+    const int periods = static_cast<int>(left / refill.period);
+    if (periods < refill.periods_left) {
+        ++refill.amount;
+    }
+    refill.periods_left = periods;
+    return support::format_countdown(left);
+}
+
+/// The currencies, and a clock that counts the energy and the arena tickets up between replies, once a second from
+/// when the scene starts. The values follow the user state by themselves.
+class Common_PlayerStatusBar : public Component {
+    void on_start() override { run(DashbordTimer()); }
+
+    void on_late_frame() override { Load_Status_Bar(); }
 
     void Load_Status_Bar() const {
         const GameStart_UserInit& player = user();
@@ -23,16 +53,28 @@ class Common_PlayerStatusBar : public Component {
         bar["Stats_Rune"]["Text_Value"].set_text(player.Rune);
     }
 
-    void DashbordTimer() const {
-        const Object times = object()["Stats_Time"];
-        times["Text_Energy"].set_text(countdown(user().User_battery_task));
-        times["Text_Ticket"].set_text(countdown(user().User_arena_task));
+    Routine DashbordTimer() {
+        for (;;) {
+            GameStart_UserInit& player = user();
+            const Object times = object()["Stats_Time"];
+            const support::UtcTime now = game().utc_now();
+            const Refill tickets{player.User_arena_energy, most_tickets, player.User_arena_task, ticket_period,
+                                 counter_ticket};
+            const Refill energy{player.Battery, player.Max_battery, player.User_battery_task, energy_period,
+                                counter_battery};
+            if (const auto countdown = tick(tickets, now)) {
+                times["Text_Ticket"].set_text(*countdown);
+            }
+            if (const auto countdown = tick(energy, now)) {
+                times["Text_Energy"].set_text(*countdown);
+            }
+            co_await wait_seconds(1);
+        }
     }
 
-    static std::string countdown(std::optional<support::UtcTime> full_at) {
-        const support::UtcTime now = game().utc_now();
-        return full_at > now ? support::format_countdown(*full_at - now) : "";
-    }
+    static constexpr int most_tickets = 5;
+    static constexpr seconds ticket_period{5400}, energy_period{300};
+    int counter_ticket = 0, counter_battery = 0;
 };
 
 ENGINE_COMPONENT(Common_PlayerStatusBar);

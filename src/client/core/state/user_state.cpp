@@ -15,17 +15,8 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr seconds energy_period(300), ticket_period(5400);
-constexpr int most_tickets = 5;
+constexpr seconds energy_period(300);
 constexpr int opening_dialogue = 100, first_battle = 101;
-
-/// Worked out from the time of being full, so that it is right however long no clock was running.
-void raise_by_time(int& amount, int cap, std::optional<support::UtcTime> full_at, seconds period) {
-    if (full_at) {
-        const seconds left = std::max(*full_at - game().utc_now(), seconds(0));
-        amount = std::max<long long>(amount, cap - (left + period - seconds(1)) / period);
-    }
-}
 
 std::string stored_language() {
     const std::string code = game().preferences.get_text("Language");
@@ -47,7 +38,7 @@ void GameStart_UserInit::use_tables(tables::Tables tables) {
 
 void GameStart_UserInit::initUserprofil(const Reply& reply) {
     User_language = stored_language();
-    take_over(reply);
+    take_over(reply, holding::everything);
     AktiveEvents = reply->timeevent;
     OnlineEvent = reply->online_event;
     IdleEvent = reply->idle_event;
@@ -59,46 +50,93 @@ void GameStart_UserInit::initUserprofil(const Reply& reply) {
     bundles().LoadAssetBundle("runtime_assets");
 }
 
-void GameStart_UserInit::take_over(const Reply& reply) {
+void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
     const protocol::Userdata& account = reply->userdata;
     if (!reply.accepted() || account.user_id.empty()) {
         return;
     }
-    Nickname = decoded(account.user_nickname);
-    Userlvl = account.user_lvl;
-    User_exp = account.user_exp;
-    User_uexp = account.user_uexp;
-    Player_profil = support::parse_int(account.user_profil).value_or(0);
-    Player_ufo = account.user_ufo;
-    Player_archiv = account.user_player_archiv;
-    Ufo_archiv = account.user_ufo_archiv;
-    User_email = account.user_email;
-    User_fb = account.user_fbid;
-    User_apple = account.user_apple;
-    Gametutorial = account.user_gametutorial;
-    Premiumpass_time = support::parse_date_time(account.user_premium);
-    User_playercap = account.user_playercap;
+    const auto takes = [what](Holdings part) { return (what & part) != 0; };
+    if (takes(holding::profile)) {
+        Nickname = decoded(account.user_nickname);
+        Gametutorial = account.user_gametutorial;
+        Premiumpass_time = support::parse_date_time(account.user_premium);
+    }
+    if (takes(holding::level)) {
+        Userlvl = account.user_lvl;
+        User_exp = account.user_exp;
+        User_uexp = account.user_uexp;
+        Max_battery = account.user_battery_max;
+    }
+    if (takes(holding::looks)) {
+        Player_profil = support::parse_int(account.user_profil).value_or(0);
+        Player_ufo = account.user_ufo;
+        Ufo_archiv = account.user_ufo_archiv;
+    }
+    if (takes(holding::account_links)) {
+        User_email = account.user_email;
+        User_fb = account.user_fbid;
+        User_apple = account.user_apple;
+    }
+    take_belongings(reply, what);
+    if (takes(holding::decks)) {
+        set_team_data(account);
+    }
+    if (takes(holding::clan)) {
+        Load_ClanDetails(reply);
+    }
+}
 
-    Gold = account.user_gold;
-    Diamand = account.user_diamand;
-    Rune = account.user_rune;
-    User_eventpoints = account.user_eventpoints;
-    Battery = account.user_battery;
-    Max_battery = account.user_battery_max;
-    User_battery_task = support::parse_date_time(account.user_battery_task);
-    User_arena_energy = account.user_arena_energy;
-    User_arena_task = support::parse_date_time(account.user_arena_task);
-    ArenaRank = account.user_arena_rank;
-
-    Player_inventory = account.user_player_inventory;
-    cards().registrate_playerinventory(Player_inventory);
-    User_item_inventory = account.user_item_inventory;
-    Usertasks = account.user_task;
-    UserMessages = account.user_player_presents;
-    UserStoryFinnished = account.user_story_finnished;
-    Shopstatistik = account.user_shop_buyed;
-    set_team_data(account);
-    Load_ClanDetails(reply);
+void GameStart_UserInit::take_belongings(const Reply& reply, Holdings what) {
+    const protocol::Userdata& account = reply->userdata;
+    const auto takes = [what](Holdings part) { return (what & part) != 0; };
+    if (takes(holding::gold)) {
+        Gold = account.user_gold;
+    }
+    if (takes(holding::diamonds)) {
+        Diamand = account.user_diamand;
+    }
+    if (takes(holding::runes)) {
+        Rune = account.user_rune;
+    }
+    if (takes(holding::event_points)) {
+        User_eventpoints = account.user_eventpoints;
+    }
+    if (takes(holding::energy)) {
+        Battery = account.user_battery;
+        User_battery_task = support::parse_date_time(account.user_battery_task);
+    }
+    if (takes(holding::tickets)) {
+        User_arena_energy = account.user_arena_energy;
+        User_arena_task = support::parse_date_time(account.user_arena_task);
+    }
+    if (takes(holding::arena_rank)) {
+        ArenaRank = account.user_arena_rank;
+    }
+    if (takes(holding::cards)) {
+        Player_inventory = account.user_player_inventory;
+        cards().registrate_playerinventory(Player_inventory);
+    }
+    if (takes(holding::card_archive)) {
+        Player_archiv = account.user_player_archiv;
+    }
+    if (takes(holding::card_cap)) {
+        User_playercap = account.user_playercap;
+    }
+    if (takes(holding::items)) {
+        User_item_inventory = account.user_item_inventory;
+    }
+    if (takes(holding::fusions)) {
+        Usertasks = account.user_task;
+    }
+    if (takes(holding::messages)) {
+        UserMessages = account.user_player_presents;
+    }
+    if (takes(holding::story)) {
+        UserStoryFinnished = account.user_story_finnished;
+    }
+    if (takes(holding::shop_bought)) {
+        Shopstatistik = account.user_shop_buyed;
+    }
 }
 
 void GameStart_UserInit::set_team_data(const protocol::Userdata& account) {
@@ -153,13 +191,7 @@ const protocol::FinnishedStory* GameStart_UserInit::finished(int mission_id) con
     return entry == UserStoryFinnished.end() ? nullptr : &entry->level;
 }
 
-void GameStart_UserInit::refill() {
-    raise_by_time(Battery, Max_battery, User_battery_task, energy_period);
-    raise_by_time(User_arena_energy, most_tickets, User_arena_task, ticket_period);
-}
-
 void GameStart_UserInit::spend_energy(int amount) {
-    refill();
     const int missing_before = std::max(Max_battery - Battery, 0);
     Battery -= amount;
     const support::UtcTime now = game().utc_now();

@@ -5,6 +5,30 @@
 
 namespace client {
 
+/// The parts of the account that a reply can bring. Each request takes over only those that it changes, so that a
+/// reply never undoes what another screen or the refill clock has put in place.
+using Holdings = unsigned;
+
+namespace holding {
+constexpr Holdings none = 0;
+constexpr Holdings gold = 1u << 0, diamonds = 1u << 1, runes = 1u << 2, event_points = 1u << 3;
+/// The energy with its refill time, and the arena tickets with theirs.
+constexpr Holdings energy = 1u << 4, tickets = 1u << 5;
+/// The level with its experience, and the energy cap that comes with it.
+constexpr Holdings level = 1u << 6;
+constexpr Holdings cards = 1u << 7, card_archive = 1u << 8, card_cap = 1u << 9, items = 1u << 10;
+constexpr Holdings fusions = 1u << 11, messages = 1u << 12, story = 1u << 13, decks = 1u << 14, clan = 1u << 15;
+/// The avatar and the UFO with the UFOs owned.
+constexpr Holdings looks = 1u << 16;
+constexpr Holdings arena_rank = 1u << 17, shop_bought = 1u << 18, account_links = 1u << 19;
+/// The nickname, the premium pass and the tutorial flag, which only the profile load brings.
+constexpr Holdings profile = 1u << 20;
+constexpr Holdings everything = (1u << 21) - 1;
+/// What the screens of other kinds take: all that they may change, never the profile, the arena rank, the
+/// one-time offers bought, the looks or the linked accounts.
+constexpr Holdings belongings = everything & ~(profile | arena_rank | shop_bought | looks | account_links);
+} // namespace holding
+
 /// The signed-in player as the server last described them, and what one scene leaves for the next.
 class GameStart_UserInit : public Singleton<GameStart_UserInit> {
 public:
@@ -18,8 +42,8 @@ public:
     /// Takes over the profile reply, once the tables are in use.
     void initUserprofil(const Reply& reply);
 
-    /// Takes over the whole account from an accepted reply: currencies, cards, decks, items, clan and all.
-    void take_over(const Reply& reply);
+    /// Takes over from an accepted reply what `what` names of the account; keeps the rest.
+    void take_over(const Reply& reply, Holdings what = holding::belongings);
 
     /// The stored "GameID".
     std::string id() const;
@@ -32,8 +56,6 @@ public:
     const protocol::TeamInfo& team(int number) const { return Teams.at(number - 1); }
     const protocol::TeamInfo& active_team() const { return team(Team_selected); }
 
-    /// Adds the energy and tickets that have grown since the last reply.
-    void refill();
     /// Takes energy ahead of the server, and puts off the time of being full to match.
     void spend_energy(int amount);
 
@@ -96,6 +118,7 @@ public:
     std::string Storyholdtyp;
 
 private:
+    void take_belongings(const Reply& reply, Holdings what);
     void set_team_data(const protocol::Userdata& account);
     void Load_ClanDetails(const Reply& reply);
     void store_step_flags(const Reply& reply) const;

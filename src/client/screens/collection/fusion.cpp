@@ -26,7 +26,7 @@ public:
     Routine finish_fusion(int slot) const {
         const std::string link = fill(ApiLinks::EndFusion, {{"TASK_ID", slot}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::cards | holding::fusions)) {
             celebrate(slot);
         }
     }
@@ -73,7 +73,7 @@ public:
         Canvas_SpeedUP["SpeedUp_Player"].set_picture(bundles().player_body(task_in(fusion)->task_p1.card_id));
         const std::string link = fill(ApiLinks::GetFusionPrice, {{"TASK_ID", fusion}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::none)) {
             const int price = reply->fusion.fusion_price;
             Canvas_SpeedUP["txt_speedupPriceInfo"].set_text(tr(text_speedup_question, price));
             Canvas_SpeedUP["txt_startval"].set_text(user().Diamand);
@@ -86,7 +86,7 @@ public:
     Routine buy_fusionSpeedUP() const {
         const std::string link = fill(ApiLinks::BuyFusionsSpeedUp, {{"TASK_ID", fusionID}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::cards | holding::fusions | holding::diamonds)) {
             close_fusionSpeedUP();
             object().get<Fusion>().celebrate(fusionID);
         }

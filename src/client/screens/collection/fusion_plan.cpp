@@ -50,7 +50,7 @@ public:
             ApiLinks::StartFusion,
             {{"TASK_ID", taskID}, {"FUSION_ID1", pair.at(0).unit_id}, {"FUSION_ID2", pair.at(1).unit_id}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::fusions | holding::cards)) {
             co_await close_plan();
         }
     }
@@ -59,6 +59,9 @@ public:
     Ref<Scroller_Inv_Controller> inventoryScroller;
 
 private:
+    /// The cards in the plan's slots stay where they are; only those of the list are taken.
+    bool on_pick(const Held& card) override { return card.from_list; }
+
     void on_drop(const Held& card, Vec2 point) override {
         for (const int id : {1, 2}) {
             if (CanvasFusionPlan[fmt::format("fusion_player{}", id)].bounds().contains(point)) {
@@ -108,7 +111,12 @@ private:
         const bool complete = pair.size() == 2;
         inventoryScroller->refresh_inventory(pair);
         CanvasFusionPlan["btn_start"].get<Button>().set_enabled(complete);
-        CanvasFusionPlan["time"].set_text(complete ? calculate_fusiontime(pair.front()) : "");
+        // Two different cards have no time of their own; the last one shown stays.
+        if (!complete) {
+            CanvasFusionPlan["time"].set_text("");
+        } else if (pair.front().card_id == pair.back().card_id) {
+            CanvasFusionPlan["time"].set_text(calculate_fusiontime(pair.front()));
+        }
     }
 
     static std::string calculate_fusiontime(const CardFace& face) {

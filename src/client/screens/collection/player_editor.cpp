@@ -52,7 +52,7 @@ void PlayerEditor::show_own_level() {
 }
 
 void PlayerEditor::show_step(const std::string& dir) {
-    const int step = dir == "left" ? -1 : 1;
+    const int step = dir == "left" ? -1 : dir == "right" ? 1 : 0;
     show_level(std::clamp(_player_step_select + step, 1, cards().card(card_id_).top_level()));
 }
 

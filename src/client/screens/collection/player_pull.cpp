@@ -24,19 +24,27 @@ struct Price {
     Picture icon;
 };
 
+/// A box of the item inventory is opened again from there; any other is bought again in the shop.
 bool box_came_from_shop() {
-    return user().ShopBoxopenScene == "Laden";
+    return user().ShopBoxopenScene != "Inventar";
 }
 
-Price price_of_another() {
+/// Nothing when the tables know no such box.
+std::optional<Price> price_of_another() {
     const int id = user().Box_opening_saveItem;
     if (box_came_from_shop()) {
-        const tables::Offer& pack = content().shop.at(id);
-        return {pack.bulk ? pack.cost * pack.cards : pack.cost, balance_of(pack.cost_type),
-                currency_icon(pack.cost_type)};
+        const tables::Offer* pack = content().shop.find(id);
+        if (!pack) {
+            return std::nullopt;
+        }
+        return Price{pack->bulk ? pack->cost * pack->cards : pack->cost, balance_of(pack->cost_type),
+                     currency_icon(pack->cost_type)};
     }
-    const tables::Item& item = content().items.at(id);
-    return {item.takes, user().item_count(id), bundles().Load_ShopAsset(item.name)};
+    const tables::Item* item = content().items.find(id);
+    if (!item) {
+        return std::nullopt;
+    }
+    return Price{item->takes, user().item_count(id), bundles().Load_ShopAsset(item->name)};
 }
 
 /// The fewer the cards, the larger they are.
@@ -87,8 +95,11 @@ public:
         const std::string link = box_came_from_shop() ? fill(ApiLinks::BuyShopItem, {{"ItemId", id}})
                                                       : fill(ApiLinks::UseItem, {{"ItemID", id}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply) && reply->shopdata.typ == "card") {
-            open_box(reply, user().ShopBoxopenScene);
+        const Holdings bought = holding::cards | holding::card_archive |
+                                (box_came_from_shop() ? holding::gold | holding::diamonds : holding::items);
+        const bool box = reply->shopdata.typ == "card";
+        if (accept(reply, box ? bought : holding::none) && box) {
+            open_box(reply, box_came_from_shop() ? "Laden" : "Inventar", user().ShopBoxopenAnimation);
         }
     }
 
@@ -108,7 +119,9 @@ public:
 
 private:
     void on_start() override {
-        BoxLight.set_color(Color::rgb(content().shop.at(user().Box_opening_saveItem).tint, 0.4f));
+        if (const tables::Offer* pack = content().shop.find(user().Box_opening_saveItem)) {
+            BoxLight.set_color(Color::rgb(pack->tint, 0.4f));
+        }
         if (user().Box_opening_active) {
             LoadPlayerBox();
         } else {
@@ -213,13 +226,15 @@ private:
         }
     }
 
+    /// A box that the tables do not know keeps the offer's texts, and is offered by the balance that they show.
     void offer_another() const {
-        const Price price = price_of_another();
-        PullAgain["subtract"].set_text(price.amount);
-        PullAgain["endval"].set_text(price.balance - price.amount);
-        PullAgain["Image_cur_from"].set_picture(price.icon);
-        PullAgain["Image_cur_to"].set_picture(price.icon);
-        PullAgain.set_active(price.balance >= price.amount);
+        if (const std::optional<Price> price = price_of_another()) {
+            PullAgain["subtract"].set_text(price->amount);
+            PullAgain["endval"].set_text(price->balance - price->amount);
+            PullAgain["Image_cur_from"].set_picture(price->icon);
+            PullAgain["Image_cur_to"].set_picture(price->icon);
+        }
+        PullAgain.set_active(support::parse_int(PullAgain["endval"].text()).value_or(-1) >= 0);
         Finished.show();
     }
 

@@ -89,7 +89,7 @@ public:
         }
         const std::string link = fill(ApiLinks::RecycleUnits), body = protocol::recycle_body(sale);
         const Reply reply = co_await ask_server(link, body);
-        if (accept(reply)) {
+        if (accept(reply, holding::runes | holding::cards)) {
             reset_sell_data();
             close_save_Question();
         }

@@ -29,7 +29,7 @@ public:
     Routine buy_upgrade() const {
         const std::string link = fill(ApiLinks::UpgradeCard, {{"INCardID", cards().Player_edit_key}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::runes | holding::cards | holding::decks)) {
             play_sound("runtime_assets/playerupgrade");
             world().assets.prefab("card_fanfare").instantiate(_upgrade["From_Player"]);
             object().get<PlayerEditor>().show_own_level();

@@ -61,7 +61,7 @@ Routine Hub::GetHomescreenStatus() {
     if (!reply.accepted()) {
         co_return;
     }
-    user().take_over(reply);
+    // The marks are all that it brings; the account stays as the last reply that changed it left it.
     setup_user_info();
     _mark_ad.set_active(reply->activities.activities_ads);
     _mark_fusion.set_active(reply->activities.activities_fusion);

@@ -38,8 +38,8 @@ private:
     void on_start() override {
         event_val.set_text(user().User_eventpoints);
         draw_own_ufo(HomescreenUfo);
-        // A promotion is already part of the account; its switch sets out from the planet before.
-        show_planet(std::max(user().ArenaRank - (user().Arena_upgrade ? 1 : 0), 1));
+        // The rank as it stood before this visit; a promotion comes with the opponent.
+        show_planet(user().ArenaRank);
         if (user().has_premium_pass()) {
             btn_Fight_ad->object()["Icon"].set_picture(bundles().Load_ShopAsset("item_premium"));
         }

@@ -60,10 +60,12 @@ public:
         }
     }
 
-    /// "Dome" or "Event".
+    /// "Dome", which only the dome's players may choose, or "Event".
     void f_switchHigscoreList(const std::string& typ) const {
-        mark_tab(typ == "Dome");
-        ranking().set_rankinglist(support::to_lower(typ));
+        if ((typ == "Dome" && in_the_dome()) || typ == "Event") {
+            mark_tab(typ == "Dome");
+            ranking().set_rankinglist(support::to_lower(typ));
+        }
     }
 
     void f_showArenaWebsite() const { game().open_page(in_own_language(website)); }

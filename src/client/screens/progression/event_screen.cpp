@@ -12,7 +12,7 @@ Task<Reply> EventScreen::getStatus(protocol::Endpoint request) {
     const std::string link = fill(request);
     const Reply reply = co_await ask_server(link);
     sibling<Common_SceneSwitchWall>().open_wall = true;
-    if (accept(reply)) {
+    if (accept(reply, holding::none)) {
         event_info_link_ = decoded(reply->eventdata.event_info);
     }
     co_return reply;

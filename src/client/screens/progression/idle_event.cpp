@@ -92,16 +92,19 @@ public:
         const std::string link =
             fill(ApiLinks::UpgradeIdleEventStatus, {{"PLAYER", current_upgrade_player_}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::none)) {
             show_crew(reply->eventdata);
             sibling<EventIdle_ScrollerController>().jump_to_index(current_upgrade_player_);
             close_upgradePanel();
         }
     }
 
+    /// Without the energy that the map asks for, nothing happens.
     void start_idleeventbattle() const {
-        battle_load().save_IdleEventDetails();
-        scenes().Jump_To_Battle_Scene();
+        if (can_fight()) {
+            battle_load().save_IdleEventDetails();
+            scenes().Jump_To_Battle_Scene();
+        }
     }
 
     Object backgroundImage, fightbox, all_joined, nextPlayer, nextBoost, nextBoostVal, needed_Energy;

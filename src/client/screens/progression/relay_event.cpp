@@ -20,11 +20,25 @@ Sound click_sound() {
 const std::map<std::string, const char*> move_to_place{
     {"left", "Start"}, {"middle", "Left-Middle"}, {"right", "Middle-Right"}};
 
+/// The background of the map before one named like "Relay_Map_3_Sky": the same name with the map's number
+/// one lower. Nothing for a name without a map number in its third part.
+std::optional<std::string> map_before(const std::string& background) {
+    const std::vector<std::string> parts = support::split(background, '_');
+    const std::optional<int> map = map_number(background);
+    if (!map || parts.size() < 4) {
+        return std::nullopt;
+    }
+    return fmt::format("{}_{}_{}_{}", parts[0], parts[1], *map - 1, parts[3]);
+}
+
 /// The relay event: the player's card travels from opponent to opponent, three on each planet.
 class Event_Staffel_Handler : public EventScreen {
 public:
     Routine start_EventStafelBattle() {
         battle_load().save_EventStaffelDetails();
+        if (!can_fight()) {
+            co_return;
+        }
         opponent_waits_ = false;
         turning_idle_.stop();
         animate(player_from, bundles().LoadRuntimeAnimatorController_Att(user().Player_profil));
@@ -92,33 +106,38 @@ private:
         co_return ready;
     }
 
+    /// A place that the map does not have sets no move going.
     void set_out(const protocol::EventData& event, int opponent) {
-        const auto move = move_to_place.find(event.event_background_position);
-        if (move == move_to_place.end()) {
-            return;
-        }
+        const std::string& place = event.event_background_position;
+        const auto move = move_to_place.find(place);
         animate(player_from, bundles().LoadRuntimeAnimatorController_Walk(user().Player_profil));
         animate(player_to, bundles().LoadRuntimeAnimatorController(opponent));
-        player_to.parent().move_to(Vec2(animationCanvas["place_" + move->first].position()));
+        if (move != move_to_place.end()) {
+            player_to.parent().move_to(Vec2(animationCanvas["place_" + move->first].position()));
+        }
         needed_Energy.set_text(fmt::format("- {}", rules::relay_energy));
         bottomPanel.show();
         opponent_waits_ = true;
 
-        const int map = map_number(event.event_background).value_or(1);
-        if (move->first == "left" && map > 1) {
-            leave_map(event.event_background, map);
-        } else {
+        if (place == "left") {
+            new_stage_ = bundles().Load_Planet(event.event_background);
+        }
+        if (place == "left" && event.event_stage != 1) {
+            leave_map(event.event_background);
+        } else if (move != move_to_place.end()) {
             animationCanvas.trigger(move->second);
         }
     }
 
     /// Begins on the map before, from where the UFO carries the player over.
-    void leave_map(const std::string& background, int map) {
-        new_stage_ = bundles().Load_Planet(background);
-        background_image.set_picture(bundles().Load_Planet(
-            support::replace_all(background, fmt::format("_{}_", map), fmt::format("_{}_", map - 1))));
-        planet_from.set_picture(arena_planet(map - 1));
-        planet_to.set_picture(arena_planet(map));
+    void leave_map(const std::string& background) {
+        const std::optional<std::string> before = map_before(background);
+        const std::vector<std::string> parts = support::split(background, '_');
+        if (before) {
+            background_image.set_picture(bundles().Load_Planet(*before));
+            planet_from.set_picture(arena_planet(*map_number(background) - 1));
+            planet_to.set_picture(bundles().Load_Planet("Arena_Planet_" + parts[2]));
+        }
         draw_own_ufo(user_ufo);
         animationCanvas.trigger("Right-Next");
     }

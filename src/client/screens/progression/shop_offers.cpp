@@ -87,10 +87,17 @@ void Laden_Scroller_PlayerCellView::SetData(const Laden_ScrollerData_Player& row
 }
 
 void Laden_ScrollerController_Player::set_page(int index) {
+    if (index < 1 || index > count_pages) {
+        return;
+    }
     page_index_ = index;
     const int title = pages[index - 1].title;
     pageName.set_text(title == items_title ? "Items" : tr(title));
-    reload_shop();
+    const std::vector<Laden_ScrollerData_Player>& offers = pages_[index - 1];
+    // A short page stands between the shopkeepers.
+    centre(*scroller, offers.size());
+    Shopkeepers.set_active(offers.size() <= offers_between_shopkeepers);
+    show(offers);
     scroller->scroll_to(0);
 }
 
@@ -99,14 +106,13 @@ void Laden_ScrollerController_Player::change_shopeItems(const std::string& direc
     set_page((page_index_ - 1 + step) % count_pages + 1);
 }
 
-void Laden_ScrollerController_Player::reload_shop() {
-    std::vector<Laden_ScrollerData_Player> offers = offers_of({pages[page_index_ - 1].type});
-    // A short page stands between the shopkeepers.
-    centre(*scroller, offers.size());
-    Shopkeepers.set_active(offers.size() <= offers_between_shopkeepers);
-    show(std::move(offers));
+void Laden_ScrollerController_Player::reload_shop(int page) {
+    for (int index = 0; index < count_pages; ++index) {
+        pages_[index] = offers_of({pages[index].type});
+    }
     fill_shelf(*premium_shelf, premium_rows_, {OfferType::Gems, OfferType::Coin});
     fill_shelf(*item_shelf, item_rows_, {OfferType::Item});
+    set_page(page);
 }
 
 void Laden_ScrollerController_Player::fill_shelf(RecyclingList& shelf, std::vector<Laden_ScrollerData_Player>& rows,

@@ -30,24 +30,29 @@ private:
 class Laden_ScrollerController_Player
     : public ScrollerController<Laden_ScrollerData_Player, Laden_Scroller_PlayerCellView> {
 public:
-    /// Pages count from 1.
+    /// Shows one of the pages as they were built. Pages count from 1; any other number does nothing.
     void set_page(int index);
     /// One page on, or back for "left".
     void change_shopeItems(const std::string& direction);
-    /// Lists the page on show again, and both shelves, for the account as it is now.
-    void reload_shop();
+    /// Builds all pages and both shelves again for the account as it is now, and shows that page.
+    void reload_shop(int page);
 
     Object pageName, Shopkeepers;
     /// The gems and coins, and the items, of the tabs beside the offer pages.
     Ref<RecyclingList> premium_shelf, item_shelf;
 
 private:
-    void on_start() override { set_page(1); }
+    /// Once the offers are built the shop stands open, and a later scene owes its open wall to it no more.
+    void on_start() override {
+        reload_shop(1);
+        user().Jump_from_Fusion = false;
+    }
 
     void fill_shelf(RecyclingList& shelf, std::vector<Laden_ScrollerData_Player>& rows,
                     std::initializer_list<tables::OfferType> types) const;
 
     int page_index_ = 1;
+    std::array<std::vector<Laden_ScrollerData_Player>, 4> pages_;
     std::vector<Laden_ScrollerData_Player> premium_rows_, item_rows_;
 };
 

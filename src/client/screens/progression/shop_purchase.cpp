@@ -9,6 +9,15 @@ namespace {
 constexpr Color short_of_money = Color::rgb(0xFF5D6C);
 constexpr int items_page = 4;
 
+/// What a purchase changes of the account, by what it bought. Gold stays as it was after an item.
+Holdings bought_with(const std::string& kind) {
+    namespace take = holding;
+    return kind == "card"   ? take::gold | take::diamonds | take::cards | take::card_archive
+           : kind == "coin" ? take::gold | take::diamonds
+           : kind == "item" ? take::diamonds | take::runes | take::card_cap | take::items
+                            : take::none;
+}
+
 /// The shop's two panels: the one that confirms a purchase, and the one that describes an offer.
 class Laden_BuyHandler : public Component {
 public:
@@ -35,19 +44,17 @@ public:
         hidePlayerpack();
         const std::string link = fill(ApiLinks::BuyShopItem, {{"ItemId", chosen_.offer->id}});
         const Reply reply = co_await ask_server(link);
-        if (!accept(reply)) {
+        if (!accept(reply, bought_with(reply->shopdata.typ))) {
             co_return;
         }
         if (reply->shopdata.typ == "card") {
             open_box(reply, world().scene_name());
         } else {
             celebrate(chosen_.offer->image);
-            // An item leads the offer pages to the items; coins leave them where they are.
-            Laden_ScrollerController_Player& offers = sibling<Laden_ScrollerController_Player>();
+            // An item rebuilds the offers and leads to their items; coins leave them as they were built, so that
+            // the gold that they bring shows in the offers when the shop is entered again.
             if (reply->shopdata.typ == "item") {
-                offers.set_page(items_page);
-            } else {
-                offers.reload_shop();
+                sibling<Laden_ScrollerController_Player>().reload_shop(items_page);
             }
         }
     }
@@ -60,7 +67,7 @@ public:
         if (is_box) {
             const std::string link = fill(ApiLinks::GetBoxInfo);
             const Reply reply = co_await ask_server(link);
-            if (!accept(reply)) {
+            if (!accept(reply, holding::none)) {
                 co_return;
             }
             sibling<BoxInfo_ScrollerController>().loadBoxData(reply->userdata.user_shopbox_info);

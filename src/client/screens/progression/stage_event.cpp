@@ -11,9 +11,12 @@ constexpr int text_tries = 1921;
 /// The stage event: as far as a few tries a day will carry.
 class Event_Handler : public EventScreen {
 public:
+    /// The battle is marked as the event's before the tries are counted; without one the scene stays.
     void start_eventbattle() const {
         battle_load().save_EventDetails();
-        scenes().Jump_To_Battle_Scene();
+        if (user_event_trys_ > 0) {
+            scenes().Jump_To_Battle_Scene();
+        }
     }
 
     Object HomescreenUfo, planet, userEventPoints, userTrys, stageInfo, stageVal, bottonPanel;

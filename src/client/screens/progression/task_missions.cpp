@@ -57,6 +57,10 @@ private:
     TaskMissionsScrollerData row_;
 };
 
+bool is_page(const std::string& name) {
+    return name == "daily" || name == "free" || name == "timeevent";
+}
+
 const std::vector<protocol::Mtask>& tasks_on(const std::string& page) {
     const protocol::MissionTask& pages = user().MissionTasks;
     return page == "daily" ? pages.daily.tasks : page == "free" ? pages.free.tasks : pages.timeevent.tasks;
@@ -65,7 +69,13 @@ const std::vector<protocol::Mtask>& tasks_on(const std::string& page) {
 class TaskMissionsScrollerController
     : public ScrollerController<TaskMissionsScrollerData, TaskMissionsCellView> {
 public:
+    /// A name that is no page shows the page on show again, from its start.
     void setPage(const std::string& page) {
+        if (!is_page(page)) {
+            show(std::vector<TaskMissionsScrollerData>(rows()));
+            scroller->jump_to(0);
+            return;
+        }
         std::vector<TaskMissionsScrollerData> page_rows;
         for (const protocol::Mtask& task : tasks_on(page)) {
             page_rows.push_back({page, task});
@@ -78,11 +88,13 @@ public:
 /// The three pages of tasks.
 class TaskMissions : public Component {
 public:
-    /// "daily", "free" or "timeevent".
+    /// "daily", "free" or "timeevent"; another name leaves the tabs as they are.
     void setTasPage(const std::string& page) const {
         for (const auto& [name, tab] :
              {std::pair("daily", dailyTask), {"free", freeTask}, {"timeevent", timeeventTask}}) {
-            tab["Focus"].set_active(page == name);
+            if (is_page(page)) {
+                tab["Focus"].set_active(page == name);
+            }
             tab["Mark"].set_active(std::ranges::any_of(tasks_on(name), [](const protocol::Mtask& task) {
                 return !task.check && task.state == task.value;
             }));
@@ -107,19 +119,19 @@ private:
         const std::string link = fill(ApiLinks::GetMissionsStatus);
         const Reply reply = co_await ask_server(link);
         // A refusal leaves the wall shut and the list unbuilt.
-        if (loadTask(reply, "daily")) {
+        if (loadTask(reply, "daily", holding::none)) {
             sibling<Common_SceneSwitchWall>().open_wall = true;
         }
     }
 
     Routine getMissionPrice(std::string link, std::string pageResult) {
         const Reply reply = co_await ask_server(link);
-        if (loadTask(reply, pageResult)) {
-        }
+        loadTask(reply, pageResult, holding::items | holding::runes | holding::gold | holding::diamonds);
     }
 
-    bool loadTask(const Reply& reply, const std::string& page) const {
-        if (!accept(reply)) {
+    /// `collected` is what the reply brings of the account besides the task pages.
+    bool loadTask(const Reply& reply, const std::string& page, Holdings collected) const {
+        if (!accept(reply, collected)) {
             return false;
         }
         user().MissionTasks = reply->mission_tasks;

@@ -122,7 +122,7 @@ Routine MainScreen_UfoPlayer::saveCurrent() {
         const std::string link =
             fill(ApiLinks::SaveSettings, {{"UFO", ufo_selected_}, {"PLAYER", player_selected_}});
         const Reply reply = co_await ask_server(link);
-        if (!accept(reply)) {
+        if (!accept(reply, holding::belongings | holding::looks)) {
             co_return;
         }
         saved.call(object());
@@ -136,7 +136,7 @@ Routine MainScreen_UfoPlayer::send_choice() {
     }
     const std::string link = fill(ApiLinks::SaveSettings, {{"UFO", ufo_selected_}, {"PLAYER", player_selected_}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings | holding::looks)) {
         draw_own_ufo(HomescreenUfo);
         saved.call(object());
     }
