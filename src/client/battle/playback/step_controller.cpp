@@ -168,7 +168,7 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
 
 std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
     const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
-    const std::optional<SkillType> type = rules::parse_skill(skill.typ);
+    const std::optional<SkillType> type = rules::skill_named(skill.typ);
     if (!type) {
         return std::nullopt;
     }
@@ -206,8 +206,12 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
 }
 
 Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
+    // The 3D board only shows a skill: its values come with the reply, after the entry.
+    const bool shown_in_3d = views_.size() > 1 && view_.get() == views_.back().get();
     co_await view_->launch_skill(cast);
-    apply_skill(cast);
+    if (!shown_in_3d) {
+        apply_skill(cast);
+    }
     co_await view_->show_skill_values(cast);
 }
 

@@ -305,7 +305,7 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
     } else {
         const SkillLook& look = look_of(cast.type);
         const Popup popup{cast.value, beat.name, beat.name,
-                          rules::parse_effect(beat.name) ? blue : look.sign < 0 ? red : green,
+                          rules::effect_named(beat.name) ? blue : look.sign < 0 ? red : green,
                           look.sign < 0 ? '-' : '+'};
         if (script_.launch == Launch::single) {
             popups.emplace_back(cast.target, popup);

@@ -1,0 +1,140 @@
+// What a skill tells on each board, and what it leaves of the numbers until the reply takes over.
+
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "rules/names.h"
+#include "support/text.h"
+
+using namespace journey;
+using enum rules::SkillType;
+
+namespace {
+
+class SkillValues : public ::testing::Test {
+protected:
+    SkillValues() {
+        player.options.battle_scene = "Tavrinel3D";
+        battle.skip_lessons();
+    }
+
+    /// The queen stands on (4, 4) with the skill, the pawn 105 on (6, 5) between 104, a Bodyguard of 4, and
+    /// 106.
+    void prepare(rules::SkillType skill, int animation_mode) {
+        battle.resume(animation_mode, [&](server::BattleRecord& record) {
+            record.player.soldiers[12].skills = {{skill, rules::Kind::Queen, 30, 1}};
+            record.player.soldiers[12].energy = 5;
+            record.enemy.soldiers[11].passives = {{rules::PassiveType::Bodyguard, 4}};
+            record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+        });
+    }
+
+    Player player;
+    BattleDriver battle{player};
+};
+
+TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillChangesNoNumber) {
+    // A skill that strikes, and one that helps.
+    for (const auto& [skill, target] : {std::pair{Bomb, Square{6, 5}}, std::pair{Motivation, Square{4, 4}}}) {
+        SCOPED_TRACE(rules::name_of(skill));
+        prepare(skill, 0);
+        const std::vector<PieceId> watched{12, 104, 105, 106};
+        std::map<PieceId, std::pair<int, int>> before;
+        // Each piece's popups: a blow, then what its Bodyguard gives back.
+        std::map<PieceId, std::vector<std::string>> popups, expected;
+        for (const PieceId id : watched) {
+            const protocol::Player& piece = BattleDriver::board().piece(id);
+            before[id] = {piece.CARD_HEALTH, piece.CARD_ATTACK};
+            if (skill == Bomb && id != 12) {
+                expected[id] = {"-30"};
+                if (!piece.CARD_EFFECTS.empty()) {
+                    expected[id].push_back("+4");
+                }
+            }
+        }
+        expected[12] = skill == Motivation ? std::vector<std::string>{"+30"} : std::vector<std::string>{};
+        std::vector<Object> seen;
+        bool changed = false, marked = false;
+        const std::string mark = fmt::format("pnl_{}_{}_mark_skill", target.y, target.x);
+        player.each_frame = [&] {
+            // Up to the marks on the flat board, which come after the popups.
+            marked |= !seen.empty() && player.sees(mark);
+            if (marked) {
+                return;
+            }
+            for (const PieceId id : watched) {
+                const protocol::Player& piece = BattleDriver::board().piece(id);
+                changed |= std::pair(piece.CARD_HEALTH, piece.CARD_ATTACK) != before[id];
+            }
+            const Object effects = player.find("StageEffects");
+            for (const Object& popup : effects ? effects.children() : std::vector<Object>()) {
+                if (popup.name() != "value_popup" || std::ranges::find(seen, popup) != seen.end()) {
+                    continue;
+                }
+                seen.push_back(popup);
+                // Popups that come together stand apart: each belongs to the nearest piece.
+                const auto distance = [&](PieceId id) {
+                    const Vec3 apart =
+                        popup.position() - player.find(fmt::format("Player_{}", id)).position();
+                    return glm::length(Vec2(apart.x, apart.z));
+                };
+                popups[*std::ranges::min_element(watched, {}, distance)].push_back(popup["Text"].text());
+            }
+        };
+        battle.enter({13, {4, 5}, rules::Cast{skill, target}});
+        player.wait_until("the marks", [&] { return marked; });
+        player.each_frame = {};
+        EXPECT_FALSE(changed);
+        for (const PieceId id : watched) {
+            EXPECT_EQ(popups[id], expected[id]) << id;
+        }
+        battle.wait_for_turn();
+        EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
+    }
+}
+
+TEST_F(SkillValues, ASkillNameCountsOnlyAsTheReplySpellsIt) {
+    const std::function<std::string(std::string)> misspellings[] = {
+        [](std::string name) { return support::to_lower(name); },
+        [](std::string name) { return name + " "; }};
+    for (const int mode : {0, 1}) {
+        for (const auto& misspell : misspellings) {
+            SCOPED_TRACE(fmt::format("mode {}, \"{}\"", mode, misspell("Bomb")));
+            prepare(Bomb, mode);
+            // The player's move and the answer.
+            player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+                for (protocol::move_history& entry :
+                     root.data.battledata.move_history | std::views::drop(2)) {
+                    if (!entry.SKILL_MOVE.typ.empty()) {
+                        entry.SKILL_MOVE.typ = misspell(entry.SKILL_MOVE.typ);
+                    }
+                }
+            });
+            bool launched = false;
+            player.each_frame = [&] {
+                launched |= player.sees("prefab_bomb_fly") || player.sees("fx_missile");
+            };
+            battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
+            battle.wait_for_turn();
+            player.each_frame = {};
+            EXPECT_FALSE(launched);
+            EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(SkillValues, GroupprotectsShieldsStandUntilTheOverlayTakesThemAway) {
+    battle.resume(1, [](server::BattleRecord& record) {
+        record.player.soldiers[4].passives = {{rules::PassiveType::Groupprotect, 30}};
+        record.turns = {{13, {4, 5}}, {101, {6, 1}}, {7, {3, 6}}, {101, {5, 1}}, {6, {2, 5}}, {101, {4, 1}}};
+    });
+    battle.enter({5, {1, 7}});
+    player.wait_until("the shields", [&] { return player.sees("fx_Shield"); });
+    player.wait(1.9f);
+    EXPECT_TRUE(player.sees("fx_Shield")) << "gone before the Statusheal popups have had their second";
+    player.wait(0.2f);
+    EXPECT_FALSE(player.sees("fx_Shield"));
+    battle.wait_for_turn();
+}
+
+} // namespace
