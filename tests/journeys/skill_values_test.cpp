@@ -20,9 +20,9 @@ protected:
 
     /// The queen stands on (4, 4) with the skill, the pawn 105 on (6, 5) between 104, a Bodyguard of 4, and
     /// 106.
-    void prepare(rules::SkillType skill, int animation_mode) {
+    void prepare(rules::SkillType skill, int animation_mode, int value = 30) {
         battle.resume(animation_mode, [&](server::BattleRecord& record) {
-            record.player.soldiers[12].skills = {{skill, rules::Kind::Queen, 30, 1}};
+            record.player.soldiers[12].skills = {{skill, rules::Kind::Queen, value, 1}};
             record.player.soldiers[12].energy = 5;
             record.enemy.soldiers[11].passives = {{rules::PassiveType::Bodyguard, 4}};
             record.turns = {{12, {4, 4}}, {105, {6, 5}}};
@@ -93,33 +93,110 @@ TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillChangesNoNumber
     }
 }
 
+TEST_F(SkillValues, TheQuickMarksLeaveABlowToTheReply) {
+    // One that all survive.
+    prepare(Bomb, 2, 5);
+    std::vector<int> before;
+    for (const PieceId id : {104, 105, 106}) {
+        before.push_back(BattleDriver::board().piece(id).CARD_HEALTH);
+    }
+    const auto lives = [] {
+        std::vector<int> now;
+        for (const PieceId id : {104, 105, 106}) {
+            now.push_back(BattleDriver::board().piece(id).CARD_HEALTH);
+        }
+        return now;
+    };
+    battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
+    player.wait_until("the marks", [&] {
+        return player.sees("pnl_6_5_mark_skill") && player.mixer.played.back() == "Card_Game_Skill_Punch";
+    });
+    player.wait(0.8f);
+    EXPECT_FALSE(player.sees("pnl_6_5_mark_skill"));
+    EXPECT_EQ(lives(), before);
+    battle.wait_for_turn();
+    EXPECT_NE(lives(), before);
+}
+
 TEST_F(SkillValues, ASkillNameCountsOnlyAsTheReplySpellsIt) {
     const std::function<std::string(std::string)> misspellings[] = {
         [](std::string name) { return support::to_lower(name); },
         [](std::string name) { return name + " "; }};
-    for (const int mode : {0, 1}) {
+    // A name that the game does not know marks its target on the 3D board and in the quick marks, as long as
+    // those mark a skill; the overlays show nothing of it.
+    const std::pair<int, float> modes[] = {{0, 1.25f}, {1, 0}, {2, 0.75f}};
+    // Its mark has no icon of its own.
+    player.expect_error("no asset \"Bomb \"");
+    for (const auto& [mode, marked_for] : modes) {
         for (const auto& misspell : misspellings) {
             SCOPED_TRACE(fmt::format("mode {}, \"{}\"", mode, misspell("Bomb")));
             prepare(Bomb, mode);
-            // The player's move and the answer.
+            // The player's move; the answer does without its skill.
             player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
-                for (protocol::move_history& entry :
-                     root.data.battledata.move_history | std::views::drop(2)) {
-                    if (!entry.SKILL_MOVE.typ.empty()) {
-                        entry.SKILL_MOVE.typ = misspell(entry.SKILL_MOVE.typ);
-                    }
-                }
+                auto& history = root.data.battledata.move_history;
+                history.at(history.size() - 2).SKILL_MOVE.typ = misspell("Bomb");
+                history.back().SKILL_MOVE.typ.clear();
             });
-            bool launched = false;
+            battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
+            bool launched = false, aimed = true;
+            std::vector<std::pair<double, double>> marked;
             player.each_frame = [&] {
                 launched |= player.sees("prefab_bomb_fly") || player.sees("fx_missile");
+                const bool shown = player.sees("pnl_6_5_mark_skill");
+                // The mark of the player's aim goes first.
+                aimed &= shown;
+                if (!aimed && shown) {
+                    const double now = world().time.game;
+                    if (marked.empty() || marked.back().second < now - 0.1) {
+                        marked.emplace_back(now, now);
+                    }
+                    marked.back().second = now;
+                }
             };
-            battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
             battle.wait_for_turn();
             player.each_frame = {};
             EXPECT_FALSE(launched);
+            if (marked_for == 0) {
+                EXPECT_THAT(marked, ::testing::IsEmpty());
+            } else {
+                ASSERT_EQ(marked.size(), 1u);
+                EXPECT_NEAR(marked[0].second - marked[0].first, marked_for, 0.08);
+            }
             EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
         }
+    }
+}
+
+TEST_F(SkillValues, TheRoundsPoisonLeavesTheLifeToTheReplyInThe3DScene) {
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        battle.resume(mode, [](server::BattleRecord& record) {
+            record.player.soldiers[12].skills = {{Poison, rules::Kind::Queen, 3, 1}};
+            record.player.soldiers[12].energy = 5;
+            record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+        });
+        battle.play({13, {4, 5}, rules::Cast{Poison, {6, 5}}});
+        // The next round's toll, and when the life of the poisoned pawn changes.
+        std::optional<double> toll, change;
+        int life = BattleDriver::board().piece(105).CARD_HEALTH;
+        player.each_frame = [&] {
+            const double now = world().time.game;
+            for (const Object& popup : player.find_all("value_popup")) {
+                if (!toll && popup["Text"].text() == "-3") {
+                    toll = now;
+                }
+            }
+            if (!change && BattleDriver::board().piece(105).CARD_HEALTH != life) {
+                change = now;
+            }
+        };
+        battle.enter({9, {3, 1}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        ASSERT_TRUE(toll && change);
+        // Not with its toll, but when the reply takes over after the answer.
+        EXPECT_GT(*change, *toll + 0.7);
+        EXPECT_EQ(BattleDriver::board().piece(105).CARD_HEALTH, life - 3);
     }
 }
 

@@ -96,7 +96,13 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     if (cast) {
         co_await play_skill(*cast);
     }
-    const std::vector<PieceId> skill_kills = cast ? cast->kills : std::vector<PieceId>();
+    // An entry without a skill still gives up the pieces that its kill list names.
+    std::vector<PieceId> skill_kills = cast ? cast->kills : std::vector<PieceId>();
+    if (!cast) {
+        for (const protocol::SkillVictim& victim : entry.SKILL_MOVE.SKILL_MOVE_KILLS) {
+            skill_kills.push_back(checked(victim.player_id));
+        }
+    }
     const bool kills_first = view_->buries_skill_kills_first();
     if (kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ);
@@ -169,13 +175,18 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
 std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
     const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
     const std::optional<SkillType> type = rules::skill_named(skill.typ);
-    if (!type) {
+    // The 3D scene marks the target of a name that it does not know; the flat scene shows nothing of it.
+    if (skill.typ.empty() || (!type && views_.size() == 1)) {
         return std::nullopt;
     }
-    SkillCast cast{entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, *type, skill.value};
+    SkillCast cast{
+        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(SkillType{}), skill.value};
+    if (!type) {
+        cast.unknown = skill.typ;
+    }
     for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
         SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
-        if (does_damage(*type)) {
+        if (type && does_damage(*type)) {
             hit.steps =
                 rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
@@ -206,10 +217,11 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
 }
 
 Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
-    // The 3D board only shows a skill: its values come with the reply, after the entry.
-    const bool shown_in_3d = views_.size() > 1 && view_.get() == views_.back().get();
+    // In the 3D scene only the flat board's overlays count a skill's values; the 3D board and the quick marks
+    // leave them to the reply, after the turn.
+    const bool counts = cast.known() && (views_.size() == 1 || animation_mode() == 1);
     co_await view_->launch_skill(cast);
-    if (!shown_in_3d) {
+    if (counts) {
         apply_skill(cast);
     }
     co_await view_->show_skill_values(cast);
@@ -238,11 +250,15 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
                                                          Side mover) {
     // A view that tells each change on its own lets its piece fall at once; the others show all first.
     const bool one_by_one = view_->tells_stat_changes_one_by_one();
+    // The 3D scene leaves the lives to the reply, but for those that fall.
+    const bool counts_down = views_.size() == 1;
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
         const PieceId id = checked(change.id);
         co_await view_->foretell_stat_change(change);
-        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
+        if (counts_down) {
+            board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
+        }
         if (change.kill) {
             fallen.push_back(change.id);
         }

@@ -176,9 +176,14 @@ Routine FlatView::launch_skill(SkillCast cast) {
     overlays_ = !quick();
     next_beat_ = 0;
     script_ = flat_script(scene(), cast.type, rules::side_of(cast.caster), cast.from.x == 3);
+    if (!cast.known() && overlays_) {
+        // Nothing to show of it.
+        script_.beats = {};
+        co_return;
+    }
     if (!overlays_) {
         // Only marks, with one short sound.
-        const bool each_hit = marks_each_hit(cast.type);
+        const bool each_hit = cast.known() && marks_each_hit(cast.type);
         if (each_hit) {
             for (const SkillCast::Hit& hit : cast.hits) {
                 flat().mark_with_skill(hit.square, name_of(cast));
@@ -338,7 +343,7 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
 Routine FlatView::show_marks(Walk walk, std::optional<SkillCast> cast, float seconds) {
     if (!cast) {
         flat().mark_square(walk.from);
-    } else if (marks_each_hit(cast->type)) {
+    } else if (cast->known() && marks_each_hit(cast->type)) {
         for (const SkillCast::Hit& hit : cast->hits) {
             flat().mark_with_skill(hit.square, name_of(*cast));
             flat().mark_square(hit.square);

@@ -251,7 +251,7 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
 }
 
 std::string name_of(const SkillCast& cast) {
-    return std::string(rules::name_of(cast.type));
+    return cast.known() ? std::string(rules::name_of(cast.type)) : cast.unknown;
 }
 
 std::vector<Square> missile_targets(const SkillCast& cast) {

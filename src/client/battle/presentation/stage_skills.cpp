@@ -56,145 +56,48 @@ using enum Values;
 using enum ImpactEnds;
 
 constexpr StageSkill stage_skills[] = {
-    {.type = Bow,
-     .missile = "prefab_bow_fly",
-     .arc = 120,
-     .seconds = 0.45f,
-     .shot_sound = "bow_shot",
-     .hit_sound = "bow_hit",
-     .on_target = "prefab_bow",
-     .impact_seconds = 0.25f,
-     .tail_seconds = 1},
-    {.type = Downgrade,
-     .missile = "prefab_downgrade_fly",
-     .arc = 220,
-     .hit_sound = "downgrade",
-     .on_target = "prefab_downgrade",
-     .reaction = "droop",
-     .impact_seconds = 1.25f},
+    {.type = Bow, .missile = "prefab_bow_fly", .arc = 120, .seconds = 0.45f, .shot_sound = "bow_shot",
+     .hit_sound = "bow_hit", .on_target = "prefab_bow", .impact_seconds = 0.25f, .tail_seconds = 1},
+    {.type = Downgrade, .missile = "prefab_downgrade_fly", .arc = 220, .hit_sound = "downgrade",
+     .on_target = "prefab_downgrade", .reaction = "droop", .impact_seconds = 1.25f},
     // Three impacts a quarter of a second apart, each followed by a quarter.
-    {.type = Energydrink,
-     .missile = "prefab_energydrink_fly",
-     .arc = 340,
-     .hit_sound = "energydrink",
-     .on_target = "prefab_energydrink",
-     .reaction = "cheer",
-     .impact_seconds = 0.75f,
-     .card_seconds = 1.25f,
+    {.type = Energydrink, .missile = "prefab_energydrink_fly", .arc = 340, .hit_sound = "energydrink",
+     .on_target = "prefab_energydrink", .reaction = "cheer", .impact_seconds = 0.75f, .card_seconds = 1.25f,
      .one_more_frame = true},
-    {.type = Energykill,
-     .missile = "prefab_energykill_fly",
-     .arc = 220,
-     .hit_sound = "shield",
-     .on_target = "prefab_energykill",
-     .reaction = "droop",
-     .impact_seconds = 0.75f,
-     .one_more_frame = true},
+    {.type = Energykill, .missile = "prefab_energykill_fly", .arc = 220, .hit_sound = "shield",
+     .on_target = "prefab_energykill", .reaction = "droop", .impact_seconds = 0.75f, .one_more_frame = true},
     // The card comes with the third of its impacts.
-    {.type = Motivation,
-     .missile = "prefab_motivation_fly",
-     .arc = 300,
-     .hit_sound = "heal",
-     .on_target = "prefab_motivation",
-     .reaction = "cheer",
-     .impact_seconds = 0.5f,
-     .one_more_frame = true},
-    {.type = Poison,
-     .missile = "prefab_poison_fly",
-     .arc = 300,
-     .shot_sound = "poison",
-     .hit_sound = "poison_hit",
-     .on_target = "prefab_poison",
-     .reaction = "droop",
-     .impact_seconds = 1.25f},
-    {.type = Shield,
-     .missile = "prefab_shield_fly",
-     .arc = 300,
-     .hit_sound = "shield",
-     .on_ground = "prefab_shield",
-     .reaction = "cheer",
-     .one_more_frame = true},
-    {.type = Statusheal,
-     .missile = "prefab_statusheal_fly",
-     .arc = 340,
-     .hit_sound = "heal",
-     .on_target = "prefab_statusheal",
-     .reaction = "cheer",
-     .card_seconds = 1.25f,
-     .one_more_frame = true},
-    {.type = Bomb,
-     .missile = "prefab_bomb_fly",
-     .arc = 420,
-     .seconds = 1,
-     .hit_sound = "bomb_explosion",
-     .on_target = "prefab_bomb",
-     .on_ground = "prefab_bomb2",
-     .impact_seconds = 1.5f,
-     .values = polled,
+    {.type = Motivation, .missile = "prefab_motivation_fly", .arc = 300, .hit_sound = "heal",
+     .on_target = "prefab_motivation", .reaction = "cheer", .impact_seconds = 0.5f, .one_more_frame = true},
+    {.type = Poison, .missile = "prefab_poison_fly", .arc = 300, .shot_sound = "poison",
+     .hit_sound = "poison_hit", .on_target = "prefab_poison", .reaction = "droop", .impact_seconds = 1.25f},
+    {.type = Shield, .missile = "prefab_shield_fly", .arc = 300, .hit_sound = "shield",
+     .on_ground = "prefab_shield", .reaction = "cheer", .one_more_frame = true},
+    {.type = Statusheal, .missile = "prefab_statusheal_fly", .arc = 340, .hit_sound = "heal",
+     .on_target = "prefab_statusheal", .reaction = "cheer", .card_seconds = 1.25f, .one_more_frame = true},
+    {.type = Bomb, .missile = "prefab_bomb_fly", .arc = 420, .seconds = 1, .hit_sound = "bomb_explosion",
+     .on_target = "prefab_bomb", .on_ground = "prefab_bomb2", .impact_seconds = 1.5f, .values = polled,
      .tail_seconds = 1},
     // Four blows a quarter of a second apart.
-    {.type = Punch,
-     .missile = "prefab_punch_fly",
-     .seconds = 0.5f,
-     .hit_sound = "punch",
-     .on_each_hit = "prefab_punch",
-     .impact_seconds = 1,
-     .values = polled,
-     .tail_seconds = 2,
+    {.type = Punch, .missile = "prefab_punch_fly", .seconds = 0.5f, .hit_sound = "punch",
+     .on_each_hit = "prefab_punch", .impact_seconds = 1, .values = polled, .tail_seconds = 2,
      .impact_ends = before_cards},
-    {.type = Thunderforce,
-     .missile = "prefab_thunderforce_fly",
-     .arc = 340,
-     .hit_sound = "fireblast_shot",
-     .on_each_hit = "prefab_thunderforce",
-     .impact_seconds = 1.2f,
-     .values = polled,
-     .tail_seconds = 2,
+    {.type = Thunderforce, .missile = "prefab_thunderforce_fly", .arc = 340, .hit_sound = "fireblast_shot",
+     .on_each_hit = "prefab_thunderforce", .impact_seconds = 1.2f, .values = polled, .tail_seconds = 2,
      .impact_ends = before_cards},
-    {.type = Heal,
-     .missile = "prefab_heal_fly",
-     .arc = 300,
-     .hit_sound = "heal",
-     .on_ground = "prefab_heal",
-     .on_each_hit = "prefab_heal2",
-     .reaction = "cheer",
-     .values = timed,
-     .values_seconds = 1.25f,
+    {.type = Heal, .missile = "prefab_heal_fly", .arc = 300, .hit_sound = "heal", .on_ground = "prefab_heal",
+     .on_each_hit = "prefab_heal2", .reaction = "cheer", .values = timed, .values_seconds = 1.25f,
      .one_more_frame = true},
-    {.type = Fireblast,
-     .missile = "prefab_fireblast_fly",
-     .arc = 900,
-     .seconds = 1.4f,
-     .shot_sound = "fireblast_shot",
-     .hit_sound = "fireblast_shot",
-     .on_each_hit = "prefab_fireblast_flame",
-     .values = polled,
-     .hold_seconds = 1,
-     .tail_seconds = 1.5f,
-     .impact_ends = with_cards},
-    {.type = Poisonshots,
-     .missile = "prefab_poisonshot_fly",
-     .arc = 700,
-     .seconds = 1,
-     .shot_sound = "poisonshot_shot",
-     .hit_sound = "poisonshot_hit",
-     .on_each_hit = "prefab_poisonshot_hit",
-     .reaction = "droop",
-     .values = timed,
-     .values_seconds = 2},
+    {.type = Fireblast, .missile = "prefab_fireblast_fly", .arc = 900, .seconds = 1.4f,
+     .shot_sound = "fireblast_shot", .hit_sound = "fireblast_shot", .on_each_hit = "prefab_fireblast_flame",
+     .values = polled, .hold_seconds = 1, .tail_seconds = 1.5f, .impact_ends = with_cards},
+    {.type = Poisonshots, .missile = "prefab_poisonshot_fly", .arc = 700, .seconds = 1,
+     .shot_sound = "poisonshot_shot", .hit_sound = "poisonshot_hit", .on_each_hit = "prefab_poisonshot_hit",
+     .reaction = "droop", .values = timed, .values_seconds = 2},
     // A yellow glow for a second, a blue one for another, and a second more.
-    {.type = Groupprotect,
-     .shot_sound = {},
-     .on_each_hit = "prefab_groupprotect_yellow",
-     .reaction = "cheer",
-     .impact_seconds = 1,
-     .values = timed,
-     .hold_seconds = 1,
-     .one_more_frame = true,
-     .values_first = true,
-     .impact_sound = "shield",
-     .afterwards = "prefab_groupprotect_blue",
-     .afterwards_seconds = 1},
+    {.type = Groupprotect, .shot_sound = {}, .on_each_hit = "prefab_groupprotect_yellow", .reaction = "cheer",
+     .impact_seconds = 1, .values = timed, .hold_seconds = 1, .one_more_frame = true, .values_first = true,
+     .impact_sound = "shield", .afterwards = "prefab_groupprotect_blue", .afterwards_seconds = 1},
 };
 
 /// Between the shots of a volley.
@@ -217,11 +120,14 @@ bool shows_every_hit(rules::SkillType type) {
     return is_castling_skill(type) || type == Bomb || type == Punch || type == Thunderforce || type == Heal;
 }
 
-/// A skill that is no castling skill plays only when it hits the piece on its target square.
+/// A skill that is no castling skill plays only when it hits the piece on its target square; one that the game
+/// does not know never plays.
 bool plays(const SkillCast& cast) {
-    return is_castling_skill(cast.type) || std::ranges::any_of(cast.hits, [&](const SkillCast::Hit& hit) {
-               return hit.square == cast.target;
-           });
+    if (!cast.known()) {
+        return false;
+    }
+    return is_castling_skill(cast.type) ||
+           std::ranges::any_of(cast.hits, [&](const SkillCast::Hit& hit) { return hit.square == cast.target; });
 }
 
 std::vector<SkillCast::Hit> shown_hits(const SkillCast& cast) {
@@ -250,8 +156,8 @@ std::vector<Vec3> landings(const SkillCast& cast) {
     return places;
 }
 
-/// Each Shield and Bodyguard on a piece that a blow strikes, in the order in which they came. This board
-/// tells what they give back ("+4"); the flat boards tell what they take off the blow ("-4").
+/// Each Shield and Bodyguard on a piece that a blow strikes, in the order in which they came. This board tells
+/// what they give back ("+4"); the flat boards tell what they take off the blow ("-4").
 std::vector<Popup> defence_popups(const protocol::Player& piece) {
     std::vector<Popup> popups;
     for (const protocol::CARDEFFECTS& effect : piece.CARD_EFFECTS) {
@@ -264,8 +170,7 @@ std::vector<Popup> defence_popups(const protocol::Player& piece) {
 
 } // namespace
 
-std::vector<Popup> Tavrinel_Move_Normal::stage_popups(const SkillCast& cast,
-                                                      const SkillCast::Hit& hit) const {
+std::vector<Popup> Tavrinel_Move_Normal::stage_popups(const SkillCast& cast, const SkillCast::Hit& hit) const {
     const std::string name = name_of(cast);
     int blow = cast.value;
     if (cast.type == Bomb || cast.type == Punch || cast.type == Thunderforce) {
@@ -351,8 +256,8 @@ Routine Tavrinel_Move_Normal::fly(SkillCast cast, Vec3 target) {
     const StageSkill& skill = stage_skill(cast);
     const Vec3 from = place_of(cast.caster) + Vec3(0, figure(cast.caster).pillar().height + 200, 0);
     const Vec3 to = target + Vec3(0, aim_height, 0);
-    // The shot leaves upwards and steers round to its mark, so that it flies about the arc of its skill. Over
-    // a short way the arc is lower, or the shot could not turn in time.
+    // The shot leaves upwards and steers round to its mark, so that it flies about the arc of its skill. Over a
+    // short way the arc is lower, or the shot could not turn in time.
     const Vec3 rise(0, 4 * std::min(skill.arc, glm::distance(from, to) / 4), 0);
     const float turn =
         glm::degrees(std::acos(glm::dot(glm::normalize(to - from + rise), glm::normalize(to - from - rise))));
