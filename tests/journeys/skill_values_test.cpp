@@ -93,29 +93,42 @@ TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillChangesNoNumber
     }
 }
 
-TEST_F(SkillValues, TheQuickMarksLeaveABlowToTheReply) {
-    // One that all survive.
-    prepare(Bomb, 2, 5);
-    std::vector<int> before;
-    for (const PieceId id : {104, 105, 106}) {
-        before.push_back(BattleDriver::board().piece(id).CARD_HEALTH);
-    }
-    const auto lives = [] {
-        std::vector<int> now;
-        for (const PieceId id : {104, 105, 106}) {
-            now.push_back(BattleDriver::board().piece(id).CARD_HEALTH);
+TEST_F(SkillValues, TheQuickMarksLeaveABlowToTheReplyAndAModeWithoutAViewShowsNoSkill) {
+    // A mode for which the scene has no view, and the quick one; a blow that all survive.
+    for (const int mode : {5, -1, 2}) {
+        SCOPED_TRACE(mode);
+        prepare(Bomb, 2, 5);
+        player.preferences.set_int("Animation", mode);
+        const auto lives = [] {
+            std::vector<int> now;
+            for (const PieceId id : {104, 105, 106}) {
+                now.push_back(BattleDriver::board().piece(id).CARD_HEALTH);
+            }
+            return now;
+        };
+        const std::vector<int> before = lives();
+        battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
+        bool aimed = true, marked = false, in_3d = false;
+        std::optional<std::vector<int>> after_marks;
+        player.each_frame = [&] {
+            const bool shown = player.sees("pnl_6_5_mark_skill");
+            // The mark of the player's aim goes first.
+            aimed &= shown;
+            if (marked && !shown && !after_marks) {
+                after_marks = lives();
+            }
+            marked |= !aimed && shown;
+            in_3d |= player.sees("prefab_bomb_fly") || player.sees("HIT_PREFAB");
+        };
+        battle.wait_for_turn();
+        player.each_frame = {};
+        EXPECT_EQ(marked, mode == 2);
+        if (marked) {
+            EXPECT_EQ(after_marks, before);
         }
-        return now;
-    };
-    battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
-    player.wait_until("the marks", [&] {
-        return player.sees("pnl_6_5_mark_skill") && player.mixer.played.back() == "Card_Game_Skill_Punch";
-    });
-    player.wait(0.8f);
-    EXPECT_FALSE(player.sees("pnl_6_5_mark_skill"));
-    EXPECT_EQ(lives(), before);
-    battle.wait_for_turn();
-    EXPECT_NE(lives(), before);
+        EXPECT_FALSE(in_3d);
+        EXPECT_NE(lives(), before);
+    }
 }
 
 TEST_F(SkillValues, ASkillNameCountsOnlyAsTheReplySpellsIt) {

@@ -55,7 +55,7 @@ void Tavrinel_BattleStepController::settle() const {
 }
 
 bool Tavrinel_BattleStepController::plays_in_3d() const {
-    return views_.size() > 1 && animation_mode() == 0;
+    return views_.size() > 1 && game().preferences.get_int("Animation") == 0;
 }
 
 void Tavrinel_BattleStepController::on_create() {
@@ -93,7 +93,9 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
 
     choose_view();
     const std::optional<SkillCast> cast = cast_of(entry);
-    if (cast) {
+    // A stored mode that the 3D scene has no view for plays on the flat board without skills.
+    const int stored = game().preferences.get_int("Animation");
+    if (cast && (views_.size() == 1 || (stored >= 0 && stored <= 2))) {
         co_await play_skill(*cast);
     }
     // An entry without a skill still gives up the pieces that its kill list names.

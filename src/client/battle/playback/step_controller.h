@@ -42,7 +42,8 @@ private:
 };
 
 /// The stored preference "Animation": 0 is the 3D board, 1 the flat board with overlays, 2 the quick flat
-/// board. In the flat scene 1 shows the action panels, and the others do without.
+/// board; others count as the nearest of them, except that the 3D scene plays them on the flat board without
+/// skills. In the flat scene 1 shows the action panels, and the others do without.
 int animation_mode();
 
 } // namespace client
