@@ -131,6 +131,34 @@ TEST_F(SkillValues, TheQuickMarksLeaveABlowToTheReplyAndAModeWithoutAViewShowsNo
     }
 }
 
+TEST_F(SkillValues, InThe3DSceneAnAttackersPassivesCountWithItsBlow) {
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        battle.resume(mode, [](server::BattleRecord& record) {
+            BattleDriver::arm_for_a_duel(record);
+            record.player.soldiers[12].health = 20;
+            record.turns = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
+        });
+        // When the defender's life changes, and when the attacker's Leech and Recoil change its own.
+        std::optional<double> blow, passives;
+        const int attacker = BattleDriver::board().piece(13).CARD_HEALTH;
+        const int defender = BattleDriver::board().piece(104).CARD_HEALTH;
+        player.each_frame = [&] {
+            const double now = world().time.game;
+            if (!blow && BattleDriver::board().piece(104).CARD_HEALTH != defender) {
+                blow = now;
+            }
+            if (!passives && BattleDriver::board().piece(13).CARD_HEALTH != attacker) {
+                passives = now;
+            }
+        };
+        battle.play({13, {5, 4}});
+        player.each_frame = {};
+        ASSERT_TRUE(blow && passives);
+        EXPECT_EQ(*passives, *blow);
+    }
+}
+
 TEST_F(SkillValues, ASkillNameCountsOnlyAsTheReplySpellsIt) {
     const std::function<std::string(std::string)> misspellings[] = {
         [](std::string name) { return support::to_lower(name); },

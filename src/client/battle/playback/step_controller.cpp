@@ -162,12 +162,19 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     co_await view_->walk(attack);
     co_await view_->foretell_attack(attack, steps);
     apply_steps(true);
+    // The 3D scene counts the passives with the blow; the flat scene tells them after it.
+    const bool passives_with_blow = views_.size() > 1;
+    if (passives_with_blow) {
+        apply_steps(false);
+    }
     co_await view_->show_damage(attack, steps);
     if (captured) {
         co_await bury(std::vector(1, attack.defender), "Normal");
         board().place(attack.piece, attack.to);
     }
-    apply_steps(false);
+    if (!passives_with_blow) {
+        apply_steps(false);
+    }
     co_await view_->end_attack(attack, captured, steps);
     if (has_fallen(attack.piece)) {
         co_await bury(std::vector(1, attack.piece), "Normal");
