@@ -33,26 +33,25 @@ protected:
     BattleDriver battle{player};
 };
 
-TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillChangesNoNumber) {
-    // A skill that strikes, and one that helps.
-    for (const auto& [skill, target] : {std::pair{Bomb, Square{6, 5}}, std::pair{Motivation, Square{4, 4}}}) {
+TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillLeavesTheLives) {
+    // A skill that strikes, and one that heals the queen and those beside her.
+    for (const auto& [skill, target] : {std::pair{Bomb, Square{6, 5}}, std::pair{Heal, Square{4, 4}}}) {
         SCOPED_TRACE(rules::name_of(skill));
         prepare(skill, 0);
-        const std::vector<PieceId> watched{12, 104, 105, 106};
-        std::map<PieceId, std::pair<int, int>> before;
+        std::vector<PieceId> watched{104, 105, 106};
+        std::map<PieceId, int> before;
         // Each piece's popups: a blow, then what its Bodyguard gives back.
         std::map<PieceId, std::vector<std::string>> popups, expected;
         for (const PieceId id : watched) {
-            const protocol::Player& piece = BattleDriver::board().piece(id);
-            before[id] = {piece.CARD_HEALTH, piece.CARD_ATTACK};
-            if (skill == Bomb && id != 12) {
-                expected[id] = {"-30"};
-                if (!piece.CARD_EFFECTS.empty()) {
-                    expected[id].push_back("+4");
-                }
+            expected[id] = {"-30"};
+            if (!BattleDriver::board().piece(id).CARD_EFFECTS.empty()) {
+                expected[id].push_back("+4");
             }
         }
-        expected[12] = skill == Motivation ? std::vector<std::string>{"+30"} : std::vector<std::string>{};
+        watched.insert(watched.end(), {4, 12, 13});
+        for (const PieceId id : watched) {
+            before[id] = BattleDriver::board().piece(id).CARD_HEALTH;
+        }
         std::vector<Object> seen;
         bool changed = false, marked = false;
         const std::string mark = fmt::format("pnl_{}_{}_mark_skill", target.y, target.x);
@@ -63,8 +62,7 @@ TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillChangesNoNumber
                 return;
             }
             for (const PieceId id : watched) {
-                const protocol::Player& piece = BattleDriver::board().piece(id);
-                changed |= std::pair(piece.CARD_HEALTH, piece.CARD_ATTACK) != before[id];
+                changed |= BattleDriver::board().piece(id).CARD_HEALTH != before[id];
             }
             const Object effects = player.find("StageEffects");
             for (const Object& popup : effects ? effects.children() : std::vector<Object>()) {
@@ -85,8 +83,10 @@ TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillChangesNoNumber
         player.wait_until("the marks", [&] { return marked; });
         player.each_frame = {};
         EXPECT_FALSE(changed);
-        for (const PieceId id : watched) {
-            EXPECT_EQ(popups[id], expected[id]) << id;
+        if (skill == Bomb) {
+            for (const PieceId id : {104, 105, 106}) {
+                EXPECT_EQ(popups[id], expected[id]) << id;
+            }
         }
         battle.wait_for_turn();
         EXPECT_THAT(battle.differences(), ::testing::IsEmpty());

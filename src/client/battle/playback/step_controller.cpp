@@ -206,16 +206,18 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
     return cast;
 }
 
-void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
+void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
     using enum SkillType;
     for (const SkillCast::Hit& hit : cast.hits) {
         for (const rules::HitStep& step : hit.steps) {
-            board().apply(step, cast.caster, hit.piece);
+            if (lives) {
+                board().apply(step, cast.caster, hit.piece);
+            }
         }
         // Only what the next entry's arithmetic needs; the rest comes with the reply.
         protocol::Player& piece = board().edit(hit.piece);
         if (cast.type == Heal) {
-            piece.CARD_HEALTH += cast.value;
+            piece.CARD_HEALTH += lives ? cast.value : 0;
         } else if (cast.type == Motivation || cast.type == Downgrade) {
             piece.CARD_ATTACK =
                 std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
@@ -226,12 +228,12 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
 }
 
 Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
-    // In the 3D scene only the flat board's overlays count a skill's values; the 3D board and the quick marks
-    // leave them to the reply, after the turn.
-    const bool counts = cast.known() && (views_.size() == 1 || animation_mode() == 1);
+    // In the 3D scene only the flat board's overlays change the lives; the 3D board and the quick marks leave
+    // them to the reply, after the turn.
+    const bool lives = views_.size() == 1 || animation_mode() == 1;
     co_await view_->launch_skill(cast);
-    if (counts) {
-        apply_skill(cast);
+    if (cast.known()) {
+        apply_skill(cast, lives);
     }
     co_await view_->show_skill_values(cast);
 }
