@@ -249,6 +249,7 @@ TEST_F(SkillValues, GroupprotectsShieldsStandUntilTheOverlayTakesThemAway) {
     battle.enter({5, {1, 7}});
     player.wait_until("the shields", [&] { return player.sees("fx_Shield"); });
     player.wait(1.9f);
+    player.shot("groupprotect-shields", 0);
     EXPECT_TRUE(player.sees("fx_Shield")) << "gone before the Statusheal popups have had their second";
     player.wait(0.2f);
     EXPECT_FALSE(player.sees("fx_Shield"));
