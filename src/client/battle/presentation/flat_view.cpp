@@ -5,6 +5,7 @@
 
 #include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/effect_catalogue.h"
+#include "client/core/net/api.h"
 #include "rules/names.h"
 
 namespace client {
@@ -380,6 +381,8 @@ Routine FlatView::announce_check(Check check) {
         frame["Ring"].set_color(color);
         if (id != check.king) {
             check_frames_.push_back(frame);
+        } else {
+            king_frame_ = frame;
         }
     }
     co_await wait_seconds(1);
@@ -388,10 +391,20 @@ Routine FlatView::announce_check(Check check) {
     }
 }
 
-Routine FlatView::strike_king(Check, int) {
+Routine FlatView::strike_king(Check check, int) {
+    // A king that falls takes its frame and the first checker's along; the others stay until it has gone.
+    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 &&
+                       Api::GetInstance().getObject()->battledata.piece(check.king).CARD_HEALTH <= 0;
+    if (falls && !check_frames_.empty()) {
+        for (const Object& frame : {king_frame_, check_frames_.front()}) {
+            if (frame) {
+                frame.destroy();
+            }
+        }
+        co_return;
+    }
     check_frames_.clear();
     ChessThunder.destroy_children();
-    co_return;
 }
 
 Routine FlatView::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side) {
@@ -412,6 +425,9 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
                        (rules::side_of(id) == Side::Player ? graveyard_Player : graveyard_Enemy).position());
         panel.hide();
     }
+    // What a fallen king's check left.
+    check_frames_.clear();
+    ChessThunder.destroy_children();
 }
 
 void FlatView::settle() {
