@@ -80,6 +80,13 @@ TEST_F(SkillValues, OnThe3DBoardABlowsDefenceGivesBackAndTheSkillLeavesTheLives)
             }
         };
         battle.enter({13, {4, 5}, rules::Cast{skill, target}});
+        if (skill == Bomb) {
+            player.wait_until("what the Bodyguard gives back", [&] {
+                return std::ranges::any_of(player.find_all("value_popup"),
+                                           [](const Object& popup) { return popup["Text"].text() == "+4"; });
+            });
+            player.shot("bodyguard-popup", 0.3f);
+        }
         player.wait_until("the marks", [&] { return marked; });
         player.each_frame = {};
         EXPECT_FALSE(changed);
