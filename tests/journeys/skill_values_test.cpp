@@ -249,26 +249,30 @@ TEST_F(SkillValues, TheRoundsPoisonLeavesTheLifeToTheReplyInThe3DScene) {
 }
 
 TEST_F(SkillValues, AKingThatFallsInACheckTakesOnlyItsOwnAndTheFirstFrameAlong) {
-    // The queen checks the king, which has 1 left; the reply names the pawn on (4, 5) as a second checker.
-    battle.resume(1, [](server::BattleRecord& record) {
-        record.enemy.soldiers[4].health = 1;
-        record.turns = {{13, {4, 5}}, {106, {6, 6}}};
-    });
-    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
-        root.data.battledata.battle_info.battle_chess_player.push_back({13});
-    });
-    std::vector<size_t> frames{0};
-    player.each_frame = [&] {
-        const size_t now = player.find_all("check_frame").size();
-        if (now != frames.back()) {
-            frames.push_back(now);
-        }
-    };
-    battle.enter({4, {5, 8}});
-    battle.wait_for_turn();
-    player.each_frame = {};
-    // The king's and both checkers'; the second checker's while the king walks off; none.
-    EXPECT_THAT(frames, ::testing::ElementsAre(0, 3, 1, 0));
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        // The queen checks the king, which has 1 left; the reply names the pawn on (4, 5) as a second
+        // checker.
+        battle.resume(mode, [](server::BattleRecord& record) {
+            record.enemy.soldiers[4].health = 1;
+            record.turns = {{13, {4, 5}}, {106, {6, 6}}};
+        });
+        player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+            root.data.battledata.battle_info.battle_chess_player.push_back({13});
+        });
+        std::vector<size_t> frames{0};
+        player.each_frame = [&] {
+            const size_t now = player.find_all("check_frame").size();
+            if (now != frames.back()) {
+                frames.push_back(now);
+            }
+        };
+        battle.enter({4, {5, 8}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        // The king's and both checkers'; the second checker's while the king walks off the flat board; none.
+        EXPECT_THAT(frames, ::testing::ElementsAre(0, 3, 1, 0));
+    }
 }
 
 TEST_F(SkillValues, GroupprotectsShieldsStandUntilTheOverlayTakesThemAway) {
