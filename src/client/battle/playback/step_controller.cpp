@@ -22,6 +22,13 @@ PieceId checked(int id) {
     return id;
 }
 
+std::vector<PieceId> kills_of(const protocol::SKILL_MOVE& skill) {
+    std::vector<PieceId> kills;
+    std::ranges::transform(skill.SKILL_MOVE_KILLS, std::back_inserter(kills),
+                           [](const protocol::SkillVictim& victim) { return checked(victim.player_id); });
+    return kills;
+}
+
 /// Offline the computer's answer follows the player's move; online each reply brings one move.
 std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
     const std::span history = battle.move_history;
@@ -99,12 +106,7 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
         co_await play_skill(*cast);
     }
     // An entry without a skill still gives up the pieces that its kill list names.
-    std::vector<PieceId> skill_kills = cast ? cast->kills : std::vector<PieceId>();
-    if (!cast) {
-        for (const protocol::SkillVictim& victim : entry.SKILL_MOVE.SKILL_MOVE_KILLS) {
-            skill_kills.push_back(checked(victim.player_id));
-        }
-    }
+    const std::vector<PieceId> skill_kills = kills_of(entry.SKILL_MOVE);
     const bool kills_first = view_->buries_skill_kills_first();
     if (kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ);
@@ -200,19 +202,15 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
                 rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
     }
-    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
-        cast.kills.push_back(checked(victim.player_id));
-    }
+    cast.kills = kills_of(skill);
     return cast;
 }
 
 void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
     using enum SkillType;
     for (const SkillCast::Hit& hit : cast.hits) {
-        for (const rules::HitStep& step : hit.steps) {
-            if (lives) {
-                board().apply(step, cast.caster, hit.piece);
-            }
+        for (const rules::HitStep& step : lives ? hit.steps : rules::HitSteps()) {
+            board().apply(step, cast.caster, hit.piece);
         }
         // Only what the next entry's arithmetic needs; the rest comes with the reply.
         protocol::Player& piece = board().edit(hit.piece);
@@ -228,12 +226,11 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool live
 }
 
 Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
+    co_await view_->launch_skill(cast);
     // In the 3D scene only the flat board's overlays change the lives; the 3D board and the quick marks leave
     // them to the reply, after the turn.
-    const bool lives = views_.size() == 1 || animation_mode() == 1;
-    co_await view_->launch_skill(cast);
     if (cast.known()) {
-        apply_skill(cast, lives);
+        apply_skill(cast, views_.size() == 1 || animation_mode() == 1);
     }
     co_await view_->show_skill_values(cast);
 }
