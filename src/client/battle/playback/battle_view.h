@@ -27,6 +27,10 @@ struct SkillCast {
     int value = 0;
     std::vector<Hit> hits;
     std::vector<PieceId> kills;
+    /// The reply's name of a skill that the game does not know: such a cast only marks its target square.
+    std::string unknown = {};
+
+    bool known() const { return unknown.empty(); }
 };
 
 /// The pieces that strike a king in check.

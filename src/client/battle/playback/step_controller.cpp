@@ -22,6 +22,13 @@ PieceId checked(int id) {
     return id;
 }
 
+std::vector<PieceId> kills_of(const protocol::SKILL_MOVE& skill) {
+    std::vector<PieceId> kills;
+    std::ranges::transform(skill.SKILL_MOVE_KILLS, std::back_inserter(kills),
+                           [](const protocol::SkillVictim& victim) { return checked(victim.player_id); });
+    return kills;
+}
+
 /// Offline the computer's answer follows the player's move; online each reply brings one move.
 std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
     const std::span history = battle.move_history;
@@ -55,7 +62,7 @@ void Tavrinel_BattleStepController::settle() const {
 }
 
 bool Tavrinel_BattleStepController::plays_in_3d() const {
-    return views_.size() > 1 && animation_mode() == 0;
+    return views_.size() > 1 && game().preferences.get_int("Animation") == 0;
 }
 
 void Tavrinel_BattleStepController::on_create() {
@@ -93,10 +100,13 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
 
     choose_view();
     const std::optional<SkillCast> cast = cast_of(entry);
-    if (cast) {
+    // A stored mode that the 3D scene has no view for plays on the flat board without skills.
+    const int stored = game().preferences.get_int("Animation");
+    if (cast && (views_.size() == 1 || (stored >= 0 && stored <= 2))) {
         co_await play_skill(*cast);
     }
-    const std::vector<PieceId> skill_kills = cast ? cast->kills : std::vector<PieceId>();
+    // An entry without a skill still gives up the pieces that its kill list names.
+    const std::vector<PieceId> skill_kills = kills_of(entry.SKILL_MOVE);
     const bool kills_first = view_->buries_skill_kills_first();
     if (kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ);
@@ -154,12 +164,19 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     co_await view_->walk(attack);
     co_await view_->foretell_attack(attack, steps);
     apply_steps(true);
+    // The 3D scene counts the passives with the blow; the flat scene tells them after it.
+    const bool passives_with_blow = views_.size() > 1;
+    if (passives_with_blow) {
+        apply_steps(false);
+    }
     co_await view_->show_damage(attack, steps);
     if (captured) {
         co_await bury(std::vector(1, attack.defender), "Normal");
         board().place(attack.piece, attack.to);
     }
-    apply_steps(false);
+    if (!passives_with_blow) {
+        apply_steps(false);
+    }
     co_await view_->end_attack(attack, captured, steps);
     if (has_fallen(attack.piece)) {
         co_await bury(std::vector(1, attack.piece), "Normal");
@@ -168,34 +185,37 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
 
 std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
     const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
-    const std::optional<SkillType> type = rules::parse_skill(skill.typ);
-    if (!type) {
+    const std::optional<SkillType> type = rules::skill_named(skill.typ);
+    // The 3D scene marks the target of a name that it does not know; the flat scene shows nothing of it.
+    if (skill.typ.empty() || (!type && views_.size() == 1)) {
         return std::nullopt;
     }
-    SkillCast cast{entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, *type, skill.value};
+    SkillCast cast{
+        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(SkillType{}), skill.value};
+    if (!type) {
+        cast.unknown = skill.typ;
+    }
     for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
         SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
-        if (does_damage(*type)) {
+        if (type && does_damage(*type)) {
             hit.steps =
                 rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
     }
-    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_KILLS) {
-        cast.kills.push_back(checked(victim.player_id));
-    }
+    cast.kills = kills_of(skill);
     return cast;
 }
 
-void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
+void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
     using enum SkillType;
     for (const SkillCast::Hit& hit : cast.hits) {
-        for (const rules::HitStep& step : hit.steps) {
+        for (const rules::HitStep& step : lives ? hit.steps : rules::HitSteps()) {
             board().apply(step, cast.caster, hit.piece);
         }
         // Only what the next entry's arithmetic needs; the rest comes with the reply.
         protocol::Player& piece = board().edit(hit.piece);
         if (cast.type == Heal) {
-            piece.CARD_HEALTH += cast.value;
+            piece.CARD_HEALTH += lives ? cast.value : 0;
         } else if (cast.type == Motivation || cast.type == Downgrade) {
             piece.CARD_ATTACK =
                 std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
@@ -207,7 +227,11 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast) const {
 
 Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
     co_await view_->launch_skill(cast);
-    apply_skill(cast);
+    // In the 3D scene only the flat board's overlays change the lives; the 3D board and the quick marks leave
+    // them to the reply, after the turn.
+    if (cast.known()) {
+        apply_skill(cast, views_.size() == 1 || animation_mode() == 1);
+    }
     co_await view_->show_skill_values(cast);
 }
 
@@ -234,11 +258,15 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
                                                          Side mover) {
     // A view that tells each change on its own lets its piece fall at once; the others show all first.
     const bool one_by_one = view_->tells_stat_changes_one_by_one();
+    // The 3D scene leaves the lives to the reply, but for those that fall.
+    const bool counts_down = views_.size() == 1;
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
         const PieceId id = checked(change.id);
         co_await view_->foretell_stat_change(change);
-        board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
+        if (counts_down) {
+            board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
+        }
         if (change.kill) {
             fallen.push_back(change.id);
         }

@@ -29,7 +29,8 @@ private:
     /// The view of the animation mode that the player has chosen; the others are settled on a change.
     void choose_view();
     std::optional<SkillCast> cast_of(const protocol::move_history& entry) const;
-    void apply_skill(const SkillCast& cast) const;
+    /// `lives` tells whether it changes them too, or only the attack and the effects that the next entry uses.
+    void apply_skill(const SkillCast& cast, bool lives) const;
     /// By the provisional numbers, and confirmed by the reply.
     bool has_fallen(PieceId id) const;
     Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
@@ -42,7 +43,8 @@ private:
 };
 
 /// The stored preference "Animation": 0 is the 3D board, 1 the flat board with overlays, 2 the quick flat
-/// board. In the flat scene 1 shows the action panels, and the others do without.
+/// board; others count as the nearest of them, except that the 3D scene plays them on the flat board without
+/// skills. In the flat scene 1 shows the action panels, and the others do without.
 int animation_mode();
 
 } // namespace client

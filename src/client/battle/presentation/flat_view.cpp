@@ -5,6 +5,7 @@
 
 #include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/effect_catalogue.h"
+#include "client/core/net/api.h"
 #include "rules/names.h"
 
 namespace client {
@@ -176,9 +177,14 @@ Routine FlatView::launch_skill(SkillCast cast) {
     overlays_ = !quick();
     next_beat_ = 0;
     script_ = flat_script(scene(), cast.type, rules::side_of(cast.caster), cast.from.x == 3);
+    if (!cast.known() && overlays_) {
+        // Nothing to show of it.
+        script_.beats = {};
+        co_return;
+    }
     if (!overlays_) {
         // Only marks, with one short sound.
-        const bool each_hit = marks_each_hit(cast.type);
+        const bool each_hit = cast.known() && marks_each_hit(cast.type);
         if (each_hit) {
             for (const SkillCast::Hit& hit : cast.hits) {
                 flat().mark_with_skill(hit.square, name_of(cast));
@@ -305,7 +311,7 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
     } else {
         const SkillLook& look = look_of(cast.type);
         const Popup popup{cast.value, beat.name, beat.name,
-                          rules::parse_effect(beat.name) ? blue : look.sign < 0 ? red : green,
+                          rules::effect_named(beat.name) ? blue : look.sign < 0 ? red : green,
                           look.sign < 0 ? '-' : '+'};
         if (script_.launch == Launch::single) {
             popups.emplace_back(cast.target, popup);
@@ -338,7 +344,7 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
 Routine FlatView::show_marks(Walk walk, std::optional<SkillCast> cast, float seconds) {
     if (!cast) {
         flat().mark_square(walk.from);
-    } else if (marks_each_hit(cast->type)) {
+    } else if (cast->known() && marks_each_hit(cast->type)) {
         for (const SkillCast::Hit& hit : cast->hits) {
             flat().mark_with_skill(hit.square, name_of(*cast));
             flat().mark_square(hit.square);
@@ -375,6 +381,8 @@ Routine FlatView::announce_check(Check check) {
         frame["Ring"].set_color(color);
         if (id != check.king) {
             check_frames_.push_back(frame);
+        } else {
+            king_frame_ = frame;
         }
     }
     co_await wait_seconds(1);
@@ -383,10 +391,20 @@ Routine FlatView::announce_check(Check check) {
     }
 }
 
-Routine FlatView::strike_king(Check, int) {
+Routine FlatView::strike_king(Check check, int) {
+    // A king that falls takes its frame and the first checker's along; the others stay until it has gone.
+    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 &&
+                       Api::GetInstance().getObject()->battledata.piece(check.king).CARD_HEALTH <= 0;
+    if (falls && !check_frames_.empty()) {
+        for (const Object& frame : {king_frame_, check_frames_.front()}) {
+            if (frame) {
+                frame.destroy();
+            }
+        }
+        co_return;
+    }
     check_frames_.clear();
     ChessThunder.destroy_children();
-    co_return;
 }
 
 Routine FlatView::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side) {
@@ -407,6 +425,9 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
                        (rules::side_of(id) == Side::Player ? graveyard_Player : graveyard_Enemy).position());
         panel.hide();
     }
+    // What a fallen king's check left.
+    check_frames_.clear();
+    ChessThunder.destroy_children();
 }
 
 void FlatView::settle() {

@@ -45,8 +45,9 @@ protected:
     /// The king's sound of a check, and of its release.
     void play_king_sound(PieceId king, const char* clip) const;
 
-    /// The frames of a check around each checking piece, in the order of the check.
+    /// The frames of a check around each checking piece, in the order of the check, and around the king.
     std::vector<Object> check_frames_;
+    Object king_frame_;
 
 private:
     Routine slide(Object object, Vec3 target);

@@ -251,7 +251,7 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
 }
 
 std::string name_of(const SkillCast& cast) {
-    return std::string(rules::name_of(cast.type));
+    return cast.known() ? std::string(rules::name_of(cast.type)) : cast.unknown;
 }
 
 std::vector<Square> missile_targets(const SkillCast& cast) {
@@ -305,7 +305,7 @@ std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit
         return damage_popups(hit.steps, name_of(cast));
     }
     const SkillLook& look = look_of(cast.type);
-    const bool is_effect = rules::parse_effect(look.status).has_value();
+    const bool is_effect = rules::effect_named(look.status).has_value();
     std::vector<Popup> popups{{look.sign * cast.value, look.status, is_effect ? look.status : name_of(cast),
                                is_effect       ? blue
                                : look.sign < 0 ? red

@@ -120,8 +120,12 @@ bool shows_every_hit(rules::SkillType type) {
     return is_castling_skill(type) || type == Bomb || type == Punch || type == Thunderforce || type == Heal;
 }
 
-/// A skill that is no castling skill plays only when it hits the piece on its target square.
+/// A skill that is no castling skill plays only when it hits the piece on its target square; one that the game
+/// does not know never plays.
 bool plays(const SkillCast& cast) {
+    if (!cast.known()) {
+        return false;
+    }
     return is_castling_skill(cast.type) ||
            std::ranges::any_of(cast.hits, [&](const SkillCast::Hit& hit) { return hit.square == cast.target; });
 }
@@ -152,12 +156,13 @@ std::vector<Vec3> landings(const SkillCast& cast) {
     return places;
 }
 
-/// Each Shield and Bodyguard on a piece that a blow strikes, in the order in which they came.
+/// Each Shield and Bodyguard on a piece that a blow strikes, in the order in which they came. This board tells
+/// what they give back ("+4"); the flat boards tell what they take off the blow ("-4").
 std::vector<Popup> defence_popups(const protocol::Player& piece) {
     std::vector<Popup> popups;
     for (const protocol::CARDEFFECTS& effect : piece.CARD_EFFECTS) {
         if (effect.effect_typ == "Shield" || effect.effect_typ == "Bodyguard") {
-            popups.push_back({-effect.value, "Health", effect.effect_typ, Color::rgb(0x22B24C)});
+            popups.push_back({effect.value, "Health", effect.effect_typ, Color::rgb(0x22B24C)});
         }
     }
     return popups;

@@ -290,7 +290,11 @@ void Tavrinel_Move_Normal::send_off(PieceId id, const std::string& cause) {
 }
 
 Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string cause) {
-    // Those that have set off already only leave the flat board now.
+    // Those that have set off already only leave the flat board now; a king that fell in a check walks off it, as
+    // the check there tells.
+    if (cause == "Checkmate" && !camera().is_on()) {
+        co_await flat().bury(fallen, cause);
+    }
     std::erase_if(fallen, [&](PieceId id) { return is_sent_off(id); });
     if (fallen.empty()) {
         flat().settle();

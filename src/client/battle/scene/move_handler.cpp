@@ -14,7 +14,7 @@ constexpr int text_move = 1201, text_attack = 1202;
 
 /// The picture of the squares that a skill hits.
 Picture F_getSkillField(const std::string& skill) {
-    const auto type = rules::parse_skill(skill);
+    const auto type = rules::skill_named(skill);
     return bundles().SkillIconsLoad(skill == "Bomb"                       ? "001_field"
                                     : skill == "Punch"                    ? "006_field"
                                     : type && rules::is_supportive(*type) ? "002_field"
