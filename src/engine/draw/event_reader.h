@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/input.h"
+#include "engine/core/input_queue.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -10,7 +10,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Turns SDL's events into the input of a frame. SDL reports the first finger as the mouse.
+/// Turns SDL's events into the input of a frame, in their order (see `InputQueue`). SDL reports the first
+/// finger as the mouse.
 class EventReader {
 public:
     explicit EventReader(SDL_Window* window) : window_(window) {}
@@ -21,11 +22,10 @@ public:
 
 private:
     void read(const SDL_Event& event, Input& input);
-    void read_key(const SDL_KeyboardEvent& event, Input& input);
-    void move(Pointer& pointer, Vec2 position);
+    void read_key(const SDL_KeyboardEvent& event);
 
     SDL_Window* window_;
-    Vec2 latest_position_{0};
+    InputQueue queue_;
     bool exposed_ = false;
 };
 

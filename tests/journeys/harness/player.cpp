@@ -161,6 +161,9 @@ void Player::frame() {
         ++clock_;
     }
     input_.window_size = window_size;
+    if (!events_.empty()) {
+        events_.take(input_);
+    }
     const auto start = std::chrono::steady_clock::now();
     const auto work_start = thread_time();
     game_->tick(input_, seconds);
