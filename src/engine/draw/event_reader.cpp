@@ -44,9 +44,6 @@ void EventReader::poll(Input& input) {
         read(event, input);
     }
     queue_.take(input);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    input.window_size = glm::max(Vec2(width, height), 1.f);
 }
 
 void EventReader::read(const SDL_Event& event, Input& input) {
@@ -92,8 +89,7 @@ void EventReader::read_key(const SDL_KeyboardEvent& event) {
     if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
         queue_.push({.kind = InputEvent::Kind::text, .text = clipboard_text()});
     } else if (code == SDLK_F11 && !event.repeat) {
-        const bool full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window_, full_screen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        full_screen_ = true;
     }
     const bool control = event.keysym.mod & KMOD_CTRL, shift = event.keysym.mod & KMOD_SHIFT;
     if (control && code == SDLK_a) {

@@ -19,6 +19,8 @@ public:
     void poll(Input& input);
     /// True once after the window has lost its picture, and must be drawn again.
     bool take_exposed() { return std::exchange(exposed_, false); }
+    /// True once after each press of F11.
+    bool take_full_screen() { return std::exchange(full_screen_, false); }
 
 private:
     void read(const SDL_Event& event, Input& input);
@@ -26,7 +28,7 @@ private:
 
     SDL_Window* window_;
     InputQueue queue_;
-    bool exposed_ = false;
+    bool exposed_ = false, full_screen_ = false;
 };
 
 } // namespace engine

@@ -111,6 +111,7 @@ void Player::install_bundles() {
 
 void Player::launch() {
     window_.reset();
+    uses_window_ = false;
     game_.reset();
     input_ = {};
     device.forget_quit();
@@ -161,6 +162,11 @@ void Player::frame() {
         ++clock_;
     }
     input_.window_size = window_size;
+    if (uses_window_) {
+        Input polled;
+        window_->poll(polled);
+        input_.window_size = polled.window_size;
+    }
     if (!events_.empty()) {
         events_.take(input_);
     }

@@ -66,6 +66,11 @@ public:
     /// Hands these events to the game at once, as a window does with all that came since the last frame,
     /// and plays frames until the game has taken them all. Positions are in canvas units.
     void send(std::vector<InputEvent> events);
+    /// From now on the game learns its size from a window off screen, opened at `window_size`, as it does
+    /// from its own window; its pictures are that window's.
+    void use_window();
+    /// As the player presses F11 in that window.
+    void press_full_screen_key();
 
     // The pointer step by step, in canvas units.
     void press(Vec2 point);
@@ -147,6 +152,7 @@ private:
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Window> window_;
+    bool uses_window_ = false;
     Input input_;
     InputQueue events_;
     double unclocked_ = 0;
