@@ -1,7 +1,9 @@
 #include "engine/draw/window.h"
 
 #include <SDL.h>
+
 #include <gmock/gmock.h>
+#include <cstring>
 
 #include "engine/assets/assets.h"
 #include "engine/draw/bitmap.h"
@@ -181,6 +183,53 @@ TEST_F(Drawing, QuickTapsKeepTheirPlacesAndTakeAFrameEach) {
     }
     window_.poll(input);
     EXPECT_EQ(input.pointer.position.x, 70);
+}
+
+/// A frame's press, release, keys and text, as a field or a button would hear of them.
+std::string heard(const Input& input) {
+    std::string heard = input.pointer.pressed ? "down " : "";
+    heard += input.pointer.released ? "up " : "";
+    for (const Key key : input.keys) {
+        heard += key == Key::enter ? "enter " : key == Key::backspace ? "back " : "key ";
+    }
+    return heard + input.text;
+}
+
+TEST_F(Drawing, EventsReachTheFramesInTheOrderTheyCame) {
+    const auto type = [](const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    };
+    const auto key = [](SDL_Keycode code) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code}}};
+        SDL_PushEvent(&event);
+    };
+    const auto down = [] { push_button(SDL_MOUSEBUTTONDOWN, 40); };
+    const auto up = [] { push_button(SDL_MOUSEBUTTONUP, 40); };
+    const struct {
+        std::vector<std::function<void()>> events;
+        std::vector<std::string> frames;
+    } cases[] = {
+        // The last letter of a name, then a click into the next field.
+        {{[&] { type("s"); }, down, up, [&] { type("N"); }}, {"s", "down up ", "N"}},
+        {{[&] { type("a"); }, [&] { key(SDLK_BACKSPACE); }, [&] { type("b"); }}, {"a", "back b"}},
+        {{[&] { type("a"); }, [&] { key(SDLK_RETURN); }, [&] { type("b"); }}, {"a", "enter ", "b"}},
+        // What a field handles in this order anyway shares a frame.
+        {{down, [&] { key(SDLK_BACKSPACE); }, [&] { type("x"); }, up}, {"down up back x"}},
+    };
+    for (const auto& [events, frames] : cases) {
+        for (const auto& event : events) {
+            event();
+        }
+        Input input;
+        std::vector<std::string> got;
+        for (window_.poll(input); got.size() < 5 && heard(input) != ""; window_.poll(input)) {
+            got.push_back(heard(input));
+            input.next_frame();
+        }
+        EXPECT_EQ(got, frames);
+    }
 }
 
 } // namespace

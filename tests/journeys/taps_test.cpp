@@ -103,3 +103,21 @@ TEST(Taps, PressingTheNewCardsBackTwiceTakesNothingInTheShopInEveryWindowShape) 
         }
     }
 }
+
+TEST(Taps, TheLastLetterOfANameStaysInItsFieldWhenAClickIntoTheNextFollowsWithinTheFrame) {
+    using enum InputEvent::Kind;
+    Player player;
+    player.start_at_hub();
+    player.tap("btn_clan");
+    player.wait_for_scene("Clan");
+    player.tap("btn_found");
+    player.type("inputClanName", "Moon Pawn");
+    const Vec2 description = player.find("inputClanDesc").bounds().centre();
+    player.send({{.kind = text, .text = "s"},
+                 {.kind = press, .position = description},
+                 {.kind = release, .position = description},
+                 {.kind = text, .text = "Newcomers welcome"},
+                 {.kind = key, .key = Key::backspace}});
+    EXPECT_EQ(player.find("inputClanName").get<TextField>().value, "Moon Pawns");
+    EXPECT_EQ(player.find("inputClanDesc").get<TextField>().value, "Newcomers welcom");
+}

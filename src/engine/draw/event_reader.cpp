@@ -39,40 +39,34 @@ std::string clipboard_text() {
 } // namespace
 
 void EventReader::poll(Input& input) {
-    move(input.pointer, latest_position_);
-    // What follows a release waits for the next frame, so that two quick taps stay two.
     SDL_Event event;
-    while (!input.pointer.released && SDL_PollEvent(&event)) {
+    while (SDL_PollEvent(&event)) {
         read(event, input);
     }
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    input.window_size = glm::max(Vec2(width, height), 1.f);
+    queue_.take(input);
 }
 
 void EventReader::read(const SDL_Event& event, Input& input) {
-    Pointer& pointer = input.pointer;
+    using enum InputEvent::Kind;
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            move(pointer, Vec2(event.motion.x, event.motion.y));
+            queue_.push({.kind = move, .position = Vec2(event.motion.x, event.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (const bool down = event.button.state == SDL_PRESSED;
-                event.button.button == SDL_BUTTON_LEFT && down != pointer.held) {
-                move(pointer, Vec2(event.button.x, event.button.y));
-                pointer.held = down;
-                (down ? pointer.pressed : pointer.released) = true;
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                queue_.push({.kind = event.button.state == SDL_PRESSED ? press : release,
+                             .position = Vec2(event.button.x, event.button.y)});
             }
             break;
         case SDL_MOUSEWHEEL:
-            pointer.wheel += event.wheel.preciseY - event.wheel.preciseX;
+            queue_.push({.kind = wheel, .wheel = event.wheel.preciseY - event.wheel.preciseX});
             break;
         case SDL_KEYDOWN:
-            read_key(event.key, input);
+            read_key(event.key);
             break;
         case SDL_TEXTINPUT:
-            input.text += event.text.text;
+            queue_.push({.kind = text, .text = event.text.text});
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
@@ -89,26 +83,26 @@ void EventReader::read(const SDL_Event& event, Input& input) {
     }
 }
 
-void EventReader::read_key(const SDL_KeyboardEvent& event, Input& input) {
+void EventReader::read_key(const SDL_KeyboardEvent& event) {
+    const auto push = [this](Key key) { queue_.push({.kind = InputEvent::Kind::key, .key = key}); };
     const SDL_Keycode code = event.keysym.sym;
     if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
-        input.text += clipboard_text();
+        queue_.push({.kind = InputEvent::Kind::text, .text = clipboard_text()});
     } else if (code == SDLK_F11 && !event.repeat) {
-        const bool full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window_, full_screen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        full_screen_ = true;
     }
     const bool control = event.keysym.mod & KMOD_CTRL, shift = event.keysym.mod & KMOD_SHIFT;
     if (control && code == SDLK_a) {
-        input.keys.push_back(Key::select_all);
+        push(Key::select_all);
     } else if (control && (code == SDLK_c || code == SDLK_INSERT)) {
-        input.keys.push_back(Key::copy);
+        push(Key::copy);
     } else if (control && code == SDLK_x) {
-        input.keys.push_back(Key::cut);
+        push(Key::cut);
     }
     for (const auto& [key_code, key] : keys) {
         // Holding a key down repeats editing, but must not close dialog after dialog.
         if (key_code == code && !(event.repeat && (key == Key::escape || key == Key::enter))) {
-            input.keys.push_back(shift ? with_shift(key) : key);
+            push(shift ? with_shift(key) : key);
         }
     }
 }
@@ -116,14 +110,6 @@ void EventReader::read_key(const SDL_KeyboardEvent& event, Input& input) {
 void put_on_clipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_SetClipboardText(text.c_str());
-    }
-}
-
-/// In the frame of a press the pointer stays where it went down; it catches up in the next.
-void EventReader::move(Pointer& pointer, Vec2 position) {
-    latest_position_ = position;
-    if (!pointer.pressed) {
-        pointer.position = position;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/input.h"
+#include "engine/core/input_queue.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -10,7 +10,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Turns SDL's events into the input of a frame. SDL reports the first finger as the mouse.
+/// Turns SDL's events into the input of a frame, in their order (see `InputQueue`). SDL reports the first
+/// finger as the mouse.
 class EventReader {
 public:
     explicit EventReader(SDL_Window* window) : window_(window) {}
@@ -18,15 +19,16 @@ public:
     void poll(Input& input);
     /// True once after the window has lost its picture, and must be drawn again.
     bool take_exposed() { return std::exchange(exposed_, false); }
+    /// True once after each press of F11.
+    bool take_full_screen() { return std::exchange(full_screen_, false); }
 
 private:
     void read(const SDL_Event& event, Input& input);
-    void read_key(const SDL_KeyboardEvent& event, Input& input);
-    void move(Pointer& pointer, Vec2 position);
+    void read_key(const SDL_KeyboardEvent& event);
 
     SDL_Window* window_;
-    Vec2 latest_position_{0};
-    bool exposed_ = false;
+    InputQueue queue_;
+    bool exposed_ = false, full_screen_ = false;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/draw/event_reader.h"
 #include "engine/draw/frame_pacer.h"
+#include "engine/draw/full_screen.h"
 #include "engine/draw/renderer.h"
 
 namespace engine {
@@ -86,6 +87,20 @@ bool keep_picture() {
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// The size of the surface that is really drawn into, where EGL can tell it. SDL takes a window that was asked
+/// to fill the screen for the screen's size, also while no window manager has granted it.
+std::optional<glm::ivec2> surface_size() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint width = 0, height = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
+        !eglQuerySurface(display, surface, EGL_HEIGHT, &height) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return glm::ivec2(width, height);
+}
+
 } // namespace
 
 struct Window::Parts {
@@ -96,17 +111,40 @@ struct Window::Parts {
           context(checked(SDL_GL_CreateContext(window.get()), "OpenGL ES 3 is not available"),
                   SDL_GL_DeleteContext),
           events(window.get()),
+          full_screen(window.get(), [this] { return drawn_size(); }),
           // Nothing replaces the picture of a window off screen.
-          keeps_picture(off_screen || keep_picture()) {}
+          keeps_picture(off_screen || keep_picture()) {
+        measure();
+    }
 
     /// Tests open several windows, and each has a context of its own.
-    void make_current() { SDL_GL_MakeCurrent(window.get(), context.get()); }
+    void make_current() const { SDL_GL_MakeCurrent(window.get(), context.get()); }
 
-    glm::ivec2 pixels() const {
-        glm::ivec2 size;
-        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    /// What SDL knows of the window, in its pixels and in the points of its events.
+    std::pair<glm::ivec2, glm::ivec2> sdl_size() const {
+        std::pair<glm::ivec2, glm::ivec2> size;
+        SDL_GL_GetDrawableSize(window.get(), &size.first.x, &size.first.y);
+        SDL_GetWindowSize(window.get(), &size.second.x, &size.second.y);
         return size;
     }
+
+    std::optional<glm::ivec2> drawn_size() const {
+        make_current();
+        return surface_size();
+    }
+
+    /// Takes the size of what is really drawn, once a frame: the layout follows it.
+    void measure() {
+        const auto [sdl_pixels, sdl_points] = sdl_size();
+        const glm::ivec2 drawn = drawn_size().value_or(sdl_pixels);
+        if (drawn != measured_pixels) {
+            pacer.forget();
+        }
+        measured_pixels = drawn;
+        measured_points = Vec2(drawn) * Vec2(sdl_points) / glm::max(Vec2(sdl_pixels), Vec2(1));
+    }
+
+    glm::ivec2 pixels() const { return measured_pixels; }
 
     glm::ivec2 draw(const Frame::Items& items, const std::optional<FramePacer::Areas>& only = {}) {
         make_current();
@@ -120,6 +158,9 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     EventReader events;
+    FullScreen full_screen;
+    glm::ivec2 measured_pixels{0};
+    Vec2 measured_points{0};
     /// So a frame may be drawn only where it changed.
     bool keeps_picture;
     Renderer renderer;
@@ -142,9 +183,14 @@ void Window::set_icon(const Picture& icon) {
 
 void Window::poll(Input& input) {
     parts_->events.poll(input);
+    if (parts_->events.take_full_screen()) {
+        parts_->full_screen.toggle();
+    }
     if (parts_->events.take_exposed()) {
         parts_->pacer.forget();
     }
+    parts_->measure();
+    input.window_size = glm::max(parts_->measured_points, Vec2(1));
 }
 
 void Window::show(const Frame& frame) {

@@ -111,6 +111,7 @@ void Player::install_bundles() {
 
 void Player::launch() {
     window_.reset();
+    uses_window_ = false;
     game_.reset();
     input_ = {};
     device.forget_quit();
@@ -161,6 +162,14 @@ void Player::frame() {
         ++clock_;
     }
     input_.window_size = window_size;
+    if (uses_window_) {
+        Input polled;
+        window_->poll(polled);
+        input_.window_size = polled.window_size;
+    }
+    if (!events_.empty()) {
+        events_.take(input_);
+    }
     const auto start = std::chrono::steady_clock::now();
     const auto work_start = thread_time();
     game_->tick(input_, seconds);

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "client/core/screen.h"
+#include "engine/core/input_queue.h"
 #include "journeys/harness/test_platform.h"
 #include "server/server.h"
 #include "testing/folders.h"
@@ -62,6 +63,14 @@ public:
     /// whether it typed.
     bool type_unless_gone(const Object& field, const std::string& text);
     void press_key(Key key);
+    /// Hands these events to the game at once, as a window does with all that came since the last frame,
+    /// and plays frames until the game has taken them all. Positions are in canvas units.
+    void send(std::vector<InputEvent> events);
+    /// From now on the game learns its size from a window off screen, opened at `window_size`, as it does
+    /// from its own window; its pictures are that window's.
+    void use_window();
+    /// As the player presses F11 in that window.
+    void press_full_screen_key();
 
     // The pointer step by step, in canvas units.
     void press(Vec2 point);
@@ -143,7 +152,9 @@ private:
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Window> window_;
+    bool uses_window_ = false;
     Input input_;
+    InputQueue events_;
     double unclocked_ = 0;
     std::mutex errors_mutex_;
     std::vector<std::string> errors_, expected_errors_;

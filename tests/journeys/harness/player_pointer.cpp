@@ -161,6 +161,17 @@ void Player::press_key(Key key) {
     frame();
 }
 
+void Player::send(std::vector<InputEvent> events) {
+    for (InputEvent& event : events) {
+        event.position = world().to_window(event.position);
+        events_.push(std::move(event));
+    }
+    while (!events_.empty()) {
+        frame();
+    }
+    frame();
+}
+
 void Player::press(Vec2 point) {
     input_.pointer = {.position = world().to_window(point), .held = true, .pressed = true};
     frame();

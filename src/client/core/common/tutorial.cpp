@@ -60,49 +60,6 @@ bool button_pressed() {
     return world().pointer().pressed && world().controls().press_landing().on_control;
 }
 
-Object scene_object(std::string_view name) {
-    const Object found = Object(&world().root()).find(name);
-    return found && found.shown() ? found : Object();
-}
-
-float overlap(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return common.empty() ? 0 : common.size().x * common.size().y;
-}
-
-/// The spot for a bubble of `size` in `window` nearest to `wanted` where it covers least of `keep`.
-Vec2 free_spot(Vec2 size, const Rect& window, Vec2 wanted, const std::vector<Rect>& keep) {
-    constexpr int steps = 16;
-    constexpr float margin = 12;
-    const Vec2 low = window.min + size / 2.f + margin, high = window.max - size / 2.f - margin;
-    const auto within = [&](Vec2 spot) {
-        return Vec2{low.x > high.x ? window.centre().x : std::clamp(spot.x, low.x, high.x),
-                    low.y > high.y ? window.centre().y : std::clamp(spot.y, low.y, high.y)};
-    };
-    // The drawn spot first, which wins where it covers nothing; then a grid over the window.
-    std::vector<Vec2> spots{within(wanted)};
-    for (int i = 0; i <= steps; ++i) {
-        for (int j = 0; j <= steps; ++j) {
-            spots.push_back(within(low + (high - low) * Vec2(i, j) / float(steps)));
-        }
-    }
-    Vec2 best = spots.front();
-    float best_score = std::numeric_limits<float>::max();
-    for (const Vec2 spot : spots) {
-        float covered = 0;
-        for (const Rect& rect : keep) {
-            covered += overlap(Rect::around(spot, size), rect);
-        }
-        // Any bit covered outweighs any way from the drawn spot.
-        const float score = covered * 1000 + glm::length(spot - wanted);
-        if (score < best_score) {
-            best_score = score;
-            best = spot;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 std::string first_visit_flag(std::string_view scene) {
@@ -233,70 +190,6 @@ Routine Common_Tutorial::show_hints(std::string step_story_info) {
     }
     game().preferences.set_int(step_story_info, 1);
 }
-
-Object Common_HintPlacement::target_object() const {
-    return target.empty() ? Object() : scene_object(target);
-}
-
-std::vector<Rect> Common_HintPlacement::keep_in_sight() const {
-    std::vector<Rect> keep;
-    std::vector<std::string> names = clear;
-    names.push_back(target);
-    if (const auto tutorial = scripts().find_component<Common_Tutorial>()) {
-        names.insert(names.end(), tutorial->keep_in_sight.begin(), tutorial->keep_in_sight.end());
-        names.insert(names.end(), tutorial->last_move.begin(), tutorial->last_move.end());
-    }
-    for (const std::string& name : names) {
-        // "layer/*" stands for the layer's children in sight, as the board's marks are.
-        if (name.empty()) {
-            continue;
-        }
-        const bool children = name.ends_with("/*");
-        const Object object = scene_object(children ? name.substr(0, name.size() - 2) : name);
-        if (!object) {
-            continue;
-        }
-        for (const Object& part : children ? object.children() : std::vector{object}) {
-            if (part.shown()) {
-                keep.push_back(part.bounds());
-            }
-        }
-    }
-    return keep;
-}
-
-void Common_HintPlacement::on_late_frame() {
-    const Object bubble = object().find("Bubble"), hand = object().find("Hand");
-    if (!bubble || !bubble.active()) {
-        // Destroyed this frame, or its step is done.
-        return;
-    }
-    if (!drawn_at_) {
-        drawn_at_ = Vec2(bubble.position());
-    }
-    std::vector<Rect> keep = keep_in_sight();
-    if (const Object pointed = target_object(); hand && !target.empty()) {
-        seen_ |= bool(pointed);
-        hand.set_active(bool(pointed));
-        if (pointed) {
-            hand.move_to(pointed.bounds().centre());
-            // Near the window's foot the hand hangs from above, upside down.
-            const Object finger = hand["Finger"];
-            // The finger's own flip must not count, or it would turn back and forth from frame to frame.
-            const float below = finger.size().y * std::abs(finger.world_scale().y) * 1.2f;
-            const bool flipped = pointed.bounds().centre().y - below < -world().visible_size().y / 2;
-            finger.set_local_position({24, flipped ? 104.f : -104.f, 0});
-            finger.set_scale({1, flipped ? -1.f : 1.f, 1});
-            keep.push_back(finger.bounds());
-        }
-    } else if (hand) {
-        keep.push_back(hand["Finger"].bounds());
-    }
-    const Vec2 size = bubble.size() * Vec2(bubble.world_scale());
-    bubble.move_to(free_spot(size, Rect::around({0, 0}, world().visible_size()), *drawn_at_, keep));
-}
-
-ENGINE_COMPONENT(Common_HintPlacement, target, clear);
 
 ENGINE_COMPONENT(Common_Tutorial, _Tutorial, Panel_Tutorial_STEP, next_button, repeat_button, check_button,
                  show_Fusion_Tutorial);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/common/hint_placement.h"
 #include "client/core/game.h"
 #include "tables/tutorial.h"
 
@@ -39,30 +40,6 @@ private:
     /// The number of pages last shown, 0 before the first, and the index of the next one.
     size_t counter_views = 0, counter = 0;
     Running hints_;
-};
-
-/// Places a hint: its hand on the object that it names, and its bubble in the window where it hides neither
-/// that object, nor those that it speaks of, nor the last move. It looks again every frame, as the window's
-/// shape or the marks can change.
-class Common_HintPlacement : public Component {
-public:
-    /// The object that the hand points at; the hand stays as drawn without one.
-    std::string target;
-    /// The objects that the bubble leaves in sight, by name; "layer/*" stands for the layer's children in
-    /// sight, as the board's marks are.
-    std::vector<std::string> clear;
-
-    /// Whether the object that the hand points at was in sight and is not any more: its step is done.
-    bool target_gone() const { return seen_ && !target_object(); }
-
-private:
-    void on_late_frame() override;
-    /// Empty while it is out of sight.
-    Object target_object() const;
-    std::vector<Rect> keep_in_sight() const;
-
-    bool seen_ = false;
-    std::optional<Vec2> drawn_at_;
 };
 
 /// Puts a page's illustration, which is a template of "tutorial_asset", into a frame of 960 x 540.

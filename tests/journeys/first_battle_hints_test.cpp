@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/draw/letters.h"
+#include "journeys/harness/battle_driver.h"
+#include "journeys/harness/hint_rest.h"
+#include "server/opponent/opponent.h"
+
+using namespace journey;
+using ::testing::IsEmpty;
+
+namespace {
+
+/// What each hint of the first battle points its hand at, in their order; empty for a hint without a hand.
+constexpr std::string_view pointed_at[] = {
+    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6",  "btn_go", "pnl_1_6",
+    "pnl_4_3", "btn_go",  "pnl_8_4",       "",       "",        "ATTACK_1", "btn_go", "speedButtons"};
+
+float covered(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect common = a.intersection(b);
+    return common.empty() ? 0 : common.size().x * common.size().y;
+}
+
+bool within(Object object, const Object& ancestor) {
+    for (; object; object = object.parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Round the letters of the text on `object`, as they land on the canvas.
+engine::Rect letters_of(const Object& object) {
+    const engine::TextLayout& layout = object.get<engine::Text>().layout();
+    const engine::Rect box = layout.lines().bounds;
+    return {Vec2(object.to_world(Vec3(box.min, 0))), Vec2(object.to_world(Vec3(box.max, 0)))};
+}
+
+/// The shown objects named "Caption" at or below `object`.
+void captions_within(const Object& object, std::vector<Object>& found) {
+    if (object.name() == "Caption" && object.shown()) {
+        found.push_back(object);
+    }
+    for (const Object& child : object.children()) {
+        captions_within(child, found);
+    }
+}
+
+/// Follows the hints of the first battle frame by frame: each bubble leaves in sight the object that its hand
+/// points at, the marked squares, the move menu and the buttons, and the squares of the round just played;
+/// each hand points at its object; and no hint stays while a move plays.
+struct HintWatch {
+    Player& player;
+    std::vector<std::string> last_round;
+    std::set<std::string> faults;
+
+    /// The hint that the journey waits for next; of hints with the same text, the next from it counts.
+    int awaited = 0;
+
+    /// The index of the hint in sight, or -1.
+    int shown() const {
+        const Object panel = player.find("Panel_Tutorial_STEP");
+        const auto& hints = content().tutorial.pages("Tavrinel3D_STEP");
+        for (const Object& hint : panel ? panel.children() : std::vector<Object>()) {
+            const Object text = hint.find("Text");
+            if (!text || !text.shown()) {
+                continue;
+            }
+            for (size_t n = 0; n < hints.size(); ++n) {
+                const size_t i = (awaited + n) % hints.size();
+                if (tr(hints[i].text) == text.text()) {
+                    return static_cast<int>(i);
+                }
+            }
+        }
+        return -1;
+    }
+
+    void check() {
+        const int index = shown();
+        if (index < 0) {
+            return;
+        }
+        const Object hint = player.find("Panel_Tutorial_STEP").children().front(),
+                     drawn = hint.find("Bubble");
+        if (!drawn) {
+            return;
+        }
+        const engine::Rect bubble = drawn.bounds();
+        const auto keep_clear = [&](const Object& object, const std::string& what) {
+            if (object && object.shown() && covered(bubble, object.bounds()) > 1) {
+                faults.insert(fmt::format("hint {} covers {}", index, what));
+            }
+        };
+        const Object object =
+            pointed_at[index].empty() ? Object() : player.find(std::string(pointed_at[index]));
+        keep_clear(object, "the object it points at");
+        for (const char* marks : {"pnl_PossibleSteps", "pnl_PossibleStepsSkill"}) {
+            const Object layer = player.find(marks);
+            for (const Object& mark : layer ? layer.children() : std::vector<Object>()) {
+                keep_clear(mark, "a mark " + mark.name());
+            }
+        }
+        keep_clear(player.find("pnl_AttackMenue"), "the move menu");
+        keep_clear(player.find("Buttons"), "the buttons");
+        for (const std::string& square : last_round) {
+            keep_clear(player.find(square), "the last round's " + square);
+        }
+        // The card that a panel shows, and its skills, stay in sight beside the bubble.
+        for (const char* name : {"_PlayerInfo", "_EnemyInfo"}) {
+            const Object panel = player.find(name);
+            if (!panel) {
+                continue;
+            }
+            keep_clear(panel.find("Card"), fmt::format("the card of {}", name));
+            for (const Object& row : panel.find("_Skills").children()) {
+                keep_clear(row, fmt::format("the skill {} of {}", row.name(), name));
+            }
+        }
+        const Object hand = hint.find("Hand");
+        if (const Object finger = hand ? hand.find("Finger") : Object(); finger && finger.shown()) {
+            const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size());
+            if (window.intersection(finger.bounds()) != finger.bounds()) {
+                faults.insert(fmt::format("the hand of hint {} reaches out of the window", index));
+            }
+            if (const Object back = player.find("btn_return");
+                back && pointed_at[index] == "btn_go" && covered(finger.bounds(), back.bounds()) > 1) {
+                faults.insert(fmt::format("the hand of hint {} covers the way back", index));
+            }
+        }
+        if (object && object.shown() && hand && hand.shown()) {
+            const std::vector<Object> under = world().hit_test(Vec2(hand.position()));
+            if (under.empty() || !within(under.front(), object)) {
+                faults.insert(fmt::format("the hand of hint {} points at {}", index,
+                                          under.empty() ? "nothing" : under.front().path()));
+            }
+        }
+        // The captions under the buttons stay clear of an open card panel and of its close button.
+        for (const char* panel : {"_PlayerInfo", "_EnemyInfo"}) {
+            const Object open = player.find(panel);
+            if (!open || !open.shown()) {
+                continue;
+            }
+            std::vector<Object> captions;
+            captions_within(player.find("Buttons"), captions);
+            for (const Object& caption : captions) {
+                for (const Object& part : {open, open.find("btn_close")}) {
+                    if (covered(letters_of(caption.children().front()), part.bounds()) > 1) {
+                        faults.insert(fmt::format("a caption lies over {}", part.path()));
+                    }
+                }
+            }
+        }
+        if (const Object block = player.find("touchBlockScreen"); block && block.shown()) {
+            faults.insert(fmt::format("hint {} stays while a move plays", index));
+        }
+    }
+};
+
+/// The squares whose piece changed from one board to the other.
+std::vector<std::string> changed(const rules::Battle& before, const rules::Battle& after) {
+    std::vector<std::string> squares;
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            if (before.grid.at({y, x}) != after.grid.at({y, x})) {
+                squares.push_back(fmt::format("pnl_{}_{}", y, x));
+            }
+        }
+    }
+    return squares;
+}
+} // namespace
+
+TEST(Battle, EveryHintOfTheFirstBattleShowsItsObjectInEveryWindowShapeAndGoesWithItsStep) {
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{405, 720}}) {
+        SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
+        Player player;
+        player.window_size = window;
+        BattleDriver battle(player);
+        battle.start_first_battle_with_hints();
+        HintWatch watch{player};
+        player.each_frame = [&] { watch.check(); };
+        rules::Battle before;
+        const auto hint = [&](int index) {
+            watch.awaited = index;
+            player.wait_until(fmt::format("hint {}", index), [&] { return watch.shown() == index; });
+            // A hint stays where it is put.
+            for (const std::string& move : hint_moves_at_rest(player)) {
+                watch.faults.insert(move);
+            }
+            if (index == 0 || index == 4 || index == 7 || index == 10 || index == 15) {
+                player.shot(fmt::format("hint-{}-{}x{}", index, window.x, window.y), 0.4f);
+            }
+        };
+        // The round just played, with the moves of both sides.
+        const auto next_turn = [&] {
+            battle.wait_for_turn();
+            const rules::Battle after = battle.state();
+            watch.last_round = changed(before, after);
+            before = after;
+        };
+        hint(0);
+        before = battle.state();
+        for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+            hint(index);
+            if (pointed_at[index] == "btn_go") {
+                // A quick click, whose button is gone before the frame ends.
+                player.click("btn_go");
+                next_turn();
+            } else {
+                player.tap(std::string(pointed_at[index]));
+            }
+        }
+        hint(11);
+        rules::Turn turn = opponent::choose_turn(battle.state(), opponent::strength_for(6), 1);
+        battle.tap_square(battle.board().square_of(turn.piece));
+        hint(12);
+        battle.tap_square(turn.to);
+        hint(13);
+        player.tap("ATTACK_NORMAL");
+        hint(14);
+        player.tap("btn_go");
+        next_turn();
+        hint(15);
+        player.tap("speedupButton");
+        player.wait(0.5f);
+        EXPECT_EQ(watch.shown(), -1);
+        EXPECT_EQ(player.preferences.get_int("Tavrinel3D_STEP"), 1);
+        player.each_frame = {};
+        EXPECT_THAT(watch.faults, IsEmpty());
+    }
+}
