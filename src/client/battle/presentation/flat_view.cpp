@@ -430,6 +430,10 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
     ChessThunder.destroy_children();
 }
 
+bool FlatView::zeroes_skill_kills(const SkillCast& cast) const {
+    return quick() || !cast.known() || cast.type == Punch || cast.type == Bow;
+}
+
 void FlatView::settle() {
     drop_missiles();
     impacts_.clear();

@@ -130,10 +130,13 @@ bool plays(const SkillCast& cast) {
            std::ranges::any_of(cast.hits, [&](const SkillCast::Hit& hit) { return hit.square == cast.target; });
 }
 
+/// Every hit, or the one on the target square that this run aims at.
 std::vector<SkillCast::Hit> shown_hits(const SkillCast& cast) {
     std::vector<SkillCast::Hit> hits;
+    int on_target = 0;
     for (const SkillCast::Hit& hit : cast.hits) {
-        if (shows_every_hit(cast.type) || hit.square == cast.target) {
+        const bool aimed = hit.square == cast.target && on_target++ == cast.aimed;
+        if (shows_every_hit(cast.type) || aimed) {
             hits.push_back(hit);
         }
     }
@@ -169,6 +172,14 @@ std::vector<Popup> defence_popups(const protocol::Player& piece) {
 }
 
 } // namespace
+
+int Tavrinel_Move_Normal::skill_runs(const SkillCast& cast) const {
+    if (!cast.known() || is_castling_skill(cast.type)) {
+        return 1;
+    }
+    const auto on_target = std::ranges::count(cast.hits, cast.target, &SkillCast::Hit::square);
+    return std::max(1, int(on_target));
+}
 
 std::vector<Popup> Tavrinel_Move_Normal::stage_popups(const SkillCast& cast, const SkillCast::Hit& hit) const {
     const std::string name = name_of(cast);
@@ -368,7 +379,10 @@ Routine Tavrinel_Move_Normal::show_skill_values(SkillCast cast) {
         figure(id).hide_card();
     }
     for (const PieceId id : cast.kills) {
-        send_off(id, name_of(cast));
+        // A skill that plays more than once sends its kills off at the first run.
+        if (!is_sent_off(id)) {
+            send_off(id, name_of(cast));
+        }
     }
     co_await wait_seconds(skill.tail_seconds);
     end_impacts();

@@ -20,6 +20,8 @@ public:
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
     Routine begin_entry(Walk walk) override;
+    /// Once for each hit on the target square, and a castling skill once.
+    int skill_runs(const SkillCast& cast) const override;
     void settle() override;
 
     Object cartoonbox;

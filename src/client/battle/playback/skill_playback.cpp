@@ -1,0 +1,74 @@
+// A skill's part of an entry: what the reply's record of it means, and what the model takes of it.
+
+#include "client/battle/playback/step_controller.h"
+#include "rules/names.h"
+
+namespace client {
+
+namespace {
+
+using rules::SkillType;
+
+constexpr bool does_damage(SkillType type) {
+    using enum SkillType;
+    return type == Bow || type == Punch || type == Bomb || type == Thunderforce || type == Fireblast;
+}
+
+} // namespace
+
+std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
+    const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
+    const std::optional<SkillType> type = rules::skill_named(skill.typ);
+    // The 3D scene marks the target of a name that it does not know; the flat scene shows nothing of it.
+    if (skill.typ.empty() || (!type && views_.size() == 1)) {
+        return std::nullopt;
+    }
+    SkillCast cast{
+        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(SkillType{}), skill.value};
+    if (!type) {
+        cast.unknown = skill.typ;
+    }
+    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
+        SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
+        if (type && does_damage(*type)) {
+            hit.steps =
+                rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
+        }
+    }
+    cast.kills = kills_of(skill);
+    return cast;
+}
+
+void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
+    using enum SkillType;
+    for (const SkillCast::Hit& hit : cast.hits) {
+        for (const rules::HitStep& step : lives ? hit.steps : rules::HitSteps()) {
+            board().apply(step, cast.caster, hit.piece);
+        }
+        // Only what the next entry's arithmetic needs; the rest comes with the reply.
+        protocol::Player& piece = board().edit(hit.piece);
+        if (cast.type == Heal) {
+            piece.CARD_HEALTH += lives ? cast.value : 0;
+        } else if (cast.type == Motivation || cast.type == Downgrade) {
+            piece.CARD_ATTACK =
+                std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
+        } else if (cast.type == Shield || cast.type == Groupprotect) {
+            board().add_effect(hit.piece, rules::EffectType::Shield, cast.value);
+        }
+    }
+}
+
+Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
+    const int runs = view_->skill_runs(cast);
+    for (cast.aimed = 0; cast.aimed < runs; ++cast.aimed) {
+        co_await view_->launch_skill(cast);
+        // In the 3D scene only the flat board's overlays change the lives; the 3D board and the quick marks
+        // leave them to the reply, after the turn.
+        if (cast.aimed == 0 && cast.known()) {
+            apply_skill(cast, views_.size() == 1 || animation_mode() == 1);
+        }
+        co_await view_->show_skill_values(cast);
+    }
+}
+
+} // namespace client
