@@ -9,30 +9,25 @@ namespace client {
 namespace {
 
 using enum rules::SkillType;
-using enum SkillLook::Flight;
 
 constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue = Color::rgb(0x2F6BFF);
 
 constexpr SkillLook looks[] = {
-    {Bow, to_target, "Arrow", false, Color::rgb(0xFFF2C0), "bow_shot", "bow_hit", 0.25f},
-    {Punch, to_target, "Punch", false, Color::rgb(0xFF8A5C), "throw", "punch", 1},
-    {Bomb, to_target, "Bomb", true, Color::rgb(0xFFB040), "throw", "bomb_explosion", 1.5f},
-    {Thunderforce, to_each_hit, "Thunder", false, Color::rgb(0x9FE0FF), "throw", "fireblast_shot", 1.2f},
-    {Poison, to_target, "Poison", true, Color::rgb(0x8CE63C), "poison", "poison_hit", 1.25f, "Poison"},
-    {Downgrade, to_target, "Downgrade", false, Color::rgb(0xB070FF), "throw", "downgrade", 1.25f, "Attack",
-     -1},
-    {Energykill, to_target, "Energykill", false, Color::rgb(0x6070FF), "throw", "shield", 0.75f, "Energy",
-     -1},
-    {Heal, to_each_hit, "Heal", true, Color::rgb(0x70FF90), "throw", "heal", 0.5f, "Health"},
-    {Shield, to_target, "Shield", true, Color::rgb(0x60C8FF), "throw", "shield", 0.3f, "Shield"},
-    {Statusheal, to_target, "Statusheal", true, Color::rgb(0xC0FFF0), "throw", "heal", 1.25f, "Statusheal"},
-    {Motivation, to_target, "Motivation", false, Color::rgb(0xFFC23C), "throw", "motivation", 0.5f, "Attack"},
-    {Energydrink, to_target, "Energydrink", true, Color::rgb(0x40E0FF), "throw", "energydrink", 1.25f,
-     "Energy"},
-    {Poisonshots, to_each_hit, "Poison", true, Color::rgb(0xA050E0), "poisonshot_shot", "poisonshot_hit",
-     0.6f, "Poison"},
-    {Fireblast, to_each_hit, "Fireblast", true, Color::rgb(0xFF6020), "fireblast_shot", "bomb_explosion", 1},
-    {Groupprotect, none, "", false, {}, "", "groupprotect", 0.85f, "Shield"},
+    {Bow, "Arrow", false, Color::rgb(0xFFF2C0)},
+    {Punch, "Punch", false, Color::rgb(0xFF8A5C)},
+    {Bomb, "Bomb", true, Color::rgb(0xFFB040)},
+    {Thunderforce, "Thunder", false, Color::rgb(0x9FE0FF)},
+    {Poison, "Poison", true, Color::rgb(0x8CE63C), "Poison"},
+    {Downgrade, "Downgrade", false, Color::rgb(0xB070FF), "Attack", -1},
+    {Energykill, "Energykill", false, Color::rgb(0x6070FF), "Energy", -1},
+    {Heal, "Heal", true, Color::rgb(0x70FF90), "Health"},
+    {Shield, "Shield", true, Color::rgb(0x60C8FF), "Shield"},
+    {Statusheal, "Statusheal", true, Color::rgb(0xC0FFF0), "Statusheal"},
+    {Motivation, "Motivation", false, Color::rgb(0xFFC23C), "Attack"},
+    {Energydrink, "Energydrink", true, Color::rgb(0x40E0FF), "Energy"},
+    {Poisonshots, "Poison", true, Color::rgb(0xA050E0), "Poison"},
+    {Fireblast, "Fireblast", true, Color::rgb(0xFF6020)},
+    {Groupprotect, "", false, {}, "Shield"},
 };
 
 // The flat boards' rows. A row names the skill's waits, sounds and popups from the moment its missiles are
@@ -252,17 +247,6 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
 
 std::string name_of(const SkillCast& cast) {
     return cast.known() ? std::string(rules::name_of(cast.type)) : cast.unknown;
-}
-
-std::vector<Square> missile_targets(const SkillCast& cast) {
-    std::vector<Square> targets;
-    const SkillLook::Flight flight = look_of(cast.type).flight;
-    for (const SkillCast::Hit& hit : cast.hits) {
-        if (flight == to_each_hit || (flight == to_target && hit.square == cast.target)) {
-            targets.push_back(hit.square);
-        }
-    }
-    return targets;
 }
 
 Popup loss_popup(int value, const std::string& icon) {

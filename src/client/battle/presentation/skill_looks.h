@@ -16,17 +16,11 @@ struct Popup {
 
 /// How a skill looks and sounds, on either board. Its impact is the template "fx_<Skill>".
 struct SkillLook {
-    enum class Flight { none, to_target, to_each_hit };
-
     rules::SkillType type;
-    Flight flight;
     /// The skill icon that flies, spinning or else pointing ahead.
     const char* missile;
     bool spins;
     Color trail;
-    const char *shot_sound, *hit_sound;
-    /// From the impact to the first popup.
-    float impact_seconds;
     /// The popup of a skill that does no damage.
     const char* status = "";
     int sign = 1;
@@ -99,8 +93,6 @@ struct FlatScript {
 /// `wing_of_three` tells a castling on the queen's side (the king on column 3).
 FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool wing_of_three);
 std::string name_of(const SkillCast& cast);
-/// The squares to which its missiles fly.
-std::vector<Square> missile_targets(const SkillCast& cast);
 
 /// The popups on a piece that is hit: the blow, with `icon`, and what changes it.
 std::vector<Popup> damage_popups(const rules::HitSteps& steps, const std::string& icon);
