@@ -2,35 +2,25 @@
 
 #include "client/battle/playback/step_controller.h"
 #include "rules/names.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
-namespace {
-
-using rules::SkillType;
-
-constexpr bool does_damage(SkillType type) {
-    using enum SkillType;
-    return type == Bow || type == Punch || type == Bomb || type == Thunderforce || type == Fireblast;
-}
-
-} // namespace
-
 std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
     const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
-    const std::optional<SkillType> type = rules::skill_named(skill.typ);
+    const std::optional<rules::SkillType> type = rules::skill_named(skill.typ);
     // The 3D scene marks the target of a name that it does not know; the flat scene shows nothing of it.
     if (skill.typ.empty() || (!type && views_.size() == 1)) {
         return std::nullopt;
     }
     SkillCast cast{
-        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(SkillType{}), skill.value};
+        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(rules::SkillType{}), skill.value};
     if (!type) {
         cast.unknown = skill.typ;
     }
     for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
         SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
-        if (type && does_damage(*type)) {
+        if (type && rules::facts_of(*type).damages()) {
             hit.steps =
                 rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
         }
@@ -40,19 +30,19 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
 }
 
 void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
-    using enum SkillType;
+    using enum rules::SkillEffect;
+    const rules::SkillEffect effect = rules::facts_of(cast.type).effect;
     for (const SkillCast::Hit& hit : cast.hits) {
         for (const rules::HitStep& step : lives ? hit.steps : rules::HitSteps()) {
             board().apply(step, cast.caster, hit.piece);
         }
         // Only what the next entry's arithmetic needs; the rest comes with the reply.
         protocol::Player& piece = board().edit(hit.piece);
-        if (cast.type == Heal) {
+        if (effect == heal) {
             piece.CARD_HEALTH += lives ? cast.value : 0;
-        } else if (cast.type == Motivation || cast.type == Downgrade) {
-            piece.CARD_ATTACK =
-                std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
-        } else if (cast.type == Shield || cast.type == Groupprotect) {
+        } else if (effect == raise_attack || effect == lower_attack) {
+            piece.CARD_ATTACK = std::max(piece.CARD_ATTACK + (effect == raise_attack ? cast.value : -cast.value), 0);
+        } else if (effect == shield || effect == protection) {
             board().add_effect(hit.piece, rules::EffectType::Shield, cast.value);
         }
     }

@@ -7,6 +7,7 @@
 #include "client/battle/presentation/effect_catalogue.h"
 #include "client/core/net/api.h"
 #include "rules/names.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
@@ -24,8 +25,7 @@ constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue =
 
 /// Those that mark every square they hit; the others mark their target.
 bool marks_each_hit(rules::SkillType type) {
-    return type == Punch || type == Heal || type == Thunderforce || type == Bomb || type == Poisonshots ||
-           type == Fireblast || type == Groupprotect;
+    return rules::facts_of(type).hits_beyond_target();
 }
 
 /// Those that have not gone by themselves.
@@ -431,7 +431,7 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
 }
 
 bool FlatView::zeroes_skill_kills(const SkillCast& cast) const {
-    return quick() || !cast.known() || cast.type == Punch || cast.type == Bow;
+    return quick() || !cast.known() || look_of(cast.type).kill_to_zero;
 }
 
 void FlatView::settle() {

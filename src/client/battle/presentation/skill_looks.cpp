@@ -12,24 +12,6 @@ using enum rules::SkillType;
 
 constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue = Color::rgb(0x2F6BFF);
 
-constexpr SkillLook looks[] = {
-    {Bow, "Arrow", false, Color::rgb(0xFFF2C0)},
-    {Punch, "Punch", false, Color::rgb(0xFF8A5C)},
-    {Bomb, "Bomb", true, Color::rgb(0xFFB040)},
-    {Thunderforce, "Thunder", false, Color::rgb(0x9FE0FF)},
-    {Poison, "Poison", true, Color::rgb(0x8CE63C), "Poison"},
-    {Downgrade, "Downgrade", false, Color::rgb(0xB070FF), "Attack", -1},
-    {Energykill, "Energykill", false, Color::rgb(0x6070FF), "Energy", -1},
-    {Heal, "Heal", true, Color::rgb(0x70FF90), "Health"},
-    {Shield, "Shield", true, Color::rgb(0x60C8FF), "Shield"},
-    {Statusheal, "Statusheal", true, Color::rgb(0xC0FFF0), "Statusheal"},
-    {Motivation, "Motivation", false, Color::rgb(0xFFC23C), "Attack"},
-    {Energydrink, "Energydrink", true, Color::rgb(0x40E0FF), "Energy"},
-    {Poisonshots, "Poison", true, Color::rgb(0xA050E0), "Poison"},
-    {Fireblast, "Fireblast", true, Color::rgb(0xFF6020)},
-    {Groupprotect, "", false, {}, "Shield"},
-};
-
 // The flat boards' rows. A row names the skill's waits, sounds and popups from the moment its missiles are
 // on their way; the board model takes the skill's values at `health`.
 
@@ -226,10 +208,6 @@ constexpr std::pair<std::string_view, const char*> sound_files[] = {
 
 } // namespace
 
-const SkillLook& look_of(rules::SkillType type) {
-    return *std::ranges::find(looks, type, &SkillLook::type);
-}
-
 FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool wing_of_three) {
     const auto fits = [&](const ScriptRow& row) {
         return row.type == type && (row.scene == any || row.scene == int(scene)) &&
@@ -237,12 +215,7 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
                (row.wing_of_three == any || row.wing_of_three == int(wing_of_three));
     };
     const ScriptRow& row = *std::ranges::find_if(script_rows, fits);
-    const char* shot = type == Bow || type == Energykill || type == Downgrade ? "bow_shot"
-                       : type == Poisonshots                               ? "poisonshot_shot"
-                       : type == Fireblast                                 ? "fireblast_shot"
-                       : type == Groupprotect                              ? ""
-                                                                           : "throw";
-    return {row.launch, shot, row.beats};
+    return {row.launch, look_of(type).shot_sound, row.beats};
 }
 
 std::string name_of(const SkillCast& cast) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/playback/battle_view.h"
+#include "client/battle/presentation/skill_rows.h"
 
 namespace client {
 
@@ -13,20 +13,6 @@ struct Popup {
     /// one, a positive value gets a "+" and zero none.
     char sign = 0;
 };
-
-/// How a skill looks and sounds, on either board. Its impact is the template "fx_<Skill>".
-struct SkillLook {
-    rules::SkillType type;
-    /// The skill icon that flies, spinning or else pointing ahead.
-    const char* missile;
-    bool spins;
-    Color trail;
-    /// The popup of a skill that does no damage.
-    const char* status = "";
-    int sign = 1;
-};
-
-const SkillLook& look_of(rules::SkillType type);
 
 /// The two scenes that show skills on a flat board: the 3D scene's overlays, and the flat scene itself.
 enum class FlatScene { overlays, narrated };

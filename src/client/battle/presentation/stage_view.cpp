@@ -5,6 +5,7 @@
 #include "client/core/net/api.h"
 #include "engine/animation/clips.h"
 #include "engine/space/camera.h"
+#include "rules/names.h"
 
 namespace client {
 
@@ -26,13 +27,14 @@ Vec3 guard_point(const Walk& attack) {
     return target + glm::normalize(stop_point(attack) - target) * 430.f;
 }
 
+/// A skill's own death, or a checked king's. A death of poison is the Poison skill's.
 std::string death_effect(const std::string& cause) {
-    static const std::map<std::string, std::string> effects{
-        {"Poison", "prefab_death_poison"},       {"Thunderforce", "prefab_death_thunderforce"},
-        {"Checkmate", "prefab_death_checkmate"}, {"Punch", "prefab_death_punch"},
-        {"Bomb", "prefab_death_bomb"},           {"Bow", "prefab_death_bow"},
-        {"Fireblast", "prefab_death_fireblast"}};
-    return effects.contains(cause) ? effects.at(cause) : "prefab_death_normal";
+    if (cause == "Checkmate") {
+        return "prefab_death_checkmate";
+    }
+    const std::optional<rules::SkillType> skill = rules::skill_named(cause);
+    const std::string_view death = skill ? row_of(*skill).stage.death : std::string_view();
+    return death.empty() ? "prefab_death_normal" : std::string(death);
 }
 
 } // namespace
