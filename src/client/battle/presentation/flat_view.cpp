@@ -202,7 +202,7 @@ Routine FlatView::launch_skill(SkillCast cast) {
         flat().clear_marks();
         co_return;
     }
-    if (cast.type == Bomb && cast.hits.empty()) {
+    if (look_of(cast.type).needs_hits && cast.hits.empty()) {
         // Nothing to throw at.
         script_.beats = {};
         co_return;

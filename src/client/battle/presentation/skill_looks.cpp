@@ -3,6 +3,7 @@
 #include "client/widgets/card_tile.h"
 #include "engine/space/particle_emitter.h"
 #include "rules/names.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
@@ -267,7 +268,7 @@ std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit
                                is_effect       ? blue
                                : look.sign < 0 ? red
                                                : green}};
-    if (cast.type == Groupprotect) {
+    if (rules::facts_of(cast.type).effect == rules::SkillEffect::protection) {
         popups.push_back({cast.value, "Statusheal", "Statusheal", blue});
     }
     return popups;

@@ -74,6 +74,10 @@ struct SkillLook {
     const char* shot_sound = "throw";
     /// Its kills drop to a life of 0 as they walk off; the others keep what its damage left them.
     bool kill_to_zero = false;
+    /// Without a hit it launches nothing and shows nothing.
+    bool needs_hits = false;
+    /// The icon of the squares that it hits, on its button.
+    const char* field = "003_field";
 };
 
 /// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp. What the skill
