@@ -19,7 +19,7 @@ BOOST_DEFINE_FIXED_ENUM_CLASS(PassiveType, std::uint8_t, Bodyguard, Cheer, Intim
                               Poisonshots, Fireblast, Groupprotect)
 
 /// What can lie on a piece: three effects that wear off, and the three auras.
-enum class EffectType : std::uint8_t { Shield, Poison, Statusheal, Bodyguard, Cheer, Intimidate };
+BOOST_DEFINE_FIXED_ENUM_CLASS(EffectType, std::uint8_t, Shield, Poison, Statusheal, Bodyguard, Cheer, Intimidate)
 
 /// An active skill of a card.
 struct Skill {
