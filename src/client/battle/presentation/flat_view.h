@@ -74,6 +74,9 @@ private:
     std::vector<Running> flights_;
 };
 
+/// Destroys those that have not gone by themselves, and forgets them all.
+void destroy_all(std::vector<Object>& objects);
+
 /// Each hit's popups of an effect, "Bodyguard" or "Shield", by the model's effect lists: "-" and its value.
 std::vector<std::pair<PieceId, Popup>> effect_popups(const Battle_FieldPlayers& board, const SkillCast& cast,
                                                      const std::string& effect);

@@ -4,6 +4,11 @@
 
 namespace client {
 
+/// The colours of the flat boards' popups: a loss, a gain, and an effect.
+namespace popup_colors {
+inline constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue = Color::rgb(0x2F6BFF);
+} // namespace popup_colors
+
 /// A number that rises from a piece: which value it changes (`status`), and what changes it (`icon`).
 struct Popup {
     int value = 0;

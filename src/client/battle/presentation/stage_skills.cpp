@@ -70,18 +70,6 @@ std::vector<Vec3> landings(const SkillCast& cast) {
     return places;
 }
 
-/// Each Shield and Bodyguard on a piece that a blow strikes, in the order in which they came. This board tells
-/// what they give back ("+4"); the flat boards tell what they take off the blow ("-4").
-std::vector<Popup> defence_popups(const protocol::Player& piece) {
-    std::vector<Popup> popups;
-    for (const protocol::CARDEFFECTS& effect : piece.CARD_EFFECTS) {
-        if (effect.effect_typ == "Shield" || effect.effect_typ == "Bodyguard") {
-            popups.push_back({effect.value, "Health", effect.effect_typ, Color::rgb(0x22B24C)});
-        }
-    }
-    return popups;
-}
-
 } // namespace
 
 int Tavrinel_Move_Normal::skill_runs(const SkillCast& cast) const {
@@ -90,29 +78,6 @@ int Tavrinel_Move_Normal::skill_runs(const SkillCast& cast) const {
     }
     const auto on_target = std::ranges::count(cast.hits, cast.target, &SkillCast::Hit::square);
     return std::max(1, int(on_target));
-}
-
-std::vector<Popup> Tavrinel_Move_Normal::stage_popups(const SkillCast& cast, const SkillCast::Hit& hit) const {
-    const std::string name = name_of(cast);
-    int blow = cast.value;
-    if (stage_skill(cast).tells_card_value) {
-        blow = 0;
-        for (const protocol::CARDSkills& skill : board().piece(cast.caster).CARD_Skills) {
-            if (skill.SKILL_TYP == name) {
-                blow = skill.SKILL_ATT;
-            }
-        }
-    }
-    if (rules::facts_of(cast.type).damages()) {
-        std::vector popups{loss_popup(blow, name)};
-        std::ranges::copy(defence_popups(board().piece(hit.piece)), std::back_inserter(popups));
-        return popups;
-    }
-    std::vector<Popup> popups = skill_popups(cast, hit);
-    if (stage_skill(cast).tells_loss) {
-        popups.front().value = -cast.value;
-    }
-    return popups;
 }
 
 Routine Tavrinel_Move_Normal::launch_skill(SkillCast cast) {

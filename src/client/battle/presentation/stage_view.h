@@ -62,6 +62,9 @@ private:
     void end_impacts();
     std::vector<Popup> stage_popups(const SkillCast& cast, const SkillCast::Hit& hit) const;
 
+    /// Each leg of a walk to the graveyard, and of a step across the board.
+    static constexpr float leg_seconds = 1.5f;
+
     /// Figures on their way to the graveyard.
     rules::PerPiece<Running> burials_;
     /// Those that set off in this entry, before the model let them fall.
