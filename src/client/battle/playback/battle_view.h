@@ -40,6 +40,8 @@ struct SkillCast {
 struct Check {
     PieceId king = rules::no_piece;
     std::vector<PieceId> checkers;
+    /// The reply leaves the king without life.
+    bool king_falls = false;
 };
 
 /// A way of showing what the server decided. The step controller calls these in the order in which things

@@ -181,7 +181,7 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
     if (flag != 1 || checkers.empty()) {
         co_return;
     }
-    Check check{king};
+    Check check{king, {}, reply_->battledata.piece(king).CARD_HEALTH <= 0};
     int damage = 0;
     for (const protocol::Battle_chess& checker : checkers) {
         check.checkers.push_back(checked(checker.id));

@@ -7,7 +7,6 @@
 
 #include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/effect_catalogue.h"
-#include "client/core/net/api.h"
 #include "rules/names.h"
 #include "rules/skill_facts.h"
 

@@ -5,7 +5,6 @@
 
 #include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/effect_catalogue.h"
-#include "client/core/net/api.h"
 #include "rules/names.h"
 #include "rules/skill_facts.h"
 
@@ -183,8 +182,7 @@ Routine FlatView::announce_check(Check check) {
 
 Routine FlatView::strike_king(Check check, int) {
     // A king that falls takes its frame and the first checker's along; the others stay until it has gone.
-    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 &&
-                       Api::GetInstance().getObject()->battledata.piece(check.king).CARD_HEALTH <= 0;
+    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 && check.king_falls;
     if (falls && !check_frames_.empty()) {
         for (const Object& frame : {king_frame_, check_frames_.front()}) {
             if (frame) {

@@ -4,7 +4,6 @@
 
 #include <glm/common.hpp>
 
-#include "client/core/net/api.h"
 #include "engine/animation/clips.h"
 #include "engine/space/camera.h"
 #include "rules/names.h"

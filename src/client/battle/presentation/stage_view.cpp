@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "client/core/net/api.h"
 #include "engine/animation/clips.h"
 #include "engine/space/camera.h"
 #include "rules/names.h"
@@ -215,7 +214,7 @@ Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast)
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
     const PieceId king = check.king;
     // The reply knows whether the king survives the check.
-    const bool falls = Api::GetInstance().getObject()->battledata.piece(king).CARD_HEALTH <= 0;
+    const bool falls = check.king_falls;
     for (const PieceId id : check.checkers) {
         const std::vector pair{king, id};
         const Vec3 from = place_of(id), to = place_of(king);
