@@ -29,6 +29,12 @@ void give_large_blocks_back() {
     mallopt(M_TRIM_THRESHOLD, room_kept);
 }
 
+/// Every scene leaves its pictures, tables and nodes freed all over the heaps, and malloc keeps the pages of
+/// free memory below the end of a heap and that room at its end for good. Without handing them back, each
+/// scene visited would raise what the game holds until the next scene happens to reuse them. A scene that has
+/// stood for this long has made what it needs; handing back then costs a few milliseconds once.
+constexpr long settle_frames = 60;
+
 /// Doomed objects included.
 void collect_components(const Node& node, std::vector<std::shared_ptr<Component>>& components) {
     components.insert(components.end(), node.components.begin(), node.components.end());
@@ -99,6 +105,9 @@ void World::tick(const Input& input, double seconds) {
     scheduler.resume_due();
     if (next_scene_) {
         change_scene();
+    }
+    if (time.frame == hand_back_at_frame_) {
+        malloc_trim(0);
     }
     start_components();
     call_each(late_framed_, Component::late_frame, &Component::on_late_frame);
@@ -212,6 +221,7 @@ void World::change_scene() {
     reap();
 
     scene_name_ = name;
+    hand_back_at_frame_ = time.frame + settle_frames;
     canvas_ = scene.canvas;
     on_instantiate = {};
     const auto components = components_below(*scene.root);
