@@ -23,10 +23,15 @@ World* current_world = nullptr;
 /// malloc raises the size from which it maps memory apart each time one such block is freed, then keeps the
 /// next ones in its heaps, which only grow. A fixed threshold hands them back to the system when freed. The
 /// heap then keeps some free room at its end, or each frame would hand memory back and fault it in again.
+///
+/// Pictures are decoded by a thread for each core, started anew for each frame that needs them. Each thread
+/// that runs beside others gets a heap of its own, up to eight for each core, and every heap keeps some memory
+/// for good; a few heaps are enough for threads that mostly decode.
 void give_large_blocks_back() {
-    constexpr int mapped_from = 128 << 10, room_kept = 32 << 20;
+    constexpr int mapped_from = 128 << 10, room_kept = 32 << 20, heaps = 8;
     mallopt(M_MMAP_THRESHOLD, mapped_from);
     mallopt(M_TRIM_THRESHOLD, room_kept);
+    mallopt(M_ARENA_MAX, heaps);
 }
 
 /// Every scene leaves its pictures, tables and nodes freed all over the heaps, and malloc keeps the pages of
