@@ -9,10 +9,18 @@ namespace {
 constexpr int text_victory = 61, text_defeat = 63, text_unlock = 1230;
 constexpr int opening_dialogue = 100;
 
-const std::map<std::string, std::string> reward_icons = {
-    {"COIN", "icon_coin"},       {"DIAMANT", "icon_gem"},     {"EVENT", "event_cur"},
-    {"EXP", "icon_exp"},         {"TANK", "icon_tank"},       {"TROPHY", "icon_medalie"},
-    {"STAGE_EXP", "event_cur2"}, {"IDLEPOINTS", "event_cur3"}};
+/// A kind of reward by its icon, and by its name under the amount.
+struct RewardLook {
+    std::string icon;
+    int name = 0;
+};
+
+const std::map<std::string, RewardLook> reward_looks = {
+    {"COIN", {"icon_coin", 1030}},       {"DIAMANT", {"icon_gem", 1031}},
+    {"EVENT", {"event_cur", 1233}},      {"EXP", {"icon_exp", 1033}},
+    {"TANK", {"icon_tank", 1234}},       {"TROPHY", {"icon_medalie", 1235}},
+    {"STAGE_EXP", {"event_cur2", 1236}}, {"IDLEPOINTS", {"event_cur3", 1236}}};
+constexpr int text_new_arena = 1237;
 
 const std::map<std::string, void (SwitchScenes::*)()> ways_back = {
     {"arena", &SwitchScenes::Jump_To_Arena_Scene},
@@ -27,19 +35,27 @@ Picture item_picture(int item_id) {
     return item ? bundles().Load_ShopAsset(item->name) : Picture();
 }
 
+std::string item_name(int item_id) {
+    const tables::Item* item = content().items.find(item_id);
+    return item ? tr(item->title) : std::string();
+}
+
 /// One thing that was earned.
 class RewardCellView : public Component {
 public:
     void SetData(const protocol::Reward& reward) const {
         const bool promotion = reward.typ == protocol::reward_kind::arena_rank;
-        const auto plain = reward_icons.find(reward.typ);
+        const auto plain = reward_looks.find(reward.typ);
         value.set_text(promotion ? tr(text_unlock) : std::to_string(reward.value));
         icon.set_picture(promotion ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank + 1))
-                         : plain != reward_icons.end() ? bundles().Load_ShopAsset(plain->second)
+                         : plain != reward_looks.end() ? bundles().Load_ShopAsset(plain->second.icon)
                                                        : item_picture(reward.id));
+        caption.set_text(promotion                     ? tr(text_new_arena)
+                         : plain != reward_looks.end() ? tr(plain->second.name)
+                                                       : item_name(reward.id));
     }
 
-    Object icon, value;
+    Object icon, value, caption;
 };
 
 class RewardScrollerController : public ScrollerController<protocol::Reward, RewardCellView> {};
@@ -117,7 +133,7 @@ private:
     }
 };
 
-ENGINE_COMPONENT(RewardCellView, icon, value);
+ENGINE_COMPONENT(RewardCellView, icon, value, caption);
 ENGINE_COMPONENT(RewardScrollerController, scroller);
 ENGINE_COMPONENT(RewardHandler, player, enemy, player_pic, enemy_pic, HomescreenUfo, info, img_banner,
                  img_glow, img_sparkles, img_lightstrap_big, EndValueScreen, NoRewards, LevelUp, txt_level,
