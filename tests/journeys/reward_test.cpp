@@ -32,7 +32,7 @@ TEST(Reward, EachRowShowsTheAmountWithTheIconAndTheNameOfWhatWasEarned) {
         {{kind::stage_points, 0, 100}, "100", "event_cur2", 1236}, // Ranking points
         {{kind::idle_points, 0, 300}, "300", "event_cur3", 1236},  // Ranking points
         {{kind::item, green_fragment, 150}, "150", "Fragment_Green", 0},
-        {{kind::arena_rank, 0, 1}, "", "Arena_Planet_1", 1237}, // "Unlock", New arena
+        {{kind::arena_rank, 0, 1}, "", "Arena_Planet_2", 1237}, // "Unlock", New arena: the next after rank 1
     };
     // As many as the box shows at once, each time.
     constexpr size_t shown = 6;
