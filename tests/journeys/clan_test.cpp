@@ -70,9 +70,14 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.tap(cell(player, "clan_InviteScrollerController", 0)["btn_accept"]);
     player.wait_for("no_invites");
     player.tap("clan_inviteWindow/btn_close");
-    // The new member shows once the panel is shown afresh, as closing the clan dialog does.
-    EXPECT_EQ(player.find_all("KickButton").size(), 0);
+    // The new member shows once the panel is shown afresh, as closing the clan dialog does, and not when
+    // the requests are looked at again.
     const int asked = player.network.count("getClanInfo");
+    player.tap("clan_InviteButton");
+    player.wait(0.3f);
+    EXPECT_EQ(player.network.count("getClanInvites"), 2);
+    player.tap("clan_inviteWindow/btn_close");
+    EXPECT_EQ(player.find_all("KickButton").size(), 0);
     player.tap("clan_EditButton");
     player.tap("clan_form/btn_close");
     player.wait(0.3f);

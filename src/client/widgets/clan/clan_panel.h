@@ -43,6 +43,8 @@ private:
     Routine handle_Invite_Status(bool status, Object button);
     static std::string answer_link(const std::string& user_id, bool status);
     Routine getClanUsers(std::string link);
+    Routine getClanInvites(std::string link);
+    void show_requests(std::vector<protocol::ClanData> requests) const;
     Routine getPossibleClans(std::string link);
 
     std::string kick_user_id_;
