@@ -136,7 +136,10 @@ private:
 
     void show_levelUP(const protocol::LevelUp& level) const {
         txt_level.set_text(user().Userlvl);
-        img_item.set_picture(item_picture(level.item));
+        // An item that the table does not hold leaves the panel's picture as it is.
+        if (content().items.find(level.item)) {
+            img_item.set_picture(item_picture(level.item));
+        }
         txt_itemValue.set_text(level.itemV);
         EndValueScreen.hide();
         LevelUp.show();
