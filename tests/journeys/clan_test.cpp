@@ -132,7 +132,16 @@ TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
     player.tap(cell(player, "clanScroller", 0)["btn_join"]);
     player.shot("request");
     EXPECT_EQ(player.text_of("txt_invite_to_info"), tr(2209, "Über??? Pawns"));
+    const int offers = player.network.count("showClans");
     player.tap("btn_withdraw");
+    // The panel closes until the screen is opened again.
+    player.wait(0.3f);
+    EXPECT_FALSE(player.sees("clanInfo"));
+    EXPECT_EQ(player.network.count("showClans"), offers);
+    player.tap("btn_back");
+    player.wait_for_scene("MainScreen");
+    player.tap("btn_clan");
+    player.wait_for_scene("Clan");
     player.tap(cell(player, "clanScroller", 0)["btn_join"]);
 
     EXPECT_EQ(player.text_of("clanName"), "Star Rooks");

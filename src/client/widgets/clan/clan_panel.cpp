@@ -96,6 +96,15 @@ Routine HomeScreen_ClanHandler::change_membership(std::string link) {
     }
 }
 
+Routine HomeScreen_ClanHandler::cancel_invite() {
+    const Reply reply = co_await ask_server(fill(ApiLinks::StopInviteStatus));
+    if (accept(reply)) {
+        user().Clan_invite = 0;
+        clan_invite_to.hide();
+        object().hide();
+    }
+}
+
 Routine HomeScreen_ClanHandler::join_Clan(Object button) {
     return change_membership(
         fill(ApiLinks::JoinClan, {{"ClanId", find_upwards<ScrollerClansView>(button)->clanId}}));

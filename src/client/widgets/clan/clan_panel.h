@@ -14,7 +14,8 @@ public:
     Routine join_Clan(Object button);
     void searchClanWithName();
     Routine Leave_Clan() { return change_membership(fill(ApiLinks::LeaveClan)); }
-    Routine cancel_invite() { return change_membership(fill(ApiLinks::StopInviteStatus)); }
+    /// A withdrawn request closes the panel until the screen is opened again.
+    Routine cancel_invite();
 
     Routine show_invites();
     void close_invites() const { clan_inviteWindow.hide(); }
