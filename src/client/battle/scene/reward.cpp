@@ -6,7 +6,7 @@ namespace client {
 
 namespace {
 
-constexpr int text_victory = 61, text_defeat = 63, text_unlock = 1230;
+constexpr int text_victory = 61, text_defeat = 63;
 constexpr int opening_dialogue = 100;
 
 const std::map<std::string, std::string> reward_icons = {
@@ -33,7 +33,8 @@ public:
     void SetData(const protocol::Reward& reward) const {
         const bool promotion = reward.typ == protocol::reward_kind::arena_rank;
         const auto plain = reward_icons.find(reward.typ);
-        value.set_text(promotion ? tr(text_unlock) : std::to_string(reward.value));
+        // A promotion reads "Unlock" in every language.
+        value.set_text(promotion ? std::string("Unlock") : std::to_string(reward.value));
         icon.set_picture(promotion ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank + 1))
                          : plain != reward_icons.end() ? bundles().Load_ShopAsset(plain->second)
                                                        : item_picture(reward.id));
