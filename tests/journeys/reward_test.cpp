@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/core/state/battle_load.h"
 #include "journeys/harness/player.h"
 
@@ -18,12 +20,16 @@ TEST(Reward, ALevelUpShowsOnlyWhenTheExperienceEarnedReachesTheNextLevel) {
         player.start_at("Reward", [&] {
             Battle_Load& battle = battle_load();
             battle.gameTyp = "story";
-            battle.Items = {{"COIN", 0, 40}, {"EXP", 0, reached.earned}};
+            battle.Items = {{"COIN", 0, 40}, {"EXP", 0, reached.earned}, {"ARENA", 0, 1}};
             battle.Levelups = reached.level_up_listed ? std::vector{level} : std::vector<protocol::LevelUp>();
             user().User_exp = 90;
             user().User_uexp = 100;
             level_before = user().Userlvl;
         });
+        // A promotion reads the same in every language.
+        const std::vector<Object> values = player.find_all("scroller/value");
+        EXPECT_TRUE(std::ranges::any_of(values, [](const Object& value) { return value.text() == "Unlock"; }));
+        EXPECT_TRUE(user().Arena_upgrade);
         player.tap("btn_leave");
         if (reached.panel) {
             EXPECT_EQ(player.text_of("LevelUp/txt_level"), "8");
