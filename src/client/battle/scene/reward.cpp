@@ -45,7 +45,8 @@ public:
 
 class RewardScrollerController : public ScrollerController<protocol::Reward, RewardCellView> {};
 
-/// The outcome of a battle and what it earned. The account has been taken over from the battle's last reply.
+/// The outcome of a battle and what it earned. The account has been taken over from the battle's last reply, but
+/// for the level, which the leave button raises.
 class RewardHandler : public Component {
 public:
     /// The first press shows a level-up, if the experience earned reached the next level; the next leaves.
