@@ -239,19 +239,18 @@ TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
     peer.present = false;
     for (const auto& [side, message] :
          {std::pair{as_host, "did not turn up"}, {as_guest, "has not started"}}) {
-        // The host's handshake rings once a second in 24 attempts, and calls the match off 3 s after the
-        // last.
+        // The host rings once a second 24 times; 3 s after the last it calls the match off and rings again.
         std::optional<double> last_ring, called_off;
         const std::function<void()> peer_frame = player.each_frame;
         int rings = 0;
         player.each_frame = [&] {
             peer_frame();
-            if (player.network.count("sendChat") > rings) {
-                rings = player.network.count("sendChat");
-                last_ring = world().time.steady;
-            }
             if (!called_off && player.network.count("deleteOnlineBattle") > 0) {
                 called_off = world().time.steady;
+            }
+            if (!called_off && player.network.count("sendChat") > rings) {
+                rings = player.network.count("sendChat");
+                last_ring = world().time.steady;
             }
         };
         player.network.sent.clear();
@@ -262,6 +261,7 @@ TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
             // The first attempt may come before the relay has answered.
             EXPECT_THAT(rings, ::testing::AnyOf(23, 24));
             EXPECT_NEAR(*called_off - *last_ring, 1 + 3, 0.2);
+            EXPECT_EQ(player.network.count("sendChat"), rings + 1);
         }
         if (user().User_language == "en") {
             EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr(message));

@@ -47,6 +47,13 @@ TEST(Settings, NothingIsStoredBeforeTheSaveAndANewLanguageReloadsTheGame) {
     player.tap("Messagebox/btn_ok");
     EXPECT_EQ(background_music().volume, 0);
     EXPECT_EQ(player.preferences.get_int("Animation"), 1);
+    // What is stored is the whole part of where a slider stands.
+    const engine::Rect bar = player.find("MusicSlider").bounds();
+    player.drag(player.find("MusicSlider"), {bar.min.x + bar.size().x * 0.76f, bar.centre().y});
+    player.tap("btn_save");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(player.preferences.get_int("Music"), 7);
+    EXPECT_FLOAT_EQ(background_music().volume, 0.7f);
 
     const bool italian = language() == "it";
     player.tap(italian ? "btn_Deutsch" : "btn_Italienisch");
