@@ -60,6 +60,11 @@ Routine NarratedView::end_move(Walk walk, std::optional<SkillCast> cast) {
     return cast ? explain_ability(cast->caster, name_of(*cast)) : explain_passives(walk.piece);
 }
 
+Routine NarratedView::end_unknown_skill(PieceId caster, std::string name) {
+    // Its first-time pages still close the move, under the name as the server spells it.
+    return explain_ability(caster, std::move(name));
+}
+
 Routine NarratedView::explain_passives(PieceId mover) {
     const std::vector<protocol::CARDPASSIV> passives = board().piece(mover).CARD_PASSIV;
     for (const protocol::CARDPASSIV& passive : passives) {

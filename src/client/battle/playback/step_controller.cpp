@@ -106,6 +106,9 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     if (!kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ);
     }
+    if (!cast && !entry.SKILL_MOVE.typ.empty()) {
+        co_await view_->end_unknown_skill(mover, entry.SKILL_MOVE.typ);
+    }
 
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const bool own = side == Side::Player;
