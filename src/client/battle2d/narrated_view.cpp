@@ -8,8 +8,12 @@ using enum rules::SkillType;
 
 Routine NarratedView::begin_entry(Walk walk) {
     mover_ = rules::side_of(walk.piece);
+    // Without the panels the answer to a check goes untold, and the next move told with them tells it.
+    if (!panel_mode()) {
+        co_return;
+    }
     const bool answers_check = std::exchange(in_check(mover_), false);
-    if (answers_check && walk.piece != rules::king_of(mover_) && panel_mode()) {
+    if (answers_check && walk.piece != rules::king_of(mover_)) {
         co_await show_release(walk.piece);
     }
 }
