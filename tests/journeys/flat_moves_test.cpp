@@ -52,4 +52,31 @@ TEST_F(FlatMoves, OnlyAKingThatLandsOnTheThirdOrSeventhColumnBringsARook) {
     EXPECT_THAT(battle.differences(), IsEmpty());
 }
 
+TEST_F(FlatMoves, AMoversPassivesAreExplainedInTheirOrderAndOnlyThoseThatHavePages) {
+    for (const char* lesson : {"Cheer_PLAYER", "Rage_PLAYER", "SCHACH_PLAYER"}) {
+        player.preferences.remove(std::string("Tutorial_B_") + lesson);
+    }
+    // "SCHACH" names no passive, though a sequence of the check has that name.
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.battledata.piece(13).CARD_PASSIV = {{"Cheer", 5}, {"SCHACH", 1}, {"Rage", 4}};
+    });
+    battle.resume(1, [](server::BattleRecord&) {});
+    battle.enter({13, {3, 5}});
+    const auto has_read = [&](const std::string& lesson) {
+        return player.preferences.get_int("Tutorial_B_" + lesson) == 1;
+    };
+    for (const std::string lesson : {"Cheer_PLAYER", "Rage_PLAYER"}) {
+        SCOPED_TRACE(lesson);
+        player.wait_for("CanvasBattleTutorial");
+        for (int page = 0; page < 5 && !has_read(lesson); ++page) {
+            player.tap("btn_tutorial");
+        }
+        EXPECT_TRUE(has_read(lesson));
+        EXPECT_FALSE(has_read("Rage_PLAYER") && lesson == "Cheer_PLAYER");
+        player.wait(1.1f);
+    }
+    battle.wait_for_turn();
+    EXPECT_FALSE(has_read("SCHACH_PLAYER"));
+}
+
 } // namespace

@@ -71,9 +71,10 @@ Routine NarratedView::end_unknown_skill(PieceId caster, std::string name) {
 
 Routine NarratedView::explain_passives(PieceId mover) {
     const std::vector<protocol::CARDPASSIV> passives = board().piece(mover).CARD_PASSIV;
+    // Those that fire on castling are explained when they do, and others not at all.
+    constexpr std::string_view explained[] = {"Bodyguard", "Jab", "Cheer", "Recoil", "Leech", "Intimidate", "Rage"};
     for (const protocol::CARDPASSIV& passive : passives) {
-        // Those that fire on castling are explained when they do.
-        if (!rules::parse_skill(passive.PASSIV_TYPE)) {
+        if (std::ranges::find(explained, passive.PASSIV_TYPE) != std::end(explained)) {
             co_await explain_ability(mover, passive.PASSIV_TYPE);
         }
     }
