@@ -53,4 +53,19 @@ TEST_F(FlatLaunch, TheOpposingSidesBombIsThrownWithTwoSoundsAtOnce) {
     EXPECT_EQ(throws[2], throws[1]);
 }
 
+TEST_F(FlatLaunch, AShieldsValueStaysAfterTheShieldHasGone) {
+    battle.resume(1, [](server::BattleRecord& record) {
+        record.player.soldiers[12].skills = {{Shield, rules::Kind::Queen, 30, 1}};
+        record.player.soldiers[12].energy = 5;
+        record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+    });
+    battle.enter({13, {4, 5}, rules::Cast{Shield, {4, 4}}});
+    player.wait_until("the value", [&] { return player.sees("value_popup"); });
+    EXPECT_TRUE(player.sees("fx_Shield"));
+    player.wait_until("the shield's end", [&] { return !player.sees("fx_Shield"); });
+    EXPECT_TRUE(player.sees("value_popup"));
+    battle.wait_for_turn();
+    EXPECT_FALSE(player.sees("value_popup"));
+}
+
 } // namespace
