@@ -177,6 +177,10 @@ TEST_F(Online, EitherSideMayQuit) {
     begin(as_host);
     peer.client.ask(ApiLinks::EndMatch, {{"TYP", "online"}});
     peer.say("HPWQ_600");
+    // Its king stands mated for 5 s before the victory.
+    const double quit_at = world().time.steady;
+    player.wait_for("anim_victory");
+    EXPECT_GT(world().time.steady - quit_at, 5);
     expect_end("Win");
     EXPECT_EQ(player.text_of("onlineWins") + player.text_of("onlineLost"), "11");
 }
