@@ -7,7 +7,7 @@ using enum rules::SkillType;
 
 namespace {
 
-/// How skills leave on the flat scene's board.
+/// Skills on the flat scene's board, beyond their timings.
 class FlatLaunch : public ::testing::Test {
 protected:
     FlatLaunch() {
