@@ -368,7 +368,8 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     if (guide) {
         guide->hideBattleTutorial();
     }
-    const bool given_up = !reply.accepted() || reply->online.online_quit == 1;
+    // An opponent who quits leaves its king on the board, mated as by a loss on time.
+    const bool given_up = quit || !reply.accepted();
     const PieceId losing_king = rules::king_of(win ? rules::other(own_side()) : own_side());
     if (!given_up && sibling<Battle_FieldPlayers>().square_of(losing_king).on_board()) {
         co_await Play_CheckMate_LoseInfo(losing_king);
