@@ -24,6 +24,17 @@ TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
     player.tap("btn_check");
     player.shot("newcomer");
 
+    // A league beyond the device's table still shows its counts and the lower bar.
+    player.network.edit_reply("getOnlineProfilStatus", [](protocol::RootObject& reply) {
+        reply.data.online.online_liga = 40;
+        reply.data.online.online_liga_wins = 7;
+    });
+    player.expect_error("no asset \"40-0\"");
+    player.start_at("Online");
+    player.wait_for("hud_bottom");
+    EXPECT_EQ(player.text_of("onlineWins"), "7");
+    EXPECT_EQ(player.text_of("txt_league"), "");
+
     player.network.refuse("searchOnlineMatch");
     player.tap("btn_search");
     player.tap("btn_ok");
