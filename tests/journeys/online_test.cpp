@@ -24,6 +24,18 @@ TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
     player.tap("btn_check");
     player.shot("newcomer");
 
+    // A league beyond the device's table still shows its counts and the lower bar.
+    player.network.edit_reply("getOnlineProfilStatus", [](protocol::RootObject& reply) {
+        reply.data.online.online_liga = 40;
+        reply.data.online.online_liga_wins = 7;
+    });
+    player.expect_error("no asset \"40-0\"");
+    player.start_at("Online");
+    player.wait_for("hud_bottom");
+    player.shot("unnamed-league");
+    EXPECT_EQ(player.text_of("onlineWins"), "7");
+    EXPECT_EQ(player.text_of("txt_league"), "");
+
     player.network.refuse("searchOnlineMatch");
     player.tap("btn_search");
     player.tap("btn_ok");
@@ -144,6 +156,27 @@ TEST_F(Online, TheOwnClockRunsOutInRealTime) {
                 Contains("background_battle"));
     expect_end("Lose");
     EXPECT_THAT(peer.heard, Contains("TPW_0"));
+}
+
+TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
+    begin(as_host);
+    battle.wait_for_turn();
+    player.wait(599.9f);
+    battle.enter(white_pawn);
+    player.wait(1);
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
+    EXPECT_FALSE(battle.controller().is_over());
+    // The guest, who answers every ping, thinks past its ten minutes: a stopped clock at 0 is not out.
+    player.wait(603);
+    expect_end("Win");
+    std::vector<std::string> claims;
+    for (const TestNetwork::Sent& sent : player.network.sent) {
+        if (sent.endpoint == "endMatchBecauseOfTime") {
+            claims.push_back(sent.request.url.substr(sent.request.url.rfind('/')));
+        }
+    }
+    EXPECT_THAT(claims, ::testing::Each(::testing::Eq("/TARGET")));
+    EXPECT_THAT(claims, ::testing::Not(IsEmpty()));
 }
 
 TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {

@@ -140,6 +140,8 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
         player.wait_for("StartPANEL");
 
         player.start_at("Settings");
+        // The Facebook note tells of a linked account on opening; the Apple note only follows a link made here.
+        EXPECT_EQ(player.sees(provider.badge), provider.sign_in_button == nullptr) << provider.badge;
         player.tap("btn_link");
         offer_apple(player);
         player.tap(provider.link_button);

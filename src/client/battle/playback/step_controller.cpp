@@ -202,8 +202,9 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
     for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
         SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
         if (type && does_damage(*type)) {
-            hit.steps =
-                rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
+            const bool strikes_by_card = *type == SkillType::Bow || *type == SkillType::Punch;
+            const int value = strikes_by_card ? board().skill_value(entry.ID, skill.typ) : skill.value;
+            hit.steps = rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, value});
         }
     }
     cast.kills = kills_of(skill);

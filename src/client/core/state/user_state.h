@@ -51,6 +51,7 @@ public:
     /// The stored "GameID".
     std::string id() const;
     bool has_premium_pass() const;
+    /// The count of the last stack of that kind, 0 without one.
     int item_count(int item_id) const;
     /// Null when the mission has not been won on any difficulty.
     const protocol::FinnishedStory* finished(int mission_id) const;
