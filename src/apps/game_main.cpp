@@ -59,10 +59,12 @@ std::filesystem::path preferences_file(const client::GameOptions& options) {
     return options.data_folder / ("preferences" + server + ".json");
 }
 
-void run_frames(client::Game& game, engine::Window& window) {
-    using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
+
+void run_frames(client::Game& game, engine::Window& window, Clock::time_point started) {
     engine::Input input;
     engine::Frame frame;
+    bool first = true;
     for (auto last = Clock::now(); !input.close_requested && !game.device.quit_requested();) {
         const auto now = Clock::now();
         input.next_frame();
@@ -70,12 +72,16 @@ void run_frames(client::Game& game, engine::Window& window) {
         game.tick(input, std::chrono::duration<double>(now - std::exchange(last, now)).count());
         engine::world().draw(frame);
         window.show(frame);
+        if (std::exchange(first, false)) {
+            support::log::info("The first picture is shown, {:.0f} ms after the start.",
+                               std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+        }
         std::this_thread::sleep_until(now +
                                       std::chrono::microseconds(1'000'000 / engine::world().time.frame_cap));
     }
 }
 
-void play(Settings settings) {
+void play(Settings settings, Clock::time_point started) {
     client::GameOptions& options = settings.game;
     while (options.site_url.ends_with('/')) {
         options.site_url.pop_back();
@@ -99,12 +105,13 @@ void play(Settings settings) {
 
     client::Game game({preferences, *http, device, links, *mixer}, options);
     window.set_icon(engine::world().assets.picture("menu_team"));
-    run_frames(game, window);
+    run_frames(game, window, started);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point started = Clock::now();
     try {
         CLI::App app("Tavrinel: two armies of cards on a chess board.", "tavrinel");
         Settings settings;
@@ -112,7 +119,7 @@ int main(int argc, char** argv) {
         CLI11_PARSE(app, argc, argv);
         support::log::print_from(settings.verbose ? support::log::Level::debug
                                                   : support::log::Level::warning);
-        play(std::move(settings));
+        play(std::move(settings), started);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tavrinel: {}\n", error.what());

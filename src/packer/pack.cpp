@@ -85,6 +85,15 @@ PackReport pack(const PackFolders& folders) {
     for (const PackedBundle& bundle : bundles) {
         report.total_bytes += bundle.size;
     }
+    for (const auto& [name, assets] : catalog.bundles()) {
+        for (const auto& [entry, asset] : assets) {
+            report.sources.insert(asset.origin.file);
+        }
+    }
+    for (const auto& [path, asset] : catalog.loose_files()) {
+        report.sources.insert(asset.origin.file);
+    }
+    report.sources.erase(fs::path());
     return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include "packer/catalog.h"
 
@@ -21,6 +22,8 @@ struct PackReport {
     int bundles_written = 0;
     int bundles = 0;
     std::uintmax_t total_bytes = 0;
+    /// Every file that the packed content was made from, inside the content folder or not.
+    std::set<std::filesystem::path> sources;
 };
 
 /// Reads and checks all sources. Throws ContentError.

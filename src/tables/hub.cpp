@@ -1,6 +1,7 @@
 #include "tables/hub.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "support/date_time.h"
 #include "tables/cards.h"
@@ -63,11 +64,16 @@ NewsItem read_news_item(const Element& item) {
 
 } // namespace
 
-const std::vector<ItemStack>& Message::rewards(int rank) const {
+std::vector<ItemStack> Message::rewards(bool event, int rank) const {
     const auto bracket = std::find_if(ranks.rbegin(), ranks.rend(), [rank](const RankReward& each) {
-        return each.rank_from <= rank && rank <= each.rank_to;
+        return each.rank_from != 0 && each.rank_to != 0 && each.rank_from <= rank && rank <= each.rank_to;
     });
-    return bracket == ranks.rend() ? items : bracket->items;
+    std::vector<ItemStack> paid;
+    if (!event || bracket != ranks.rend()) {
+        std::ranges::copy_if(event ? bracket->items : items, std::back_inserter(paid),
+                             [](const ItemStack& item) { return item.id != 0 && item.value != 0; });
+    }
+    return paid;
 }
 
 Table<Ufo> read_ufos(const Element& root) {

@@ -35,8 +35,10 @@ struct Message {
     std::vector<ItemStack> items;
     std::vector<RankReward> ranks;
 
-    /// Those of the last bracket that holds the rank, or else the message's own.
-    const std::vector<ItemStack>& rewards(int rank) const;
+    /// An event's message pays the items of the last bracket that holds the rank, and none when no bracket
+    /// does; any other message pays its own. A bracket that begins or ends at 0, and an item whose id or
+    /// amount is 0, count for nothing.
+    std::vector<ItemStack> rewards(bool event, int rank) const;
 };
 
 /// An announcement.

@@ -59,7 +59,8 @@ TEST_F(Widgets, TogglesAndSlidersReportTheirValues) {
     const Object root = screen(R"(<use template="checkbox" at="0 300" change="Probe.note"/>
         <use template="slider" name="volume" max="10" whole_numbers="true" change="Probe.note"/>)");
     click({0, 300});
-    press({100, 0});
+    // 7.6 along the slider: a whole-number one takes the whole part.
+    press({130, 0});
     move({900, 0});
     release();
     EXPECT_THAT(Probe::events, ElementsAre("screen true", "screen 7", "screen 10"));

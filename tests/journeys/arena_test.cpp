@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "journeys/harness/page_view.h"
 #include "journeys/progression_steps.h"
 #include "support/crypto.h"
@@ -26,7 +28,16 @@ TEST(Arena, AWinPromotesAndTheNextPlanetFliesIn) {
     close_page_view(player);
 
     player.tap("btn_Fight");
-    fight_and_return(player, "Arena");
+    BattleDriver battle(player);
+    battle.autoplay_to_reward();
+    // The promotion's row shows the planet that the win opens, the one after the rank the battle was fought at.
+    const std::vector<Object> cells = player.find_all("reward_cell");
+    const auto promotion =
+        std::ranges::find_if(cells, [](const Object& cell) { return cell["value"].text() == "Unlock"; });
+    ASSERT_NE(promotion, cells.end());
+    EXPECT_EQ((*promotion)["icon"].get<Image>().picture.name(), "Arena_Planet_2");
+    battle.leave_reward();
+    player.wait_for_scene("Arena");
     EXPECT_EQ(player.text_of("rank_name"), "Verdela");
     player.shot("switch", 1.1f);
     EXPECT_EQ(player.text_of("event_end"), "");

@@ -96,8 +96,8 @@ TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
     player.wait_for_scene("Reward");
     player.shot();
     EXPECT_EQ(user().Gold, player.account().gold);
-    EXPECT_EQ(user().User_exp, player.account().experience);
     battle.leave_reward();
+    EXPECT_EQ(user().User_exp, player.account().experience);
     player.wait_for_scene("MainScreen");
 }
 

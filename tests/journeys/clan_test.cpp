@@ -70,9 +70,14 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.tap(cell(player, "clan_InviteScrollerController", 0)["btn_accept"]);
     player.wait_for("no_invites");
     player.tap("clan_inviteWindow/btn_close");
-    // The new member shows once the panel is shown afresh, as closing the clan dialog does.
-    EXPECT_EQ(player.find_all("KickButton").size(), 0);
+    // The new member shows once the panel is shown afresh, as closing the clan dialog does, and not when
+    // the requests are looked at again.
     const int asked = player.network.count("getClanInfo");
+    player.tap("clan_InviteButton");
+    player.wait(0.3f);
+    EXPECT_EQ(player.network.count("getClanInvites"), 2);
+    player.tap("clan_inviteWindow/btn_close");
+    EXPECT_EQ(player.find_all("KickButton").size(), 0);
     player.tap("clan_EditButton");
     player.tap("clan_form/btn_close");
     player.wait(0.3f);
@@ -127,7 +132,16 @@ TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
     player.tap(cell(player, "clanScroller", 0)["btn_join"]);
     player.shot("request");
     EXPECT_EQ(player.text_of("txt_invite_to_info"), tr(2209, "Über??? Pawns"));
+    const int offers = player.network.count("showClans");
     player.tap("btn_withdraw");
+    // The panel closes until the screen is opened again.
+    player.wait(0.3f);
+    EXPECT_FALSE(player.sees("clanInfo"));
+    EXPECT_EQ(player.network.count("showClans"), offers);
+    player.tap("btn_back");
+    player.wait_for_scene("MainScreen");
+    player.tap("btn_clan");
+    player.wait_for_scene("Clan");
     player.tap(cell(player, "clanScroller", 0)["btn_join"]);
 
     EXPECT_EQ(player.text_of("clanName"), "Star Rooks");

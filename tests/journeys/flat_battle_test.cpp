@@ -195,6 +195,28 @@ TEST_F(FlatBattle, APoisonTickIsToldOnOnePanel) {
     EXPECT_EQ(life_colour(), client::life_color(at_one));
 }
 
+TEST_F(FlatBattle, ASkillOfANameThatTheGameDoesNotKnowShowsNothingButItsPagesOfThatName) {
+    battle.skip_lessons();
+    forget("Rage_PLAYER");
+    battle.resume(1, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {105, {6, 5}}}; });
+    // "Rage" is a passive, whose pages the table has: no skill of that name flies.
+    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+        std::vector<protocol::move_history>& history = root.data.battledata.move_history;
+        history.at(history.size() - 2).SKILL_MOVE.typ = "Rage";
+    });
+    battle.enter({12, {3, 4}});
+    const size_t sounds = player.mixer.played.size();
+    player.wait_for("CanvasBattleTutorial");
+    player.shot("unknown-skill");
+    EXPECT_FALSE(player.sees("fx_missile"));
+    EXPECT_EQ(player.mixer.played.size(), sounds);
+    while (!has_read("Rage_PLAYER")) {
+        player.tap("btn_tutorial");
+    }
+    battle.wait_for_turn();
+    EXPECT_THAT(battle.differences(), IsEmpty());
+}
+
 TEST_F(FlatBattle, ACheckIsAnsweredAndNeitherSpeedNorAutoplayLeavesAnythingWaiting) {
     battle.skip_lessons();
     forget("SCHACH_PLAYER");

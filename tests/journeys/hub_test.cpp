@@ -50,6 +50,7 @@ TEST(Hub, RefillsAndThePremiumPassFollowTheClock) {
     EXPECT_EQ(user().Battery, user().Max_battery);
     EXPECT_EQ(player.text_of("Text_Ticket"), "");
     EXPECT_FALSE(player.sees("_PremiumPass"));
+    EXPECT_EQ(Object(&world().root()).find("Text_VIP_TIME").text(), "OVER");
 }
 
 TEST(Hub, ALostReplyIsAskedForAgainUnderTheSameKey) {

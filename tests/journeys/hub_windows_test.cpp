@@ -132,6 +132,12 @@ TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     EXPECT_THAT(shown_page(player), EndsWith("/news/events/#" + language()));
     close_page_view(player);
     EXPECT_TRUE(player.links.opened.empty());
+    // Opened again, the tab stays lit and the reply shows every announcement.
+    player.tap("canvas_news/btn_close");
+    player.tap("btn_news");
+    player.wait(0.3f);
+    EXPECT_TRUE(player.sees("Tap_Events/Focus"));
+    EXPECT_GT(player.find_all("txt_newsTitel").size(), 1);
 
     player.start_at_hub();
     player.wait(1);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "journeys/harness/battle_driver.h"
-#include "journeys/harness/scripted_peer.h"
+#include "journeys/online_fixture.h"
 #include "protocol/json.h"
 #include "protocol/request_bodies.h"
 #include "server/opponent/opponent.h"
@@ -10,67 +9,9 @@
 using namespace journey;
 using namespace std::chrono_literals;
 using ::testing::Contains;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
-using ::testing::Not;
 using ::testing::StartsWith;
-
-namespace {
-
-constexpr Side as_host = Side::Player, as_guest = Side::Enemy;
-const rules::Turn white_pawn{13, {4, 5}}, black_pawn{105, {5, 5}};
-
-class Online : public ::testing::Test {
-protected:
-    Online() {
-        player.with_account([](server::Account& account) { account.level = 8; });
-        player.preferences.set_int("Animation", 2);
-    }
-
-    void begin(Side side) {
-        if (!std::exchange(started_, true)) {
-            player.start_at("Online");
-        }
-        peer.meet(side);
-        side_ = side;
-        // The host's clock starts once the devices have shaken hands.
-        player.wait_for("PlayerSide/Running");
-    }
-
-    void play(const rules::Turn& turn) {
-        battle.wait_for_turn();
-        battle.enter(turn);
-        player.wait(0.1f);
-    }
-
-    /// Through the end window and the reward screen, back into the lobby.
-    void expect_end(const std::string& result, float within = 30) {
-        player.wait_for(result == "Win" ? "anim_victory" : "anim_lose", within);
-        EXPECT_FALSE(player.sees(result == "Win" ? "anim_lose" : "anim_victory"));
-        EXPECT_FALSE(player.sees("Running"));
-        player.tap("btn_continue");
-        player.wait_for_scene("Reward");
-        rewards = battle_load().Items.size();
-        // The host's name stands left on both devices, as in the battle.
-        const std::string own = player.account().name, peer_name = "Moonraker";
-        EXPECT_EQ(player.text_of("EndValueScreen/player"), side_ == as_host ? own : peer_name);
-        EXPECT_EQ(player.text_of("EndValueScreen/enemy"), side_ == as_host ? peer_name : own);
-        battle.leave_reward();
-        player.wait_for_scene("Online");
-    }
-
-    Player player;
-    ScriptedPeer peer{player};
-    BattleDriver battle{player};
-    size_t rewards = 0;
-
-private:
-    bool started_ = false;
-    Side side_ = as_host;
-};
-
-} // namespace
 
 TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
     player.preferences.set_int("T_Online", 0);
@@ -82,6 +23,18 @@ TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
     }
     player.tap("btn_check");
     player.shot("newcomer");
+
+    // A league beyond the device's table still shows its counts and the lower bar.
+    player.network.edit_reply("getOnlineProfilStatus", [](protocol::RootObject& reply) {
+        reply.data.online.online_liga = 40;
+        reply.data.online.online_liga_wins = 7;
+    });
+    player.expect_error("no asset \"40-0\"");
+    player.start_at("Online");
+    player.wait_for("hud_bottom");
+    player.shot("unnamed-league");
+    EXPECT_EQ(player.text_of("onlineWins"), "7");
+    EXPECT_EQ(player.text_of("txt_league"), "");
 
     player.network.refuse("searchOnlineMatch");
     player.tap("btn_search");
@@ -177,6 +130,10 @@ TEST_F(Online, EitherSideMayQuit) {
     begin(as_host);
     peer.client.ask(ApiLinks::EndMatch, {{"TYP", "online"}});
     peer.say("HPWQ_600");
+    // Its king stands mated for 5 s before the victory.
+    const double quit_at = world().time.steady;
+    player.wait_for("anim_victory");
+    EXPECT_GT(world().time.steady - quit_at, 5);
     expect_end("Win");
     EXPECT_EQ(player.text_of("onlineWins") + player.text_of("onlineLost"), "11");
 }
@@ -199,6 +156,27 @@ TEST_F(Online, TheOwnClockRunsOutInRealTime) {
                 Contains("background_battle"));
     expect_end("Lose");
     EXPECT_THAT(peer.heard, Contains("TPW_0"));
+}
+
+TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
+    begin(as_host);
+    battle.wait_for_turn();
+    player.wait(599.9f);
+    battle.enter(white_pawn);
+    player.wait(1);
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
+    EXPECT_FALSE(battle.controller().is_over());
+    // The guest, who answers every ping, thinks past its ten minutes: a stopped clock at 0 is not out.
+    player.wait(603);
+    expect_end("Win");
+    std::vector<std::string> claims;
+    for (const TestNetwork::Sent& sent : player.network.sent) {
+        if (sent.endpoint == "endMatchBecauseOfTime") {
+            claims.push_back(sent.request.url.substr(sent.request.url.rfind('/')));
+        }
+    }
+    EXPECT_THAT(claims, ::testing::Each(::testing::Eq("/TARGET")));
+    EXPECT_THAT(claims, ::testing::Not(IsEmpty()));
 }
 
 TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
@@ -232,213 +210,4 @@ TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
     player.wait(25);
     EXPECT_FALSE(battle.controller().is_over());
     expect_end("Win");
-}
-
-TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
-    player.start_at("Online");
-    peer.present = false;
-    for (const auto& [side, message] :
-         {std::pair{as_host, "did not turn up"}, {as_guest, "has not started"}}) {
-        // The host's handshake rings once a second in 24 attempts, and calls the match off 3 s after the
-        // last.
-        std::optional<double> last_ring, called_off;
-        const std::function<void()> peer_frame = player.each_frame;
-        int rings = 0;
-        player.each_frame = [&] {
-            peer_frame();
-            if (player.network.count("sendChat") > rings) {
-                rings = player.network.count("sendChat");
-                last_ring = world().time.steady;
-            }
-            if (!called_off && player.network.count("deleteOnlineBattle") > 0) {
-                called_off = world().time.steady;
-            }
-        };
-        player.network.sent.clear();
-        peer.meet(side);
-        player.wait_for("btn_ok", 40);
-        player.each_frame = peer_frame;
-        if (side == as_host) {
-            // The first attempt may come before the relay has answered.
-            EXPECT_THAT(rings, ::testing::AnyOf(23, 24));
-            EXPECT_NEAR(*called_off - *last_ring, 1 + 3, 0.2);
-        }
-        if (user().User_language == "en") {
-            EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr(message));
-        }
-        player.tap("btn_ok");
-        player.wait_for_scene("Online");
-        EXPECT_EQ(peer.client.status().error.id, 3501);
-        EXPECT_EQ(player.text_of("onlineLost"), "0");
-    }
-}
-
-TEST_F(Online, ADroppedRelayConnectionLosesNoMove) {
-    begin(as_guest);
-    const int polls = player.network.count("pollChat");
-    player.network.lose_reply("pollChat", 5);
-    peer.move(white_pawn, 77);
-    player.wait(3);
-    EXPECT_LE(player.network.count("pollChat"), polls + 4) << "it pauses between attempts";
-
-    player.network.lose_reply("sendChat");
-    play(black_pawn);
-    EXPECT_EQ(player.text_of("PlayerSide/Time"), "01:17");
-    peer.say("TP_77");
-    player.wait(5);
-    EXPECT_THAT(peer.heard.back(), StartsWith("HP_"));
-    EXPECT_THAT(battle.differences(), IsEmpty());
-}
-
-TEST_F(Online, EachBattleSceneAsksForAMatchThatHasNotStartedInItsOwnRhythm) {
-    struct Case {
-        std::string scene;
-        std::vector<double> status_requests;
-        bool deletion_refused;
-        std::string next_scene;
-    };
-    const Case cases[] = {{"Tavrinel3D", {4, 10, 16, 22, 28}, false, "Online"},
-                          {"Tavrinel", {3, 8, 13, 18, 23}, true, "MainScreen"}};
-    peer.present = false;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.scene);
-        player.options.battle_scene = each.scene;
-        player.network.mend();
-        if (each.deletion_refused) {
-            player.network.refuse("deleteOnlineBattle");
-        }
-        player.start_at("Online");
-        // Counted from the frame in which the battle scene starts.
-        std::optional<double> start;
-        const std::function<void()> peer_frame = player.each_frame;
-        player.each_frame = [&] {
-            peer_frame();
-            if (!start && world().scene_name() == each.scene) {
-                start = world().time.steady;
-            }
-        };
-        peer.meet(as_guest);
-        std::vector<double> asked;
-        while (!player.sees("btn_ok") && world().time.steady - *start < 40) {
-            const int before = player.network.count("getOnlineBattleStatus");
-            player.frame();
-            if (player.network.count("getOnlineBattleStatus") > before) {
-                asked.push_back(world().time.steady - *start);
-            }
-        }
-        player.each_frame = peer_frame;
-        ASSERT_EQ(asked.size(), each.status_requests.size());
-        for (size_t i = 0; i < asked.size(); ++i) {
-            EXPECT_NEAR(asked[i], each.status_requests[i], 0.25) << "request " << i + 1;
-        }
-        EXPECT_EQ(player.network.count("deleteOnlineBattle"), 1);
-        player.tap("btn_ok");
-        if (each.deletion_refused) {
-            player.wait_for("btn_ok");
-            player.tap("btn_ok");
-        }
-        player.wait_for_scene(each.next_scene);
-        player.network.sent.clear();
-    }
-
-    // A host whose start is refused asks nothing more, and calls nothing off.
-    player.options.battle_scene = "Tavrinel3D";
-    player.network.mend();
-    player.network.refuse("startOnlineBattle");
-    player.start_at("Online");
-    peer.present = true;
-    peer.meet(as_host);
-    player.wait_for("btn_ok");
-    player.tap("btn_ok");
-    player.wait_for_scene("Online");
-    EXPECT_EQ(player.network.count("getOnlineBattleStatus"), 0);
-    EXPECT_EQ(player.network.count("deleteOnlineBattle"), 0);
-}
-
-TEST_F(Online, ARefusedWithdrawalLetsTheWaitingPollAskAtItsEnd) {
-    player.start_at("Online");
-    player.tap("btn_search");
-    player.wait(1);
-    const int polls = player.network.count("searchOnlineMatch");
-    player.network.refuse("stopSearchOnlineMatch");
-    player.tap("btn_cancel");
-    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 1) << "at once";
-    player.tap("Messagebox/btn_ok");
-    // The dots stand still from the cancel on; the poll keeps its 5 s.
-    const std::string dots = player.text_of("txt_search");
-    player.wait(2.5f);
-    EXPECT_EQ(player.text_of("txt_search"), dots);
-    EXPECT_EQ(player.network.count("searchOnlineMatch"), polls);
-    player.wait(2);
-    EXPECT_EQ(player.network.count("searchOnlineMatch"), polls + 1);
-
-    player.network.mend();
-    player.tap("btn_cancel");
-    player.wait(6);
-    EXPECT_FALSE(player.sees("SearchWindow"));
-    EXPECT_EQ(player.network.count("searchOnlineMatch"), polls + 1);
-}
-
-TEST_F(Online, AMoveMessageStopsTheMoversClockBeforeTheMoveIsFetched) {
-    begin(as_host);
-    play(white_pawn);
-    player.wait_for("EnemySide/Running");
-    player.network.hold("getOnlineBattleStatus");
-    peer.move(black_pawn, 500);
-    player.wait(0.5f);
-    EXPECT_EQ(player.text_of("EnemySide/Time"), "08:20");
-    player.wait(3);
-    EXPECT_EQ(player.text_of("EnemySide/Time"), "08:20");
-    player.network.release("getOnlineBattleStatus");
-    battle.wait_for_turn();
-    EXPECT_THAT(battle.differences(), IsEmpty());
-}
-
-TEST_F(Online, AMoveThatEndsTheMatchRingsTheOpponentOnlyWhenItWins) {
-    // Lost by the own move: both clocks stop and nothing is sent.
-    begin(as_host);
-    const int winner = peer.client.id();
-    player.network.edit_reply("battleTurnOnline", [winner](protocol::RootObject& root) {
-        root.data.battledata.battle_info.battle_status = 0;
-        root.data.online.online_turn = 0;
-        root.data.online.online_winner = winner;
-    });
-    play(white_pawn);
-    player.wait(1);
-    EXPECT_FALSE(player.sees("Running"));
-    expect_end("Lose");
-    EXPECT_THAT(peer.heard, Not(Contains(StartsWith("TP_"))));
-
-    // The opponent quit meanwhile: the victory comes without the move.
-    begin(as_host);
-    const int own = player.credentials.user_id;
-    player.network.edit_reply("battleTurnOnline", [own](protocol::RootObject& root) {
-        root.data.battledata.battle_info.battle_status = 0;
-        root.data.online.online_turn = 0;
-        root.data.online.online_winner = own;
-        root.data.online.online_quit = 1;
-    });
-    play(white_pawn);
-    player.wait_for("anim_victory");
-    EXPECT_EQ(BattleDriver::board().square_of(13), (Square{2, 5}));
-}
-
-TEST_F(Online, TheOpponentsThinkingIsCountedAcrossItsTurnsBeforeAPing) {
-    begin(as_host);
-    play(white_pawn);
-    // The count begins with the first reply that gives the host the move.
-    player.wait_for("EnemySide/Running");
-    player.wait(30);
-    EXPECT_THAT(peer.heard, Not(Contains("TH")));
-    peer.move(black_pawn);
-    play({9, {3, 1}});
-    player.wait_for("EnemySide/Running");
-    player.wait(15);
-    peer.move({101, {6, 1}});
-    play({10, {3, 2}});
-    player.wait_for("EnemySide/Running");
-    player.wait(9);
-    EXPECT_THAT(peer.heard, Not(Contains("TH")));
-    player.wait(2);
-    EXPECT_THAT(peer.heard, Contains("TH"));
 }

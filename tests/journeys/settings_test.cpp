@@ -47,6 +47,13 @@ TEST(Settings, NothingIsStoredBeforeTheSaveAndANewLanguageReloadsTheGame) {
     player.tap("Messagebox/btn_ok");
     EXPECT_EQ(background_music().volume, 0);
     EXPECT_EQ(player.preferences.get_int("Animation"), 1);
+    // What is stored is the whole part of where a slider stands.
+    const engine::Rect bar = player.find("MusicSlider").bounds();
+    player.drag(player.find("MusicSlider"), {bar.min.x + bar.size().x * 0.76f, bar.centre().y});
+    player.tap("btn_save");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(player.preferences.get_int("Music"), 7);
+    EXPECT_FLOAT_EQ(background_music().volume, 0.7f);
 
     const bool italian = language() == "it";
     player.tap(italian ? "btn_Deutsch" : "btn_Italienisch");
@@ -133,6 +140,8 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
         player.wait_for("StartPANEL");
 
         player.start_at("Settings");
+        // The Facebook note tells of a linked account on opening; the Apple note only follows a link made here.
+        EXPECT_EQ(player.sees(provider.badge), provider.sign_in_button == nullptr) << provider.badge;
         player.tap("btn_link");
         offer_apple(player);
         player.tap(provider.link_button);

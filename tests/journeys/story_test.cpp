@@ -102,6 +102,9 @@ TEST(StoryMode, DifficultiesOpenOneByOneAndNeedTheirEnergy) {
 TEST(StoryMode, TicketsAreLimitedByEnergyAndASecondPressSpendsNothing) {
     Player player;
     start_with_tickets(player, 3, 8);
+    // Of two stacks of tickets, the last one is what the player owns.
+    auto& items = user().User_item_inventory;
+    items.insert(items.begin(), protocol::Items{.id = tables::skip_ticket_item, .value = 9});
     const int gold = user().Gold;
     player.tap(cell(player, "missions", 1)["normal"]["btn_fight"]);
 

@@ -8,8 +8,12 @@ using enum rules::SkillType;
 
 Routine NarratedView::begin_entry(Walk walk) {
     mover_ = rules::side_of(walk.piece);
+    // Without the panels the answer to a check goes untold, and the next move told with them tells it.
+    if (!panel_mode()) {
+        co_return;
+    }
     const bool answers_check = std::exchange(in_check(mover_), false);
-    if (answers_check && walk.piece != rules::king_of(mover_) && panel_mode()) {
+    if (answers_check && walk.piece != rules::king_of(mover_)) {
         co_await show_release(walk.piece);
     }
 }
@@ -60,11 +64,17 @@ Routine NarratedView::end_move(Walk walk, std::optional<SkillCast> cast) {
     return cast ? explain_ability(cast->caster, name_of(*cast)) : explain_passives(walk.piece);
 }
 
+Routine NarratedView::end_unknown_skill(PieceId caster, std::string name) {
+    // Its first-time pages still close the move, under the name as the server spells it.
+    return explain_ability(caster, std::move(name));
+}
+
 Routine NarratedView::explain_passives(PieceId mover) {
     const std::vector<protocol::CARDPASSIV> passives = board().piece(mover).CARD_PASSIV;
+    // Those that fire on castling are explained when they do, and others not at all.
+    constexpr std::string_view explained[] = {"Bodyguard", "Jab", "Cheer", "Recoil", "Leech", "Intimidate", "Rage"};
     for (const protocol::CARDPASSIV& passive : passives) {
-        // Those that fire on castling are explained when they do.
-        if (!rules::parse_skill(passive.PASSIV_TYPE)) {
+        if (std::ranges::find(explained, passive.PASSIV_TYPE) != std::end(explained)) {
             co_await explain_ability(mover, passive.PASSIV_TYPE);
         }
     }

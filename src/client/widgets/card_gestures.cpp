@@ -53,6 +53,9 @@ void CardGestures::hold(Vec2 point) {
         on_long_press(card);
         return;
     }
+    if (pull_holds_the_list && held_->from_list && list_ && !copy_ && way.y > std::abs(way.x)) {
+        list_->scrollable = false;
+    }
     const bool above_the_list = way.y > lift_height;
     const bool pulled = held_->from_list ? above_the_list : glm::length(way) > drag_distance;
     if (pulled && !copy_ && CanvasCOPY && held_->tile) {
@@ -87,6 +90,9 @@ void CardGestures::lift() {
 
 void CardGestures::release(Vec2 point) {
     const std::optional<Held> card = std::exchange(held_, {});
+    if (card && list_) {
+        list_->scrollable = true;
+    }
     if (card && !copy_ && drops_unlifted) {
         on_drop(*card, point);
     }
@@ -96,9 +102,6 @@ void CardGestures::release(Vec2 point) {
     std::exchange(copy_, {}).destroy();
     if (card->tile) {
         card->tile.set_alpha(1);
-    }
-    if (list_) {
-        list_->scrollable = true;
     }
     on_drop(*card, point);
 }

@@ -24,6 +24,9 @@ public:
     bool waits_by_the_list = false;
     /// Whether a card that was pressed but never lifted is still dropped where the pointer lets it go.
     bool drops_unlifted = false;
+    /// Whether a pull that goes more up than sideways holds the list still, so that the card comes out where
+    /// it lay instead of the list running off under the finger.
+    bool pull_holds_the_list = false;
     /// Played when a long press takes; empty for none.
     std::string long_press_sound = "runtime_assets/clicksound";
     /// The parent of the carried copy, on `layer_drag`. Without one nothing is carried.
@@ -40,6 +43,11 @@ protected:
     virtual void on_drop(const Held& /*card*/, Vec2 /*point*/) {}
 
     void on_frame() override;
+
+    /// The card under the finger, from the press to the release or the long press.
+    const std::optional<Held>& held() const { return held_; }
+    /// Whether the held card has been lifted and follows the finger.
+    bool carried() const { return bool(copy_); }
 
 private:
     void press(Vec2 point);

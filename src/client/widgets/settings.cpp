@@ -50,9 +50,9 @@ void Settings::on_start() {
 
 void Settings::load_Settings() {
     const platform::Preferences& stored = game().preferences;
-    // Apple is not offered here; the badge still says when the account is linked to it.
+    // Apple is not offered here, and its note only follows a link made on this page.
     BUTTON_APPLE.hide();
-    cloudsynch_workinfo.set_active(!user().User_apple.empty());
+    cloudsynch_workinfo.hide();
     UserId.set_text("UID: " + user().id());
     version.set_text(game().device.app_version());
     syncedInfo.set_active(!user().User_email.empty() && !user().User_fb.empty());

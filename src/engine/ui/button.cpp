@@ -72,7 +72,12 @@ void Toggle::on_release(bool clicked) {
 }
 
 void Slider::set_value(float new_value) {
-    value = std::clamp(whole_numbers ? std::round(new_value) : new_value, 0.f, std::max(max, 0.f));
+    value = std::clamp(new_value, 0.f, std::max(max, 0.f));
+    if (whole_numbers) {
+        // The whole part of where it stands, as it is stored: 7.6 is 7. A point on a mark is that mark,
+        // though a pointer's position reaches it only to within a rounding error.
+        value = std::floor(value + 1e-3f);
+    }
     const float width = object().size().x;
     const float filled = max > 0 ? width * value / max : 0;
     if (fill) {

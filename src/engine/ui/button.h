@@ -51,6 +51,7 @@ public:
 
     float value = 0;
     float max = 1;
+    /// The value is then the whole number at or below where the knob stands.
     bool whole_numbers = false;
     Object fill, knob;
     Handler change;

@@ -26,7 +26,7 @@ void claim_message(Call& call) {
     const auto entry = requested_message(call, false, already_claimed);
     const tables::Message* message = call.tables.messages.find(entry->id);
     require(message, unknown_message);
-    for (const tables::ItemStack& stack : message->rewards(entry->rank)) {
+    for (const tables::ItemStack& stack : message->rewards(entry->typ == "event", entry->rank)) {
         give_item(account, call.tables, stack);
     }
     entry->check = true;

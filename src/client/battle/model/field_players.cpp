@@ -126,6 +126,14 @@ void Battle_FieldPlayers::place(PieceId id, Square square) {
     }
 }
 
+int Battle_FieldPlayers::skill_value(PieceId id, const std::string& skill) const {
+    int value = 0;
+    for (const protocol::CARDSkills& own : piece(id).CARD_Skills) {
+        value = own.SKILL_TYP == skill ? own.SKILL_ATT : value;
+    }
+    return value;
+}
+
 void Battle_FieldPlayers::fell(PieceId id) {
     edit(id).CARD_HEALTH = 0;
     place(id, {});

@@ -29,6 +29,9 @@ public:
 
     /// The piece with the auras that reach it where it stands now.
     rules::Fighter fighter(PieceId id) const;
+    /// The value on the piece's card of its last skill of that name, 0 when it has none: what a Bow or Punch
+    /// strikes with during playback.
+    int skill_value(PieceId id, const std::string& skill) const;
 
     /// Grows with every change, so that a view can tell when to draw anew.
     int revision() const { return revision_; }

@@ -75,6 +75,8 @@ public:
     virtual Routine begin_entry(Walk) { co_return; }
     virtual Routine foretell_attack(Walk, rules::HitSteps) { co_return; }
     virtual Routine foretell_stat_change(protocol::STATS_CHANGE) { co_return; }
+    /// After the move of an entry whose skill has a name that this game does not know, which shows nothing.
+    virtual Routine end_unknown_skill(PieceId, std::string) { co_return; }
     virtual Routine end_entry(Side) { co_return; }
 
     /// How often the skill plays, from `launch_skill` to `show_skill_values`; the model takes it once.

@@ -1,6 +1,7 @@
 // A skill's part of an entry: what the reply's record of it means, and what the model takes of it.
 
 #include "client/battle/playback/step_controller.h"
+#include "client/battle/presentation/skill_rows.h"
 #include "rules/names.h"
 #include "rules/skill_facts.h"
 
@@ -21,8 +22,9 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
     for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
         SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
         if (type && rules::facts_of(*type).damages()) {
-            hit.steps =
-                rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, skill.value});
+            const bool strikes_by_card = look_of(*type).strikes_by_card;
+            const int value = strikes_by_card ? board().skill_value(entry.ID, skill.typ) : skill.value;
+            hit.steps = rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, value});
         }
     }
     cast.kills = kills_of(skill);

@@ -109,6 +109,9 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     if (!kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
     }
+    if (!cast && !entry.SKILL_MOVE.typ.empty()) {
+        co_await view_->end_unknown_skill(mover, entry.SKILL_MOVE.typ);
+    }
 
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const bool own = side == Side::Player;
@@ -126,7 +129,8 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
 }
 
 Routine Tavrinel_BattleStepController::play_move(Walk walk, bool castles) {
-    if (castles) {
+    // Only a king that lands on the third or the seventh column brings a rook along.
+    if (castles && (walk.to.x == 3 || walk.to.x == 7)) {
         const rules::Move rook = rules::castling_rook(rules::side_of(walk.piece), walk.to);
         const Walk rook_walk{rook.piece, board().square_of(rook.piece), rook.to};
         co_await view_->castle(walk, rook_walk);

@@ -214,9 +214,11 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
     for (const auto& [on, popup] : popups) {
         const Vec3 over = std::holds_alternative<PieceId>(on) ? flat().panel(std::get<PieceId>(on)).position()
                                                               : flat().position_of(std::get<Square>(on));
-        const Object made = pop(popup, over, end);
+        const Object made = pop(popup, over, beat.stays > 0 ? PopupEnd::when_destroyed : end);
         if (end == PopupEnd::when_destroyed) {
             popups_.push_back(made);
+        } else if (beat.stays > 0) {
+            made.destroy_after(beat.stays);
         }
         if (each) {
             co_await wait_seconds(beat.seconds);

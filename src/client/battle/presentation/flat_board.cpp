@@ -24,7 +24,7 @@ void FlatBoard::dress(const std::string& banner) {
     for (const PieceId id : all_pieces()) {
         panel(id)["img_figur"].set_picture(bundles().Load_Players_Front(board().piece(id).card_id));
     }
-    for (const Object& square : BattleFieldSquars.children()) {
+    for (const Object& square : banner.empty() ? std::vector<Object>() : BattleFieldSquars.children()) {
         const Object slab = square["Slab"];
         slab.set_picture(
             bundles().Load_Planet(fmt::format("{}_Stage_Square_{}", banner, world().random_int(1, 3))));

@@ -10,7 +10,8 @@ std::string square_name(Square square);
 /// The flat board: a panel for each piece, which follows the model's values, and the marks on the squares.
 class FlatBoard : public Component {
 public:
-    /// Gives the panels their cards and the squares the art of a world, such as "Story_Banner_1".
+    /// Gives the panels their cards and the squares the art of a world, such as "Story_Banner_1"; with no
+    /// world the squares keep the art they have.
     void dress(const std::string& banner);
 
     Object panel(PieceId id) const { return panels_[id]; }

@@ -38,7 +38,11 @@ constexpr Beat value(const char* icon, float seconds = 0) { return {D::value, ic
 constexpr Beat blows(const char* bounce) { return {D::blows, bounce}; }
 
 constexpr Beat shield_beats[] = {land(), drop, impact, wait(0.2f), sound("shield"), value("Shield", 1), clear, health};
-constexpr Beat shield_late_beats[] = {land(), drop, impact, wait(0.5f), sound("shield"), value("Shield", 1), clear,
+// The flat scene's Shield value outlives the shield.
+constexpr Beat told_shield_value{D::value, "Shield", 1, P::together, false, 1.25f};
+constexpr Beat told_shield_beats[] = {land(), drop, impact, wait(0.2f), sound("shield"), told_shield_value, clear,
+                                      health};
+constexpr Beat shield_late_beats[] = {land(), drop, impact, wait(0.5f), sound("shield"), told_shield_value, clear,
                                       health};
 constexpr Beat motivation_beats[] = {land(), drop, impact, sound("motivation"), value("Attack", 1), clear, health};
 constexpr Beat poison_beats[] = {land(), drop, impact, sound("poison"), wait(0.7f), clear, value("Poison", 1), health};
@@ -158,6 +162,7 @@ constexpr int any = -1, narrated = int(FlatScene::narrated), opposing = int(Side
 // The first row that fits is the skill's.
 constexpr ScriptRow script_rows[] = {
     {narrated, opposing, any, Shield, Launch::single, shield_late_beats},
+    {narrated, any, any, Shield, Launch::single, told_shield_beats},
     {narrated, opposing, any, Statusheal, Launch::single, statusheal_short_beats},
     {narrated, any, any, Bow, Launch::single, bow_told_beats},
     {narrated, opposing, any, Bomb, Launch::single, bomb_twice_beats},

@@ -72,6 +72,8 @@ struct Beat {
     float seconds = 0;
     Pace pace = Pace::together;
     bool on_hits = false;
+    /// How long the popups of a pass stay, when that is longer than their rise.
+    float stays = 0;
 };
 
 /// A skill's launch and its beats in that scene, as the side that casts it sees it.

@@ -74,6 +74,8 @@ struct SkillLook {
     const char* shot_sound = "throw";
     /// Its kills drop to a life of 0 as they walk off; the others keep what its damage left them.
     bool kill_to_zero = false;
+    /// During playback it strikes with the value on the caster's card, rather than the reply's.
+    bool strikes_by_card = false;
     /// Without a hit it launches nothing and shows nothing.
     bool needs_hits = false;
     /// The icon of the squares that it hits, on its button.

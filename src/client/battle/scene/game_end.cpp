@@ -66,17 +66,19 @@ Routine Tavrinel_GameStart::QuitMatch() {
     if (over_) {
         co_return;
     }
-    if (!accept(reply)) {
+    if (!reply.accepted()) {
+        accept(reply);
         // A turn still in flight keeps the board until it has played.
         touchBlockScreen.set_active(!turn_.done());
         closeQuitpanel();
         co_return;
     }
     if (battle_load().online()) {
-        // The match may have ended otherwise a moment before.
+        // The match may have ended otherwise a moment before, with rewards.
         online->quit_accepted();
         startEndScene(reply, is_won(reply), true);
     } else {
+        user().take_over(reply);
         startEndScene(Reply(), false, true);
     }
 }
@@ -101,21 +103,15 @@ void Tavrinel_GameStart::startEndScene(Reply reply, bool win, bool quit) {
 Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     battle_load().Result = win ? "Win" : "Lose";
     battle_load().Items = reply->battledata.reward.items;
-    // A level-up counts when the experience earned reaches the next level from where the player stood.
-    const bool reaches_next_level =
-        std::ranges::any_of(battle_load().Items, [](const protocol::Reward& reward) {
-            return reward.typ == protocol::reward_kind::experience &&
-                   user().User_exp + reward.value >= user().User_uexp;
-        });
-    battle_load().Levelups =
-        reaches_next_level ? reply->battledata.reward.levelup : std::vector<protocol::LevelUp>();
-    user().take_over(reply);
+    battle_load().Levelups = reply->battledata.reward.levelup;
+    user().take_over(reply, holding::before_reward);
 
     const auto guide = object().find_component<BattleGuide>();
     if (guide) {
         guide->hideBattleTutorial();
     }
-    const bool given_up = !reply.accepted() || reply->online.online_quit == 1;
+    // An opponent who quits leaves its king on the board, mated as by a loss on time.
+    const bool given_up = quit || !reply.accepted();
     const PieceId losing_king = rules::king_of(win ? rules::other(own_side()) : own_side());
     if (!given_up && sibling<Battle_FieldPlayers>().square_of(losing_king).on_board()) {
         co_await Play_CheckMate_LoseInfo(losing_king);

@@ -10,6 +10,8 @@ namespace client {
 namespace {
 
 constexpr std::string_view difficulties[] = {"normal", "hard", "veryhard", "extreme"};
+/// The kinds of battle that have art of their own; any other keeps the board as the scene dresses it.
+constexpr std::string_view dressed_battles[] = {"arena", "online", "story", "event", "idleEvent", "eventStaffel"};
 constexpr int text_first_difficulty = 1060;
 
 /// The art of a battle is named "<family>_Planet_<key>" and "<family>_Banner_<key>".
@@ -63,11 +65,14 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     show_face_off(Game_Matchup["RIGHT"], record.enemy_Name,
                   record.gameTyp == "arena" ? portrait(record.arena_target_pic_id, Side::Enemy) : opposing_king);
 
-    const auto [family, key] = scenery_of(record.gameTyp, info.battle_background);
-    const std::string banner = family + "_Banner_" + key;
-    BattleFieldImage.set_picture(bundles().Load_Planet(family + "_Planet_" + key + "_BattleField"));
-    for (const Object& edge : BattleMap.children()) {
-        edge.set_picture(bundles().Load_Planet(banner + "_Stage"));
+    std::string banner;
+    if (std::ranges::count(dressed_battles, record.gameTyp) > 0) {
+        const auto [family, key] = scenery_of(record.gameTyp, info.battle_background);
+        banner = family + "_Banner_" + key;
+        BattleFieldImage.set_picture(bundles().Load_Planet(family + "_Planet_" + key + "_BattleField"));
+        for (const Object& edge : BattleMap.children()) {
+            edge.set_picture(bundles().Load_Planet(banner + "_Stage"));
+        }
     }
     sibling<FlatBoard>().dress(banner);
     show_badges(reply->battledata);

@@ -64,6 +64,10 @@ public:
             chat().on_signal = [](Signal, std::optional<int>) {};
             co_await wait_seconds(before_calling_off);
             call_off();
+            // The attempt that calls the match off still rings once.
+            if (is_host() && chat().connected()) {
+                chat().sendChessMessage(Signal::Ready);
+            }
             co_return false;
         }
         run(follow_opponent());
@@ -165,6 +169,11 @@ private:
     }
 
     void receive(Signal signal, std::optional<int> seconds) {
+        // Before the handshake the guest's first word is its answer, with a clock or without.
+        if (is_host() && !onConnectOpponent && signal == Signal::Moved) {
+            signal = Signal::Ready;
+            seconds.reset();
+        }
         if (signal == Signal::Pong) {
             answered();
         }

@@ -6,13 +6,21 @@ namespace client {
 
 namespace {
 
-constexpr int text_victory = 61, text_defeat = 63, text_unlock = 1230;
+constexpr int text_victory = 61, text_defeat = 63;
 constexpr int opening_dialogue = 100;
 
-const std::map<std::string, std::string> reward_icons = {
-    {"COIN", "icon_coin"},       {"DIAMANT", "icon_gem"},     {"EVENT", "event_cur"},
-    {"EXP", "icon_exp"},         {"TANK", "icon_tank"},       {"TROPHY", "icon_medalie"},
-    {"STAGE_EXP", "event_cur2"}, {"IDLEPOINTS", "event_cur3"}};
+/// A kind of reward by its icon, and by its name under the amount.
+struct RewardLook {
+    std::string icon;
+    int name = 0;
+};
+
+const std::map<std::string, RewardLook> reward_looks = {
+    {"COIN", {"icon_coin", 1030}},       {"DIAMANT", {"icon_gem", 1031}},
+    {"EVENT", {"event_cur", 1233}},      {"EXP", {"icon_exp", 1033}},
+    {"TANK", {"icon_tank", 1234}},       {"TROPHY", {"icon_medalie", 1235}},
+    {"STAGE_EXP", {"event_cur2", 1236}}, {"IDLEPOINTS", {"event_cur3", 1236}}};
+constexpr int text_new_arena = 1237;
 
 const std::map<std::string, void (SwitchScenes::*)()> ways_back = {
     {"arena", &SwitchScenes::Jump_To_Arena_Scene},
@@ -27,30 +35,41 @@ Picture item_picture(int item_id) {
     return item ? bundles().Load_ShopAsset(item->name) : Picture();
 }
 
+std::string item_name(int item_id) {
+    const tables::Item* item = content().items.find(item_id);
+    return item ? tr(item->title) : std::string();
+}
+
 /// One thing that was earned.
 class RewardCellView : public Component {
 public:
     void SetData(const protocol::Reward& reward) const {
         const bool promotion = reward.typ == protocol::reward_kind::arena_rank;
-        const auto plain = reward_icons.find(reward.typ);
-        value.set_text(promotion ? tr(text_unlock) : std::to_string(reward.value));
+        const auto plain = reward_looks.find(reward.typ);
+        // A promotion reads "Unlock" in every language.
+        value.set_text(promotion ? std::string("Unlock") : std::to_string(reward.value));
         icon.set_picture(promotion ? bundles().Load_Planet(fmt::format("Arena_Planet_{}", user().ArenaRank + 1))
-                         : plain != reward_icons.end() ? bundles().Load_ShopAsset(plain->second)
+                         : plain != reward_looks.end() ? bundles().Load_ShopAsset(plain->second.icon)
                                                        : item_picture(reward.id));
+        caption.set_text(promotion                     ? tr(text_new_arena)
+                         : plain != reward_looks.end() ? tr(plain->second.name)
+                                                       : item_name(reward.id));
     }
 
-    Object icon, value;
+    Object icon, value, caption;
 };
 
 class RewardScrollerController : public ScrollerController<protocol::Reward, RewardCellView> {};
 
-/// The outcome of a battle and what it earned. The account has been taken over from the battle's last reply.
+/// The outcome of a battle and what it earned. The account has been taken over from the battle's last reply, but
+/// for the level, which the leave button raises.
 class RewardHandler : public Component {
 public:
-    /// The first press shows a level-up, if there was one; the next leaves.
+    /// The first press shows a level-up, if the experience earned reached the next level; the next leaves.
     void jump_back() {
         Battle_Load& battle = battle_load();
-        if (!battle.Levelups.empty() && !LevelUp.active()) {
+        if (!lvl_up_allready_show && raise_level(battle)) {
+            lvl_up_allready_show = true;
             show_levelUP(battle.Levelups.back());
             return;
         }
@@ -68,6 +87,33 @@ public:
     Object EndValueScreen, NoRewards, LevelUp, txt_level, img_item, txt_itemValue;
 
 private:
+    /// Takes each experience reward that reaches the next level from where the player stood to the battle's
+    /// last level-up. Without one the experience is only added, and the press leaves.
+    bool raise_level(const Battle_Load& battle) const {
+        GameStart_UserInit& player = user();
+        bool raised = false;
+        int earned = 0;
+        for (const protocol::Reward& reward : battle.Items) {
+            if (reward.typ != protocol::reward_kind::experience) {
+                continue;
+            }
+            if (!battle.Levelups.empty() && player.User_exp + reward.value >= player.User_uexp) {
+                const protocol::LevelUp& level = battle.Levelups.back();
+                player.User_exp = level.exp;
+                player.Userlvl = level.lvl;
+                player.User_uexp = level.uexp;
+                player.Max_battery = level.max_eng;
+                raised = true;
+            } else {
+                earned += reward.value;
+            }
+        }
+        if (!raised) {
+            player.User_exp += earned;
+        }
+        return raised;
+    }
+
     void on_start() override {
         const Battle_Load& battle = battle_load();
         // As the battle had them: online, the host stands left on both devices.
@@ -104,20 +150,23 @@ private:
             static_cast<float>(rewards.size()) * (list.scroller->cell.size().x + list.scroller->gap.x);
         list.scroller->padding = std::max((list.scroller->object().size().x - needed) / 2, 0.f);
         list.show(rewards);
-        if (!rewards.empty()) {
-        }
     }
 
     void show_levelUP(const protocol::LevelUp& level) const {
-        txt_level.set_text(level.lvl);
-        img_item.set_picture(item_picture(level.item));
+        txt_level.set_text(user().Userlvl);
+        // An item that the table does not hold leaves the panel's picture as it is.
+        if (content().items.find(level.item)) {
+            img_item.set_picture(item_picture(level.item));
+        }
         txt_itemValue.set_text(level.itemV);
         EndValueScreen.hide();
         LevelUp.show();
     }
+
+    bool lvl_up_allready_show = false;
 };
 
-ENGINE_COMPONENT(RewardCellView, icon, value);
+ENGINE_COMPONENT(RewardCellView, icon, value, caption);
 ENGINE_COMPONENT(RewardScrollerController, scroller);
 ENGINE_COMPONENT(RewardHandler, player, enemy, player_pic, enemy_pic, HomescreenUfo, info, img_banner,
                  img_glow, img_sparkles, img_lightstrap_big, EndValueScreen, NoRewards, LevelUp, txt_level,

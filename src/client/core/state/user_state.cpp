@@ -1,6 +1,7 @@
 #include "client/core/state/user_state.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "client/core/state/asset_bundle_handler.h"
 #include "client/core/state/battle_load.h"
@@ -182,8 +183,10 @@ bool GameStart_UserInit::has_premium_pass() const {
 }
 
 int GameStart_UserInit::item_count(int item_id) const {
-    const auto stack = std::ranges::find(User_item_inventory, item_id, &protocol::Items::id);
-    return stack == User_item_inventory.end() ? 0 : stack->value;
+    // Of several stacks of one kind, the last one counts.
+    const auto stacks = std::views::reverse(User_item_inventory);
+    const auto stack = std::ranges::find(stacks, item_id, &protocol::Items::id);
+    return stack == stacks.end() ? 0 : stack->value;
 }
 
 const protocol::FinnishedStory* GameStart_UserInit::finished(int mission_id) const {

@@ -27,6 +27,9 @@ constexpr Holdings everything = (1u << 21) - 1;
 /// What the screens of other kinds take: all that they may change, never the profile, the arena rank, the
 /// one-time offers bought, the looks or the linked accounts.
 constexpr Holdings belongings = everything & ~(profile | arena_rank | shop_bought | looks | account_links);
+/// What the reply that ends a battle or skips a mission brings: the reward screen raises the level itself, from
+/// the experience and the level-ups that it shows.
+constexpr Holdings before_reward = belongings & ~level;
 } // namespace holding
 
 /// The signed-in player as the server last described them, and what one scene leaves for the next.
@@ -48,6 +51,7 @@ public:
     /// The stored "GameID".
     std::string id() const;
     bool has_premium_pass() const;
+    /// The count of the last stack of that kind, 0 without one.
     int item_count(int item_id) const;
     /// Null when the mission has not been won on any difficulty.
     const protocol::FinnishedStory* finished(int mission_id) const;

@@ -22,10 +22,13 @@ void Hub::on_start() {
 
 void Hub::setup_premium_pass() const {
     _PremiumPass.set_active(user().has_premium_pass());
-    if (user().has_premium_pass()) {
-        const auto days = std::chrono::floor<std::chrono::days>(*user().Premiumpass_time - game().utc_now());
-        _PremiumPass["Text_VIP_TIME"].set_text(tr(text_days, fmt::format("{:02}", days.count())));
+    if (!user().Premiumpass_time) {
+        return;
     }
+    const auto days = std::chrono::floor<std::chrono::days>(*user().Premiumpass_time - game().utc_now());
+    _PremiumPass["Text_VIP_TIME"].set_text(user().has_premium_pass()
+                                               ? tr(text_days, fmt::format("{:02}", days.count()))
+                                               : std::string("OVER"));
 }
 
 void Hub::setup_event_buttons() const {
@@ -47,6 +50,8 @@ void Hub::setup_user_info() const {
 
     draw_own_ufo(_Ufo);
     _ClanPlanet.set_picture(player.InClan ? clan_planet(player.Clan_icon) : Picture());
+    Image& planet = _ClanPlanet.get<Image>();
+    planet.color = planet.color.with_alpha(player.InClan ? 1 : 0);
     reload_ufo_info();
 }
 

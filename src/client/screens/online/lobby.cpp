@@ -33,9 +33,18 @@ private:
         onlineLost.set_text(standing.online_liga_lose);
         onlineLiga.set_picture(
             bundles().Load_ShopAsset(fmt::format("{}-{}", league, standing.online_liga_stage)));
-        txt_league.set_text(league == 0 ? tr(text_no_league) : tr(content().league.names.at(league - 1)));
+        txt_league.set_text(league_name(league));
         txt_points.set_text(tr(text_points, standing.online_points));
         hud_bottom.show();
+    }
+
+    /// A league that the table does not name keeps its badge and counts, without a name beside them.
+    static std::string league_name(int league) {
+        const auto& names = content().league.names;
+        if (league == 0) {
+            return tr(text_no_league);
+        }
+        return league > 0 && league <= static_cast<int>(names.size()) ? tr(names[league - 1]) : "";
     }
 
     void load_online_team() const {

@@ -95,7 +95,7 @@ Routine Story_MissionStarterHandler::skipBattles() {
                                                          {"MissionID", mission_->id},
                                                          {"MissionTyp", tables::difficulties[difficulty_]}});
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply)) {
+    if (!accept(reply, holding::before_reward)) {
         co_return;
     }
     const protocol::BattleInfo& info = reply->battledata.battle_info;

@@ -10,6 +10,24 @@ namespace {
 
 /// The editor's gestures: a tap shows a card's skills, and a drag takes it to a slot of its kind.
 class TeamEditor_UIDragger : public CardGestures {
+public:
+    TeamEditor_UIDragger() { pull_holds_the_list = true; }
+
+    /// Over a card of the list while it is held and not yet lifted: the way up, out of the list and onto the
+    /// board behind it.
+    Object LiftGuide;
+
+private:
+    void on_frame() override {
+        CardGestures::on_frame();
+        const bool guiding = held() && held()->from_list && held()->tile && !carried();
+        if (guiding) {
+            const engine::Rect tile = held()->tile.bounds();
+            LiftGuide.move_to({tile.centre().x, tile.centre().y + tile.size().y / 2});
+        }
+        LiftGuide.set_active(guiding);
+    }
+
     bool on_pick(const Held& card) override {
         if (focused_) {
             focused_->set_focused(false);
@@ -46,7 +64,7 @@ class TeamEditor_UIDragger : public CardGestures {
     Ref<CardTile> focused_;
 };
 
-ENGINE_COMPONENT(TeamEditor_UIDragger, CanvasCOPY);
+ENGINE_COMPONENT(TeamEditor_UIDragger, CanvasCOPY, LiftGuide);
 
 } // namespace
 

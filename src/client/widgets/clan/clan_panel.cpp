@@ -45,7 +45,7 @@ void HomeScreen_ClanHandler::show_state() const {
     clan_InviteButton.set_active(player.Clan_leader == player.id());
 }
 
-/// Sends any request whose reply lists the clan's people.
+/// The members; a refused reply changes nothing.
 Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
     const Reply reply = co_await ask_server(link);
     if (!accept(reply)) {
@@ -54,11 +54,25 @@ Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
     const protocol::ClanInfo& clan = reply->clan;
     show_state();
     clanUserScroller->show(clan.clan_user);
+    clanUserScroller->scroller->scroll_to(0);
     clan_InfoTop["clanMembers"].set_text(
         tr(text_members, fmt::format("{} / {}", clan.clan_user.size(), rules::clan_capacity)));
-    clan_InviteScrollerController->show(clan.clan_invite_users);
     clan_InviteButton["mark_invites"].set_active(!clan.clan_invite_users.empty());
-    no_invites.set_active(clan.clan_invite_users.empty());
+}
+
+/// The open requests to join; the members stay as they are.
+Routine HomeScreen_ClanHandler::getClanInvites(std::string link) {
+    const Reply reply = co_await ask_server(link);
+    if (accept(reply)) {
+        show_requests(reply->clan.clan_invite_users);
+    }
+}
+
+void HomeScreen_ClanHandler::show_requests(std::vector<protocol::ClanData> requests) const {
+    clan_InviteButton["mark_invites"].set_active(!requests.empty());
+    no_invites.set_active(requests.empty());
+    clan_InviteScrollerController->show(std::move(requests));
+    clan_InviteScrollerController->scroller->scroll_to(0);
 }
 
 Routine HomeScreen_ClanHandler::getPossibleClans(std::string link) {
@@ -82,6 +96,15 @@ Routine HomeScreen_ClanHandler::change_membership(std::string link) {
     }
 }
 
+Routine HomeScreen_ClanHandler::cancel_invite() {
+    const Reply reply = co_await ask_server(fill(ApiLinks::StopInviteStatus));
+    if (accept(reply)) {
+        user().Clan_invite = 0;
+        clan_invite_to.hide();
+        object().hide();
+    }
+}
+
 Routine HomeScreen_ClanHandler::join_Clan(Object button) {
     return change_membership(
         fill(ApiLinks::JoinClan, {{"ClanId", find_upwards<ScrollerClansView>(button)->clanId}}));
@@ -89,7 +112,7 @@ Routine HomeScreen_ClanHandler::join_Clan(Object button) {
 
 Routine HomeScreen_ClanHandler::show_invites() {
     clan_inviteWindow.show();
-    return getClanUsers(fill(ApiLinks::GetClanInvites, {{"ClanId", user().ClanId}}));
+    return getClanInvites(fill(ApiLinks::GetClanInvites, {{"ClanId", user().ClanId}}));
 }
 
 std::string HomeScreen_ClanHandler::answer_link(const std::string& user_id, bool status) {
@@ -107,10 +130,7 @@ Routine HomeScreen_ClanHandler::handle_Invite_Status(bool status, Object button)
     }
     std::vector<protocol::ClanData> requests = clan_InviteScrollerController->rows();
     std::erase_if(requests, [&](const protocol::ClanData& request) { return request.user_id == answered; });
-    clan_InviteButton["mark_invites"].set_active(!requests.empty());
-    no_invites.set_active(requests.empty());
-    clan_InviteScrollerController->show(std::move(requests));
-    clan_InviteScrollerController->scroller->scroll_to(0);
+    show_requests(std::move(requests));
 }
 
 void HomeScreen_ClanHandler::kick_clanUser(Object button) {

@@ -14,7 +14,8 @@ public:
     Routine join_Clan(Object button);
     void searchClanWithName();
     Routine Leave_Clan() { return change_membership(fill(ApiLinks::LeaveClan)); }
-    Routine cancel_invite() { return change_membership(fill(ApiLinks::StopInviteStatus)); }
+    /// A withdrawn request closes the panel until the screen is opened again.
+    Routine cancel_invite();
 
     Routine show_invites();
     void close_invites() const { clan_inviteWindow.hide(); }
@@ -43,6 +44,8 @@ private:
     Routine handle_Invite_Status(bool status, Object button);
     static std::string answer_link(const std::string& user_id, bool status);
     Routine getClanUsers(std::string link);
+    Routine getClanInvites(std::string link);
+    void show_requests(std::vector<protocol::ClanData> requests) const;
     Routine getPossibleClans(std::string link);
 
     std::string kick_user_id_;

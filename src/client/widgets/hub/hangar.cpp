@@ -32,7 +32,13 @@ void draw_ufo_bonus(const Object& panel, int ufo_id) {
     if (!ufo) {
         return;
     }
+    // A bonus of another kind shows no icon and keeps the value as it was.
     panel["bonus_target"].set_active(ufo->raises_stats());
+    const bool known = ufo->raises_stats() || ufo->typ == "BONUS";
+    panel["bonus_typ"].set_active(known);
+    if (!known) {
+        return;
+    }
     if (ufo->raises_stats()) {
         panel["bonus_target"].set_picture(bundles().SkillIconsLoad(ufo->target));
         panel["bonus_typ"].set_picture(bundles().SkillIconsLoad(ufo->effect));

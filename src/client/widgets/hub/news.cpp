@@ -36,10 +36,14 @@ void ScrollerNews_Controller::load_Data(const std::vector<protocol::GameNews>& n
                              support::parse_date_time(item.news_date)});
     }
     std::ranges::stable_sort(complete_, std::greater{}, &ScrollerNews_Data::news_datetime);
-    setData();
+    // Whatever tab is lit.
+    show_rows(complete_);
 }
 
 void ScrollerNews_Controller::edit_NewViewWindow(std::string button) {
+    if (button != "Tap_News" && button != "Tap_Events" && button != "Tap_Admin") {
+        return;
+    }
     tab_ = std::move(button);
     for (const Object& tab : pnl_newsTabs.children()) {
         tab["Focus"].set_active(tab.name() == tab_);
@@ -52,8 +56,12 @@ void ScrollerNews_Controller::setData() {
     std::erase_if(shown, [&](const ScrollerNews_Data& row) {
         return tab_ == (row.news_typ == "admin" ? "Tap_Events" : "Tap_Admin");
     });
-    no_news.set_active(shown.empty());
-    show(std::move(shown));
+    show_rows(std::move(shown));
+}
+
+void ScrollerNews_Controller::show_rows(std::vector<ScrollerNews_Data> rows) {
+    no_news.set_active(rows.empty());
+    show(std::move(rows));
     scroller->scroll_to(0);
 }
 

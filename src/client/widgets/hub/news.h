@@ -23,7 +23,7 @@ private:
     std::string link_;
 };
 
-/// The announcements of the chosen tab, the newest first.
+/// The announcements, the newest first: all of them when they arrive, then those of the chosen tab.
 class ScrollerNews_Controller : public ScrollerController<ScrollerNews_Data, ScrollerNews_CellView> {
 public:
     void load_Data(const std::vector<protocol::GameNews>& news);
@@ -34,6 +34,7 @@ public:
 
 private:
     void setData();
+    void show_rows(std::vector<ScrollerNews_Data> rows);
 
     std::vector<ScrollerNews_Data> complete_;
     std::string tab_ = "Tap_News";

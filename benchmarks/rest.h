@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include "frame_meter.h"
+
+namespace bench {
+
+/// The processor time that the game takes over a rest of `seconds`, every frame drawn, as a share of one
+/// core.
+inline double share_of_core_at_rest(journey::Player& player, FrameMeter& meter, float seconds = 10) {
+    const auto processor_seconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds_of = [](const timeval& time) {
+            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+        };
+        return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+    };
+    player.wait(2);
+    meter.take();
+    const double before = processor_seconds();
+    player.wait(seconds);
+    return 100 * (processor_seconds() - before) / seconds;
+}
+
+} // namespace bench
