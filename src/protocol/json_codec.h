@@ -2,6 +2,8 @@
 
 #include "protocol/json.h"
 
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
@@ -14,9 +16,10 @@
 #include <ranges>
 #include <type_traits>
 
-// Maps described structs to JSON and back. Members may be numbers, enumerations, texts, durations, time
-// points, optionals, arrays, vectors, sets, maps, `Numbered` and other described structs. Boost.JSON's own
-// mapping would refuse the absent and unknown keys that the protocol allows.
+// Maps described structs to JSON and back. Members may be numbers, described enumerations, texts, durations,
+// time points, optionals, arrays, vectors, sets, maps, `Numbered` and other described structs. Boost.JSON's own
+// mapping would refuse the absent and unknown keys that the protocol allows. An enumeration is written by its
+// name, so that a new enumerator may go anywhere; its ordinal, which older documents hold, reads as well.
 namespace protocol::codec {
 
 namespace json = boost::json;
@@ -27,6 +30,8 @@ template <class T>
 concept NumberedKeys = requires {
     T::key(1);
 };
+template <class T>
+concept NamedEnum = boost::describe::has_describe_enumerators<T>::value;
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
@@ -74,7 +79,12 @@ void write(const T& from, json::value& to) {
     if constexpr (std::is_arithmetic_v<T>) {
         to = from;
     } else if constexpr (std::is_enum_v<T>) {
-        to = static_cast<int>(from);
+        static_assert(NamedEnum<T>, "this enumeration lacks its BOOST_DESCRIBE_ENUM");
+        if (const char* name = boost::describe::enum_to_string(from, nullptr)) {
+            to = name;
+        } else {
+            to = static_cast<std::underlying_type_t<T>>(from);
+        }
     } else if constexpr (std::same_as<T, std::string>) {
         to.emplace_string() = from;
     } else if constexpr (Described<T>) {
@@ -127,7 +137,11 @@ void read(const json::value& from, T& to) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         to = from.to_number<T>();
     } else if constexpr (std::is_enum_v<T>) {
-        to = static_cast<T>(from.to_number<int>());
+        if (!from.is_string()) {
+            to = static_cast<T>(from.to_number<std::underlying_type_t<T>>());
+        } else if (!boost::describe::enum_from_string(from.as_string().c_str(), to)) {
+            throw std::invalid_argument("no such enumerator");
+        }
     } else if constexpr (std::same_as<T, std::string>) {
         to = std::string_view(from.as_string());
     } else if constexpr (Described<T>) {

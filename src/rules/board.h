@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include <boost/describe/enum.hpp>
+
 namespace rules {
 
 /// Player has the ids 1-16, starts on rows 1 and 2 and moves first. Enemy has the ids 101-116.
 enum class Side : std::uint8_t { Player, Enemy };
 
 /// How a piece moves, and the pattern in which a skill reaches.
-enum class Kind : std::uint8_t { Pawns, Rook, Knight, Bishops, Queen, King };
+BOOST_DEFINE_FIXED_ENUM_CLASS(Kind, std::uint8_t, Pawns, Rook, Knight, Bishops, Queen, King)
 
 /// 1-16 or 101-116, as in the server's replies.
 using PieceId = int;

@@ -1,14 +1,11 @@
 #include "rules/hit.h"
 
+#include "rules/skill_facts.h"
+
 namespace rules {
 namespace {
 
 using Step = HitStep::Type;
-
-bool is_blockable(SkillType skill) {
-    using enum SkillType;
-    return skill == Bow || skill == Punch || skill == Bomb || skill == Thunderforce;
-}
 
 void add_attacker_auras(HitSteps& steps, const Fighter& attacker) {
     for (const auto [type, value] : attacker.effects) {
@@ -21,8 +18,8 @@ void add_attacker_auras(HitSteps& steps, const Fighter& attacker) {
 }
 
 void add_defences(HitSteps& steps, const Fighter& defender, std::optional<SkillType> skill) {
-    const bool shield_counts = !skill || is_blockable(*skill);
-    const bool bodyguard_counts = skill && (is_blockable(*skill) || *skill == SkillType::Fireblast);
+    const bool shield_counts = !skill || facts_of(*skill).shield_blocks;
+    const bool bodyguard_counts = skill && facts_of(*skill).bodyguard_blocks;
     for (const auto [type, value] : defender.effects) {
         if (type == EffectType::Shield && shield_counts) {
             steps.push_back({Step::Shield, value, -value});

@@ -4,19 +4,26 @@
 #include <cctype>
 #include <span>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 namespace rules {
 namespace {
 
-// Each list is in the order of its enumeration.
-constexpr std::string_view kind_names[] = {"Pawns", "Rook", "Knight", "Bishops", "Queen", "King"};
-constexpr std::string_view skill_names[] = {
-    "Bow",    "Punch",      "Bomb",       "Thunderforce", "Poison",      "Downgrade", "Energykill",  "Heal",
-    "Shield", "Statusheal", "Motivation", "Energydrink",  "Poisonshots", "Fireblast", "Groupprotect"};
-constexpr std::string_view passive_names[] = {"Bodyguard", "Cheer",       "Intimidate", "Leech",
-                                              "Rage",      "Recoil",      "Jab",        "Poisonshots",
-                                              "Fireblast", "Groupprotect"};
-constexpr std::string_view effect_names[] = {"Shield",    "Poison", "Statusheal",
-                                             "Bodyguard", "Cheer",  "Intimidate"};
+/// The names of an enumeration as it declares them, indexed by value.
+template <typename Enum>
+auto names_of() {
+    using Enumerators = boost::describe::describe_enumerators<Enum>;
+    std::array<std::string_view, boost::mp11::mp_size<Enumerators>::value> names{};
+    boost::mp11::mp_for_each<Enumerators>(
+        [&](auto enumerator) { names.at(static_cast<std::size_t>(enumerator.value)) = enumerator.name; });
+    return names;
+}
+
+const auto kind_names = names_of<Kind>();
+const auto skill_names = names_of<SkillType>();
+const auto passive_names = names_of<PassiveType>();
+const auto effect_names = names_of<EffectType>();
 
 template <typename Enum>
 std::optional<Enum> parse(std::span<const std::string_view> names, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/piece.h"
+#include "rules/skill_facts.h"
 
 namespace rules {
 
@@ -23,13 +24,6 @@ struct SkillReach {
     /// The pieces at which this skill may be aimed.
     SkillTargets possibleSkillMovesCalc_After_Edit;
 };
-
-/// True for a skill that is aimed at friends, false for one that is aimed at enemies.
-constexpr bool is_supportive(SkillType type) {
-    using enum SkillType;
-    return type == Heal || type == Shield || type == Statusheal || type == Motivation ||
-           type == Energydrink || type == Groupprotect;
-}
 
 /// The reach of a skill that the piece `player` casts from `moveField`. The grid shows the board before the
 /// move; the caster's old square counts as empty. The "Pawns" pattern points the way the caster's side

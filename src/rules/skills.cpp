@@ -4,6 +4,7 @@
 
 #include "rules/combat.h"
 #include "rules/patterns.h"
+#include "rules/skill_facts.h"
 
 namespace rules {
 namespace {
@@ -40,23 +41,23 @@ Hits hits_of_skill(const Battle& battle, PieceId caster, SkillType type, PieceId
     const Square centre = battle.pieces[target].square;
     const Side side = side_of(target);
     Hits hits{{target, centre}};
-    switch (type) {
-        case SkillType::Punch:
+    switch (facts_of(type).area) {
+        case SkillArea::behind:
             add_hit(hits, battle.grid, centre + step_behind(battle.pieces[caster].square, centre), side);
             break;
-        case SkillType::Bomb:
+        case SkillArea::around:
             for (const Offset step : king_steps) {
                 add_hit(hits, battle.grid, centre + step, side);
             }
             break;
-        case SkillType::Thunderforce:
+        case SkillArea::chain:
             for (const Offset step : within_two) {
                 if (hits.size() < chain_length) {
                     add_hit(hits, battle.grid, centre + step, side);
                 }
             }
             break;
-        case SkillType::Heal:
+        case SkillArea::wounded_chain:
             for (const Offset step : king_steps) {
                 const PieceId id = battle.grid.at(centre + step);
                 const bool wounded =
@@ -73,10 +74,10 @@ Hits hits_of_skill(const Battle& battle, PieceId caster, SkillType type, PieceId
 }
 
 Hits hits_of_castling(const Grid& grid, Side side, SkillType type, int king_column) {
-    const Side hit_side = type == SkillType::Groupprotect ? side : other(side);
+    const Side hit_side = facts_of(type).supportive ? side : other(side);
     Hits hits;
     for (int x = king_column - 1; x <= king_column + 1; ++x) {
-        if (type == SkillType::Poisonshots) {
+        if (facts_of(type).area == SkillArea::wing_files) {
             Square square{home_row(side), x};
             while (square.on_board() && !add_hit(hits, grid, square, hit_side)) {
                 square.y += forward(side);
@@ -90,16 +91,12 @@ Hits hits_of_castling(const Grid& grid, Side side, SkillType type, int king_colu
 }
 
 std::optional<SkillType> castling_skill(PassiveType passive) {
-    switch (passive) {
-        case PassiveType::Poisonshots:
-            return SkillType::Poisonshots;
-        case PassiveType::Fireblast:
-            return SkillType::Fireblast;
-        case PassiveType::Groupprotect:
-            return SkillType::Groupprotect;
-        default:
-            return std::nullopt;
+    for (const SkillFacts& facts : skill_facts) {
+        if (facts.castling == passive) {
+            return facts.type;
+        }
     }
+    return std::nullopt;
 }
 
 /// Applies one hit. A piece that is left without health stays on the board for now.
@@ -108,41 +105,36 @@ void affect(Battle& battle, PieceId id, const SkillMove& skill, Side caster_side
     // so its effects outlast one more end of a round.
     const std::size_t lifetime = caster_side == Side::Player ? 2 : 3;
     Piece& piece = battle.pieces[id];
-    switch (skill.type) {
-        case SkillType::Bow:
-        case SkillType::Punch:
-        case SkillType::Bomb:
-        case SkillType::Thunderforce:
-        case SkillType::Fireblast:
+    switch (facts_of(skill.type).effect) {
+        case SkillEffect::damage:
             piece.health -= damage_of(hit_steps({}, fighter(battle, id), {skill.type, skill.value}));
             break;
-        case SkillType::Heal:
+        case SkillEffect::heal:
             piece.health += skill.value;
             break;
-        case SkillType::Poison:
-        case SkillType::Poisonshots:
+        case SkillEffect::poison:
             piece.poison[lifetime] += skill.value;
             break;
-        case SkillType::Shield:
+        case SkillEffect::shield:
             piece.shield[lifetime] += skill.value;
             break;
-        case SkillType::Statusheal:
+        case SkillEffect::statusheal:
             piece.statusheal[lifetime] += skill.value;
             break;
-        case SkillType::Groupprotect:
+        case SkillEffect::protection:
             piece.shield[lifetime] += skill.value;
             piece.statusheal[lifetime] += skill.value;
             break;
-        case SkillType::Motivation:
+        case SkillEffect::raise_attack:
             piece.attack += skill.value;
             break;
-        case SkillType::Downgrade:
+        case SkillEffect::lower_attack:
             piece.attack = std::max(piece.attack - skill.value, 0);
             break;
-        case SkillType::Energydrink:
+        case SkillEffect::raise_energy:
             piece.energy += skill.value;
             break;
-        case SkillType::Energykill:
+        case SkillEffect::lower_energy:
             piece.energy = std::max(piece.energy - skill.value, 0);
             break;
     }

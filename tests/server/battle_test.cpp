@@ -1,7 +1,9 @@
+#include "protocol/json_codec.h"
 #include "rules/bonuses.h"
 #include "server/battle/solo_battle.h"
 #include "server_test.h"
 
+#include <boost/describe/enum_from_string.hpp>
 #include <future>
 
 namespace server {
@@ -43,6 +45,35 @@ void expect_consistent(const Battledata& battle) {
         EXPECT_EQ(flag, list.empty() ? 0 : 1);
         for (const protocol::Battle_chess& striker : list) {
             EXPECT_EQ(rules::side_of(striker.id), side);
+        }
+    }
+}
+
+/// The document as the game stored it while it wrote each enumeration as its ordinal.
+void to_ordinals(boost::json::value& value, std::string_view list = {}) {
+    const auto ordinal = [](auto type, boost::json::value& name) {
+        if (name.is_string()) {
+            EXPECT_TRUE(boost::describe::enum_from_string(name.as_string().c_str(), type)) << name;
+            name = static_cast<int>(type);
+        }
+    };
+    if (value.is_array()) {
+        for (boost::json::value& element : value.as_array()) {
+            to_ordinals(element, list);
+        }
+    } else if (value.is_object()) {
+        for (auto& [key, member] : value.as_object()) {
+            if (key == "type" && list == "skills") {
+                ordinal(rules::SkillType{}, member);
+            } else if (key == "type" && list == "passives") {
+                ordinal(rules::PassiveType{}, member);
+            } else if (key == "direction" || key == "promotion") {
+                ordinal(rules::Kind{}, member);
+            } else if (key == "skill") {
+                ordinal(rules::SkillType{}, member);
+            } else {
+                to_ordinals(member, key);
+            }
         }
     }
 }
@@ -118,6 +149,31 @@ TEST_F(Battles, BadTurnsAreRefusedAndASkillReachesTheReply) {
               (protocol::SKILL_MOVE{"Bow", 100'000, 2, 7, 5, {{105, 7, 5}}, {{105, 7, 5}}}));
     EXPECT_EQ(after.piece(13).CARD_TYPE, "Pawns");
     expect_consistent(after);
+}
+
+TEST_F(Battles, ABattleStoredWithOrdinalsLoadsTheSameAndPlaysOn) {
+    start_with([](BattleRecord& record) {
+        Soldier& pawn = record.player.soldiers[12];
+        pawn.energy = 5;
+        pawn.skills = {{rules::SkillType::Bow, rules::Kind::Rook, 1, 2}};
+        pawn.passives = {{rules::PassiveType::Groupprotect, 3}};
+    });
+    ASSERT_THAT(player.play("13/4/5/Bow/7/5/Rook"), Accepted());
+    server.run_as(player.credentials.user_id, [&](Call& call) {
+        const std::string named = protocol::to_json(*call.store.find<SoloBattle>(call.user_id()));
+        boost::json::value document = boost::json::parse(named);
+        to_ordinals(document);
+        const std::string ordinals = boost::json::serialize(document);
+        for (const char* name : {"\"Bow\"", "\"Rook\"", "\"Groupprotect\""}) {
+            EXPECT_THAT(named, ::testing::HasSubstr(name));
+            EXPECT_THAT(ordinals, ::testing::Not(::testing::HasSubstr(name)));
+        }
+        const SoloBattle old = Store::parse_stored<SoloBattle>(ordinals);
+        EXPECT_EQ(protocol::to_json(old), named);
+        call.store.save(call.user_id(), old);
+    });
+    // The Bow turn and its answer, then the next turn and its answer.
+    EXPECT_THAT(player.autoplay().battledata.move_history, SizeIs(4));
 }
 
 TEST_F(Battles, APawnBecomesTheKindThatFollowsThePath) {

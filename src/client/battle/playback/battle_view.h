@@ -29,6 +29,9 @@ struct SkillCast {
     std::vector<PieceId> kills;
     /// The reply's name of a skill that the game does not know: such a cast only marks its target square.
     std::string unknown = {};
+    /// Which of the hits on the target square this run of the skill aims at, in list order, for a view that
+    /// plays a skill once for each of them.
+    int aimed = 0;
 
     bool known() const { return unknown.empty(); }
 };
@@ -37,6 +40,8 @@ struct SkillCast {
 struct Check {
     PieceId king = rules::no_piece;
     std::vector<PieceId> checkers;
+    /// The reply leaves the king without life.
+    bool king_falls = false;
 };
 
 /// A way of showing what the server decided. The step controller calls these in the order in which things
@@ -74,6 +79,10 @@ public:
     virtual Routine end_unknown_skill(PieceId, std::string) { co_return; }
     virtual Routine end_entry(Side) { co_return; }
 
+    /// How often the skill plays, from `launch_skill` to `show_skill_values`; the model takes it once.
+    virtual int skill_runs(const SkillCast&) const { return 1; }
+    /// Whether a skill's kills drop to a life of 0 as they leave, rather than keep what its damage left them.
+    virtual bool zeroes_skill_kills(const SkillCast&) const { return true; }
     /// Whether a skill's kills leave before `end_move`, rather than after it.
     virtual bool buries_skill_kills_first() const { return false; }
     /// Whether each stat change that kills buries its piece before the next one is foretold.

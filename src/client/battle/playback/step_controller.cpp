@@ -1,19 +1,20 @@
 #include "client/battle/playback/step_controller.h"
 
 #include "rules/moves.h"
-#include "rules/names.h"
 #include "support/log.h"
 
 namespace client {
 
 namespace {
 
-using rules::SkillType;
-
-constexpr bool does_damage(SkillType type) {
-    using enum SkillType;
-    return type == Bow || type == Punch || type == Bomb || type == Thunderforce || type == Fireblast;
+/// Offline the computer's answer follows the player's move; online each reply brings one move.
+std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
+    const std::span history = battle.move_history;
+    const bool answered = !battle_load().online() && !history.empty() && history.back().ID > 100;
+    return history.last(std::min<size_t>(history.size(), answered ? 2 : 1));
 }
+
+} // namespace
 
 PieceId checked(int id) {
     if (!rules::is_piece_id(id)) {
@@ -28,15 +29,6 @@ std::vector<PieceId> kills_of(const protocol::SKILL_MOVE& skill) {
                            [](const protocol::SkillVictim& victim) { return checked(victim.player_id); });
     return kills;
 }
-
-/// Offline the computer's answer follows the player's move; online each reply brings one move.
-std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
-    const std::span history = battle.move_history;
-    const bool answered = !battle_load().online() && !history.empty() && history.back().ID > 100;
-    return history.last(std::min<size_t>(history.size(), answered ? 2 : 1));
-}
-
-} // namespace
 
 int animation_mode() {
     return std::clamp(game().preferences.get_int("Animation"), 0, 2);
@@ -108,13 +100,14 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     // An entry without a skill still gives up the pieces that its kill list names.
     const std::vector<PieceId> skill_kills = kills_of(entry.SKILL_MOVE);
     const bool kills_first = view_->buries_skill_kills_first();
+    const bool keep_lives = cast && !view_->zeroes_skill_kills(*cast);
     if (kills_first) {
-        co_await bury(skill_kills, entry.SKILL_MOVE.typ);
+        co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
     }
     board().edit(mover).CARD_TYPE = reply_->battledata.piece(mover).CARD_TYPE;
     co_await view_->end_move(walk, cast);
     if (!kills_first) {
-        co_await bury(skill_kills, entry.SKILL_MOVE.typ);
+        co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
     }
     if (!cast && !entry.SKILL_MOVE.typ.empty()) {
         co_await view_->end_unknown_skill(mover, entry.SKILL_MOVE.typ);
@@ -187,65 +180,12 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     }
 }
 
-std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::move_history& entry) const {
-    const protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
-    const std::optional<SkillType> type = rules::skill_named(skill.typ);
-    // The 3D scene marks the target of a name that it does not know; the flat scene shows nothing of it.
-    if (skill.typ.empty() || (!type && views_.size() == 1)) {
-        return std::nullopt;
-    }
-    SkillCast cast{
-        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(SkillType{}), skill.value};
-    if (!type) {
-        cast.unknown = skill.typ;
-    }
-    for (const protocol::SkillVictim& victim : skill.SKILL_MOVE_HITS) {
-        SkillCast::Hit& hit = cast.hits.emplace_back(checked(victim.player_id), Square{victim.y, victim.x});
-        if (type && does_damage(*type)) {
-            const bool strikes_by_card = *type == SkillType::Bow || *type == SkillType::Punch;
-            const int value = strikes_by_card ? board().skill_value(entry.ID, skill.typ) : skill.value;
-            hit.steps = rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, value});
-        }
-    }
-    cast.kills = kills_of(skill);
-    return cast;
-}
-
-void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
-    using enum SkillType;
-    for (const SkillCast::Hit& hit : cast.hits) {
-        for (const rules::HitStep& step : lives ? hit.steps : rules::HitSteps()) {
-            board().apply(step, cast.caster, hit.piece);
-        }
-        // Only what the next entry's arithmetic needs; the rest comes with the reply.
-        protocol::Player& piece = board().edit(hit.piece);
-        if (cast.type == Heal) {
-            piece.CARD_HEALTH += lives ? cast.value : 0;
-        } else if (cast.type == Motivation || cast.type == Downgrade) {
-            piece.CARD_ATTACK =
-                std::max(piece.CARD_ATTACK + (cast.type == Motivation ? cast.value : -cast.value), 0);
-        } else if (cast.type == Shield || cast.type == Groupprotect) {
-            board().add_effect(hit.piece, rules::EffectType::Shield, cast.value);
-        }
-    }
-}
-
-Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
-    co_await view_->launch_skill(cast);
-    // In the 3D scene only the flat board's overlays change the lives; the 3D board and the quick marks leave
-    // them to the reply, after the turn.
-    if (cast.known()) {
-        apply_skill(cast, views_.size() == 1 || animation_mode() == 1);
-    }
-    co_await view_->show_skill_values(cast);
-}
-
 Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
                                                   std::vector<protocol::Battle_chess> checkers) {
     if (flag != 1 || checkers.empty()) {
         co_return;
     }
-    Check check{king};
+    Check check{king, {}, reply_->battledata.piece(king).CARD_HEALTH <= 0};
     int damage = 0;
     for (const protocol::Battle_chess& checker : checkers) {
         check.checkers.push_back(checked(checker.id));
@@ -286,9 +226,13 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
     co_await bury(fallen, "Poison");
 }
 
-Routine Tavrinel_BattleStepController::bury(std::vector<PieceId> fallen, std::string cause) {
+Routine Tavrinel_BattleStepController::bury(std::vector<PieceId> fallen, std::string cause, bool keep_lives) {
     for (const PieceId id : fallen) {
-        board().fell(id);
+        if (keep_lives) {
+            board().place(id, {});
+        } else {
+            board().fell(id);
+        }
     }
     if (!fallen.empty()) {
         co_await view_->bury(fallen, cause);

@@ -24,7 +24,8 @@ private:
     Routine play_skill(SkillCast cast);
     Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers);
     Routine play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover);
-    Routine bury(std::vector<PieceId> fallen, std::string cause);
+    /// Takes them off the board, with a life of 0 unless `keep_lives`.
+    Routine bury(std::vector<PieceId> fallen, std::string cause, bool keep_lives = false);
 
     /// The view of the animation mode that the player has chosen; the others are settled on a change.
     void choose_view();
@@ -46,5 +47,10 @@ private:
 /// board; others count as the nearest of them, except that the 3D scene plays them on the flat board without
 /// skills. In the flat scene 1 shows the action panels, and the others do without.
 int animation_mode();
+
+/// The reply's piece id, or an error when it names no piece.
+PieceId checked(int id);
+/// The pieces that the reply's skill record says it killed.
+std::vector<PieceId> kills_of(const protocol::SKILL_MOVE& skill);
 
 } // namespace client

@@ -5,30 +5,29 @@
 
 #include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/effect_catalogue.h"
-#include "client/core/net/api.h"
 #include "rules/names.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
 namespace {
 
 using enum rules::SkillType;
-using Do = Beat::Do;
 
 /// Canvas units a second.
 constexpr float walking_speed = 950;
 constexpr float highest_popup = 560;
 constexpr float stat_change_seconds = 0.7f;
 
-constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue = Color::rgb(0x2F6BFF);
+using namespace popup_colors;
 
 /// Those that mark every square they hit; the others mark their target.
 bool marks_each_hit(rules::SkillType type) {
-    return type == Punch || type == Heal || type == Thunderforce || type == Bomb || type == Poisonshots ||
-           type == Fireblast || type == Groupprotect;
+    return rules::facts_of(type).hits_beyond_target();
 }
 
-/// Those that have not gone by themselves.
+} // namespace
+
 void destroy_all(std::vector<Object>& objects) {
     for (const Object& object : objects) {
         if (object) {
@@ -37,8 +36,6 @@ void destroy_all(std::vector<Object>& objects) {
     }
     objects.clear();
 }
-
-} // namespace
 
 std::vector<std::pair<PieceId, Popup>> effect_popups(const Battle_FieldPlayers& board, const SkillCast& cast,
                                                      const std::string& effect) {
@@ -69,22 +66,6 @@ Object FlatView::pop(const Popup& popup, Vec3 over, PopupEnd end) const {
     return create_popup(popup, pnl_AnimationField, over, end);
 }
 
-bool FlatView::unpopped_later() const {
-    for (size_t i = next_beat_; i < script_.beats.size(); ++i) {
-        switch (script_.beats[i].what) {
-        case Do::unpop:
-            return true;
-        case Do::damage:
-        case Do::reduce:
-        case Do::value:
-            return false;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 void FlatView::play_king_sound(PieceId king, const char* clip) const {
     world().mixer.play(bundles().LoadPlayerSoundFromBundle(board().piece(king).card_id, clip), music_volume(),
                        false);
@@ -103,74 +84,6 @@ Routine FlatView::castle(Walk king, Walk rook) {
 
 Routine FlatView::end_attack(Walk attack, bool captured, rules::HitSteps) {
     co_await slide(flat().panel(attack.piece), flat().position_of(captured ? attack.to : attack.from));
-}
-
-Routine FlatView::fly(rules::SkillType type, Flight flight) {
-    const Vec3 from = flat().position_of(flight.from), to = flat().position_of(flight.to);
-    const Object missile = create_missile(look_of(type), Effects, from);
-    // The icons point left.
-    missile["Icon"].set_local_rotation(
-        from_euler({0, 0, std::atan2(from.y - to.y, from.x - to.x) * 180 / std::numbers::pi}));
-    co_await slide(missile, to);
-    end_missile(missile);
-}
-
-void FlatView::launch(const SkillCast& cast) {
-    std::vector<Flight> ways;
-    const int home_row = cast.from.y, far_row = 9 - home_row;
-    const bool wing_of_three = cast.from.x == 3;
-    switch (script_.launch) {
-    case Launch::single:
-        ways.push_back({cast.from, cast.target});
-        break;
-    case Launch::up_to_three:
-        for (size_t i = 0; i < std::min<size_t>(cast.hits.size(), 3); ++i) {
-            ways.push_back({cast.from, cast.hits[i].square});
-        }
-        break;
-    case Launch::volley:
-        for (int column = wing_of_three ? 2 : 6, last = column + 2; column <= last; ++column) {
-            Square to{far_row, column};
-            // The last hit in its file is its target.
-            for (const SkillCast::Hit& hit : cast.hits) {
-                if (hit.square.x == column) {
-                    to = hit.square;
-                }
-            }
-            ways.push_back({{home_row, column}, to});
-        }
-        break;
-    case Launch::ring:
-        ways.push_back({cast.from, {far_row, wing_of_three ? 3 : 7}});
-        break;
-    case Launch::none:
-        break;
-    }
-    const SkillLook& look = look_of(cast.type);
-    const bool sounds_once = script_.launch != Launch::up_to_three;
-    for (size_t i = 0; i < ways.size(); ++i) {
-        const Vec3 from = flat().position_of(ways[i].from), to = flat().position_of(ways[i].to);
-        const Object missile = missiles_.emplace_back(create_missile(look, Effects, from));
-        missile["Icon"].set_local_rotation(
-            from_euler({0, 0, std::atan2(from.y - to.y, from.x - to.x) * 180 / std::numbers::pi}));
-        if (!sounds_once || i == 0) {
-            play_battle_sound(script_.shot_sound);
-        }
-        flights_.push_back(run(slide(missile, to)));
-    }
-}
-
-void FlatView::drop_missiles() {
-    for (const Running& flight : flights_) {
-        flight.stop();
-    }
-    for (const Object& missile : missiles_) {
-        if (missile) {
-            end_missile(missile);
-        }
-    }
-    flights_.clear();
-    missiles_.clear();
 }
 
 Routine FlatView::launch_skill(SkillCast cast) {
@@ -202,7 +115,7 @@ Routine FlatView::launch_skill(SkillCast cast) {
         flat().clear_marks();
         co_return;
     }
-    if (cast.type == Bomb && cast.hits.empty()) {
+    if (look_of(cast.type).needs_hits && cast.hits.empty()) {
         // Nothing to throw at.
         script_.beats = {};
         co_return;
@@ -214,132 +127,6 @@ Routine FlatView::launch_skill(SkillCast cast) {
 Routine FlatView::show_skill_values(SkillCast cast) {
     if (overlays_) {
         co_await play_beats(cast);
-    }
-}
-
-Routine FlatView::play_beats(const SkillCast& cast) {
-    while (next_beat_ < script_.beats.size()) {
-        const Beat& beat = script_.beats[next_beat_++];
-        if (beat.what == Do::health) {
-            co_return;
-        }
-        co_await play(cast, beat);
-    }
-}
-
-Routine FlatView::play(const SkillCast& cast, const Beat& beat) {
-    const auto any_landed = [&] { return std::ranges::any_of(flights_, &Running::done); };
-    switch (beat.what) {
-    case Do::land:
-        if (script_.launch == Launch::volley) {
-            while (!any_landed()) {
-                if (beat.seconds > 0) {
-                    co_await wait_seconds(beat.seconds);
-                }
-                co_await next_frame();
-            }
-        } else if (script_.launch != Launch::up_to_three) {
-            co_await wait_until([&] { return std::ranges::all_of(flights_, &Running::done); });
-        } else if (!cast.hits.empty() && cast.hits.size() <= 3) {
-            co_await wait_until(any_landed);
-        }
-        break;
-    case Do::drop:
-        drop_missiles();
-        break;
-    case Do::sound:
-        play_battle_sound(beat.name);
-        break;
-    case Do::impact: {
-        const std::string effect = *beat.name ? beat.name : name_of(cast);
-        if (!beat.on_hits) {
-            impacts_.push_back(create_effect(effect, Effects, flat().position_of(cast.target)));
-            break;
-        }
-        const size_t count = script_.launch == Launch::up_to_three ? std::min<size_t>(cast.hits.size(), 3)
-                                                                     : cast.hits.size();
-        for (size_t i = 0; i < count; ++i) {
-            impacts_.push_back(create_effect(effect, Effects, flat().position_of(cast.hits[i].square)));
-        }
-        break;
-    }
-    case Do::clear:
-        destroy_all(impacts_);
-        break;
-    case Do::damage:
-    case Do::reduce:
-    case Do::value:
-        co_await pass(cast, beat);
-        break;
-    case Do::blows:
-        for (size_t i = 0; i < cast.hits.size(); ++i) {
-            const SkillCast::Hit& hit = cast.hits[i];
-            const bool bounces = *beat.name && hit.square != cast.target;
-            if (bounces) {
-                co_await fly(cast.type, {cast.target, hit.square});
-                play_battle_sound(beat.name);
-            }
-            if (*beat.name) {
-                flat().mark_with_skill(hit.square, "PunchHit");
-            }
-            co_await blow(cast, i, bounces);
-            flat().unmark_skill(hit.square);
-        }
-        break;
-    case Do::unpop:
-        destroy_all(popups_);
-        break;
-    case Do::wait:
-        co_await wait_seconds(beat.seconds);
-        break;
-    case Do::health:
-        break;
-    }
-}
-
-Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
-    // Where each popup rises: over a hit piece, or on the target square of a skill of one missile.
-    std::vector<std::pair<std::variant<PieceId, Square>, Popup>> popups;
-    if (beat.what == Do::reduce) {
-        for (const auto& [piece, popup] : effect_popups(board(), cast, beat.name)) {
-            popups.emplace_back(piece, popup);
-        }
-    } else if (beat.what == Do::damage) {
-        for (const SkillCast::Hit& hit : cast.hits) {
-            popups.emplace_back(hit.piece, Popup{cast.value, "Health", beat.name, red, '-'});
-        }
-    } else {
-        const SkillLook& look = look_of(cast.type);
-        const Popup popup{cast.value, beat.name, beat.name,
-                          rules::effect_named(beat.name) ? blue : look.sign < 0 ? red : green,
-                          look.sign < 0 ? '-' : '+'};
-        if (script_.launch == Launch::single) {
-            popups.emplace_back(cast.target, popup);
-        } else {
-            for (const SkillCast::Hit& hit : cast.hits) {
-                popups.emplace_back(hit.piece, popup);
-            }
-        }
-    }
-    const bool each = beat.pace == Beat::Pace::each ||
-                      (beat.pace == Beat::Pace::each_on_opposing && rules::side_of(cast.caster) == Side::Enemy);
-    const PopupEnd end = unpopped_later() ? PopupEnd::when_destroyed : PopupEnd::by_itself;
-    destroy_all(popups_);
-    for (const auto& [on, popup] : popups) {
-        const Vec3 over = std::holds_alternative<PieceId>(on) ? flat().panel(std::get<PieceId>(on)).position()
-                                                              : flat().position_of(std::get<Square>(on));
-        const Object made = pop(popup, over, beat.stays > 0 ? PopupEnd::when_destroyed : end);
-        if (end == PopupEnd::when_destroyed) {
-            popups_.push_back(made);
-        } else if (beat.stays > 0) {
-            made.destroy_after(beat.stays);
-        }
-        if (each) {
-            co_await wait_seconds(beat.seconds);
-        }
-    }
-    if (!each && beat.seconds > 0) {
-        co_await wait_seconds(beat.seconds);
     }
 }
 
@@ -395,8 +182,7 @@ Routine FlatView::announce_check(Check check) {
 
 Routine FlatView::strike_king(Check check, int) {
     // A king that falls takes its frame and the first checker's along; the others stay until it has gone.
-    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 &&
-                       Api::GetInstance().getObject()->battledata.piece(check.king).CARD_HEALTH <= 0;
+    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 && check.king_falls;
     if (falls && !check_frames_.empty()) {
         for (const Object& frame : {king_frame_, check_frames_.front()}) {
             if (frame) {
@@ -430,6 +216,10 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
     // What a fallen king's check left.
     check_frames_.clear();
     ChessThunder.destroy_children();
+}
+
+bool FlatView::zeroes_skill_kills(const SkillCast& cast) const {
+    return quick() || !cast.known() || look_of(cast.type).kill_to_zero;
 }
 
 void FlatView::settle() {

@@ -19,6 +19,8 @@ public:
     Routine strike_king(Check check, int damage) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
+    /// With overlays only the kills of a blow or an arrow drop to 0; the others keep what the damage left.
+    bool zeroes_skill_kills(const SkillCast& cast) const override;
     void settle() override;
 
     /// Marks where a move came from and went, or what its skill hit, for some seconds.
@@ -71,6 +73,9 @@ private:
     std::vector<Object> popups_;
     std::vector<Running> flights_;
 };
+
+/// Destroys those that have not gone by themselves, and forgets them all.
+void destroy_all(std::vector<Object>& objects);
 
 /// Each hit's popups of an effect, "Bodyguard" or "Shield", by the model's effect lists: "-" and its value.
 std::vector<std::pair<PieceId, Popup>> effect_popups(const Battle_FieldPlayers& board, const SkillCast& cast,

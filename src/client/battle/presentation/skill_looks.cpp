@@ -3,37 +3,15 @@
 #include "client/widgets/card_tile.h"
 #include "engine/space/particle_emitter.h"
 #include "rules/names.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
 namespace {
 
 using enum rules::SkillType;
-using enum SkillLook::Flight;
 
-constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue = Color::rgb(0x2F6BFF);
-
-constexpr SkillLook looks[] = {
-    {Bow, to_target, "Arrow", false, Color::rgb(0xFFF2C0), "bow_shot", "bow_hit", 0.25f},
-    {Punch, to_target, "Punch", false, Color::rgb(0xFF8A5C), "throw", "punch", 1},
-    {Bomb, to_target, "Bomb", true, Color::rgb(0xFFB040), "throw", "bomb_explosion", 1.5f},
-    {Thunderforce, to_each_hit, "Thunder", false, Color::rgb(0x9FE0FF), "throw", "fireblast_shot", 1.2f},
-    {Poison, to_target, "Poison", true, Color::rgb(0x8CE63C), "poison", "poison_hit", 1.25f, "Poison"},
-    {Downgrade, to_target, "Downgrade", false, Color::rgb(0xB070FF), "throw", "downgrade", 1.25f, "Attack",
-     -1},
-    {Energykill, to_target, "Energykill", false, Color::rgb(0x6070FF), "throw", "shield", 0.75f, "Energy",
-     -1},
-    {Heal, to_each_hit, "Heal", true, Color::rgb(0x70FF90), "throw", "heal", 0.5f, "Health"},
-    {Shield, to_target, "Shield", true, Color::rgb(0x60C8FF), "throw", "shield", 0.3f, "Shield"},
-    {Statusheal, to_target, "Statusheal", true, Color::rgb(0xC0FFF0), "throw", "heal", 1.25f, "Statusheal"},
-    {Motivation, to_target, "Motivation", false, Color::rgb(0xFFC23C), "throw", "motivation", 0.5f, "Attack"},
-    {Energydrink, to_target, "Energydrink", true, Color::rgb(0x40E0FF), "throw", "energydrink", 1.25f,
-     "Energy"},
-    {Poisonshots, to_each_hit, "Poison", true, Color::rgb(0xA050E0), "poisonshot_shot", "poisonshot_hit",
-     0.6f, "Poison"},
-    {Fireblast, to_each_hit, "Fireblast", true, Color::rgb(0xFF6020), "fireblast_shot", "bomb_explosion", 1},
-    {Groupprotect, none, "", false, {}, "", "groupprotect", 0.85f, "Shield"},
-};
+using namespace popup_colors;
 
 // The flat boards' rows. A row names the skill's waits, sounds and popups from the moment its missiles are
 // on their way; the board model takes the skill's values at `health`.
@@ -236,10 +214,6 @@ constexpr std::pair<std::string_view, const char*> sound_files[] = {
 
 } // namespace
 
-const SkillLook& look_of(rules::SkillType type) {
-    return *std::ranges::find(looks, type, &SkillLook::type);
-}
-
 FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool wing_of_three) {
     const auto fits = [&](const ScriptRow& row) {
         return row.type == type && (row.scene == any || row.scene == int(scene)) &&
@@ -247,104 +221,11 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
                (row.wing_of_three == any || row.wing_of_three == int(wing_of_three));
     };
     const ScriptRow& row = *std::ranges::find_if(script_rows, fits);
-    const char* shot = type == Bow || type == Energykill || type == Downgrade ? "bow_shot"
-                       : type == Poisonshots                               ? "poisonshot_shot"
-                       : type == Fireblast                                 ? "fireblast_shot"
-                       : type == Groupprotect                              ? ""
-                                                                           : "throw";
-    return {row.launch, shot, row.beats};
+    return {row.launch, look_of(type).shot_sound, row.beats};
 }
 
 std::string name_of(const SkillCast& cast) {
     return cast.known() ? std::string(rules::name_of(cast.type)) : cast.unknown;
-}
-
-std::vector<Square> missile_targets(const SkillCast& cast) {
-    std::vector<Square> targets;
-    const SkillLook::Flight flight = look_of(cast.type).flight;
-    for (const SkillCast::Hit& hit : cast.hits) {
-        if (flight == to_each_hit || (flight == to_target && hit.square == cast.target)) {
-            targets.push_back(hit.square);
-        }
-    }
-    return targets;
-}
-
-Popup loss_popup(int value, const std::string& icon) {
-    return {-value, "Health", icon, red};
-}
-
-std::vector<Popup> damage_popups(const rules::HitSteps& steps, const std::string& icon) {
-    using Type = rules::HitStep::Type;
-    std::vector<Popup> popups;
-    for (const rules::HitStep& step : steps) {
-        if (step.type == Type::Base) {
-            popups.push_back(loss_popup(step.value, icon));
-        } else if (step.type < Type::Damage) {
-            // Shield and Bodyguard take their value off the blow.
-            const bool takes_off = step.type == Type::Shield || step.type == Type::Bodyguard;
-            popups.push_back({takes_off ? -step.value : step.value, "Health", std::string(rules::name_of(step.type)),
-                              step.type == Type::Cheer ? red : green});
-        }
-    }
-    return popups;
-}
-
-std::vector<Popup> passive_popups(const rules::HitSteps& steps) {
-    using Type = rules::HitStep::Type;
-    std::vector<Popup> popups;
-    for (const rules::HitStep& step : steps) {
-        if (step.type == Type::Rage) {
-            popups.push_back({step.value, "Attack", "Rage", blue});
-        } else if (step.type == Type::Leech) {
-            popups.push_back({step.value, "Health", "Leech", green});
-        } else if (step.type == Type::Recoil) {
-            popups.push_back(loss_popup(step.value, "Recoil"));
-        }
-    }
-    return popups;
-}
-
-std::vector<Popup> skill_popups(const SkillCast& cast, const SkillCast::Hit& hit) {
-    if (!hit.steps.empty()) {
-        return damage_popups(hit.steps, name_of(cast));
-    }
-    const SkillLook& look = look_of(cast.type);
-    const bool is_effect = rules::effect_named(look.status).has_value();
-    std::vector<Popup> popups{{look.sign * cast.value, look.status, is_effect ? look.status : name_of(cast),
-                               is_effect       ? blue
-                               : look.sign < 0 ? red
-                                               : green}};
-    if (cast.type == Groupprotect) {
-        popups.push_back({cast.value, "Statusheal", "Statusheal", blue});
-    }
-    return popups;
-}
-
-std::vector<Popup> antidote_popups(const protocol::Player& piece) {
-    std::vector<Popup> popups;
-    for (const auto& effect : piece.CARD_EFFECTS) {
-        if (effect.effect_typ == "Statusheal") {
-            popups.push_back({effect.value, "Poison", "Statusheal", blue});
-        }
-    }
-    return popups;
-}
-
-Object create_popup(const Popup& popup, const Object& parent, Vec3 position, PopupEnd end) {
-    const Object made = world().assets.prefab("value_popup").instantiate(parent, position);
-    Animator& rise = made.get<Animator>();
-    if (end == PopupEnd::by_itself) {
-        made.destroy_after(rise.state_length());
-    } else {
-        rise.play(world().assets.controller("rise_and_stay"));
-    }
-    made["Text"].set_text(popup.sign ? fmt::format("{}{}", popup.sign, popup.value)
-                                     : fmt::format("{}{}", popup.value > 0 ? "+" : "", popup.value));
-    made["Plate"].set_color(popup.color);
-    made["Image"].set_picture(skill_icon(popup.icon));
-    made["Status"].set_picture(popup.status == popup.icon ? Picture() : skill_icon(popup.status));
-    return made;
 }
 
 Object create_missile(const SkillLook& look, const Object& parent, Vec3 position) {

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "client/battle/playback/battle_view.h"
+#include "client/battle/presentation/skill_rows.h"
 
 namespace client {
+
+/// The colours of the flat boards' popups: a loss, a gain, and an effect.
+namespace popup_colors {
+inline constexpr Color red = Color::rgb(0xE8384F), green = Color::rgb(0x22B24C), blue = Color::rgb(0x2F6BFF);
+} // namespace popup_colors
 
 /// A number that rises from a piece: which value it changes (`status`), and what changes it (`icon`).
 struct Popup {
@@ -13,26 +18,6 @@ struct Popup {
     /// one, a positive value gets a "+" and zero none.
     char sign = 0;
 };
-
-/// How a skill looks and sounds, on either board. Its impact is the template "fx_<Skill>".
-struct SkillLook {
-    enum class Flight { none, to_target, to_each_hit };
-
-    rules::SkillType type;
-    Flight flight;
-    /// The skill icon that flies, spinning or else pointing ahead.
-    const char* missile;
-    bool spins;
-    Color trail;
-    const char *shot_sound, *hit_sound;
-    /// From the impact to the first popup.
-    float impact_seconds;
-    /// The popup of a skill that does no damage.
-    const char* status = "";
-    int sign = 1;
-};
-
-const SkillLook& look_of(rules::SkillType type);
 
 /// The two scenes that show skills on a flat board: the 3D scene's overlays, and the flat scene itself.
 enum class FlatScene { overlays, narrated };
@@ -101,8 +86,6 @@ struct FlatScript {
 /// `wing_of_three` tells a castling on the queen's side (the king on column 3).
 FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool wing_of_three);
 std::string name_of(const SkillCast& cast);
-/// The squares to which its missiles fly.
-std::vector<Square> missile_targets(const SkillCast& cast);
 
 /// The popups on a piece that is hit: the blow, with `icon`, and what changes it.
 std::vector<Popup> damage_popups(const rules::HitSteps& steps, const std::string& icon);

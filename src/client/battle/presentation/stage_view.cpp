@@ -2,15 +2,15 @@
 
 #include <glm/common.hpp>
 
-#include "client/core/net/api.h"
 #include "engine/animation/clips.h"
 #include "engine/space/camera.h"
+#include "rules/names.h"
 
 namespace client {
 
 namespace {
 
-constexpr float leg_seconds = 1.5f, popup_height = 260;
+constexpr float popup_height = 260;
 /// A value popup with the way that it rises.
 constexpr Vec2 popup_size{282, 150};
 
@@ -24,15 +24,6 @@ Vec3 stop_point(const Walk& attack) {
 Vec3 guard_point(const Walk& attack) {
     const Vec3 target = stage_position(attack.to);
     return target + glm::normalize(stop_point(attack) - target) * 430.f;
-}
-
-std::string death_effect(const std::string& cause) {
-    static const std::map<std::string, std::string> effects{
-        {"Poison", "prefab_death_poison"},       {"Thunderforce", "prefab_death_thunderforce"},
-        {"Checkmate", "prefab_death_checkmate"}, {"Punch", "prefab_death_punch"},
-        {"Bomb", "prefab_death_bomb"},           {"Bow", "prefab_death_bow"},
-        {"Fireblast", "prefab_death_fireblast"}};
-    return effects.contains(cause) ? effects.at(cause) : "prefab_death_normal";
 }
 
 } // namespace
@@ -223,7 +214,7 @@ Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast)
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
     const PieceId king = check.king;
     // The reply knows whether the king survives the check.
-    const bool falls = Api::GetInstance().getObject()->battledata.piece(king).CARD_HEALTH <= 0;
+    const bool falls = check.king_falls;
     for (const PieceId id : check.checkers) {
         const std::vector pair{king, id};
         const Vec3 from = place_of(id), to = place_of(king);
@@ -282,54 +273,6 @@ Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHAN
         figure(id).hide_card();
     }
     back_to_flat_board();
-}
-
-void Tavrinel_Move_Normal::send_off(PieceId id, const std::string& cause) {
-    sent_off_.push_back(id);
-    burials_[id] = run(MoveToGraveyard(id, cause));
-}
-
-Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string cause) {
-    // Those that have set off already only leave the flat board now; a king that fell in a check walks off it, as
-    // the check there tells.
-    if (cause == "Checkmate" && !camera().is_on()) {
-        co_await flat().bury(fallen, cause);
-    }
-    std::erase_if(fallen, [&](PieceId id) { return is_sent_off(id); });
-    if (fallen.empty()) {
-        flat().settle();
-        co_return;
-    }
-    const bool was_flat = !camera().is_on();
-    if (was_flat) {
-        enter_stage(rules::side_of(fallen.front()), fallen);
-        camera().set_Camera(view_of(fallen));
-    }
-    for (const PieceId id : fallen) {
-        send_off(id, cause);
-    }
-    co_await wait_seconds(2.5f);
-    if (was_flat) {
-        back_to_flat_board();
-    }
-}
-
-Routine Tavrinel_Move_Normal::MoveToGraveyard(PieceId id, std::string cause) {
-    const Vec3 place = place_of(id), grave = stage().grave_of(id), lift(0, 1000, 0);
-    const Object effect = stage().spawn(death_effect(cause), place);
-    figure(id).react("droop");
-    co_await wait_seconds(1.25f);
-    if (effect) {
-        effect.destroy();
-    }
-    figure(id).show_card(bundles().LoadRuntimeAnimatorController_Die(card_of(id)));
-    co_await wait_seconds(1);
-    figure(id).hide_card();
-    figure(id).Shadow.hide();
-    co_await walk_leg(id, place + lift, leg_seconds);
-    co_await walk_leg(id, grave + lift, leg_seconds);
-    co_await walk_leg(id, grave, leg_seconds);
-    figure(id).Shadow.show();
 }
 
 void Tavrinel_Move_Normal::settle() {

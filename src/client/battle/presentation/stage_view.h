@@ -20,6 +20,8 @@ public:
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
     Routine begin_entry(Walk walk) override;
+    /// Once for each hit on the target square, and a castling skill once.
+    int skill_runs(const SkillCast& cast) const override;
     void settle() override;
 
     Object cartoonbox;
@@ -59,6 +61,9 @@ private:
     Routine show_impact(SkillCast cast);
     void end_impacts();
     std::vector<Popup> stage_popups(const SkillCast& cast, const SkillCast::Hit& hit) const;
+
+    /// Each leg of a walk to the graveyard, and of a step across the board.
+    static constexpr float leg_seconds = 1.5f;
 
     /// Figures on their way to the graveyard.
     rules::PerPiece<Running> burials_;

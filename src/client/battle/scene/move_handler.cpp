@@ -1,6 +1,7 @@
 #include "client/battle/scene/move_handler.h"
 
 #include "client/battle/presentation/flat_board.h"
+#include "client/battle/presentation/skill_rows.h"
 #include "client/battle/scene/battle_guide.h"
 #include "client/battle/scene/game_start.h"
 #include "client/widgets/card_tile.h"
@@ -15,10 +16,7 @@ constexpr int text_move = 1201, text_attack = 1202;
 /// The picture of the squares that a skill hits.
 Picture F_getSkillField(const std::string& skill) {
     const auto type = rules::skill_named(skill);
-    return bundles().SkillIconsLoad(skill == "Bomb"                       ? "001_field"
-                                    : skill == "Punch"                    ? "006_field"
-                                    : type && rules::is_supportive(*type) ? "002_field"
-                                                                          : "003_field");
+    return bundles().SkillIconsLoad(type ? look_of(*type).field : SkillLook().field);
 }
 
 void fill_skill_button(const Object& button, const SkillOption& option, bool chosen) {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "rules/piece.h"
+
+namespace rules {
+
+/// What a skill does to each piece that it hits.
+enum class SkillEffect : std::uint8_t {
+    damage,
+    heal,
+    poison,
+    shield,
+    statusheal,
+    /// A Shield and a Statusheal of its value.
+    protection,
+    raise_attack,
+    lower_attack,
+    raise_energy,
+    lower_energy,
+};
+
+/// Which pieces of the aimed side it hits besides its target.
+enum class SkillArea : std::uint8_t {
+    target,
+    /// The one on the square behind the target, seen from the caster.
+    behind,
+    /// Those on the eight squares around the target.
+    around,
+    /// The two nearest within two squares of the target.
+    chain,
+    /// The two nearest wounded ones around the target.
+    wounded_chain,
+    /// Of a castling: the first piece up each of the three files of the king's wing, from the home row.
+    wing_files,
+    /// Of a castling: the two front rows of the three files of the king's wing.
+    wing_rows,
+};
+
+/// What a skill is, for the rules and for every board that shows it.
+struct SkillFacts {
+    SkillType type;
+    SkillEffect effect;
+    SkillArea area = SkillArea::target;
+    /// Aimed at the caster's own side rather than at the other.
+    bool supportive = false;
+    /// Whether a Shield, and whether a Bodyguard, of a piece that it hits takes off its damage.
+    bool shield_blocks = false, bodyguard_blocks = false;
+    /// The passive that fires it as the skill of a castling move; the others are the cards' own.
+    std::optional<PassiveType> castling = std::nullopt;
+
+    constexpr bool damages() const { return effect == SkillEffect::damage; }
+    constexpr bool hits_beyond_target() const { return area != SkillArea::target; }
+};
+
+inline constexpr SkillFacts skill_facts[] = {
+    {SkillType::Bow, SkillEffect::damage, SkillArea::target, false, true, true},
+    {SkillType::Punch, SkillEffect::damage, SkillArea::behind, false, true, true},
+    {SkillType::Bomb, SkillEffect::damage, SkillArea::around, false, true, true},
+    {SkillType::Thunderforce, SkillEffect::damage, SkillArea::chain, false, true, true},
+    {SkillType::Poison, SkillEffect::poison},
+    {SkillType::Downgrade, SkillEffect::lower_attack},
+    {SkillType::Energykill, SkillEffect::lower_energy},
+    {SkillType::Heal, SkillEffect::heal, SkillArea::wounded_chain, true},
+    {SkillType::Shield, SkillEffect::shield, SkillArea::target, true},
+    {SkillType::Statusheal, SkillEffect::statusheal, SkillArea::target, true},
+    {SkillType::Motivation, SkillEffect::raise_attack, SkillArea::target, true},
+    {SkillType::Energydrink, SkillEffect::raise_energy, SkillArea::target, true},
+    {SkillType::Poisonshots, SkillEffect::poison, SkillArea::wing_files, false, false, false,
+     PassiveType::Poisonshots},
+    {SkillType::Fireblast, SkillEffect::damage, SkillArea::wing_rows, false, false, true, PassiveType::Fireblast},
+    {SkillType::Groupprotect, SkillEffect::protection, SkillArea::wing_rows, true, false, false,
+     PassiveType::Groupprotect},
+};
+
+constexpr const SkillFacts& facts_of(SkillType type) {
+    return *std::ranges::find(skill_facts, type, &SkillFacts::type);
+}
+
+/// True for a skill that is aimed at friends, false for one that is aimed at enemies.
+constexpr bool is_supportive(SkillType type) {
+    return facts_of(type).supportive;
+}
+
+constexpr bool is_castling_skill(SkillType type) {
+    return facts_of(type).castling.has_value();
+}
+
+} // namespace rules
