@@ -59,6 +59,48 @@ TEST(SkillRuns, TwoHitsOnTheTargetSquarePlayTheSkillTwiceOnThe3DBoard) {
     EXPECT_EQ(timeline.times("sound Card_Game_Skill_Bomb", 0, marks).size(), 2u) << timeline.dump();
 }
 
+TEST(SkillRuns, ACastlingSkillOfAnEntryWithoutCastlingFliesOnceForEachHitOnItsTargetSquare) {
+    // When its missile leaves, after the player's move has been sent, by the hits on the target square.
+    std::map<size_t, double> launched;
+    for (const size_t on_target : {0u, 1u, 2u}) {
+        SCOPED_TRACE(on_target);
+        Player player;
+        player.options.battle_scene = "Tavrinel3D";
+        BattleDriver battle{player};
+        battle.skip_lessons();
+        prepare(battle, 0);
+        player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+            auto& history = root.data.battledata.move_history;
+            protocol::move_history& entry = history.at(history.size() - 2);
+            protocol::SKILL_MOVE& skill = entry.SKILL_MOVE;
+            const auto aimed = std::ranges::find_if(skill.SKILL_MOVE_HITS, [&](const protocol::SkillVictim& hit) {
+                return hit.y == skill.y && hit.x == skill.x;
+            });
+            ASSERT_NE(aimed, skill.SKILL_MOVE_HITS.end());
+            skill.typ = "Fireblast";
+            skill.SKILL_MOVE_KILLS.clear();
+            skill.SKILL_MOVE_HITS.assign(on_target, *aimed);
+        });
+        std::optional<double> sent, left;
+        player.each_frame = [&] {
+            if (!sent && player.network.count("battleTurn") > 0) {
+                sent = world().time.game;
+            }
+            if (sent && !left && player.sees("prefab_fireblast_fly")) {
+                left = world().time.game;
+            }
+        };
+        battle.enter({13, {4, 5}, rules::Cast{Bomb, {6, 5}}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        ASSERT_TRUE(sent && left);
+        launched[on_target] = *left - *sent;
+    }
+    // A flight and the blow take 0.8 s, and each further flight 0.45 s.
+    EXPECT_NEAR(launched[1] - launched[0], 0.8, 0.05);
+    EXPECT_NEAR(launched[2] - launched[1], 0.45, 0.05);
+}
+
 TEST(SkillRuns, OnTheFlatBoardABombsKillWalksOffWithWhatTheDamageLeft) {
     for (const bool flat_scene : {false, true}) {
         SCOPED_TRACE(flat_scene ? "the flat scene" : "the overlays of the 3D scene");

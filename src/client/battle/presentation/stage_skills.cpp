@@ -100,14 +100,22 @@ Routine Tavrinel_Move_Normal::launch_skill(SkillCast cast) {
     hide_cards();
     const CameraPose launch_view = targets.empty() ? view_of(involved) : camera().view_of(subjects);
     const Controller blow = bundles().LoadRuntimeAnimatorController_Att(card_of(cast.caster));
-    // After a castling the skill starts where the walk left off; otherwise the camera first flies to it.
-    if (castled_) {
+    // After a castling the skill starts where the walk left off. Otherwise the camera first flies to it, once for
+    // each hit on its target square: a run of another skill aims at one of them, while a castling skill plays once
+    // for them all, and without such a hit starts at once.
+    const int camera_flights = castled_                               ? 0
+                        : rules::is_castling_skill(cast.type) ? int(std::ranges::count(cast.hits, cast.target,
+                                                                                      &SkillCast::Hit::square))
+                                                               : 1;
+    if (camera_flights == 0) {
         camera().set_Camera(launch_view);
         figure(cast.caster).show_card(blow, subjects.back().foot);
     } else {
-        camera().fly_to(launch_view, 0.8f);
-        // The character's blow lands as the flight ends.
-        co_await wait_seconds(before_blow);
+        for (int flight = 0; flight < camera_flights; ++flight) {
+            camera().fly_to(launch_view, 0.8f);
+            // The character's blow lands as the last flight ends.
+            co_await wait_seconds(before_blow);
+        }
         figure(cast.caster).show_card(blow, subjects.back().foot);
         co_await wait_seconds(blow_to_launch);
     }
