@@ -80,6 +80,9 @@ struct SkillLook {
     bool needs_hits = false;
     /// The icon of the squares that it hits, on its button.
     const char* field = "003_field";
+    /// In the narrated scene its hits make one exchange of the action panels, from the first to the last, and a
+    /// blow of the player's that bounces off shows no panels unless they are the scene's own mode.
+    bool one_exchange = false;
 };
 
 /// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp. What the skill
