@@ -84,18 +84,6 @@ constexpr Beat bomb_beats[] = {land(),
                                reduce("Bodyguard", 0.7f),
                                reduce("Shield", 0.7f),
                                health};
-// The opposing side's launch sounds twice.
-constexpr Beat bomb_twice_beats[] = {sound("throw"),
-                                     land(),
-                                     drop,
-                                     impact,
-                                     sound("bomb_explosion"),
-                                     wait(0.7f),
-                                     clear,
-                                     damage("Bomb", 0.7f),
-                                     reduce("Bodyguard", 0.7f),
-                                     reduce("Shield", 0.7f),
-                                     health};
 constexpr Beat heal_beats[] = {land(), wait(0.5f), drop, impacts, sound("heal"), value("Health"), health,
                                wait(1), unpop, clear};
 constexpr Beat heal_opposing_beats[] = {land(), wait(0.5f), drop, impacts, sound("heal"), value("Heal"), health,
@@ -155,6 +143,7 @@ struct ScriptRow {
     rules::SkillType type;
     Launch launch;
     std::span<const Beat> beats;
+    bool shot_sounds_twice = false;
 };
 
 constexpr int any = -1, narrated = int(FlatScene::narrated), opposing = int(Side::Enemy);
@@ -165,7 +154,7 @@ constexpr ScriptRow script_rows[] = {
     {narrated, any, any, Shield, Launch::single, told_shield_beats},
     {narrated, opposing, any, Statusheal, Launch::single, statusheal_short_beats},
     {narrated, any, any, Bow, Launch::single, bow_told_beats},
-    {narrated, opposing, any, Bomb, Launch::single, bomb_twice_beats},
+    {narrated, opposing, any, Bomb, Launch::single, bomb_beats, true},
     {narrated, opposing, any, Heal, Launch::up_to_three, heal_opposing_beats},
     {narrated, opposing, any, Thunderforce, Launch::up_to_three, thunderforce_opposing_beats},
     {narrated, opposing, 1, Poisonshots, Launch::volley, told_volley_quick_late_beats},
@@ -221,7 +210,7 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
                (row.wing_of_three == any || row.wing_of_three == int(wing_of_three));
     };
     const ScriptRow& row = *std::ranges::find_if(script_rows, fits);
-    return {row.launch, look_of(type).shot_sound, row.beats};
+    return {row.launch, look_of(type).shot_sound, row.shot_sounds_twice, row.beats};
 }
 
 std::string name_of(const SkillCast& cast) {

@@ -81,6 +81,8 @@ struct FlatScript {
     Launch launch;
     /// Played as the missiles leave; once for each of the missiles of a launch of three.
     const char* shot_sound;
+    /// The single missile's sound plays twice at once, as the opposing side's Bomb does in the flat scene.
+    bool shot_sounds_twice;
     std::span<const Beat> beats;
 };
 /// `wing_of_three` tells a castling on the queen's side (the king on column 3).
