@@ -1,10 +1,9 @@
 #include "client/battle2d/narrated_view.h"
 
+#include "client/battle/presentation/skill_rows.h"
 #include "rules/names.h"
 
 namespace client {
-
-using enum rules::SkillType;
 
 Routine NarratedView::begin_entry(Walk walk) {
     mover_ = rules::side_of(walk.piece);
@@ -44,12 +43,13 @@ Routine NarratedView::launch_skill(SkillCast cast) {
 
 Routine NarratedView::blow(SkillCast cast, size_t index, bool bounced) {
     const bool own = rules::side_of(cast.caster) == Side::Player;
-    if (cast.type == Punch && bounced && own && !panel_mode()) {
+    const bool one_exchange = look_of(cast.type).one_exchange;
+    if (one_exchange && bounced && own && !panel_mode()) {
         co_await wait_seconds(0.2f);
         co_return;
     }
-    // The attacker's panel stays between the hits of a Punch, and of an opposing Bow.
-    const bool one_action = cast.type == Punch || !own;
+    // The attacker's panel stays between the hits of such a skill, and of any of the opposing side's.
+    const bool one_action = one_exchange || !own;
     const SkillCast::Hit& hit = cast.hits[index];
     const Duel duel{cast.caster,
                     hit.piece,

@@ -70,6 +70,9 @@ void FlatView::launch(const SkillCast& cast) {
         if (!sounds_once || i == 0) {
             play_battle_sound(script_.shot_sound);
         }
+        if (script_.shot_sounds_twice && i == 0) {
+            play_battle_sound(script_.shot_sound);
+        }
         flights_.push_back(run(slide(missile, to)));
     }
 }

@@ -19,68 +19,13 @@ struct Popup {
     char sign = 0;
 };
 
-/// The two scenes that show skills on a flat board: the 3D scene's overlays, and the flat scene itself.
-enum class FlatScene { overlays, narrated };
-
-/// How a skill's missiles leave on the flat board.
-enum class Launch {
-    /// One missile to the target square; with no hits, a Bomb launches nothing and shows nothing.
-    single,
-    /// One to each of the first three hits.
-    up_to_three,
-    /// Three along the files of the castling wing, to the hit in each or to the far row.
-    volley,
-    /// One ring along the fire file to the far row.
-    ring,
-    none,
-};
-
-/// One beat of a skill on the flat board. Each skill has its row of them, and they are its waits, sounds
-/// and popups as they follow one another.
-struct Beat {
-    enum class Do {
-        /// Waits for the missiles: for the one, for the first of two or three, for none of four or more,
-        /// and for the first of a volley, looking every `seconds`.
-        land,
-        /// Takes the missiles away, wherever they are.
-        drop,
-        sound,
-        /// The effect "fx_" + `name`, or the skill's own, on the target square or, with `on_hits`, on every
-        /// hit (on the first three after a launch of three).
-        impact,
-        /// Takes the impacts away.
-        clear,
-        /// "-" and the skill's value with the icon `name` on every hit.
-        damage,
-        /// "-" and the value of each effect `name` ("Bodyguard" or "Shield") on every hit.
-        reduce,
-        /// The skill's value, with its sign, and the icon `name` on every hit.
-        value,
-        /// The hits one by one; `name` is the sound of a missile that bounces on to a hit elsewhere.
-        blows,
-        /// Here the board model takes what the skill did.
-        health,
-        /// Takes away the popups of the damage or value pass before.
-        unpop,
-        wait,
-    };
-    /// When a pass waits: once after it, also when it is empty, or after each of its popups.
-    enum class Pace { together, each, each_on_opposing };
-
-    Do what;
-    const char* name = "";
-    float seconds = 0;
-    Pace pace = Pace::together;
-    bool on_hits = false;
-    /// How long the popups of a pass stay, when that is longer than their rise.
-    float stays = 0;
-};
-
 /// A skill's launch and its beats in that scene, as the side that casts it sees it.
 struct FlatScript {
     Launch launch;
     /// Played as the missiles leave; once for each of the missiles of a launch of three.
     const char* shot_sound;
+    /// The single missile's sound plays twice at once, as the opposing side's Bomb does in the flat scene.
+    bool shot_sounds_twice;
     std::span<const Beat> beats;
 };
 /// `wing_of_three` tells a castling on the queen's side (the king on column 3).
@@ -99,7 +44,8 @@ Popup loss_popup(int value, const std::string& icon);
 /// How a popup goes: as its rise ends, or only when whoever made it destroys it, having shown it until then.
 enum class PopupEnd { by_itself, when_destroyed };
 /// Makes a template "value_popup".
-Object create_popup(const Popup& popup, const Object& parent, Vec3 position, PopupEnd end = PopupEnd::by_itself);
+Object create_popup(const Popup& popup, const Object& parent, Vec3 position,
+                    PopupEnd end = PopupEnd::by_itself);
 /// Makes a template "fx_missile".
 Object create_missile(const SkillLook& look, const Object& parent, Vec3 position);
 /// Lets its trail fade before it goes.

@@ -1,5 +1,7 @@
 #include "client/battle/presentation/skill_rows.h"
 
+#include "client/battle/presentation/flat_beat_lists.h"
+
 namespace client {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 using enum rules::SkillType;
 using enum Values;
 using enum ImpactEnds;
+using namespace flat_beat_lists;
 
 constexpr SkillRow skill_rows[] = {
     {Bow,
@@ -23,7 +26,9 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xFFF2C0),
       .shot_sound = "bow_shot",
       .kill_to_zero = true,
-      .strikes_by_card = true}},
+      .strikes_by_card = true,
+
+      .beats = bow_flat_beats}},
     // Four blows a quarter of a second apart.
     {Punch,
      {.missile = "prefab_punch_fly",
@@ -40,7 +45,10 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xFF8A5C),
       .kill_to_zero = true,
       .strikes_by_card = true,
-      .field = "006_field"}},
+      .field = "006_field",
+      .one_exchange = true,
+
+      .beats = punch_flat_beats}},
     {Bomb,
      {.missile = "prefab_bomb_fly",
       .arc = 420,
@@ -57,7 +65,9 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0xFFB040),
       .needs_hits = true,
-      .field = "001_field"}},
+      .field = "001_field",
+
+      .beats = bomb_flat_beats}},
     {Thunderforce,
      {.missile = "prefab_thunderforce_fly",
       .arc = 340,
@@ -69,7 +79,10 @@ constexpr SkillRow skill_rows[] = {
       .impact_ends = before_cards,
       .tells_card_value = true,
       .death = "prefab_death_thunderforce"},
-     {.missile = "Thunder", .trail = Color::rgb(0x9FE0FF)}},
+     {.missile = "Thunder",
+      .trail = Color::rgb(0x9FE0FF),
+      .launch = Launch::up_to_three,
+      .beats = thunderforce_flat_beats}},
     {Poison,
      {.missile = "prefab_poison_fly",
       .arc = 300,
@@ -79,7 +92,12 @@ constexpr SkillRow skill_rows[] = {
       .reaction = "droop",
       .impact_seconds = 1.25f,
       .death = "prefab_death_poison"},
-     {.missile = "Poison", .spins = true, .trail = Color::rgb(0x8CE63C), .status = "Poison"}},
+     {.missile = "Poison",
+      .spins = true,
+      .trail = Color::rgb(0x8CE63C),
+      .status = "Poison",
+
+      .beats = poison_flat_beats}},
     {Downgrade,
      {.missile = "prefab_downgrade_fly",
       .arc = 220,
@@ -91,7 +109,9 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xB070FF),
       .status = "Attack",
       .sign = -1,
-      .shot_sound = "bow_shot"}},
+      .shot_sound = "bow_shot",
+
+      .beats = downgrade_flat_beats}},
     {Energykill,
      {.missile = "prefab_energykill_fly",
       .arc = 220,
@@ -104,7 +124,9 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0x6070FF),
       .status = "Energy",
       .sign = -1,
-      .shot_sound = "bow_shot"}},
+      .shot_sound = "bow_shot",
+
+      .beats = energykill_flat_beats}},
     {Heal,
      {.missile = "prefab_heal_fly",
       .arc = 300,
@@ -119,7 +141,9 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0x70FF90),
       .status = "Health",
-      .field = "002_field"}},
+      .field = "002_field",
+      .launch = Launch::up_to_three,
+      .beats = heal_flat_beats}},
     {Shield,
      {.missile = "prefab_shield_fly",
       .arc = 300,
@@ -131,7 +155,9 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0x60C8FF),
       .status = "Shield",
-      .field = "002_field"}},
+      .field = "002_field",
+
+      .beats = shield_flat_beats}},
     {Statusheal,
      {.missile = "prefab_statusheal_fly",
       .arc = 340,
@@ -144,7 +170,9 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0xC0FFF0),
       .status = "Statusheal",
-      .field = "002_field"}},
+      .field = "002_field",
+
+      .beats = statusheal_flat_beats}},
     // The card comes with the third of its impacts.
     {Motivation,
      {.missile = "prefab_motivation_fly",
@@ -154,7 +182,12 @@ constexpr SkillRow skill_rows[] = {
       .reaction = "cheer",
       .impact_seconds = 0.5f,
       .one_more_frame = true},
-     {.missile = "Motivation", .trail = Color::rgb(0xFFC23C), .status = "Attack", .field = "002_field"}},
+     {.missile = "Motivation",
+      .trail = Color::rgb(0xFFC23C),
+      .status = "Attack",
+      .field = "002_field",
+
+      .beats = motivation_flat_beats}},
     // Three impacts a quarter of a second apart, each followed by a quarter.
     {Energydrink,
      {.missile = "prefab_energydrink_fly",
@@ -169,7 +202,9 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0x40E0FF),
       .status = "Energy",
-      .field = "002_field"}},
+      .field = "002_field",
+
+      .beats = energydrink_flat_beats}},
     {Poisonshots,
      {.missile = "prefab_poisonshot_fly",
       .arc = 700,
@@ -187,7 +222,9 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0xA050E0),
       .status = "Poison",
-      .shot_sound = "poisonshot_shot"}},
+      .shot_sound = "poisonshot_shot",
+      .launch = Launch::volley,
+      .beats = poisonshots_flat_beats}},
     {Fireblast,
      {.missile = "prefab_fireblast_fly",
       .arc = 900,
@@ -202,7 +239,12 @@ constexpr SkillRow skill_rows[] = {
       .death = "prefab_death_fireblast",
       .landing = Landing::far_wing,
       .after_shots = 0.5f},
-     {.missile = "Fireblast", .spins = true, .trail = Color::rgb(0xFF6020), .shot_sound = "fireblast_shot"}},
+     {.missile = "Fireblast",
+      .spins = true,
+      .trail = Color::rgb(0xFF6020),
+      .shot_sound = "fireblast_shot",
+      .launch = Launch::ring,
+      .beats = fireblast_flat_beats}},
     // A yellow glow for a second, a blue one for another, and a second more.
     {Groupprotect,
      {.shot_sound = {},
@@ -216,7 +258,11 @@ constexpr SkillRow skill_rows[] = {
       .impact_sound = "shield",
       .afterwards = "prefab_groupprotect_blue",
       .afterwards_seconds = 1},
-     {.status = "Shield", .shot_sound = "", .field = "002_field"}},
+     {.status = "Shield",
+      .shot_sound = "",
+      .field = "002_field",
+      .launch = Launch::none,
+      .beats = groupprotect_flat_beats}},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/playback/battle_view.h"
+#include "client/battle/presentation/flat_beat.h"
 
 namespace client {
 
@@ -80,10 +80,16 @@ struct SkillLook {
     bool needs_hits = false;
     /// The icon of the squares that it hits, on its button.
     const char* field = "003_field";
+    /// In the narrated scene its hits make one exchange of the action panels, from the first to the last, and
+    /// a blow of the player's that bounces off shows no panels unless they are the scene's own mode.
+    bool one_exchange = false;
+    /// How its missiles leave, and its beats on the flat boards.
+    Launch launch = Launch::single;
+    std::span<const FlatBeats> beats = {};
 };
 
 /// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp. What the skill
-/// is lies in `rules::facts_of`; the flat boards' beats are in skill_looks.cpp.
+/// is lies in `rules::facts_of`; the flat boards' lists of beats are in flat_beat_lists.h.
 struct SkillRow {
     rules::SkillType type;
     StageLook stage;

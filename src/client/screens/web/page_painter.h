@@ -45,6 +45,7 @@ private:
         int font = -1;
     };
 
+    static bool is_blank(const std::string& text);
     float measure(const Font& font, const std::string& text) const;
     void add_box(const litehtml::position& place, const litehtml::web_color& color);
 
