@@ -33,11 +33,20 @@ bool add_entry(zip_t* archive, const std::string& name, const std::string& bytes
 
 void write_zip(const std::filesystem::path& path, const std::map<std::string, std::string>& entries) {
     std::filesystem::create_directories(path.parent_path());
+    int open_error = ZIP_ER_OK;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
+        zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &open_error), zip_discard);
     const auto failure = [&] {
-        return std::runtime_error("cannot write " + path.string() +
-                                  (archive ? std::string(": ") + zip_strerror(archive.get()) : ""));
+        std::string reason;
+        if (archive) {
+            reason = zip_strerror(archive.get());
+        } else {
+            zip_error_t error;
+            zip_error_init_with_code(&error, open_error);
+            reason = zip_error_strerror(&error);
+            zip_error_fini(&error);
+        }
+        return std::runtime_error("cannot write " + path.string() + ": " + reason);
     };
     if (!archive) {
         throw failure();

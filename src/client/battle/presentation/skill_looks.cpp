@@ -9,10 +9,6 @@ namespace client {
 
 namespace {
 
-using enum rules::SkillType;
-
-using namespace popup_colors;
-
 constexpr std::pair<std::string_view, const char*> sound_files[] = {
     {"downgrade", "Card_Game_Action_Air_Rush_02.wav"},
     {"heal", "Card_Game_Skill_Heal.wav"},
