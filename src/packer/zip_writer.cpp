@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace packer {
@@ -29,13 +30,21 @@ bool add_entry(zip_t* archive, const std::string& name, const std::string& bytes
            zip_file_set_dostime(archive, entry, fixed_time, fixed_date, 0) == 0;
 }
 
+/// Opens `path` for writing from scratch. libzip works out on its first open, without a lock, which abilities
+/// a writable file must have; two bundles opened at once on a fresh start could see half of that and take
+/// their files for read-only. After the first open the lock costs nothing worth measuring.
+zip_t* open_for_writing(const std::filesystem::path& path, int& error) {
+    static std::mutex opening;
+    const std::lock_guard lock(opening);
+    return zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+}
+
 } // namespace
 
 void write_zip(const std::filesystem::path& path, const std::map<std::string, std::string>& entries) {
     std::filesystem::create_directories(path.parent_path());
     int open_error = ZIP_ER_OK;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &open_error), zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(open_for_writing(path, open_error), zip_discard);
     const auto failure = [&] {
         std::string reason;
         if (archive) {
