@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/library.h"
 #include "journeys/harness/player.h"
 
 using namespace journey;
@@ -70,6 +71,28 @@ TEST(Hub, ALostReplyIsAskedForAgainUnderTheSameKey) {
     }
     EXPECT_EQ(player.network.count("getHomescreenNewsInfo"), 3);
     EXPECT_EQ(keys.size(), 1);
+}
+
+TEST(Hub, APlainErrorWindowClosesOrEndsTheGameAtOnce) {
+    Player player;
+    player.start_at_hub();
+    for (const Object& root : world().roots()) {
+        root.hide();
+    }
+    world().assets.library().add("error_window.xml", R"(<library><template name="error_window">
+      <object name="ErrorWindow" size="1000 500"><object name="Buttons" flow="row" gap="40">
+        <use template="button" name="btn_close_error" label="1000_ok" press="Common_API_ERROR.API_REQUEST_AGAIN">
+          <Common_API_ERROR/></use>
+        <use template="button" name="btn_end_game" label="1009_quit" press="Common_API_ERROR.GAME_QUIT">
+          <Common_API_ERROR/></use>
+      </object></object></template></library>)");
+    const Object window = world().assets.prefab("error_window").instantiate({});
+    player.tap("btn_close_error");
+    EXPECT_FALSE(window.active());
+    EXPECT_FALSE(player.device.quit_requested());
+    window.show();
+    player.tap("btn_end_game");
+    EXPECT_TRUE(player.device.quit_requested());
 }
 
 TEST(Hub, TheBackKeyPausesAndOffersToQuit) {

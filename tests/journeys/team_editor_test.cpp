@@ -124,7 +124,15 @@ TEST_F(TeamEditing, ASecondDeckIsBuiltNamedActivatedAndStillThereAfterARestart) 
     EXPECT_EQ(wait_for("_NameEditor_input").get<TextField>().value, "123456789");
     type("_NameEditor_input", "Élite <b");
     shot("name");
+    // Without a network nothing goes out; the retry sends the name once the network is back.
+    device.online = false;
     tap("btn_save_name");
+    EXPECT_TRUE(sees("RepeateWindow"));
+    EXPECT_EQ(network.count("setDeckName"), 0);
+    device.online = true;
+    tap("btn_retry");
+    EXPECT_EQ(network.count("setDeckName"), 1);
+    EXPECT_EQ(requests().back().request.body, R"({"deck_name": "w4lsaXRlIDxi"})");
     EXPECT_EQ(text_of("Team_Info_Name"), "Élite <b");
     tap(panel(5));
     shot("strongest");

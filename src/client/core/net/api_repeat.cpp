@@ -31,6 +31,18 @@ void Common_ApiRepeat::restart_game() {
     game().quit();
 }
 
+void Common_API_ERROR::API_REQUEST_AGAIN() const {
+    const Object row = object().parent();
+    if (const Object window = row ? row.parent() : Object()) {
+        window.hide();
+    }
+}
+
+void Common_API_ERROR::GAME_QUIT() const {
+    game().quit();
+}
+
 ENGINE_COMPONENT(Common_ApiRepeat, RepeateWindow, RequestCover, start_request_again, restart_game);
+ENGINE_COMPONENT(Common_API_ERROR, API_REQUEST_AGAIN, GAME_QUIT);
 
 } // namespace client

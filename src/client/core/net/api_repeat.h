@@ -32,4 +32,13 @@ private:
     int retries_ = 0;
 };
 
+/// The buttons of a plain error window, which a scene may lay out: the component sits on each button, two
+/// levels below the window.
+class Common_API_ERROR : public Component {
+public:
+    /// Closes the window.
+    void API_REQUEST_AGAIN() const;
+    void GAME_QUIT() const;
+};
+
 } // namespace client

@@ -4,6 +4,7 @@
 
 #include "client/core/net/fetch.h"
 #include "platform/device.h"
+#include "support/log.h"
 
 namespace client {
 
@@ -36,6 +37,7 @@ Routine GameStart_Userdata::DownloadServerAsset() {
         co_return;
     }
     Api::GetInstance().API_Server = response.body;
+    support::log::debug("server {}", response.body);
     co_await LoadPlayer();
 }
 
