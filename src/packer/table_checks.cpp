@@ -229,7 +229,14 @@ void check_tutorials(const TableFiles& tutorials, const References& references) 
 void check_tables(const fs::path& content, const Catalog& catalog) {
     with_content_errors([&] {
         check_formats_and_languages(content, catalog);
-        unique_keys(TableFiles(content, "language").rows(), "id");
+        const TableFiles language(content, "language");
+        unique_keys(language.rows(), "id");
+        for (const Element& row : language.rows()) {
+            // The game finds a text only by the plain decimal form of its id.
+            if (!tables::plain_id(row.text("id"))) {
+                row.fail(fmt::format("the id \"{}\" is not a plain whole number", row.text("id")));
+            }
+        }
         require_counting(TableFiles(content, "cards").rows(), "id");
         require_counting(TableFiles(content, "playerlevel").rows(), "lvl");
         check_card_levels(TableFiles(content, "levels"));

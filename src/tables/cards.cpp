@@ -5,22 +5,68 @@ namespace {
 
 constexpr int top_rarity = 5;
 
+// A card or a level is read field by field in table order, so that of two elements of one name the later counts.
+
+std::optional<Element> last(const Element& record, const char* field) {
+    std::vector<Element> all = record.children(field);
+    return all.empty() ? std::nullopt : std::optional(all.back());
+}
+
+std::string text_of(const Element& record, const char* field) {
+    const std::optional<Element> element = last(record, field);
+    return element ? element->text() : record.text_or(field);
+}
+
+int number_of(const Element& record, const char* field) {
+    const std::optional<Element> element = last(record, field);
+    return element ? element->number() : record.number_or(field);
+}
+
+int required_number(const Element& record, const char* field) {
+    const std::optional<Element> element = last(record, field);
+    return element ? element->number() : record.number(field);
+}
+
+/// Every element of that name, or else the attribute.
+std::vector<int> numbers_of(const Element& record, const char* field) {
+    std::vector<int> numbers;
+    for (const Element& element : record.children(field)) {
+        numbers.push_back(element.number());
+    }
+    if (numbers.empty() && record.has(field)) {
+        numbers.push_back(record.number(field));
+    }
+    return numbers;
+}
+
+LocalizedText descriptions(const Element& unit) {
+    LocalizedText desc;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const std::string field = std::string(languages[i]) + "_desc";
+        if (unit.has(field.c_str())) {
+            desc.translations[i] = text_of(unit, field.c_str());
+            desc.given |= 1u << i;
+        }
+    }
+    return desc;
+}
+
 GameStart_Carddata_Skill read_skill(const Element& skill) {
-    return {.type = skill.text("TYPE"),
-            .direction = skill.text("DIRECTION"),
-            .attack = skill.number_or("ATT"),
-            .ecost = skill.number_or("ECOST")};
+    return {.type = text_of(skill, "TYPE"),
+            .direction = text_of(skill, "DIRECTION"),
+            .attack = number_of(skill, "ATT"),
+            .ecost = number_of(skill, "ECOST")};
 }
 
 GameStart_Carddata_Passiv read_passive(const Element& passive) {
-    return {.type = passive.text("PASSIV_TYPE"), .value = passive.number_or("PASSIV_VALUE")};
+    return {.type = text_of(passive, "PASSIV_TYPE"), .value = number_of(passive, "PASSIV_VALUE")};
 }
 
 GameStart_Carddata_Upgrade read_upgrade(const Element& upgrade) {
-    return {.level = upgrade.number_or("level"),
-            .attack = upgrade.number_or("attack"),
-            .health = upgrade.number_or("health"),
-            .energy = upgrade.number_or("energy"),
+    return {.level = number_of(upgrade, "level"),
+            .attack = number_of(upgrade, "attack"),
+            .health = number_of(upgrade, "health"),
+            .energy = number_of(upgrade, "energy"),
             .skills = read_list(upgrade.children("skill"), read_skill),
             .passiv = read_list(upgrade.children("passiv"), read_passive)};
 }
@@ -36,39 +82,29 @@ Table<GameStart_Carddata_Upgrade> read_upgrades(const Element& unit) {
     return upgrades;
 }
 
-/// An entry of the levels table may name several levels, which then cost the same.
-std::vector<int> levels_of(const Element& entry) {
-    std::vector<int> levels;
-    for (const Element& level : entry.children("level")) {
-        levels.push_back(level.number());
-    }
-    if (levels.empty() && entry.has("level")) {
-        levels.push_back(entry.number("level"));
-    }
-    return levels;
-}
-
 GameStart_Carddata_Info read_card(const Element& unit) {
-    return {.type = unit.text_or("type"),
-            .name = unit.text_or("name"),
-            .id = unit.number("id"),
-            .desc = unit.localized("*_desc"),
-            .rarity = unit.number_or("rarity"),
-            .race = unit.text_or("race"),
+    return {.type = text_of(unit, "type"),
+            .name = text_of(unit, "name"),
+            .id = required_number(unit, "id"),
+            .desc = descriptions(unit),
+            .rarity = number_of(unit, "rarity"),
+            .race = text_of(unit, "race"),
             .upgrades = read_upgrades(unit)};
 }
 
 GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
-    return {.cost = entry.number_or("cost"),
-            .sale = entry.number_or("sale"),
-            .prestige_time = entry.number_or("prestige_time"),
-            .prestige_lvl = entry.number_or("prestige_lvl")};
+    return {.cost = number_of(entry, "cost"),
+            .sale = number_of(entry, "sale"),
+            .prestige_time = number_of(entry, "prestige_time"),
+            .prestige_lvl = number_of(entry, "prestige_lvl")};
 }
 
 } // namespace
 
 void add_card(Cards& cards, const Element& unit) {
-    cards.add(unit, unit.number("id"), read_card(unit));
+    GameStart_Carddata_Info card = read_card(unit);
+    const int id = card.id;
+    cards.add(unit, id, std::move(card));
 }
 
 Cards read_cards(const Element& root) {
@@ -84,13 +120,17 @@ CardLevels read_card_levels(const Element& root) {
     for (int rarity = 1; rarity <= top_rarity; ++rarity) {
         levels.dic_sale.try_emplace(rarity);
     }
+    // An entry may name several rarities and several levels: each of its levels of each of its rarities costs
+    // the same. A rarity outside 1 to 5 adds nothing.
     for (const Element& entry : root.children()) {
-        const auto sale = levels.dic_sale.find(entry.number_or("rarity"));
-        if (sale == levels.dic_sale.end()) {
-            continue;
-        }
-        for (const int level : levels_of(entry)) {
-            sale->second.dic_lvlsale.add(entry, level, read_prices(entry));
+        for (const int rarity : numbers_of(entry, "rarity")) {
+            const auto sale = levels.dic_sale.find(rarity);
+            if (sale == levels.dic_sale.end()) {
+                continue;
+            }
+            for (const int level : numbers_of(entry, "level")) {
+                sale->second.dic_lvlsale.add(entry, level, read_prices(entry));
+            }
         }
     }
     return levels;

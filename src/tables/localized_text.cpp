@@ -10,4 +10,14 @@ const std::string& LocalizedText::in(std::string_view language) const {
     return found == languages.end() ? none : translations[found - languages.begin()];
 }
 
+void LocalizedText::supply(const LocalizedText& later) {
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const unsigned bit = 1u << i;
+        if ((given & bit) == 0 && (later.given & bit) != 0) {
+            translations[i] = later.translations[i];
+            given |= bit;
+        }
+    }
+}
+
 } // namespace tables

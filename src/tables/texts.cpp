@@ -1,9 +1,23 @@
 #include "tables/texts.h"
 
+#include "support/text.h"
+
 namespace tables {
 namespace {
 
 const std::string no_text;
+
+/// The keys of an entry: the text of each of its key elements, else of the attribute of that name.
+std::vector<std::string> keys_of(const Element& entry, const char* field) {
+    std::vector<std::string> keys;
+    for (const Element& key : entry.children(field)) {
+        keys.push_back(key.text());
+    }
+    if (keys.empty() && entry.has(field)) {
+        keys.push_back(entry.text(field));
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -37,8 +51,21 @@ const std::string& FigureTexts::short_name(std::string_view figure, std::string_
     return found == entries.end() ? no_text : found->second.short_name.in(language);
 }
 
+std::optional<int> plain_id(const std::string& key) {
+    const std::optional<int> id = support::parse_int(key);
+    return id && std::to_string(*id) == key ? id : std::nullopt;
+}
+
 void add_interface_text(InterfaceTexts& texts, const Element& entry) {
-    texts.entries.emplace(entry.number("id"), entry.localized());
+    const LocalizedText text = entry.localized();
+    for (const std::string& key : keys_of(entry, "id")) {
+        if (const std::optional<int> id = plain_id(key)) {
+            const auto [found, added] = texts.entries.emplace(*id, text);
+            if (!added) {
+                found->second.supply(text);
+            }
+        }
+    }
 }
 
 InterfaceTexts read_interface_texts(const Element& root) {
@@ -52,9 +79,19 @@ InterfaceTexts read_interface_texts(const Element& root) {
 SkillTexts read_skill_texts(const Element& root) {
     SkillTexts texts;
     for (const Element& entry : root.children()) {
-        texts.page_of.emplace(entry.text("name"), texts.pages.size());
-        texts.pages.push_back(
-            {.name = entry.text("name"), .title = entry.localized("*_skill"), .desc = entry.localized()});
+        const std::vector<std::string> names = keys_of(entry, "name");
+        if (names.empty()) {
+            continue;
+        }
+        SkillText page{.name = names.front(), .title = entry.localized("*_skill"), .desc = entry.localized()};
+        for (const std::string& name : names) {
+            const auto [found, added] = texts.page_of.emplace(name, texts.pages.size());
+            if (!added) {
+                texts.pages[found->second].title.supply(page.title);
+                texts.pages[found->second].desc.supply(page.desc);
+            }
+        }
+        texts.pages.push_back(std::move(page));
     }
     return texts;
 }
@@ -62,8 +99,14 @@ SkillTexts read_skill_texts(const Element& root) {
 FigureTexts read_figure_texts(const Element& root) {
     FigureTexts texts;
     for (const Element& entry : root.children()) {
-        texts.entries.emplace(entry.text("typ"),
-                              FigureText{.desc = entry.localized(), .short_name = entry.localized("*_s")});
+        const FigureText figure{.desc = entry.localized(), .short_name = entry.localized("*_s")};
+        for (const std::string& kind : keys_of(entry, "typ")) {
+            const auto [found, added] = texts.entries.emplace(kind, figure);
+            if (!added) {
+                found->second.desc.supply(figure.desc);
+                found->second.short_name.supply(figure.short_name);
+            }
+        }
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace tables {
 
-// In all three tables the first entry of a key wins, and whatever is missing reads as the empty text.
+// In all three tables the first entry of a key that names a language wins, and whatever is missing reads as
+// the empty text. An entry without a key is never found.
 
 /// The table "language": the interface texts by id.
 struct InterfaceTexts {
@@ -48,6 +50,9 @@ struct FigureTexts {
     const std::string& desc(std::string_view figure, std::string_view language) const;
     const std::string& short_name(std::string_view figure, std::string_view language) const;
 };
+
+/// The id that an entry's key names: only the plain decimal form counts, as in "7" or "-7", not "007" or " 7".
+std::optional<int> plain_id(const std::string& key);
 
 InterfaceTexts read_interface_texts(const Element& root);
 /// Reads one entry of the table "language".

@@ -66,7 +66,10 @@ LocalizedText Element::localized(std::string_view pattern) const {
     LocalizedText result;
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const std::string field = support::replace_all(std::string(pattern), "*", languages[i]);
-        result.translations[i] = text_or(field.c_str());
+        if (std::optional<std::string> text = find(field.c_str())) {
+            result.translations[i] = std::move(*text);
+            result.given |= 1u << i;
+        }
     }
     return result;
 }

@@ -40,6 +40,7 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
     const Slip slips[] = {
         {"tables/language/common.xml", "<fr>OK</fr>", "", "<fr> is missing"},
         {"tables/language/fixed.xml", "<id>1</id>", "<id>1000</id>", "the id 1000 occurs twice"},
+        {"tables/language/fixed.xml", "<id>1</id>", "<id>01</id>", "the id \"01\" is not a plain whole number"},
         {"tables/language/fixed.xml", "{X} aktive", "X aktive", "<de> has other placeholders"},
         {"tables/figures_language.xml", "<de_s>Turm<", "<de_s>Bauer<", "Bauer occurs twice"},
         {"tables/levels.xml", "<level>2</level>", "<level>30</level>", "a gap or a repeat"},

@@ -53,6 +53,24 @@ TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
     EXPECT_EQ(cards.at(5).upgrades.at(0).attack, 4);
 }
 
+TEST(Cards, OfTwoElementsOfOneNameTheLaterCountsAndAnAbsentOneLeavesItsDefault) {
+    const Cards cards = parse("<c><unit><id>4</id><name>Old</name><en_desc>First</en_desc><name>New</name>"
+                              "<en_desc>Second</en_desc><upgrade><level>1</level><attack>3</attack>"
+                              "<attack>5</attack><skill><ATT>2</ATT></skill></upgrade></unit></c>",
+                              read_cards);
+    const GameStart_Carddata_Info& card = cards.at(4);
+    EXPECT_EQ(card.name, "New");
+    EXPECT_EQ(card.desc.in("en"), "Second");
+    EXPECT_EQ(card.upgrades.at(1).attack, 5);
+    EXPECT_THAT(card.upgrades.at(1).skills, ElementsAre(testing::FieldsAre("", "", 2, 0)));
+
+    const CardLevels levels = parse(
+        "<l><e><rarity>2</rarity><rarity>4</rarity><level>3</level><sale>5</sale><sale>6</sale></e></l>",
+        read_card_levels);
+    EXPECT_EQ(levels.at(2, 3).sale, 6);
+    EXPECT_EQ(levels.at(4, 3).sale, 6);
+}
+
 TEST(Cards, FaultsNameTableAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<c>\n<unit>\n</c>", "t:3: "},
@@ -95,6 +113,34 @@ TEST(Texts, TheFirstEntryWinsAndWhatIsMissingIsEmpty) {
     EXPECT_EQ(skills.desc("heal", "fr"), "Rend {X}");
     EXPECT_EQ(skills.title("Heal", "fr"), "");
     EXPECT_EQ(skills.page_of.at("heal"), 1u);
+}
+
+TEST(Texts, OnlyAPlainIdIsFoundAndALaterEntryOfItSuppliesTheLanguagesThatEarlierOnesLack) {
+    const InterfaceTexts texts = parse("<l><t><id>007</id><en>Zeros</en></t><t><id> 8</id><en>Blank</en></t>"
+                                       "<t><en>No id</en></t><t><id>word</id><en>Word</en></t>"
+                                       "<t><id>9</id><en>Nine</en><de></de></t><t><id>9</id><de>Neun</de>"
+                                       "<fr>Neuf</fr></t><t><id>10</id><id>-3</id><en>Both</en></t></l>",
+                                       read_interface_texts);
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {7, "en", ""},     {8, "en", ""},     {9, "en", "Nine"},  {9, "de", ""},
+        {9, "fr", "Neuf"}, {10, "en", "Both"}, {-3, "en", "Both"}, {0, "en", ""},
+    };
+    for (const auto& [id, code, expected] : cases) {
+        EXPECT_EQ(texts.text(id, code), expected) << id << " " << code;
+    }
+
+    const SkillTexts skills = parse("<s><p><en>Nameless</en></p><p><name>heal</name><fr>Rend</fr></p>"
+                                    "<p><name>heal</name><fr>Other</fr><fr_skill>Soin</fr_skill></p></s>",
+                                    read_skill_texts);
+    EXPECT_EQ(skills.desc("heal", "fr"), "Rend");
+    EXPECT_EQ(skills.title("heal", "fr"), "Soin");
+    EXPECT_EQ(skills.pages.size(), 2u);
+
+    const FigureTexts figures =
+        parse("<f><k><typ>Rook</typ><en>far</en></k><k><typ>Rook</typ><en>near</en><en_s>Rook</en_s></k></f>",
+              read_figure_texts);
+    EXPECT_EQ(figures.desc("Rook", "en"), "far");
+    EXPECT_EQ(figures.short_name("Rook", "en"), "Rook");
 }
 
 TEST(Messages, AnEventPaysTheBracketOfItsRankAndNoMessagePaysNothing) {

@@ -13,10 +13,14 @@ namespace {
 
 constexpr int text_move = 1201, text_attack = 1202;
 
-/// The picture of the squares that a skill hits.
+/// The picture of the squares that a skill hits: none for a name that no card skill bears as spelled, nor for
+/// the skills that only castling fires.
 Picture F_getSkillField(const std::string& skill) {
     const auto type = rules::skill_named(skill);
-    return bundles().SkillIconsLoad(type ? look_of(*type).field : SkillLook().field);
+    if (!type || rules::is_castling_skill(*type)) {
+        return {};
+    }
+    return bundles().SkillIconsLoad(look_of(*type).field);
 }
 
 void fill_skill_button(const Object& button, const SkillOption& option, bool chosen) {

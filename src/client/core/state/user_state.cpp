@@ -164,7 +164,12 @@ void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {
 }
 
 void GameStart_UserInit::store_step_flags(const Reply& reply) const {
-    const auto won = [this](int mission) { return finished(mission) && finished(mission)->normal; };
+    // Any entry of the mission counts, should the list hold it more than once.
+    const auto won = [this](int mission) {
+        return std::ranges::any_of(UserStoryFinnished, [mission](const protocol::StoryFinnished& entry) {
+            return entry.mission == mission && entry.level.normal;
+        });
+    };
     const protocol::Rewards& running = reply->battledata.reward;
     const bool resumes_story =
         battle_load().AktiveBattle && running.reward_typ == "story" && running.reward_storyTyp == "normal";

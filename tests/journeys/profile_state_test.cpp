@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+
+using namespace journey;
+
+namespace {
+
+constexpr const char* opening_steps[] = {"StoryMissionen_STEP_1", "MainScreen_STEP", "StoryMissionen_STEP_2"};
+
+} // namespace
+
+TEST(Profile, AnyEntryOfTheOpeningDialogueWonOnNormalSetsItsHintSteps) {
+    const protocol::FinnishedStory hard_only{.hard = true}, normal{.normal = true};
+    const std::pair<std::vector<protocol::StoryFinnished>, int> cases[] = {
+        {{{100, hard_only}}, 0},
+        {{{100, hard_only}, {100, normal}}, 1},
+        {{{101, normal}, {100, normal}}, 1},
+    };
+    for (const auto& [finished, expected] : cases) {
+        SCOPED_TRACE(finished.size());
+        Player player;
+        player.wants_hints = true;
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            root.data.userdata.user_story_finnished = finished;
+        });
+        player.load();
+        for (const char* step : opening_steps) {
+            EXPECT_EQ(player.preferences.get_int(step), expected) << step;
+        }
+    }
+}
+
+TEST(Profile, OnlyASkillSpelledAsTheCardsSpellItShowsThePictureOfTheSquaresItHits) {
+    struct Case {
+        std::array<const char*, 3> skills;
+        std::array<const char*, 3> fields;
+    };
+    for (const Case& spelled : {Case{{"Bomb", "bomb", "Fireblast"}, {"001_field", "", ""}},
+                                Case{{"Punch", "Heal", "Nonsense"}, {"006_field", "002_field", ""}}}) {
+        SCOPED_TRACE(spelled.skills[1]);
+        Player player;
+        BattleDriver battle(player);
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            std::vector<protocol::CARDSkills>& skills = root.data.battledata.piece(13).CARD_Skills;
+            for (std::size_t slot = 0; slot < skills.size(); ++slot) {
+                skills[slot].SKILL_TYP = spelled.skills.at(slot);
+            }
+        });
+        battle.resume(1, [](server::BattleRecord& record) {
+            const rules::Skill bomb{rules::SkillType::Bomb, rules::Kind::Queen, 10, 0};
+            record.player.soldiers[12].skills = {bomb, bomb, bomb};
+        });
+        if (spelled.skills[2] == std::string_view("Nonsense")) {
+            // Nor has it an icon of its own.
+            player.expect_error("no asset \"Nonsense\"");
+        }
+        battle.tap_square({2, 5});
+        battle.tap_square({4, 5});
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string fields = fmt::format("ATTACK_{0}/ATTACK_{0}_Fields", slot + 1);
+            EXPECT_EQ(player.find(fields).get<Image>().picture.name(), spelled.fields.at(slot)) << fields;
+        }
+    }
+}
