@@ -37,6 +37,15 @@ void require_counting(const std::vector<Element>& rows, const char* field) {
     }
 }
 
+/// The game finds a row only by the plain decimal form of its key.
+void require_plain_ids(const std::vector<Element>& rows, const char* field) {
+    for (const Element& row : rows) {
+        if (!tables::plain_id(row.text(field))) {
+            row.fail(fmt::format("the {} \"{}\" is not a plain whole number", field, row.text(field)));
+        }
+    }
+}
+
 void check_formats_and_languages(const fs::path& content, const Catalog& catalog) {
     for (const auto& [path, asset] : catalog.loose_files()) {
         if (path.starts_with("tables/")) {
@@ -231,13 +240,10 @@ void check_tables(const fs::path& content, const Catalog& catalog) {
         check_formats_and_languages(content, catalog);
         const TableFiles language(content, "language");
         unique_keys(language.rows(), "id");
-        for (const Element& row : language.rows()) {
-            // The game finds a text only by the plain decimal form of its id.
-            if (!tables::plain_id(row.text("id"))) {
-                row.fail(fmt::format("the id \"{}\" is not a plain whole number", row.text("id")));
-            }
-        }
-        require_counting(TableFiles(content, "cards").rows(), "id");
+        require_plain_ids(language.rows(), "id");
+        const TableFiles cards(content, "cards");
+        require_plain_ids(cards.rows(), "id");
+        require_counting(cards.rows(), "id");
         require_counting(TableFiles(content, "playerlevel").rows(), "lvl");
         check_card_levels(TableFiles(content, "levels"));
         check_figures(TableFiles(content, "figures_language"));

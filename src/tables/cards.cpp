@@ -103,6 +103,10 @@ GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
 
 void add_card(Cards& cards, const Element& unit) {
     GameStart_Carddata_Info card = read_card(unit);
+    // Cards are looked up by the decimal text of their id, which a unit numbered "007" never matches.
+    if (!plain_id(text_of(unit, "id"))) {
+        return;
+    }
     const int id = card.id;
     cards.add(unit, id, std::move(card));
 }

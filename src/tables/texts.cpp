@@ -1,6 +1,5 @@
 #include "tables/texts.h"
 
-#include "support/text.h"
 
 namespace tables {
 namespace {
@@ -49,11 +48,6 @@ const std::string& FigureTexts::desc(std::string_view figure, std::string_view l
 const std::string& FigureTexts::short_name(std::string_view figure, std::string_view language) const {
     const auto found = entries.find(figure);
     return found == entries.end() ? no_text : found->second.short_name.in(language);
-}
-
-std::optional<int> plain_id(const std::string& key) {
-    const std::optional<int> id = support::parse_int(key);
-    return id && std::to_string(*id) == key ? id : std::nullopt;
 }
 
 void add_interface_text(InterfaceTexts& texts, const Element& entry) {

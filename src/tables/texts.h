@@ -51,9 +51,6 @@ struct FigureTexts {
     const std::string& short_name(std::string_view figure, std::string_view language) const;
 };
 
-/// The id that an entry's key names: only the plain decimal form counts, as in "7" or "-7", not "007" or " 7".
-std::optional<int> plain_id(const std::string& key);
-
 InterfaceTexts read_interface_texts(const Element& root);
 /// Reads one entry of the table "language".
 void add_interface_text(InterfaceTexts& texts, const Element& entry);

@@ -128,4 +128,9 @@ void Document::fail_at(std::ptrdiff_t offset, std::string_view problem) const {
     throw TableError(name_, static_cast<int>(std::count(text_.begin(), end, '\n')) + 1, std::string(problem));
 }
 
+std::optional<int> plain_id(const std::string& key) {
+    const std::optional<int> id = support::parse_int(key);
+    return id && std::to_string(*id) == key ? id : std::nullopt;
+}
+
 } // namespace tables

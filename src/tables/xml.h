@@ -77,4 +77,7 @@ private:
     pugi::xml_document document_;
 };
 
+/// The id that a key names: only the plain decimal form counts, as in "7" or "-7", not "007" or " 7".
+std::optional<int> plain_id(const std::string& key);
+
 } // namespace tables

@@ -51,6 +51,7 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
         {"tables/items.xml", "item_pack_1", "item_pack_0", "shop_asset has no item_pack_0.png"},
         {"tables/starter.xml", "officers=\"31", "officers=\"1", "card 1 cannot stand in a slot for Rook"},
         {"tables/cards/2_robot.xml", "id=\"13\"", "id=\"14\"", "\"id\" should be 13"},
+        {"tables/cards/2_robot.xml", "id=\"13\"", "id=\"013\"", "the id \"013\" is not a plain whole number"},
         {"tables/cards/1_ghost.xml", "\"punch\"", "\"Punch\"", "unknown type \"Punch\""},
         {"tables/cards/1_ghost.xml", "\"recoil\"", "\"fireblast\"", "only kings and rooks castle"},
         {"tables/story/chapter_1.xml", "<deck level=\"1\"", "<deck level=\"30\"", "has no level 30"},

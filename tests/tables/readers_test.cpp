@@ -30,6 +30,7 @@ std::string complaint(const std::string& xml, Read read) {
 TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
     const Cards cards = parse(R"(<cards>
         <unit><id>9</id></unit> <note/> <unit><id>5</id><upgrade><attack>4</attack></upgrade></unit>
+        <unit><id>007</id></unit> <unit id=" 8"/>
         <unit><en_desc>Shy</en_desc><id>2</id><de_desc>Scheu</de_desc><type>Rook</type>
           <upgrade><level>1</level><attack> 30 </attack></upgrade>
           <upgrade><level>2</level>
@@ -41,6 +42,9 @@ TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
     EXPECT_EQ(cards.begin()->id, 9);
     EXPECT_EQ(cards.at(9).top_level(), 0);
     EXPECT_EQ(cards.find(3), nullptr);
+    // Only the plain decimal text of an id is found.
+    EXPECT_EQ(cards.find(7), nullptr);
+    EXPECT_EQ(cards.find(8), nullptr);
     const GameStart_Carddata_Info& card = cards.at(2);
     EXPECT_EQ(card.desc.in("de"), "Scheu");
     EXPECT_EQ(card.desc.in("fr"), "");
