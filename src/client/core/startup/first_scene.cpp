@@ -4,6 +4,7 @@
 
 #include "client/core/net/fetch.h"
 #include "platform/device.h"
+#include "support/log.h"
 
 namespace client {
 
@@ -57,9 +58,8 @@ Routine GameStart_Userdata::LoadPlayer() {
         co_await wait_for_ShowCompany(CompanyAppInfo, 5);
         scenes().Jump_To_GameLoading();
     } else {
-        setlanguages("en");
-        FormCreateUser.show();
-        InputField_PlayerName->focus();
+        support::log::debug("Spieler nicht gefunden");
+        open_form();
     }
 }
 
