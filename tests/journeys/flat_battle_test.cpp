@@ -121,6 +121,7 @@ TEST_F(FlatBattle, TheFirstPagesComeInTheSecondThatTheLoadingPanelGoes) {
     EXPECT_LE(world().time.game - loaded, 1.01);
     EXPECT_TRUE(player.sees("Game_Matchup"));
     EXPECT_EQ(player.text_of("info_page"), "1 / 3");
+    player.shot("first-page-over-the-match-up", 0.3f);
 }
 
 TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {

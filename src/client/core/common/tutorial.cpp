@@ -156,7 +156,10 @@ void Common_Tutorial::next_button() {
     counter_views = all.size();
     if (counter < all.size()) {
         const tables::TutorialPage& page = all[counter];
-        show_illustration(_Tutorial["info_img"], page.background);
+        // A page without a picture leaves the one before.
+        if (!page.background.empty()) {
+            show_illustration(_Tutorial["info_img"], page.background);
+        }
         set_text_unless_missing(_Tutorial["info_text"], page.text);
         _Tutorial["info_page"].set_text(fmt::format("{} / {}", counter + 1, all.size()));
         ++counter;
