@@ -195,7 +195,10 @@ Routine Common_Tutorial::show_hints(std::string step_story_info) {
     // In the battle the end of the hints, like some of them, waits until the battle takes a move again.
     for (size_t i = 0;; ++i) {
         if (world().scene_name() == battle_scene && waits_for_battle(i)) {
-            co_await wait_until([&] { return next_battle_step; });
+            // The battle's word is looked for every half second.
+            while (!next_battle_step) {
+                co_await wait_seconds(0.5f);
+            }
         }
         next_battle_step = false;
         if (i == hints.size()) {
