@@ -18,8 +18,8 @@ std::string restore_caption(const std::string& name) {
 
 } // namespace
 
-/// Half an account is no account: the form opens, in English, while the restore panel keeps the words that the
-/// scene gave it in the stored language until a language button is pressed.
+/// Half an account is no account: the form opens, in English, while the restore panel keeps the words that
+/// the scene gave it in the stored language until a language button is pressed.
 TEST(AccountForm, OpensInEnglishAndChangesTheRestorePanelOnlyWithALanguageButton) {
     Player player;
     player.preferences.set_text("Language", "de");

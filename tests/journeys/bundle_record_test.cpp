@@ -9,7 +9,9 @@ using namespace journey;
 namespace {
 
 protocol::Updatedata read_list(const std::filesystem::path& file) {
-    return protocol::from_json<protocol::RootObject>(support::read_file(file).value()).value().data.updatedata;
+    return protocol::from_json<protocol::RootObject>(support::read_file(file).value())
+        .value()
+        .data.updatedata;
 }
 
 protocol::BattleAsset& entry(protocol::Updatedata& list, const std::string& name) {
@@ -18,8 +20,8 @@ protocol::BattleAsset& entry(protocol::Updatedata& list, const std::string& name
 
 } // namespace
 
-/// A download changes nothing in the device's list but the version of its own entry, and a bundle that the list
-/// did not know joins it at the end with its name and version; the next start finds both current.
+/// A download changes nothing in the device's list but the version of its own entry, and a bundle that the
+/// list did not know joins it at the end with its name and version; the next start finds both current.
 TEST(BundleRecord, ADownloadSetsOnlyItsVersionAndANewBundleJoinsByNameAndVersion) {
     Player player;
     player.with_account();
@@ -30,9 +32,9 @@ TEST(BundleRecord, ADownloadSetsOnlyItsVersionAndANewBundleJoinsByNameAndVersion
     protocol::RootObject device;
     device.data.updatedata = expected;
     support::write_file(file, protocol::to_json(device));
-    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
-        ++entry(root.data.updatedata, "chess_icons").version;
-    }, 2);
+    player.network.edit_reply(
+        "checkUpdates",
+        [](protocol::RootObject& root) { ++entry(root.data.updatedata, "chess_icons").version; }, 2);
 
     player.launch();
     player.wait_for("StartPANEL");
