@@ -5,6 +5,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace support {
@@ -51,6 +53,31 @@ std::string to_hex(std::string_view bytes) {
 std::string sha256_hex(std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     SHA256(raw(bytes), bytes.size(), raw(digest));
+    return to_hex(digest);
+}
+
+std::optional<std::string> sha256_hex_of_file(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!stream || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+        return std::nullopt;
+    }
+    // A piece at a time: a bundle may be larger than the memory it would be worth spending on it.
+    std::string piece(64 << 10, '\0');
+    while (stream) {
+        stream.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto read = static_cast<size_t>(stream.gcount());
+        if (read > 0 && EVP_DigestUpdate(context.get(), piece.data(), read) != 1) {
+            return std::nullopt;
+        }
+    }
+    if (!stream.eof()) {
+        return std::nullopt;
+    }
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    if (EVP_DigestFinal_ex(context.get(), raw(digest), nullptr) != 1) {
+        return std::nullopt;
+    }
     return to_hex(digest);
 }
 

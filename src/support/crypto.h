@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ std::optional<std::string> base64_decode(std::string_view text);
 /// Lower-case hex digits.
 std::string to_hex(std::string_view bytes);
 std::string sha256_hex(std::string_view bytes);
+/// Read from the file as it goes; nothing when the file cannot be read to its end.
+std::optional<std::string> sha256_hex_of_file(const std::filesystem::path& file);
 
 /// Unguessable bytes, as twice as many hex digits.
 std::string random_hex(int bytes);

@@ -66,13 +66,16 @@ Tutorials read_tutorials(const Element& root) {
         const std::string name = entry.text("name");
         if (name == "BATTLEINFO") {
             append_battle_sequences(entry, tutorials);
-        } else {
-            for (const std::string& scene : support::words(name)) {
-                append_pages(entry.children("view"), tutorials.views[scene]);
-            }
+            continue;
         }
-        for (const Element& info : entry.children("info")) {
-            append_pages(info.children("game"), tutorials.game_help);
+        for (const std::string& scene : support::words(name)) {
+            append_pages(entry.children("view"), tutorials.views[scene]);
+            // The game help belongs to the 3D battle's entry.
+            if (scene == "Tavrinel3D") {
+                for (const Element& info : entry.children("info")) {
+                    append_pages(info.children("game"), tutorials.game_help);
+                }
+            }
         }
     }
     return tutorials;

@@ -227,6 +227,10 @@ TEST(Battle, EveryHintOfTheFirstBattleShowsItsObjectInEveryWindowShapeAndGoesWit
         player.tap("speedupButton");
         player.wait(0.5f);
         EXPECT_EQ(watch.shown(), -1);
+        // Like the hints that begin a turn, their end waits until the battle takes a move again.
+        EXPECT_EQ(player.preferences.get_int("Tavrinel3D_STEP"), 0);
+        battle.play(opponent::choose_turn(battle.state(), opponent::strength_for(6), 1));
+        player.wait(0.5f);
         EXPECT_EQ(player.preferences.get_int("Tavrinel3D_STEP"), 1);
         player.each_frame = {};
         EXPECT_THAT(watch.faults, IsEmpty());

@@ -102,6 +102,28 @@ TEST_F(FlatBattle, ANewPlayerReadsEachPageOnceAndWinsByTaps) {
     player.wait_for_scene("Reward");
 }
 
+/// The first pages look once a second for the loading panel, and come over the match-up once it has gone.
+TEST_F(FlatBattle, TheFirstPagesComeInTheSecondThatTheLoadingPanelGoes) {
+    player.with_account().preferences.set_int("T_Battle", 0);
+    double start = 0;
+    player.each_frame = [&] {
+        if (start == 0 && world().scene_name() == "Tavrinel") {
+            start = world().time.game;
+        }
+    };
+    player.start_at("Tavrinel", [] { battle_load().save_missiondetails(101, "normal"); });
+    player.wait_until("the board", [&] { return !player.sees("SceneSwitchPanel"); });
+    const double loaded = world().time.game;
+    EXPECT_FALSE(player.sees("_Tutorial"));
+    player.wait_until("the first page", [&] { return player.sees("_Tutorial"); }, 1.1f);
+    const double seconds = world().time.game - start;
+    EXPECT_NEAR(seconds, std::round(seconds), 0.07);
+    EXPECT_LE(world().time.game - loaded, 1.01);
+    EXPECT_TRUE(player.sees("Game_Matchup"));
+    EXPECT_EQ(player.text_of("info_page"), "1 / 3");
+    player.shot("first-page-over-the-match-up", 0.3f);
+}
+
 TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {
     battle.start_mission(101, 0);
     BattleTutorial& tutorial = scripts().get<BattleTutorial>();

@@ -40,3 +40,17 @@ TEST(Files, AFolderHasOneHolderAtATime) {
     }
     EXPECT_NO_THROW(FolderLock{folder.path()});
 }
+
+TEST(Files, AFileHashesPieceByPieceAsItsBytesDo) {
+    const testing::TempFolder folder;
+    for (const size_t size : {size_t(0), size_t(3), size_t(64 << 10), size_t((64 << 10) * 3 + 17)}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) {
+            bytes[i] = static_cast<char>(i * 31 % 251);
+        }
+        write_file(folder.path() / "bundle", bytes);
+        EXPECT_EQ(sha256_hex_of_file(folder.path() / "bundle"), sha256_hex(bytes)) << size;
+    }
+    EXPECT_EQ(sha256_hex_of_file(folder.path() / "missing"), std::nullopt);
+    EXPECT_EQ(sha256_hex_of_file(folder.path()), std::nullopt);
+}

@@ -174,12 +174,15 @@ TEST(Tutorials, EntriesOfOneNameAddUp) {
         <e><name>Tavrinel3D</name><view><p background="a"/></view></e>
         <e><name>Tavrinel3D</name><view><p background="b"/></view>
            <info><game><p background="help" en_titel="Check"/></game></info></e>
+        <e><name>Arena</name><info><game><p background="elsewhere"/></game></info></e>
         <e><name>BATTLEINFO</name><view><s><typ>SKILLWAHL</typ><tut><p square="none"/><p square="ring"/></tut></s>
            <s><typ>SKILLEINSATZ</typ><tut><p><en_text>a</en_text><text_pos>right</text_pos><de_text>b</de_text></p></tut></s></view></e>
         </t>)",
                                       read_tutorials);
     EXPECT_THAT(tutorials.pages("Tavrinel3D"),
                 ElementsAre(Field(&TutorialPage::background, "a"), Field(&TutorialPage::background, "b")));
+    // Only the 3D battle's entry holds the game help.
+    EXPECT_THAT(tutorials.game_help, ElementsAre(Field(&TutorialPage::background, "help")));
     EXPECT_EQ(tutorials.game_help.at(0).titel.in("en"), "Check");
     EXPECT_THAT(tutorials.battle_pages("SKILLWAHL"),
                 ElementsAre(Field(&TutorialPage::square, ""), Field(&TutorialPage::square, "ring")));

@@ -34,6 +34,7 @@ void GameHelp::turn_page(int step) {
     const int count = static_cast<int>(on_skills_ ? skills.size() : rules.size());
     int& index = on_skills_ ? counter_s : counter_g;
     if (count == 0) {
+        show_page({}, {}, -1, 0);
         return;
     }
     index = (index + step + count) % count;
@@ -50,11 +51,18 @@ void GameHelp::turn_page(int step) {
 
 void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::string& dir, int val) {
     const tables::SkillTexts& skills = content().skills_language;
-    const auto page = skills.page_of.find(support::to_lower(type));
     on_skills_ = true;
-    GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(type));
-    show_page(get_skillname_from_xml_for_skill(type), describe_skill(type, val, dir),
-              page == skills.page_of.end() ? 0 : static_cast<int>(page->second),
+    if (skills.pages.empty()) {
+        show_page({}, {}, -1, 0);
+        return;
+    }
+    // A type without a page of its own opens the first one.
+    const auto found = skills.page_of.find(support::to_lower(type));
+    const size_t index = found == skills.page_of.end() ? 0 : found->second;
+    const tables::SkillText& page = skills.pages[index];
+    const std::string text = support::replace_all(tr(page.desc), "{Y}", get_desc_from_xml_for_figure(dir));
+    GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(page.name));
+    show_page(tr(page.title), support::replace_all(text, "{X}", std::to_string(val)), static_cast<int>(index),
               static_cast<int>(skills.pages.size()));
 }
 
@@ -64,9 +72,16 @@ void GameHelp::show_page(const std::string& title, const std::string& text, int 
     panel["tap_skill"]["Focus"].set_active(on_skills_);
     panel["img_gameinfoPic"].set_active(!on_skills_);
     panel["img_gameinfoPic2"].set_active(on_skills_);
-    panel["txt_tutorial_title"].set_text(title);
-    panel["txt_tutorial"].set_text(text);
-    panel["txt_tutorial_page"].set_text(fmt::format("{}/{}", index + 1, count));
+    // A page without the player's language leaves the words of the one before.
+    if (!title.empty()) {
+        panel["txt_tutorial_title"].set_text(title);
+    }
+    if (!text.empty()) {
+        panel["txt_tutorial"].set_text(text);
+    }
+    if (count > 0) {
+        panel["txt_tutorial_page"].set_text(fmt::format("{}/{}", index + 1, count));
+    }
     panel.show();
 }
 

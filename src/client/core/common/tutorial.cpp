@@ -14,7 +14,9 @@ namespace client {
 namespace {
 
 constexpr int first_battle = 101;
-constexpr std::string_view battle_scene = "Tavrinel3D";
+constexpr std::string_view battle_scene = "Tavrinel3D", flat_battle_scene = "Tavrinel";
+/// What the battle scenes show while they load.
+constexpr std::string_view loading_panel = "SceneSwitchPanel";
 
 /// The stored flags of a scene's pages and of its hints.
 struct Flags {
@@ -62,6 +64,13 @@ bool button_pressed() {
 
 } // namespace
 
+void set_text_unless_missing(const Object& field, const tables::LocalizedText& text) {
+    // A page without the player's language keeps what the field showed before.
+    if (const std::string& words = tr(text); !words.empty()) {
+        field.set_text(words);
+    }
+}
+
 std::string first_visit_flag(std::string_view scene) {
     return std::string(flags_of(scene).first_visit);
 }
@@ -85,11 +94,15 @@ bool Common_Tutorial::is_dialog() const {
 
 void Common_Tutorial::check_for_tutorial() {
     const Flags flags = flags_of(world().scene_name());
-    const bool in_battle = flags.first_visit == "T_Battle";
+    const bool in_battle = world().scene_name() == battle_scene;
     if (still_due(flags.first_visit)) {
-        // The battle shows its first page once its board stands.
+        if (world().scene_name() == flat_battle_scene) {
+            run(waitForShow());
+            return;
+        }
         next_button();
         if (in_battle) {
+            // The battle shows its first page once its board stands.
             next_battle_step = true;
         } else {
             _Tutorial.show();
@@ -97,6 +110,14 @@ void Common_Tutorial::check_for_tutorial() {
     } else if (still_due(flags.steps) && hints_.done() && !(in_battle && user().finished(first_battle))) {
         hints_ = run(show_hints(std::string(flags.steps)));
     }
+}
+
+Routine Common_Tutorial::waitForShow() {
+    do {
+        co_await wait_seconds(1);
+    } while (world().find(loading_panel));
+    next_button();
+    _Tutorial.show();
 }
 
 void Common_Tutorial::show_Fusion_Tutorial() {
@@ -111,7 +132,8 @@ void Common_Tutorial::show_Fusion_Tutorial() {
 }
 
 void Common_Tutorial::show_Tavrinel3D_Tutorial() {
-    if (still_due(first_visit_flag(world().scene_name()))) {
+    // The flat battle shows its pages by itself, once it has loaded.
+    if (world().scene_name() == battle_scene && still_due(first_visit_flag(world().scene_name()))) {
         _Tutorial.show();
     }
 }
@@ -134,8 +156,11 @@ void Common_Tutorial::next_button() {
     counter_views = all.size();
     if (counter < all.size()) {
         const tables::TutorialPage& page = all[counter];
-        show_illustration(_Tutorial["info_img"], page.background);
-        _Tutorial["info_text"].set_text(tr(page.text));
+        // A page without a picture leaves the one before.
+        if (!page.background.empty()) {
+            show_illustration(_Tutorial["info_img"], page.background);
+        }
+        set_text_unless_missing(_Tutorial["info_text"], page.text);
         _Tutorial["info_page"].set_text(fmt::format("{} / {}", counter + 1, all.size()));
         ++counter;
     }
@@ -163,14 +188,25 @@ void Common_Tutorial::store_first_visit() {
 
 Routine Common_Tutorial::show_hints(std::string step_story_info) {
     const tables::TutorialPages hints = content().tutorial.pages(step_story_info);
-    for (size_t i = 0; i < hints.size(); ++i) {
+    // A sequence without hints shows nothing and stays due.
+    if (hints.empty()) {
+        co_return;
+    }
+    // In the battle the end of the hints, like some of them, waits until the battle takes a move again.
+    for (size_t i = 0;; ++i) {
         if (world().scene_name() == battle_scene && waits_for_battle(i)) {
-            co_await wait_until([&] { return next_battle_step; });
+            // The battle's word is looked for every half second.
+            while (!next_battle_step) {
+                co_await wait_seconds(0.5f);
+            }
         }
         next_battle_step = false;
+        if (i == hints.size()) {
+            break;
+        }
         const Object panel =
             bundles().Load_TutorialPrefabAsset(hints[i].background).instantiate(Panel_Tutorial_STEP);
-        panel["Text"].set_text(tr(hints[i].text));
+        set_text_unless_missing(panel["Text"], hints[i].text);
         co_await next_frame();
         const auto placement = panel.find_component<Common_HintPlacement>();
         // A hint ends with its step: a press, its object gone from sight, or the move under way.

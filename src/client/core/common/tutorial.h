@@ -35,6 +35,8 @@ private:
     bool is_dialog() const;
     void store_first_visit();
     Routine show_hints(std::string step_story_info);
+    /// The flat battle's pages wait for its loading panel to go, looking once a second.
+    Routine waitForShow();
     const tables::TutorialPages& pages() const;
 
     /// The number of pages last shown, 0 before the first, and the index of the next one.
@@ -44,6 +46,9 @@ private:
 
 /// Puts a page's illustration, which is a template of "tutorial_asset", into a frame of 960 x 540.
 void show_illustration(const Object& frame, const std::string& name);
+
+/// Leaves the field as it is when the text is missing in the player's language.
+void set_text_unless_missing(const Object& field, const tables::LocalizedText& text);
 
 /// The stored flag that says whether a scene's first-visit pages have been seen; empty for other scenes.
 std::string first_visit_flag(std::string_view scene);

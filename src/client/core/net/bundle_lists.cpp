@@ -27,17 +27,18 @@ std::optional<protocol::Updatedata> read_list(const char* file) {
 bool saveFile(const std::filesystem::path& file, std::string_view bytes) {
     try {
         support::write_file(file, bytes);
+        support::log::debug("Saved Data to: {}", file.string());
         return true;
     } catch (const std::exception& failure) {
-        support::log::warning("Failed To Save Data to: {}", failure.what());
+        support::log::warning("Failed To Save Data to: {}", file.string());
+        support::log::warning("Error: {}", failure.what());
         return false;
     }
 }
 
 /// Nothing for a file that cannot be read.
 std::optional<std::string> getSHA256_from_file(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = support::read_file(file);
-    return bytes ? std::optional(support::sha256_hex(*bytes)) : std::nullopt;
+    return support::sha256_hex_of_file(file);
 }
 
 template <class List>
@@ -106,8 +107,12 @@ bool BundleLists::is_needed(const ListedBundle& bundle) const {
 void BundleLists::record(const ListedBundle& bundle) {
     auto& recorded = entries_in(deviceAssets, bundle.folder);
     const auto entry = std::ranges::find(recorded, bundle.name, &protocol::BundleEntry::name);
-    (entry == recorded.end() ? recorded.emplace_back() : *entry) = {.name = bundle.name,
-                                                                    .version = bundle.version};
+    // A listed bundle changes only its version; a new one is known by its name and version alone.
+    if (entry == recorded.end()) {
+        recorded.push_back({.name = bundle.name, .version = bundle.version});
+    } else {
+        entry->version = bundle.version;
+    }
     protocol::RootObject root;
     root.data.updatedata = deviceAssets;
     saveFile(asset_folder() / device_list, protocol::to_json(root));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/core/common/language_buttons.h"
 #include "client/core/startup/first_scene.h"
 #include "protocol/account_hash.h"
@@ -21,8 +23,25 @@ Object show_refusal(const Reply& reply, int expected, int text_id) {
 
 void GameStart_Userdata::setlanguages(std::string language_id) {
     user().User_language = std::move(language_id);
-    mark_language_button(FormCreateUser, language());
-    sibling<Common_LanguageSetter>().fill_labels();
+    // A code that the form does not offer changes the choice and nothing on screen.
+    if (std::ranges::count(tables::languages, language()) > 0) {
+        mark_language_button(FormCreateUser, language());
+        sibling<Common_LanguageSetter>().fill_labels();
+    }
+}
+
+void GameStart_Userdata::open_form() {
+    // The restore panel keeps the words it came with until the player picks a language.
+    std::vector<std::pair<Object, std::string>> kept;
+    for (const Object& label : SyncPlayer.find_tagged("TEXT")) {
+        kept.emplace_back(label, label.text());
+    }
+    setlanguages("en");
+    for (const auto& [label, text] : kept) {
+        label.set_text(text);
+    }
+    FormCreateUser.show();
+    InputField_PlayerName->focus();
 }
 
 void GameStart_Userdata::open_GDPR() const {

@@ -59,9 +59,8 @@ Routine GameStart_Userdata::LoadPlayer() {
         co_await wait_for_ShowCompany(CompanyAppInfo, 5);
         scenes().Jump_To_GameLoading();
     } else {
-        setlanguages("en");
-        FormCreateUser.show();
-        InputField_PlayerName->focus();
+        support::log::debug("Spieler nicht gefunden");
+        open_form();
     }
 }
 

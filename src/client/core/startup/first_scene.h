@@ -38,6 +38,8 @@ private:
     Routine NoConnectionToService(int title_id);
     Routine LoadPlayer();
     Routine wait_for_ShowCompany(Object panel, int counter);
+    /// The account form, in English.
+    void open_form();
 
     /// The text id of the last rule that the form breaks; 0 when it breaks none.
     int broken_rule() const;

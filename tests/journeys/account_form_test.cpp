@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "journeys/harness/player.h"
+
+using namespace journey;
+
+namespace {
+
+/// A caption of the restore panel, which stays hidden until an account is found.
+std::string restore_caption(const std::string& name) {
+    for (const Object& root : world().roots()) {
+        if (const Object panel = root.find("SyncPlayer")) {
+            return panel[name].text();
+        }
+    }
+    return "no restore panel";
+}
+
+} // namespace
+
+/// Half an account is no account: the form opens, in English, while the restore panel keeps the words that
+/// the scene gave it in the stored language until a language button is pressed.
+TEST(AccountForm, OpensInEnglishAndChangesTheRestorePanelOnlyWithALanguageButton) {
+    Player player;
+    player.preferences.set_text("Language", "de");
+    player.preferences.set_text("GameID", "17");
+    player.launch();
+    EXPECT_EQ(player.text_of("1114_create_an_account"), "Create an account");
+    EXPECT_EQ(restore_caption("1119_old"), "ALT");
+    EXPECT_EQ(restore_caption("1122_confirm"), "Bestätigen");
+
+    player.tap("btn_Italienisch");
+    EXPECT_EQ(player.text_of("1114_create_an_account"), "Crea un account");
+    EXPECT_EQ(restore_caption("1119_old"), "VECCHIA");
+    EXPECT_EQ(restore_caption("1122_confirm"), "Confirme");
+    player.tap("btn_Englisch");
+    EXPECT_EQ(restore_caption("1120_new"), "NEW");
+}

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "client/battle/scene/game_help.h"
+#include "journeys/harness/battle_driver.h"
+#include "support/text.h"
+
+using namespace journey;
+
+/// A piece's skill whose name the help does not know opens the first skill page, with the piece's reach and
+/// value.
+TEST(GameHelp, ASkillWithoutAPageOpensTheFirstWithThePiecesValues) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 0);
+    scripts().get<GameHelp>().setGameInfoViewWithValues("Nonsense", "Queen", 7);
+
+    const tables::SkillTexts& skills = content().skills_language;
+    const std::string text =
+        support::replace_all(tr(skills.pages.front().desc), "{Y}", get_desc_from_xml_for_figure("Queen"));
+    EXPECT_EQ(player.text_of("txt_tutorial_title"), tr(skills.pages.front().title));
+    EXPECT_EQ(player.text_of("txt_tutorial"), support::replace_all(text, "{X}", "7"));
+    EXPECT_EQ(player.text_of("txt_tutorial_page"), fmt::format("1/{}", skills.pages.size()));
+}
