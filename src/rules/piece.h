@@ -7,19 +7,14 @@
 
 #include "rules/board.h"
 #include "rules/fixed_list.h"
+#include "rules/passive_type.h"
+#include "rules/skill_facts.h"
 
 namespace rules {
 
-/// The twelve skills of the cards, then the three passives that fire as the skill of a castling move.
-BOOST_DEFINE_FIXED_ENUM_CLASS(SkillType, std::uint8_t, Bow, Punch, Bomb, Thunderforce, Poison, Downgrade, Energykill,
-                              Heal, Shield, Statusheal, Motivation, Energydrink, Poisonshots, Fireblast, Groupprotect)
-
-/// The ten passives: three auras, four that follow a move or an attack, three that fire on castling.
-BOOST_DEFINE_FIXED_ENUM_CLASS(PassiveType, std::uint8_t, Bodyguard, Cheer, Intimidate, Leech, Rage, Recoil, Jab,
-                              Poisonshots, Fireblast, Groupprotect)
-
 /// What can lie on a piece: three effects that wear off, and the three auras.
-BOOST_DEFINE_FIXED_ENUM_CLASS(EffectType, std::uint8_t, Shield, Poison, Statusheal, Bodyguard, Cheer, Intimidate)
+BOOST_DEFINE_FIXED_ENUM_CLASS(EffectType, std::uint8_t, Shield, Poison, Statusheal, Bodyguard, Cheer,
+                              Intimidate)
 
 /// An active skill of a card.
 struct Skill {

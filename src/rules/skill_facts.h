@@ -1,11 +1,22 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 
-#include "rules/piece.h"
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "rules/passive_type.h"
+
+// Each skill, and what it is: its enumerator and its row below. A new skill adds one of each, at the end.
 
 namespace rules {
+
+/// A skill; its enumerators stand with their rows of facts below.
+enum class SkillType : std::uint8_t;
 
 /// What a skill does to each piece that it hits.
 enum class SkillEffect : std::uint8_t {
@@ -55,6 +66,14 @@ struct SkillFacts {
     constexpr bool hits_beyond_target() const { return area != SkillArea::target; }
 };
 
+/// The twelve skills of the cards, then the three passives that fire as the skill of a castling move. Its
+/// name is the replies' and the tables' spelling. Stored battles keep it by name; those stored by number read
+/// it in this order, so a new one goes at the end.
+BOOST_DEFINE_FIXED_ENUM_CLASS(SkillType, std::uint8_t, Bow, Punch, Bomb, Thunderforce, Poison, Downgrade,
+                              Energykill, Heal, Shield, Statusheal, Motivation, Energydrink, Poisonshots,
+                              Fireblast, Groupprotect)
+
+/// One row for each skill, in the order of the enumerators.
 inline constexpr SkillFacts skill_facts[] = {
     {SkillType::Bow, SkillEffect::damage, SkillArea::target, false, true, true},
     {SkillType::Punch, SkillEffect::damage, SkillArea::behind, false, true, true},
@@ -70,13 +89,29 @@ inline constexpr SkillFacts skill_facts[] = {
     {SkillType::Energydrink, SkillEffect::raise_energy, SkillArea::target, true},
     {SkillType::Poisonshots, SkillEffect::poison, SkillArea::wing_files, false, false, false,
      PassiveType::Poisonshots},
-    {SkillType::Fireblast, SkillEffect::damage, SkillArea::wing_rows, false, false, true, PassiveType::Fireblast},
+    {SkillType::Fireblast, SkillEffect::damage, SkillArea::wing_rows, false, false, true,
+     PassiveType::Fireblast},
     {SkillType::Groupprotect, SkillEffect::protection, SkillArea::wing_rows, true, false, false,
      PassiveType::Groupprotect},
 };
 
+inline constexpr std::size_t skill_count =
+    boost::mp11::mp_size<boost::describe::describe_enumerators<SkillType>>::value;
+
+static_assert(std::size(skill_facts) == skill_count, "every skill has its row of facts");
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < skill_count; ++index) {
+            if (skill_facts[index].type != static_cast<SkillType>(index)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the rows of facts stand in the order of the skills");
+
 constexpr const SkillFacts& facts_of(SkillType type) {
-    return *std::ranges::find(skill_facts, type, &SkillFacts::type);
+    return skill_facts[static_cast<std::size_t>(type)];
 }
 
 /// True for a skill that is aimed at friends, false for one that is aimed at enemies.

@@ -1,6 +1,7 @@
 #include "client/battle/model/selection.h"
 
 #include "rules/names.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
@@ -9,8 +10,7 @@ namespace {
 /// The skills that cards cast. The passives that fire on castling share the skills' names, but nothing
 /// aims them.
 bool is_aimed(rules::SkillType type) {
-    using enum rules::SkillType;
-    return type != Poisonshots && type != Fireblast && type != Groupprotect;
+    return !rules::is_castling_skill(type);
 }
 
 } // namespace

@@ -37,11 +37,11 @@ struct Beat {
         impact,
         /// Takes the impacts away.
         clear,
-        /// "-" and the skill's value with the icon `name` on every hit.
+        /// "-" and the skill's value with the icon `name`, or the skill's own, on every hit.
         damage,
         /// "-" and the value of each effect `name` ("Bodyguard" or "Shield") on every hit.
         reduce,
-        /// The skill's value, with its sign, and the icon `name` on every hit.
+        /// The skill's value, with its sign, and the icon `name`, or the skill's `status`, on every hit.
         value,
         /// The hits one by one; `name` is the sound of a missile that bounces on to a hit elsewhere.
         blows,

@@ -25,11 +25,19 @@ inline constexpr Beat unpop{D::unpop};
 inline constexpr Beat wait(float seconds) {
     return {D::wait, "", seconds};
 }
+// A damage or value pass shows the skill's own icon, or its status, unless it names another, so that a new
+// skill may take the beats of one that it resembles.
+inline constexpr Beat damage(float seconds, P pace = P::together) {
+    return {D::damage, "", seconds, pace};
+}
 inline constexpr Beat damage(const char* icon, float seconds, P pace = P::together) {
     return {D::damage, icon, seconds, pace};
 }
 inline constexpr Beat reduce(const char* effect, float seconds, P pace = P::together) {
     return {D::reduce, effect, seconds, pace};
+}
+inline constexpr Beat value(float seconds = 0) {
+    return {D::value, "", seconds};
 }
 inline constexpr Beat value(const char* icon, float seconds = 0) {
     return {D::value, icon, seconds};
@@ -38,50 +46,39 @@ inline constexpr Beat blows(const char* bounce) {
     return {D::blows, bounce};
 }
 
-inline constexpr Beat shield_beats[] = {
-    land(), drop, impact, wait(0.2f), sound("shield"), value("Shield", 1), clear, health};
+inline constexpr Beat shield_beats[] = {land(),          drop,     impact, wait(0.2f),
+                                        sound("shield"), value(1), clear,  health};
 // The flat scene's Shield value outlives the shield.
-inline constexpr Beat told_shield_value{D::value, "Shield", 1, P::together, false, 1.25f};
+inline constexpr Beat told_shield_value{D::value, "", 1, P::together, false, 1.25f};
 inline constexpr Beat told_shield_beats[] = {
     land(), drop, impact, wait(0.2f), sound("shield"), told_shield_value, clear, health};
 inline constexpr Beat shield_late_beats[] = {
     land(), drop, impact, wait(0.5f), sound("shield"), told_shield_value, clear, health};
-inline constexpr Beat motivation_beats[] = {land(), drop,  impact, sound("motivation"), value("Attack", 1),
-                                            clear,  health};
-inline constexpr Beat poison_beats[] = {
-    land(), drop, impact, sound("poison"), wait(0.7f), clear, value("Poison", 1), health};
-inline constexpr Beat energydrink_beats[] = {
-    land(), drop, impact, wait(0.2f), sound("energydrink"), value("Energy", 1), clear, health};
-inline constexpr Beat statusheal_beats[] = {
-    land(), drop, impact, wait(0.5f), sound("shield"), value("Statusheal", 1), clear, health};
+inline constexpr Beat motivation_beats[] = {land(),   drop,  impact, sound("motivation"),
+                                            value(1), clear, health};
+inline constexpr Beat poison_beats[] = {land(),     drop,  impact,   sound("poison"),
+                                        wait(0.7f), clear, value(1), health};
+inline constexpr Beat energydrink_beats[] = {land(),   drop,  impact, wait(0.2f), sound("energydrink"),
+                                             value(1), clear, health};
+inline constexpr Beat statusheal_beats[] = {land(),          drop,     impact, wait(0.5f),
+                                            sound("shield"), value(1), clear,  health};
 // The opposing side's mark goes as its value comes.
-inline constexpr Beat statusheal_short_beats[] = {
-    land(), drop, impact, wait(0.5f), clear, sound("shield"), value("Statusheal", 1), health};
-inline constexpr Beat energykill_beats[] = {land(), drop,  impact, sound("energydrink"), value("Energy", 1),
-                                            clear,  health};
-inline constexpr Beat downgrade_beats[] = {land(), drop,  impact, sound("downgrade"), value("Attack", 1),
-                                           clear,  health};
+inline constexpr Beat statusheal_short_beats[] = {land(),          drop,     impact, wait(0.5f), clear,
+                                                  sound("shield"), value(1), health};
+inline constexpr Beat energykill_beats[] = {land(),   drop,  impact, sound("energydrink"),
+                                            value(1), clear, health};
+inline constexpr Beat downgrade_beats[] = {land(), drop, impact, sound("downgrade"), value(1), clear, health};
 
-inline constexpr Beat punch_beats[] = {land(),
-                                       drop,
-                                       sound("punch"),
-                                       blows("punch"),
-                                       health,
-                                       damage("Punch", 0),
-                                       reduce("Bodyguard", 1),
-                                       reduce("Shield", 1)};
-inline constexpr Beat bow_beats[] = {land(),
-                                     drop,
-                                     impact,
-                                     damage("Bow", 0.7f),
-                                     reduce("Bodyguard", 0.7f, P::each),
-                                     reduce("Shield", 0.7f, P::each),
-                                     health};
+inline constexpr Beat punch_beats[] = {land(), drop,      sound("punch"),         blows("punch"),
+                                       health, damage(0), reduce("Bodyguard", 1), reduce("Shield", 1)};
+inline constexpr Beat bow_beats[] = {
+    land(), drop, impact, damage(0.7f), reduce("Bodyguard", 0.7f, P::each), reduce("Shield", 0.7f, P::each),
+    health};
 // The duels of the action panels follow the marks.
 inline constexpr Beat bow_told_beats[] = {land(),
                                           drop,
                                           impact,
-                                          damage("Bow", 0.7f, P::each_on_opposing),
+                                          damage(0.7f, P::each_on_opposing),
                                           reduce("Bodyguard", 0.7f, P::each),
                                           reduce("Shield", 0.7f, P::each),
                                           blows(""),
@@ -92,12 +89,12 @@ inline constexpr Beat bomb_beats[] = {land(),
                                       sound("bomb_explosion"),
                                       wait(0.7f),
                                       clear,
-                                      damage("Bomb", 0.7f),
+                                      damage(0.7f),
                                       reduce("Bodyguard", 0.7f),
                                       reduce("Shield", 0.7f),
                                       health};
-inline constexpr Beat heal_beats[] = {land(),          wait(0.5f), drop,    impacts, sound("heal"),
-                                      value("Health"), health,     wait(1), unpop,   clear};
+inline constexpr Beat heal_beats[] = {land(),  wait(0.5f), drop,    impacts, sound("heal"),
+                                      value(), health,     wait(1), unpop,   clear};
 inline constexpr Beat heal_opposing_beats[] = {land(),        wait(0.5f), drop,    impacts, sound("heal"),
                                                value("Heal"), health,     wait(1), unpop,   clear};
 inline constexpr Beat thunderforce_beats[] = {land(),
@@ -105,7 +102,7 @@ inline constexpr Beat thunderforce_beats[] = {land(),
                                               impacts,
                                               wait(0.7f),
                                               sound("heal"),
-                                              damage("Thunderforce", 0.7f),
+                                              damage(0.7f),
                                               unpop,
                                               reduce("Bodyguard", 0.7f),
                                               reduce("Shield", 0.7f),
@@ -124,12 +121,10 @@ inline constexpr Beat thunderforce_opposing_beats[] = {land(),
                                                        clear};
 
 // Poisonshots: the first projectile that lands ends all three; the hit sounds before or after a moment.
-inline constexpr Beat volley_late_beats[] = {land(0.3f), wait(0.25f), drop,  sound("poisonshot_hit"),
-                                             impacts,    wait(1),     clear, value("Poison", 0.7f),
-                                             health};
+inline constexpr Beat volley_late_beats[] = {
+    land(0.3f), wait(0.25f), drop, sound("poisonshot_hit"), impacts, wait(1), clear, value(0.7f), health};
 inline constexpr Beat volley_early_beats[] = {
-    land(0.1f), sound("poisonshot_hit"), wait(0.25f), drop, impacts, wait(1),
-    clear,      value("Poison", 0.7f),   health};
+    land(0.1f), sound("poisonshot_hit"), wait(0.25f), drop, impacts, wait(1), clear, value(0.7f), health};
 inline constexpr Beat told_volley_late_beats[] = {land(0.3f), wait(0.25f), drop,  sound("poisonshot_hit"),
                                                   impacts,    wait(1),     clear, health};
 inline constexpr Beat told_volley_early_beats[] = {
@@ -139,8 +134,7 @@ inline constexpr Beat told_volley_quick_late_beats[] = {
 inline constexpr Beat told_volley_quick_early_beats[] = {
     land(), sound("poisonshot_hit"), wait(0.25f), drop, impacts, wait(1), clear, health};
 inline constexpr Beat fireblast_beats[] = {
-    land(), wait(0.2f), drop, impacts, wait(1), clear, damage("Fireblast", 1), reduce("Bodyguard", 1),
-    health};
+    land(), wait(0.2f), drop, impacts, wait(1), clear, damage(1), reduce("Bodyguard", 1), health};
 inline constexpr Beat groupprotect_beats[] = {sound("groupprotect"),
                                               impacts,
                                               wait(0.85f),

@@ -194,13 +194,14 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
             popups.emplace_back(piece, popup);
         }
     } else if (beat.what == Do::damage) {
+        const std::string icon = *beat.name ? beat.name : name_of(cast);
         for (const SkillCast::Hit& hit : cast.hits) {
-            popups.emplace_back(hit.piece, Popup{cast.value, "Health", beat.name, red, '-'});
+            popups.emplace_back(hit.piece, Popup{cast.value, "Health", icon, red, '-'});
         }
     } else {
         const SkillLook& look = look_of(cast.type);
-        const Popup popup{cast.value, beat.name, beat.name,
-                          rules::effect_named(beat.name) ? blue : look.sign < 0 ? red : green,
+        const char* icon = *beat.name ? beat.name : look.status;
+        const Popup popup{cast.value, icon, icon, rules::effect_named(icon) ? blue : look.sign < 0 ? red : green,
                           look.sign < 0 ? '-' : '+'};
         if (script_.launch == Launch::single) {
             popups.emplace_back(cast.target, popup);

@@ -1,6 +1,7 @@
 #include "client/battle/presentation/skill_rows.h"
 
 #include "client/battle/presentation/flat_beat_lists.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
@@ -27,7 +28,6 @@ constexpr SkillRow skill_rows[] = {
       .shot_sound = "bow_shot",
       .kill_to_zero = true,
       .strikes_by_card = true,
-
       .beats = bow_flat_beats}},
     // Four blows a quarter of a second apart.
     {Punch,
@@ -47,7 +47,6 @@ constexpr SkillRow skill_rows[] = {
       .strikes_by_card = true,
       .field = "006_field",
       .one_exchange = true,
-
       .beats = punch_flat_beats}},
     {Bomb,
      {.missile = "prefab_bomb_fly",
@@ -66,7 +65,6 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xFFB040),
       .needs_hits = true,
       .field = "001_field",
-
       .beats = bomb_flat_beats}},
     {Thunderforce,
      {.missile = "prefab_thunderforce_fly",
@@ -96,7 +94,6 @@ constexpr SkillRow skill_rows[] = {
       .spins = true,
       .trail = Color::rgb(0x8CE63C),
       .status = "Poison",
-
       .beats = poison_flat_beats}},
     {Downgrade,
      {.missile = "prefab_downgrade_fly",
@@ -110,7 +107,6 @@ constexpr SkillRow skill_rows[] = {
       .status = "Attack",
       .sign = -1,
       .shot_sound = "bow_shot",
-
       .beats = downgrade_flat_beats}},
     {Energykill,
      {.missile = "prefab_energykill_fly",
@@ -125,7 +121,6 @@ constexpr SkillRow skill_rows[] = {
       .status = "Energy",
       .sign = -1,
       .shot_sound = "bow_shot",
-
       .beats = energykill_flat_beats}},
     {Heal,
      {.missile = "prefab_heal_fly",
@@ -156,7 +151,6 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0x60C8FF),
       .status = "Shield",
       .field = "002_field",
-
       .beats = shield_flat_beats}},
     {Statusheal,
      {.missile = "prefab_statusheal_fly",
@@ -171,7 +165,6 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xC0FFF0),
       .status = "Statusheal",
       .field = "002_field",
-
       .beats = statusheal_flat_beats}},
     // The card comes with the third of its impacts.
     {Motivation,
@@ -186,7 +179,6 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xFFC23C),
       .status = "Attack",
       .field = "002_field",
-
       .beats = motivation_flat_beats}},
     // Three impacts a quarter of a second apart, each followed by a quarter.
     {Energydrink,
@@ -203,7 +195,6 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0x40E0FF),
       .status = "Energy",
       .field = "002_field",
-
       .beats = energydrink_flat_beats}},
     {Poisonshots,
      {.missile = "prefab_poisonshot_fly",
@@ -265,10 +256,22 @@ constexpr SkillRow skill_rows[] = {
       .beats = groupprotect_flat_beats}},
 };
 
+static_assert(std::size(skill_rows) == rules::skill_count, "every skill has its look");
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < rules::skill_count; ++index) {
+            if (skill_rows[index].type != static_cast<rules::SkillType>(index)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the looks stand in the order of the skills");
+
 } // namespace
 
 const SkillRow& row_of(rules::SkillType type) {
-    return *std::ranges::find(skill_rows, type, &SkillRow::type);
+    return skill_rows[static_cast<std::size_t>(type)];
 }
 
 } // namespace client
