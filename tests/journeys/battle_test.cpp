@@ -136,6 +136,7 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
     EXPECT_TRUE(player.links.opened.empty());
 }
 
+// The four offensive skills that no card of ours has are aimed at enemies all the same, and sent as named.
 TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseOrThatOnlyCastlingFiresHasNoTargets) {
     struct Case {
         const char* first_skill;
@@ -143,7 +144,8 @@ TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseOrThatOnlyCastlingFiresHasN
         std::array<bool, 3> open;
     };
     for (const Case& spelled :
-         {Case{"bomb", "queen", {false, false, true}}, Case{"Fireblast", "Queen", {false, true, true}}}) {
+         {Case{"bomb", "queen", {false, false, true}}, Case{"Fireblast", "Queen", {false, true, true}},
+          Case{"IceStaff", "Queen", {true, true, true}}}) {
         SCOPED_TRACE(spelled.first_skill);
         Player player;
         BattleDriver battle(player);
@@ -166,6 +168,14 @@ TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseOrThatOnlyCastlingFiresHasN
             const std::string button = fmt::format("ATTACK_{}", slot + 1);
             EXPECT_EQ(player.find(button).get<Button>().enabled, spelled.open[slot]) << button;
             EXPECT_EQ(player.sees(fmt::format("{}/{}_BLOCK", button, button)), !spelled.open[slot]) << button;
+        }
+        if (spelled.open[0]) {
+            // Up the file from (4, 5) the Queen's reach passes the piece's own old square to the pawn on (7, 5).
+            player.tap("ATTACK_1");
+            EXPECT_TRUE(player.sees("pnl_7_5_mark_skill/Target"));
+            player.shot("foreign-skill");
+            player.tap("btn_go");
+            EXPECT_THAT(player.requests().back().request.url, EndsWith("/13/4/5/IceStaff/7/5/null"));
         }
     }
 }

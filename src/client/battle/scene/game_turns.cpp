@@ -20,16 +20,15 @@ namespace client {
 namespace {
 
 /// A turn without a piece asks the server to choose one.
-std::string turn_link(const rules::Turn& turn) {
-    const Square target = turn.cast ? turn.cast->target : Square();
+std::string turn_link(const TurnRequest& turn) {
     return fill(battle_load().online() ? ApiLinks::BattleTurnOnline : ApiLinks::BattleTurn,
                 {{"MatchID", battle_load().online_matchID},
                  {"FigureID", turn.piece},
                  {"FigureNewPOS_Y", turn.to.y},
                  {"FigureNewPOS_X", turn.to.x},
-                 {"ATTACK", turn.cast ? rules::name_of(turn.cast->skill) : "0"},
-                 {"ATTACK_PosY", target.y},
-                 {"ATTACK_PosX", target.x}});
+                 {"ATTACK", turn.skill.empty() ? "0" : turn.skill},
+                 {"ATTACK_PosY", turn.target.y},
+                 {"ATTACK_PosX", turn.target.x}});
 }
 
 bool is_running(const Reply& reply) {
@@ -58,7 +57,7 @@ void Tavrinel_GameStart::begin_turn(const Reply& reply) {
     }
 }
 
-void Tavrinel_GameStart::m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType) {
+void Tavrinel_GameStart::m_battleTurn(const TurnRequest& turn, const std::string& FigureSwitchType) {
     if (awaits_player()) {
         own_move_playing_ = true;
         turn_ =
