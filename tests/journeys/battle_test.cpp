@@ -182,12 +182,18 @@ TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseOrThatOnlyCastlingFiresHasN
 
 TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
     // Only the aura's own spelling counts on the device: with "cheer" the capture looks too weak to promote.
-    for (const std::string cheer : {"Cheer", "cheer"}) {
+    // A Cheer behind three other passives counts all the same.
+    for (const std::string cheer : {"Cheer", "cheer", "Rage Leech Recoil Cheer"}) {
         SCOPED_TRACE(cheer);
         Player player;
         BattleDriver battle(player);
         player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
-            root.data.battledata.piece(1).CARD_PASSIV.at(0).PASSIV_TYPE = cheer;
+            std::vector<protocol::CARDPASSIV>& passives = root.data.battledata.piece(1).CARD_PASSIV;
+            const int value = passives.at(0).PASSIV_VALUE;
+            passives.clear();
+            for (const std::string& name : support::split(cheer, ' ')) {
+                passives.push_back({.PASSIV_TYPE = name, .PASSIV_VALUE = value});
+            }
         });
         battle.resume(1, [](server::BattleRecord& record) {
             for (server::Soldier& soldier : record.enemy.soldiers) {
