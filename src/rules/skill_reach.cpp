@@ -30,7 +30,8 @@ SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces
     return F_Sort_Possible_Skill_Movements_on_SKILL(pieces, is_supportive(SKILL), acting);
 }
 
-SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, bool supportive, Side acting) {
+SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, bool supportive,
+                                                      Side acting) {
     const Side aimed_at = supportive ? acting : other(acting);
     SkillTargets targets;
     for (const ReachedSquare& piece : pieces) {

@@ -37,6 +37,7 @@ SkillReach F_CalculatePossibleSkillMoves(const Grid& grid, Square moveField, Kin
 /// Keeps the pieces at which the acting side may aim the skill.
 SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, SkillType SKILL,
                                                       Side acting);
-SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, bool supportive, Side acting);
+SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, bool supportive,
+                                                      Side acting);
 
 } // namespace rules

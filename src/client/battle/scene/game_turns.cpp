@@ -50,7 +50,8 @@ void Tavrinel_GameStart::begin_turn(const Reply& reply) {
     tutorial.last_move.clear();
     // The round just played: the player's move and the answer.
     const auto& history = reply->battledata.move_history;
-    for (const protocol::move_history& step : history | std::views::drop(std::max<ptrdiff_t>(std::ssize(history) - 2, 0))) {
+    for (const protocol::move_history& step :
+         history | std::views::drop(std::max<ptrdiff_t>(std::ssize(history) - 2, 0))) {
         for (const protocol::Position& square : {step.FROM, step.TO}) {
             tutorial.last_move.push_back(square_name({square.y, square.x}));
         }
