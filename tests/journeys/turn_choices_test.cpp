@@ -9,7 +9,7 @@ using namespace journey;
 using ::testing::EndsWith;
 
 // The four offensive skills that no card of ours has are aimed at enemies all the same, and sent as named.
-TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseOrThatOnlyCastlingFiresHasNoTargets) {
+TEST(Battle, ASkillIsAimedOnlyByItsExactNameAndReachAndTheOffensiveOnesOfNoCardAreSentByName) {
     struct Case {
         const char* first_skill;
         const char* second_direction;
