@@ -49,6 +49,11 @@ TEST(Battle, ASkillIsAimedOnlyByItsExactNameAndReachAndTheOffensiveOnesOfNoCardA
             player.shot("foreign-skill");
             player.tap("btn_go");
             EXPECT_THAT(player.requests().back().request.url, EndsWith("/13/4/5/IceStaff/7/5/null"));
+            // Our server knows no such skill: its reason is shown, and the board is given back.
+            EXPECT_NE(player.text_of("Messagebox/Text_info"), "");
+            player.tap("Messagebox/btn_ok");
+            battle.wait_for_turn();
+            EXPECT_TRUE(battle.controller().awaits_player());
         }
     }
 }
