@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/page_view.h"
 
 using namespace journey;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 // The four offensive skills that no card of ours has are aimed at enemies all the same, and sent as named.
 TEST(Battle, ASkillIsAimedOnlyByItsExactNameAndReachAndTheOffensiveOnesOfNoCardAreSentByName) {
@@ -96,4 +99,39 @@ TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossi
         battle.wait_for_turn();
         EXPECT_EQ(battle.board().piece(9).CARD_TYPE, "Knight");
     }
+}
+
+TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
+    Player player;
+    BattleDriver battle(player);
+    battle.resume(1, [](server::BattleRecord& record) {
+        record.turns = {{13, {4, 5}}, {104, {5, 4}}};
+        record.enemy.soldiers[3].skills = {{rules::SkillType::Bomb, rules::Kind::Knight, 77, 1}};
+    });
+    for (const char* way_back : {"btn_return", "_PlayerInfo/btn_close"}) {
+        battle.tap_square({4, 5});
+        player.shot("attack-mark");
+        battle.tap_square({5, 4});
+        EXPECT_FALSE(player.sees("pnl_player_104"));
+        player.tap(way_back);
+        EXPECT_THAT(battle.differences(), IsEmpty());
+        EXPECT_FALSE(player.sees("pnl_AttackMenue"));
+    }
+    battle.tap_square({8, 4});
+    // The help button puts the touched piece's panel away first.
+    player.tap("btn_help");
+    EXPECT_FALSE(player.sees("_EnemyInfo"));
+    player.tap("GameTutorialHelp/btn_close");
+    battle.tap_square({8, 4});
+    player.tap("_EnemyInfo/pnl_Player_ATT_1_Info");
+    EXPECT_THAT(player.text_of("txt_tutorial"), HasSubstr("77"));
+    player.shot("skill-help");
+    player.tap("tap_game");
+    player.tap("btn_left");
+    EXPECT_EQ(player.text_of("txt_tutorial_page"), "6/6");
+    player.shot("help");
+    player.tap("btn_guide");
+    EXPECT_THAT(shown_page(player), EndsWith("/pages/tutorial/" + language()));
+    close_page_view(player);
+    EXPECT_TRUE(player.links.opened.empty());
 }
