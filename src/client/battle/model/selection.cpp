@@ -4,11 +4,6 @@
 
 namespace client {
 
-namespace {
-
-/// Whether a skill of that name is aimed at friends; none for one that is aimed at nobody. The names count
-/// only as they are spelled: "bow" reaches nothing. The passives that fire on castling share the skills'
-/// names, but nothing aims them. Four skills that no card of ours has are aimed at enemies all the same.
 std::optional<bool> aims_at_friends(const std::string& name) {
     if (const auto type = rules::skill_named(name)) {
         return rules::is_castling_skill(*type) ? std::nullopt : std::optional(rules::is_supportive(*type));
@@ -16,8 +11,6 @@ std::optional<bool> aims_at_friends(const std::string& name) {
     static constexpr std::string_view offensive[] = {"IceStaff", "FireBook", "IceBook", "FireStaff"};
     return std::ranges::count(offensive, name) > 0 ? std::optional(false) : std::nullopt;
 }
-
-} // namespace
 
 void Selection::choose_piece(PieceId id) {
     turn_ = {.piece = id};

@@ -14,13 +14,13 @@ namespace {
 constexpr int text_move = 1201, text_attack = 1202;
 
 /// The picture of the squares that a skill hits: none for a name that no card skill bears as spelled, nor for
-/// the skills that only castling fires.
+/// the skills that only castling fires; the four aimed skills that no card has hit one square.
 Picture F_getSkillField(const std::string& skill) {
     const auto type = rules::skill_named(skill);
-    if (!type || rules::is_castling_skill(*type)) {
+    if (!aims_at_friends(skill)) {
         return {};
     }
-    return bundles().SkillIconsLoad(look_of(*type).field);
+    return bundles().SkillIconsLoad(type ? look_of(*type).field : SkillLook().field);
 }
 
 void fill_skill_button(const Object& button, const SkillOption& option, bool chosen) {
