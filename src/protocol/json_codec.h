@@ -19,7 +19,8 @@
 // Maps described structs to JSON and back. Members may be numbers, described enumerations, texts, durations,
 // time points, optionals, arrays, vectors, sets, maps, `Numbered` and other described structs. Boost.JSON's own
 // mapping would refuse the absent and unknown keys that the protocol allows. An enumeration is written by its
-// name, so that a new enumerator may go anywhere; its ordinal, which older documents hold, reads as well.
+// name; its ordinal, which older documents hold, reads as well, so the enumerators those documents knew keep
+// their places and a new one goes at the end. A number or a name that no enumerator has is refused.
 namespace protocol::codec {
 
 namespace json = boost::json;
@@ -139,6 +140,9 @@ void read(const json::value& from, T& to) {
     } else if constexpr (std::is_enum_v<T>) {
         if (!from.is_string()) {
             to = static_cast<T>(from.to_number<std::underlying_type_t<T>>());
+            if (!boost::describe::enum_to_string(to, nullptr)) {
+                throw std::invalid_argument("no such enumerator");
+            }
         } else if (!boost::describe::enum_from_string(from.as_string().c_str(), to)) {
             throw std::invalid_argument("no such enumerator");
         }

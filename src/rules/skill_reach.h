@@ -30,9 +30,14 @@ struct SkillReach {
 /// advances.
 SkillReach F_CalculatePossibleSkillMoves(const Grid& grid, Square moveField, Kind Direction,
                                          SkillType SkillTyp, PieceId player);
+/// The same for a skill that is known only by whether it is aimed at friends.
+SkillReach F_CalculatePossibleSkillMoves(const Grid& grid, Square moveField, Kind Direction, bool supportive,
+                                         PieceId player);
 
 /// Keeps the pieces at which the acting side may aim the skill.
 SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, SkillType SKILL,
+                                                      Side acting);
+SkillTargets F_Sort_Possible_Skill_Movements_on_SKILL(const SkillTargets& pieces, bool supportive,
                                                       Side acting);
 
 } // namespace rules

@@ -5,19 +5,13 @@
 
 #include "engine/draw/letters.h"
 #include "journeys/harness/battle_driver.h"
-#include "journeys/harness/page_view.h"
 #include "server/opponent/opponent.h"
 
 using namespace journey;
 using ::testing::EndsWith;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
-
-void open_with(server::BattleRecord& record, std::initializer_list<rules::Turn> turns) {
-    record.turns = turns;
-}
 
 /// The hint of the first battle that is drawn on `background`, in the player's language.
 std::string battle_hint(const std::string& background) {
@@ -99,117 +93,6 @@ TEST(Battle, ANewPlayerIsLedThroughTheFirstBattleWinsItByTapsAndGetsTheReward) {
     battle.leave_reward();
     EXPECT_EQ(user().User_exp, player.account().experience);
     player.wait_for_scene("MainScreen");
-}
-
-TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
-    Player player;
-    BattleDriver battle(player);
-    battle.resume(1, [](server::BattleRecord& record) {
-        open_with(record, {{13, {4, 5}}, {104, {5, 4}}});
-        record.enemy.soldiers[3].skills = {{rules::SkillType::Bomb, rules::Kind::Knight, 77, 1}};
-    });
-    for (const char* way_back : {"btn_return", "_PlayerInfo/btn_close"}) {
-        battle.tap_square({4, 5});
-        player.shot("attack-mark");
-        battle.tap_square({5, 4});
-        EXPECT_FALSE(player.sees("pnl_player_104"));
-        player.tap(way_back);
-        EXPECT_THAT(battle.differences(), IsEmpty());
-        EXPECT_FALSE(player.sees("pnl_AttackMenue"));
-    }
-    battle.tap_square({8, 4});
-    // The help button puts the touched piece's panel away first.
-    player.tap("btn_help");
-    EXPECT_FALSE(player.sees("_EnemyInfo"));
-    player.tap("GameTutorialHelp/btn_close");
-    battle.tap_square({8, 4});
-    player.tap("_EnemyInfo/pnl_Player_ATT_1_Info");
-    EXPECT_THAT(player.text_of("txt_tutorial"), HasSubstr("77"));
-    player.shot("skill-help");
-    player.tap("tap_game");
-    player.tap("btn_left");
-    EXPECT_EQ(player.text_of("txt_tutorial_page"), "6/6");
-    player.shot("help");
-    player.tap("btn_guide");
-    EXPECT_THAT(shown_page(player), EndsWith("/pages/tutorial/" + language()));
-    close_page_view(player);
-    EXPECT_TRUE(player.links.opened.empty());
-}
-
-TEST(Battle, ASkillWhoseNameOrReachIsSpelledOtherwiseOrThatOnlyCastlingFiresHasNoTargets) {
-    struct Case {
-        const char* first_skill;
-        const char* second_direction;
-        std::array<bool, 3> open;
-    };
-    for (const Case& spelled :
-         {Case{"bomb", "queen", {false, false, true}}, Case{"Fireblast", "Queen", {false, true, true}}}) {
-        SCOPED_TRACE(spelled.first_skill);
-        Player player;
-        BattleDriver battle(player);
-        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
-            std::vector<protocol::CARDSkills>& skills = root.data.battledata.piece(13).CARD_Skills;
-            skills.at(0).SKILL_TYP = spelled.first_skill;
-            skills.at(1).SKILL_DIRECTION = spelled.second_direction;
-        });
-        battle.resume(1, [](server::BattleRecord& record) {
-            const rules::Skill bomb{rules::SkillType::Bomb, rules::Kind::Queen, 10, 0};
-            record.player.soldiers[12].skills = {bomb, bomb, bomb};
-        });
-        if (spelled.second_direction == std::string_view("queen")) {
-            // The reach icon is named after the direction as it is spelled.
-            player.expect_error("no asset \"queenW\"");
-        }
-        battle.tap_square({2, 5});
-        battle.tap_square({4, 5});
-        for (int slot = 0; slot < 3; ++slot) {
-            const std::string button = fmt::format("ATTACK_{}", slot + 1);
-            EXPECT_EQ(player.find(button).get<Button>().enabled, spelled.open[slot]) << button;
-            EXPECT_EQ(player.sees(fmt::format("{}/{}_BLOCK", button, button)), !spelled.open[slot]) << button;
-        }
-    }
-}
-
-TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
-    // Only the aura's own spelling counts on the device: with "cheer" the capture looks too weak to promote.
-    for (const std::string cheer : {"Cheer", "cheer"}) {
-        SCOPED_TRACE(cheer);
-        Player player;
-        BattleDriver battle(player);
-        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
-            root.data.battledata.piece(1).CARD_PASSIV.at(0).PASSIV_TYPE = cheer;
-        });
-        battle.resume(1, [](server::BattleRecord& record) {
-            for (server::Soldier& soldier : record.enemy.soldiers) {
-                soldier.passives.clear();
-                soldier.health = 10;
-            }
-            record.enemy.soldiers[0].health = 25;
-            record.player.soldiers[8].attack = 20;
-            record.player.soldiers[0].passives = {{rules::PassiveType::Cheer, 5}};
-            open_with(record, {{9, {4, 1}},
-                               {108, {6, 8}},
-                               {9, {5, 1}},
-                               {108, {5, 8}},
-                               {9, {6, 1}},
-                               {108, {4, 8}},
-                               {9, {7, 2}},
-                               {107, {6, 7}},
-                               {1, {6, 1}},
-                               {107, {5, 7}}});
-        });
-        battle.tap_square({7, 2});
-        battle.tap_square({8, 1});
-        player.tap("btn_go");
-        if (cheer == "cheer") {
-            EXPECT_FALSE(player.sees("btn_Knight"));
-            continue;
-        }
-        player.shot("promotion");
-        player.tap("btn_Knight");
-        battle.wait_for_turn();
-        EXPECT_EQ(battle.board().piece(9).CARD_TYPE, "Knight");
-    }
 }
 
 TEST(Battle, ItIsResumedAfterTheGameWasKilledAndCanBeGivenUp) {
@@ -363,19 +246,6 @@ TEST(Battle, TheSpeedAndAutoplayButtonsSayWhatTheyDo) {
     EXPECT_FALSE(player.sees("AutoplayBanner"));
 }
 
-TEST(Battle, TheRewardScreenShowsALevelUpBeforeItLeaves) {
-    Player player;
-    BattleDriver battle(player);
-    player.with_account([](server::Account& account) { account.experience = 69; });
-    battle.start_mission(101, 2);
-    battle.autoplay_to_reward();
-    player.tap("btn_leave");
-    EXPECT_EQ(player.text_of("txt_level"), std::to_string(player.account().level));
-    player.shot("level-up");
-    player.tap("btn_leave");
-    player.wait_for_scene("MainScreen");
-}
-
 namespace {
 
 /// The board with its frame.
@@ -416,24 +286,5 @@ TEST(Battle, InEveryWindowShapeTheBoardGrowsIntoTheRoomAndNothingOfTheHudOrThePa
             const Object hidden = Object(&world().root()).find(panel);
             EXPECT_TRUE(player.find("Board").bounds().intersection(hidden.bounds()).empty()) << panel;
         }
-    }
-}
-
-TEST(Battle, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksAtOnce) {
-    for (const auto& [scene, wait] : {std::pair{"Tavrinel3D", 1.0}, {"Tavrinel", 0.0}}) {
-        Player player;
-        std::optional<double> start, asked;
-        player.each_frame = [&] {
-            if (!start && world().scene_name() == scene) {
-                start = world().time.steady;
-            }
-            if (start && !asked && player.network.count("startBattle") > 0) {
-                asked = world().time.steady;
-            }
-        };
-        player.start_at(scene, [] { battle_load().save_missiondetails(101, "normal"); });
-        player.wait_until("the start request", [&] { return asked.has_value(); });
-        EXPECT_NEAR(*asked - *start, wait, 0.1) << scene;
-        player.each_frame = {};
     }
 }

@@ -38,7 +38,8 @@ std::vector<int> cards_of_the_pieces() {
     return cards;
 }
 
-/// Starts the first story battle, or the first arena fight, with the cards of `avatar` and `rival` where given.
+/// Starts the first story battle, or the first arena fight, with the cards of `avatar` and `rival` where
+/// given.
 void start_battle(Player& player, bool arena, int avatar = 0, int rival = 0) {
     if (avatar != 0) {
         player.with_account([&](server::Account& account) { account.avatar = avatar; });
@@ -79,8 +80,8 @@ std::vector<int> cards_outside_the_battle(bool arena) {
 
 } // namespace
 
-// The device fetches the player's avatar, then in the arena the rival's picture, then the pieces' cards in the
-// order of the pieces; the avatars that a battle reply names are not fetched for it.
+// The device fetches the player's avatar, then in the arena the rival's picture, then the pieces' cards in
+// the order of the pieces; the avatars that a battle reply names are not fetched for it.
 TEST(BoardLoading, TheAvatarAndTheArenaRivalComeBeforeThePiecesAndTheRepliesAvatarsAreNotFetched) {
     for (const bool arena : {false, true}) {
         const std::vector<int> cards = cards_outside_the_battle(arena);
@@ -88,10 +89,11 @@ TEST(BoardLoading, TheAvatarAndTheArenaRivalComeBeforeThePiecesAndTheRepliesAvat
         const int avatar = cards[0], rival = cards[1], stranger = cards[2];
         Player player;
         player.with_account();
-        player.network.edit_reply(arena ? "startArenaBattle" : "startBattle", [&](protocol::RootObject& root) {
-            root.data.battledata.battle_info.enemy_profil = root.data.battledata.battle_info.player_profil =
-                std::to_string(stranger);
-        });
+        player.network.edit_reply(
+            arena ? "startArenaBattle" : "startBattle", [&](protocol::RootObject& root) {
+                root.data.battledata.battle_info.enemy_profil =
+                    root.data.battledata.battle_info.player_profil = std::to_string(stranger);
+            });
         forget_all_cards(player);
         start_battle(player, arena, avatar, rival);
         const std::vector<int> pieces = cards_of_the_pieces();
@@ -123,4 +125,23 @@ TEST(BoardLoading, AnIdThatNamesNoPieceReadsAsNoneAndChangesNothing) {
     }
     EXPECT_EQ(board.revision(), revision);
     EXPECT_TRUE(board.ChessFieldData() == grid);
+}
+
+TEST(BoardLoading, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksAtOnce) {
+    for (const auto& [scene, wait] : {std::pair{"Tavrinel3D", 1.0}, {"Tavrinel", 0.0}}) {
+        Player player;
+        std::optional<double> start, asked;
+        player.each_frame = [&] {
+            if (!start && world().scene_name() == scene) {
+                start = world().time.steady;
+            }
+            if (start && !asked && player.network.count("startBattle") > 0) {
+                asked = world().time.steady;
+            }
+        };
+        player.start_at(scene, [] { battle_load().save_missiondetails(101, "normal"); });
+        player.wait_until("the start request", [&] { return asked.has_value(); });
+        EXPECT_NEAR(*asked - *start, wait, 0.1) << scene;
+        player.each_frame = {};
+    }
 }

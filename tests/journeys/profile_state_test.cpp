@@ -36,8 +36,11 @@ TEST(Profile, OnlyASkillSpelledAsTheCardsSpellItShowsThePictureOfTheSquaresItHit
         std::array<const char*, 3> skills;
         std::array<const char*, 3> fields;
     };
-    for (const Case& spelled : {Case{{"Bomb", "bomb", "Fireblast"}, {"001_field", "", ""}},
-                                Case{{"Punch", "Heal", "Nonsense"}, {"006_field", "002_field", ""}}}) {
+    for (const Case& spelled :
+         {Case{{"Bomb", "bomb", "Fireblast"}, {"001_field", "", ""}},
+          Case{{"Punch", "Heal", "Nonsense"}, {"006_field", "002_field", ""}},
+          // The offensive skills that no card has hit one square.
+          Case{{"IceStaff", "FireBook", "Shield"}, {"003_field", "003_field", "002_field"}}}) {
         SCOPED_TRACE(spelled.skills[1]);
         Player player;
         BattleDriver battle(player);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "client/core/state/battle_load.h"
-#include "journeys/harness/player.h"
+#include "journeys/harness/battle_driver.h"
 
 namespace {
 
@@ -61,7 +61,6 @@ TEST(Reward, EachRowShowsTheAmountWithTheIconAndTheNameOfWhatWasEarned) {
     }
 }
 
-
 TEST(Reward, ALevelUpShowsOnlyWhenTheExperienceEarnedReachesTheNextLevel) {
     const struct {
         int earned;
@@ -69,7 +68,8 @@ TEST(Reward, ALevelUpShowsOnlyWhenTheExperienceEarnedReachesTheNextLevel) {
     } cases[] = {{9, true, false}, {10, true, true}, {60, false, false}};
     const protocol::LevelUp level{.uexp = 300, .max_eng = 40, .exp = 0, .item = 5, .itemV = 2, .lvl = 8};
     for (const auto& reached : cases) {
-        SCOPED_TRACE(fmt::format("{} of the 10 still missing, listed: {}", reached.earned, reached.level_up_listed));
+        SCOPED_TRACE(
+            fmt::format("{} of the 10 still missing, listed: {}", reached.earned, reached.level_up_listed));
         Player player;
         int level_before = 0;
         player.start_at("Reward", [&] {
@@ -83,7 +83,8 @@ TEST(Reward, ALevelUpShowsOnlyWhenTheExperienceEarnedReachesTheNextLevel) {
         });
         // A promotion reads the same in every language.
         const std::vector<Object> values = player.find_all("scroller/value");
-        EXPECT_TRUE(std::ranges::any_of(values, [](const Object& value) { return value.text() == "Unlock"; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(values, [](const Object& value) { return value.text() == "Unlock"; }));
         EXPECT_TRUE(user().Arena_upgrade);
         player.tap("btn_leave");
         if (reached.panel) {
@@ -101,6 +102,19 @@ TEST(Reward, ALevelUpShowsOnlyWhenTheExperienceEarnedReachesTheNextLevel) {
         player.wait_for_scene("MainScreen");
         EXPECT_TRUE(battle_load().Items.empty() && battle_load().Levelups.empty());
     }
+}
+
+TEST(Reward, TheRewardScreenShowsALevelUpBeforeItLeaves) {
+    Player player;
+    BattleDriver battle(player);
+    player.with_account([](server::Account& account) { account.experience = 69; });
+    battle.start_mission(101, 2);
+    battle.autoplay_to_reward();
+    player.tap("btn_leave");
+    EXPECT_EQ(player.text_of("txt_level"), std::to_string(player.account().level));
+    player.shot("level-up");
+    player.tap("btn_leave");
+    player.wait_for_scene("MainScreen");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "rules/bonuses.h"
 #include "server/battle/solo_battle.h"
 #include "server_test.h"
+#include "support/text.h"
 
 #include <boost/describe/enum_from_string.hpp>
 #include <future>
@@ -170,6 +171,11 @@ TEST_F(Battles, ABattleStoredWithOrdinalsLoadsTheSameAndPlaysOn) {
         }
         const SoloBattle old = Store::parse_stored<SoloBattle>(ordinals);
         EXPECT_EQ(protocol::to_json(old), named);
+        // A name or a number that no enumerator has leaves the document unreadable.
+        for (const char* unknown : {"\"Grouprotect\"", "99"}) {
+            const std::string damaged = support::replace_all(named, "\"Groupprotect\"", unknown);
+            EXPECT_THROW(Store::parse_stored<SoloBattle>(damaged), std::runtime_error) << unknown;
+        }
         call.store.save(call.user_id(), old);
     });
     // The Bow turn and its answer, then the next turn and its answer.

@@ -20,6 +20,26 @@ rules::Passives passives_of(const protocol::Player& piece) {
     return passives;
 }
 
+/// The auras that a piece gives the squares round it, one entry for each name holding the sum of its values,
+/// in the order in which the names first come: however many passives a card lists, each one counts.
+rules::Passives auras_of(const protocol::Player& piece) {
+    rules::Passives auras;
+    for (const protocol::CARDPASSIV& passive : piece.CARD_PASSIV) {
+        using enum rules::PassiveType;
+        const auto type = rules::passive_named(passive.PASSIV_TYPE);
+        if (type != Bodyguard && type != Cheer && type != Intimidate) {
+            continue;
+        }
+        const auto same = std::ranges::find(auras, *type, &rules::Passive::type);
+        if (same == auras.end()) {
+            auras.push_back({*type, passive.PASSIV_VALUE});
+        } else {
+            same->value += passive.PASSIV_VALUE;
+        }
+    }
+    return auras;
+}
+
 } // namespace
 
 const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
@@ -93,7 +113,7 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
     if (const Square square = square_of(id); square.on_board()) {
         rules::Pieces carriers;
         for (const PieceId other : all_pieces()) {
-            carriers[other].passives = passives_of(pieces_[other]);
+            carriers[other].passives = auras_of(pieces_[other]);
         }
         rules::F_deletePassiveStats(fighter.effects);
         rules::F_loadPassivStats(fighter.effects, grid_, carriers, square);

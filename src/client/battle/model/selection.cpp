@@ -5,19 +5,18 @@
 
 namespace client {
 
-namespace {
-
-/// The skills that cards cast. The passives that fire on castling share the skills' names, but nothing
-/// aims them.
-bool is_aimed(rules::SkillType type) {
-    return !rules::is_castling_skill(type);
+std::optional<bool> aims_at_friends(const std::string& name) {
+    if (const auto type = rules::skill_named(name)) {
+        return rules::is_castling_skill(*type) ? std::nullopt : std::optional(rules::is_supportive(*type));
+    }
+    static constexpr std::string_view offensive[] = {"IceStaff", "FireBook", "IceBook", "FireStaff"};
+    return std::ranges::count(offensive, name) > 0 ? std::optional(false) : std::nullopt;
 }
-
-} // namespace
 
 void Selection::choose_piece(PieceId id) {
     turn_ = {.piece = id};
     skills_.clear();
+    aim_.reset();
 }
 
 bool Selection::choose_square(Square square) {
@@ -35,11 +34,11 @@ bool Selection::choose_square(Square square) {
     for (const protocol::CARDSkills& skill : piece.CARD_Skills | std::views::take(3)) {
         SkillOption& option = skills_.emplace_back(skill);
         option.useable = piece.CARD_ENERGY >= skill.SKILL_ENERGY && grid.at(square) == rules::no_piece;
-        // The reply's names count only as they are spelled: "bow" reaches nothing.
-        const auto type = rules::skill_named(skill.SKILL_TYP);
+        const auto supportive = aims_at_friends(skill.SKILL_TYP);
         const auto direction = rules::kind_named(skill.SKILL_DIRECTION);
-        if (type && is_aimed(*type) && direction) {
-            option.reach = rules::F_CalculatePossibleSkillMoves(grid, square, *direction, *type, turn_.piece);
+        if (supportive && direction) {
+            option.reach =
+                rules::F_CalculatePossibleSkillMoves(grid, square, *direction, *supportive, turn_.piece);
         }
     }
     return true;
@@ -49,9 +48,7 @@ bool Selection::choose_skill(size_t slot) {
     if (slot >= skills_.size() || !skills_[slot].useable || !skills_[slot].has_targets()) {
         return false;
     }
-    slot_ = slot;
-    turn_.cast = {*rules::skill_named(skills_[slot].skill.SKILL_TYP),
-                  skills_[slot].reach.possibleSkillMovesCalc_After_Edit[0].square};
+    aim_ = {slot, skills_[slot].reach.possibleSkillMovesCalc_After_Edit[0].square};
     return true;
 }
 
@@ -61,8 +58,13 @@ bool Selection::choose_target(Square square) {
                                       &rules::ReachedSquare::square) == 0) {
         return false;
     }
-    turn_.cast->target = square;
+    aim_->target = square;
     return true;
+}
+
+TurnRequest Selection::request() const {
+    const SkillOption* skill = chosen_skill();
+    return {turn_.piece, turn_.to, skill ? skill->name() : "", target()};
 }
 
 bool Selection::promotes() const {

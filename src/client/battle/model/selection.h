@@ -6,14 +6,33 @@
 
 namespace client {
 
+/// Whether a skill of that name is aimed at friends; none for one that is aimed at nobody. The names count
+/// only as they are spelled: "bow" reaches nothing. The passives that fire on castling share the skills'
+/// names, but nothing aims them. Four skills that no card of ours has, "IceStaff", "FireBook", "IceBook" and
+/// "FireStaff", are aimed at enemies all the same.
+std::optional<bool> aims_at_friends(const std::string& name);
+
 /// One skill of the chosen piece, as seen from the chosen square.
 struct SkillOption {
+    /// The reply's own name of the skill, as the turn sends it.
+    const std::string& name() const { return skill.SKILL_TYP; }
+
     protocol::CARDSkills skill;
     rules::SkillReach reach;
     /// There is energy for it, and the move attacks nothing.
     bool useable = false;
 
     bool has_targets() const { return !reach.possibleSkillMovesCalc_After_Edit.empty(); }
+};
+
+/// What a turn request says: the piece and its square, and the skill by the reply's name with its target. A
+/// request without a piece asks the server to choose.
+struct TurnRequest {
+    PieceId piece = rules::no_piece;
+    Square to{};
+    /// Empty for none.
+    std::string skill;
+    Square target{};
 };
 
 /// A turn as the player puts it together: a piece, then a square, then perhaps a skill with its target.
@@ -26,16 +45,21 @@ public:
     bool choose_square(Square square);
     /// Counts from 0, and aims at the first target.
     bool choose_skill(size_t slot);
-    void choose_no_skill() { turn_.cast.reset(); }
+    void choose_no_skill() { aim_.reset(); }
     bool choose_target(Square square);
     void clear() { choose_piece(rules::no_piece); }
 
+    /// The piece and its square; the skill is `chosen_skill`, since a reply may name skills that the rules
+    /// do not know.
     const rules::Turn& turn() const { return turn_; }
+    TurnRequest request() const;
     bool has_piece() const { return turn_.piece != rules::no_piece; }
     bool has_square() const { return turn_.to.on_board(); }
     const std::vector<SkillOption>& skills() const { return skills_; }
     /// Null without a skill.
-    const SkillOption* chosen_skill() const { return turn_.cast ? &skills_[slot_] : nullptr; }
+    const SkillOption* chosen_skill() const { return aim_ ? &skills_[aim_->slot] : nullptr; }
+    /// Off the board without a skill.
+    Square target() const { return aim_ ? aim_->target : Square(); }
 
     /// The piece is a pawn that will end this turn on its last row.
     bool promotes() const;
@@ -44,7 +68,11 @@ private:
     const Battle_FieldPlayers* board_;
     rules::Turn turn_;
     std::vector<SkillOption> skills_;
-    size_t slot_ = 0;
+    struct Aim {
+        size_t slot = 0;
+        Square target;
+    };
+    std::optional<Aim> aim_;
 };
 
 } // namespace client

@@ -116,9 +116,9 @@ void FlatBoard::show(const Selection& selection) const {
             show_mark(pnl_PossibleStepsSkill, reached.square, "_mark_skill", "Reach");
         }
         for (const rules::ReachedSquare& target : option->reach.possibleSkillMovesCalc_After_Edit) {
-            mark_with_skill(target.square, option->skill.SKILL_TYP);
+            mark_with_skill(target.square, option->name());
         }
-        pnl_skill_marker.set_position(position_of(turn.cast->target));
+        pnl_skill_marker.set_position(position_of(selection.target()));
         pnl_skill_marker.show();
     }
 }

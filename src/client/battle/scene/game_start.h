@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/battle/model/field_players.h"
+#include "client/battle/model/selection.h"
 #include "rules/turn.h"
 
 namespace client {
@@ -48,7 +49,7 @@ public:
     bool is_over() const { return over_; }
 
     /// `FigureSwitchType` is the kind for a promotion, or empty.
-    void m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType);
+    void m_battleTurn(const TurnRequest& turn, const std::string& FigureSwitchType);
     /// Plays or ends what is new in an online match's status, once any playback has ended.
     Routine m_get_OnlineTurn(Reply reply);
     /// Opens the end window, once.

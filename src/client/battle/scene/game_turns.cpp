@@ -20,16 +20,15 @@ namespace client {
 namespace {
 
 /// A turn without a piece asks the server to choose one.
-std::string turn_link(const rules::Turn& turn) {
-    const Square target = turn.cast ? turn.cast->target : Square();
+std::string turn_link(const TurnRequest& turn) {
     return fill(battle_load().online() ? ApiLinks::BattleTurnOnline : ApiLinks::BattleTurn,
                 {{"MatchID", battle_load().online_matchID},
                  {"FigureID", turn.piece},
                  {"FigureNewPOS_Y", turn.to.y},
                  {"FigureNewPOS_X", turn.to.x},
-                 {"ATTACK", turn.cast ? rules::name_of(turn.cast->skill) : "0"},
-                 {"ATTACK_PosY", target.y},
-                 {"ATTACK_PosX", target.x}});
+                 {"ATTACK", turn.skill.empty() ? "0" : turn.skill},
+                 {"ATTACK_PosY", turn.target.y},
+                 {"ATTACK_PosX", turn.target.x}});
 }
 
 bool is_running(const Reply& reply) {
@@ -51,14 +50,15 @@ void Tavrinel_GameStart::begin_turn(const Reply& reply) {
     tutorial.last_move.clear();
     // The round just played: the player's move and the answer.
     const auto& history = reply->battledata.move_history;
-    for (const protocol::move_history& step : history | std::views::drop(std::max<ptrdiff_t>(std::ssize(history) - 2, 0))) {
+    for (const protocol::move_history& step :
+         history | std::views::drop(std::max<ptrdiff_t>(std::ssize(history) - 2, 0))) {
         for (const protocol::Position& square : {step.FROM, step.TO}) {
             tutorial.last_move.push_back(square_name({square.y, square.x}));
         }
     }
 }
 
-void Tavrinel_GameStart::m_battleTurn(const rules::Turn& turn, const std::string& FigureSwitchType) {
+void Tavrinel_GameStart::m_battleTurn(const TurnRequest& turn, const std::string& FigureSwitchType) {
     if (awaits_player()) {
         own_move_playing_ = true;
         turn_ =

@@ -14,13 +14,13 @@ namespace {
 constexpr int text_move = 1201, text_attack = 1202;
 
 /// The picture of the squares that a skill hits: none for a name that no card skill bears as spelled, nor for
-/// the skills that only castling fires.
+/// the skills that only castling fires; the four aimed skills that no card has hit one square.
 Picture F_getSkillField(const std::string& skill) {
     const auto type = rules::skill_named(skill);
-    if (!type || rules::is_castling_skill(*type)) {
+    if (!aims_at_friends(skill)) {
         return {};
     }
-    return bundles().SkillIconsLoad(look_of(*type).field);
+    return bundles().SkillIconsLoad(type ? look_of(*type).field : SkillLook().field);
 }
 
 void fill_skill_button(const Object& button, const SkillOption& option, bool chosen) {
@@ -33,7 +33,8 @@ void fill_skill_button(const Object& button, const SkillOption& option, bool cho
     button["Name"].set_text(get_skillname_from_xml_for_skill(skill.SKILL_TYP));
     button["Energy"].set_text(-skill.SKILL_ENERGY);
     button[prefix + "_BLOCK"].set_active(!button.get<Button>().enabled);
-    button[prefix + "_BLOCK"]["Image"].set_active(option.has_targets());
+    // The lock tells a skill that has targets but cannot be used now.
+    button[prefix + "_BLOCK"]["Image"].set_active(!option.useable && option.has_targets());
     button["Focus"].set_active(chosen);
 }
 
@@ -141,7 +142,7 @@ void Tavrinel_MoveHandler::F_start_MoveAttackPanel() {
 }
 
 void Tavrinel_MoveHandler::play_step(std::string FigureSwitchTyp) {
-    const rules::Turn turn = selection_->turn();
+    const TurnRequest turn = selection_->request();
     F_set_returnAttackPanel();
     sibling<Tavrinel_GameStart>().m_battleTurn(turn, FigureSwitchTyp);
 }

@@ -6,6 +6,7 @@
 #include "client/core/state/asset_bundle_handler.h"
 #include "client/core/state/user_state.h"
 #include "platform/device.h"
+#include "support/log.h"
 
 namespace client {
 
@@ -87,11 +88,16 @@ void SwitchScenes::Jump_To_Rewards() {
 }
 
 void SwitchScenes::Jump_To_Battle_Scene() {
-    play_music({});
+    // The menu music stops; a scene without the music object has none to stop.
+    const std::vector<Object> music = world().find_tagged("BackgroundMusik");
+    if (!music.empty() && music.front().find_component<AudioSource>()) {
+        play_music({});
+    }
     jump(game().options.battle_scene);
 }
 
 void SwitchScenes::Jump_To_Last_Scene() {
+    support::log::debug("Last");
     jump(user().Last_scene.empty() ? "MainScreen" : user().Last_scene);
 }
 
@@ -107,8 +113,12 @@ void SwitchScenes::jump(std::string scene) {
 
 Routine SwitchScenes::CLOSE_SCENE_WITH_ANIMATION_AND_SWITCH(std::string sceneNameFROM,
                                                             std::string sceneNameTO) {
-    sibling<Common_SceneSwitchWall>().close_Wall();
-    co_await wait_seconds(wall_closing_time);
+    if (const Ref<Common_SceneSwitchWall> wall = object().find_component<Common_SceneSwitchWall>()) {
+        wall->close_Wall();
+        co_await wait_seconds(wall_closing_time);
+    } else {
+        support::log::debug("NOT FOUND WALL");
+    }
     user().Last_scene = sceneNameFROM;
 
     const CloseStep step = close_step(sceneNameFROM, sceneNameTO);

@@ -1,0 +1,137 @@
+// The choices of a turn that the reply's own cards decide: which skills can be aimed, and when a pawn is
+// promoted.
+
+#include <gmock/gmock.h>
+
+#include "journeys/harness/battle_driver.h"
+#include "journeys/harness/page_view.h"
+
+using namespace journey;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The four offensive skills that no card of ours has are aimed at enemies all the same, and sent as named.
+TEST(Battle, ASkillIsAimedOnlyByItsExactNameAndReachAndTheOffensiveOnesOfNoCardAreSentByName) {
+    struct Case {
+        const char* first_skill;
+        const char* second_direction;
+        std::array<bool, 3> open;
+    };
+    for (const Case& spelled :
+         {Case{"bomb", "queen", {false, false, true}}, Case{"Fireblast", "Queen", {false, true, true}},
+          Case{"IceStaff", "Queen", {true, true, true}}}) {
+        SCOPED_TRACE(spelled.first_skill);
+        Player player;
+        BattleDriver battle(player);
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            std::vector<protocol::CARDSkills>& skills = root.data.battledata.piece(13).CARD_Skills;
+            skills.at(0).SKILL_TYP = spelled.first_skill;
+            skills.at(1).SKILL_DIRECTION = spelled.second_direction;
+        });
+        battle.resume(1, [](server::BattleRecord& record) {
+            const rules::Skill bomb{rules::SkillType::Bomb, rules::Kind::Queen, 10, 0};
+            record.player.soldiers[12].skills = {bomb, bomb, bomb};
+        });
+        if (spelled.second_direction == std::string_view("queen")) {
+            // The reach icon is named after the direction as it is spelled.
+            player.expect_error("no asset \"queenW\"");
+        }
+        battle.tap_square({2, 5});
+        battle.tap_square({4, 5});
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string button = fmt::format("ATTACK_{}", slot + 1);
+            EXPECT_EQ(player.find(button).get<Button>().enabled, spelled.open[slot]) << button;
+            EXPECT_EQ(player.sees(fmt::format("{}/{}_BLOCK", button, button)), !spelled.open[slot]) << button;
+        }
+        if (spelled.open[0]) {
+            // Up the file from (4, 5) the Queen's reach passes the piece's own old square to the pawn on (7,
+            // 5).
+            player.tap("ATTACK_1");
+            EXPECT_TRUE(player.sees("pnl_7_5_mark_skill/Target"));
+            player.shot("foreign-skill");
+            player.tap("btn_go");
+            EXPECT_THAT(player.requests().back().request.url, EndsWith("/13/4/5/IceStaff/7/5/null"));
+            // Our server knows no such skill: its reason is shown, and the board is given back.
+            EXPECT_NE(player.text_of("Messagebox/Text_info"), "");
+            player.tap("Messagebox/btn_ok");
+            battle.wait_for_turn();
+            EXPECT_TRUE(battle.controller().awaits_player());
+        }
+    }
+}
+
+TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
+    // Only the aura's own spelling counts on the device: with "cheer" the capture looks too weak to promote.
+    // A Cheer behind three other passives counts all the same.
+    for (const std::string cheer : {"Cheer", "cheer", "Rage Leech Recoil Cheer"}) {
+        SCOPED_TRACE(cheer);
+        Player player;
+        BattleDriver battle(player);
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            std::vector<protocol::CARDPASSIV>& passives = root.data.battledata.piece(1).CARD_PASSIV;
+            const int value = passives.at(0).PASSIV_VALUE;
+            passives.clear();
+            for (const std::string& name : support::split(cheer, ' ')) {
+                passives.push_back({.PASSIV_TYPE = name, .PASSIV_VALUE = value});
+            }
+        });
+        battle.resume(1, [](server::BattleRecord& record) {
+            for (server::Soldier& soldier : record.enemy.soldiers) {
+                soldier.passives.clear();
+                soldier.health = 10;
+            }
+            record.enemy.soldiers[0].health = 25;
+            record.player.soldiers[8].attack = 20;
+            record.player.soldiers[0].passives = {{rules::PassiveType::Cheer, 5}};
+            record.turns = {{9, {4, 1}},   {108, {6, 8}}, {9, {5, 1}},   {108, {5, 8}}, {9, {6, 1}},
+                            {108, {4, 8}}, {9, {7, 2}},   {107, {6, 7}}, {1, {6, 1}},   {107, {5, 7}}};
+        });
+        battle.tap_square({7, 2});
+        battle.tap_square({8, 1});
+        player.tap("btn_go");
+        if (cheer == "cheer") {
+            EXPECT_FALSE(player.sees("btn_Knight"));
+            continue;
+        }
+        player.shot("promotion");
+        player.tap("btn_Knight");
+        battle.wait_for_turn();
+        EXPECT_EQ(battle.board().piece(9).CARD_TYPE, "Knight");
+    }
+}
+
+TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
+    Player player;
+    BattleDriver battle(player);
+    battle.resume(1, [](server::BattleRecord& record) {
+        record.turns = {{13, {4, 5}}, {104, {5, 4}}};
+        record.enemy.soldiers[3].skills = {{rules::SkillType::Bomb, rules::Kind::Knight, 77, 1}};
+    });
+    for (const char* way_back : {"btn_return", "_PlayerInfo/btn_close"}) {
+        battle.tap_square({4, 5});
+        player.shot("attack-mark");
+        battle.tap_square({5, 4});
+        EXPECT_FALSE(player.sees("pnl_player_104"));
+        player.tap(way_back);
+        EXPECT_THAT(battle.differences(), IsEmpty());
+        EXPECT_FALSE(player.sees("pnl_AttackMenue"));
+    }
+    battle.tap_square({8, 4});
+    // The help button puts the touched piece's panel away first.
+    player.tap("btn_help");
+    EXPECT_FALSE(player.sees("_EnemyInfo"));
+    player.tap("GameTutorialHelp/btn_close");
+    battle.tap_square({8, 4});
+    player.tap("_EnemyInfo/pnl_Player_ATT_1_Info");
+    EXPECT_THAT(player.text_of("txt_tutorial"), HasSubstr("77"));
+    player.shot("skill-help");
+    player.tap("tap_game");
+    player.tap("btn_left");
+    EXPECT_EQ(player.text_of("txt_tutorial_page"), "6/6");
+    player.shot("help");
+    player.tap("btn_guide");
+    EXPECT_THAT(shown_page(player), EndsWith("/pages/tutorial/" + language()));
+    close_page_view(player);
+    EXPECT_TRUE(player.links.opened.empty());
+}
