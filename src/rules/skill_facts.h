@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
@@ -109,6 +110,11 @@ static_assert(
         return true;
     }(),
     "the rows of facts stand in the order of the skills");
+
+/// Skills that a card table may give and that these rules do not play: a board aims them at enemies, and the
+/// server refuses them.
+inline constexpr std::string_view unplayed_offensive_skills[] = {"IceStaff", "FireBook", "IceBook",
+                                                                 "FireStaff"};
 
 constexpr const SkillFacts& facts_of(SkillType type) {
     return skill_facts[static_cast<std::size_t>(type)];

@@ -9,8 +9,8 @@ std::optional<bool> aims_at_friends(const std::string& name) {
     if (const auto type = rules::skill_named(name)) {
         return rules::is_castling_skill(*type) ? std::nullopt : std::optional(rules::is_supportive(*type));
     }
-    static constexpr std::string_view offensive[] = {"IceStaff", "FireBook", "IceBook", "FireStaff"};
-    return std::ranges::count(offensive, name) > 0 ? std::optional(false) : std::nullopt;
+    return std::ranges::count(rules::unplayed_offensive_skills, name) > 0 ? std::optional(false)
+                                                                          : std::nullopt;
 }
 
 void Selection::choose_piece(PieceId id) {

@@ -8,8 +8,7 @@ namespace client {
 
 /// Whether a skill of that name is aimed at friends; none for one that is aimed at nobody. The names count
 /// only as they are spelled: "bow" reaches nothing. The passives that fire on castling share the skills'
-/// names, but nothing aims them. Four skills that no card of ours has, "IceStaff", "FireBook", "IceBook" and
-/// "FireStaff", are aimed at enemies all the same.
+/// names, but nothing aims them. The skills that the rules do not play are aimed at enemies all the same.
 std::optional<bool> aims_at_friends(const std::string& name);
 
 /// One skill of the chosen piece, as seen from the chosen square.
