@@ -97,16 +97,25 @@ void check_figures(const TableFiles& figures) {
 }
 
 void check_card_references(const fs::path& content, const References& references) {
-    const std::set<std::string> described =
-        unique_keys(TableFiles(content, "skills_language").rows(), "name");
+    const TableFiles skills(content, "skills_language");
+    unique_keys(skills.rows(), "name");
+    // A page is found by its name letter for letter: as the cards spell the type, and as a battle does.
+    std::set<std::string> described;
+    for (const Element& page : skills.rows()) {
+        for (const Element& name : page.children("name")) {
+            described.insert(name.text());
+        }
+    }
     const TableFiles cards(content, "cards");
     for (const Element& card : cards.rows()) {
         references.require_asset(card, "player_" + card.text("id"), "Player_" + card.text("id") + ".png");
         for (const char* kind : {"skill", "passiv"}) {
             for (const Element& ability : card.children(kind)) {
                 const std::string type = ability.text("type");
-                if (!described.contains(type)) {
-                    ability.fail("skills_language has no page for " + type);
+                for (const std::string& spelled : {type, support::FirstLetterToUpper(type)}) {
+                    if (!described.contains(spelled)) {
+                        ability.fail("skills_language has no page named " + spelled);
+                    }
                 }
                 references.require_asset(ability, "skill_icons", support::FirstLetterToUpper(type) + ".png");
             }

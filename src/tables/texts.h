@@ -22,7 +22,7 @@ struct InterfaceTexts {
 
 /// The help page of one skill or passive.
 struct SkillText {
-    std::string name; ///< The lower-case type, as on the cards.
+    std::string name; ///< Its first name: the type as the cards table spells it.
     LocalizedText title;
     LocalizedText desc; ///< "{X}" stands for the value, "{Y}" for the description of the direction.
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/state/texts.h"
 #include "journeys/harness/battle_driver.h"
 
 using namespace journey;
@@ -65,4 +66,49 @@ TEST(Profile, OnlyASkillSpelledAsTheCardsSpellItShowsThePictureOfTheSquaresItHit
             EXPECT_EQ(player.find(fields).get<Image>().picture.name(), spelled.fields.at(slot)) << fields;
         }
     }
+}
+
+TEST(Profile, TheStoredLanguageIsTakenAsItStandsAndOneThatNoTableBearsLeavesEveryTextEmpty) {
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {"de", "de"}, {"nl", "nl"}, {std::nullopt, ""}};
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(expected);
+        Player player;
+        player.with_account();
+        if (stored) {
+            player.preferences.set_text("Language", *stored);
+        } else {
+            player.preferences.remove("Language");
+        }
+        player.expect_error("no text");
+        player.load();
+        EXPECT_EQ(user().User_language, expected);
+        EXPECT_EQ(tr(1202).empty(), expected != "de");
+        EXPECT_EQ(get_skillname_from_xml_for_skill("Heal").empty(), expected != "de");
+    }
+}
+
+TEST(Profile, ASkillsNameIsFoundOnlyAsAPageSpellsIt) {
+    Player player;
+    BattleDriver battle(player);
+    player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+        std::vector<protocol::CARDSkills>& skills = root.data.battledata.piece(13).CARD_Skills;
+        // The battle spells a skill with a capital, the cards table in lower case: a page bears both.
+        const char* spelled[] = {"Heal", "heal", "HEAL"};
+        for (std::size_t slot = 0; slot < skills.size(); ++slot) {
+            skills[slot].SKILL_TYP = spelled[slot];
+        }
+    });
+    battle.resume(1, [](server::BattleRecord& record) {
+        const rules::Skill bomb{rules::SkillType::Bomb, rules::Kind::Queen, 10, 0};
+        record.player.soldiers[12].skills = {bomb, bomb, bomb};
+    });
+    player.expect_error("no asset \"HEAL\"");
+    battle.tap_square({2, 5});
+    battle.tap_square({4, 5});
+    const std::string title = content().skills_language.title("heal", user().User_language);
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(player.find("ATTACK_1/Name").text(), title);
+    EXPECT_EQ(player.find("ATTACK_2/Name").text(), title);
+    EXPECT_EQ(player.find("ATTACK_3/Name").text(), "");
 }

@@ -57,7 +57,7 @@ void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::str
         return;
     }
     // A type without a page of its own opens the first one.
-    const auto found = skills.page_of.find(support::to_lower(type));
+    const auto found = skills.page_of.find(type);
     const size_t index = found == skills.page_of.end() ? 0 : found->second;
     const tables::SkillText& page = skills.pages[index];
     const std::string text = support::replace_all(tr(page.desc), "{Y}", get_desc_from_xml_for_figure(dir));

@@ -11,11 +11,12 @@ namespace {
 void fill_labels_below(const Object& root) {
     for (const Object& label : root.find_tagged("TEXT")) {
         const std::optional<int> id = support::parse_int(label.name().substr(0, label.name().find('_')));
-        if (id && label.find_component<Text>()) {
-            label.set_text(tr(*id));
+        if (!id) {
+            support::log::error("Text Element  [{}] has no text id before its first \"_\"", label.name());
+        } else if (!label.find_component<Text>()) {
+            support::log::error("Text Element  [{}] has no text to fill", label.name());
         } else {
-            support::log::error("Text Element  [{}] needs a text and a name that begins with an id",
-                                label.path());
+            label.set_text(tr(*id));
         }
     }
 }
@@ -57,11 +58,21 @@ const std::string& tr(const tables::LocalizedText& text) {
 }
 
 const std::string& get_skillname_from_xml_for_skill(const std::string& skill) {
-    return content().skills_language.title(support::to_lower(skill), language());
+    const tables::SkillTexts& skills = content().skills_language;
+    support::log::debug("{} {}", skill, skills.pages.size());
+    support::log::debug("start");
+    if (skills.find(skill)) {
+        support::log::debug("name gefunden");
+    }
+    const std::string& name = skills.title(skill, language());
+    if (!name.empty()) {
+        support::log::debug("returned skill {}", name);
+    }
+    return name;
 }
 
 const std::string& get_desc_from_xml_for_skill(const std::string& skill) {
-    return content().skills_language.desc(support::to_lower(skill), language());
+    return content().skills_language.desc(skill, language());
 }
 
 std::string describe_skill(const std::string& skill, int value, const std::string& direction) {

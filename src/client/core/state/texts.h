@@ -35,7 +35,7 @@ const std::string& tr(const tables::LocalizedText& text);
 /// A page of the server's holds all six languages and shows the one named after "#".
 std::string in_own_language(const std::string& page);
 
-/// `skill` is the type of a skill or passive, in either case.
+/// `skill` is the type of a skill or passive, spelled as the page names it.
 const std::string& get_skillname_from_xml_for_skill(const std::string& skill);
 /// With "{X}" for the value and "{Y}" for the reach.
 const std::string& get_desc_from_xml_for_skill(const std::string& skill);

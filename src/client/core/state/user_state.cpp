@@ -38,7 +38,8 @@ void GameStart_UserInit::use_tables(tables::Tables tables) {
 }
 
 void GameStart_UserInit::initUserprofil(const Reply& reply) {
-    User_language = stored_language();
+    // The stored code as it stands: without one, or with one that no table bears, every text is empty.
+    User_language = game().preferences.get_text("Language");
     take_over(reply, holding::everything);
     AktiveEvents = reply->timeevent;
     OnlineEvent = reply->online_event;
