@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/startup/first_scene.h"
 #include "journeys/harness/player.h"
 
 using namespace journey;
@@ -35,4 +36,23 @@ TEST(AccountForm, OpensInEnglishAndChangesTheRestorePanelOnlyWithALanguageButton
     EXPECT_EQ(restore_caption("1122_confirm"), "Confirme");
     player.tap("btn_Englisch");
     EXPECT_EQ(restore_caption("1120_new"), "NEW");
+}
+
+/// A language that the form does not offer changes nothing on screen, and has no words for the form's
+/// complaints: the message box says again what it said last.
+TEST(AccountForm, ALanguageItDoesNotOfferLeavesTheWordsAsTheyWere) {
+    Player player;
+    player.launch();
+    player.type("InputField_PlayerName", "Bob");
+    player.tap("btn_create");
+    const std::string terms = player.text_of("Messagebox/Text_info");
+    EXPECT_THAT(terms, ::testing::HasSubstr("accept"));
+    player.tap("Messagebox/btn_ok");
+
+    scripts().get<client::GameStart_Userdata>().setlanguages("nl");
+    EXPECT_EQ(player.text_of("1114_create_an_account"), "Create an account");
+    player.tap("Toggle_gdpr");
+    player.tap("Toggle_tos");
+    player.tap("btn_create");
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), terms);
 }

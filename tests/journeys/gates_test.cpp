@@ -47,16 +47,37 @@ TEST(Gates, MaintenanceALockAndAnOldVersionEachStopTheGameInThePlayersLanguage) 
     EXPECT_TRUE(player.device.quit_requested());
 }
 
-TEST(Gates, AReplyWithoutTheServersTimeIsTakenWithoutTheChecks) {
+/// After a reply with the server's time, one whose time cannot be read, or that says nothing of the server at
+/// all, is taken without the checks; the first reply of a run has nothing to be compared with and is checked.
+TEST(Gates, AReplyWithoutTheServersTimeIsTakenWithoutTheChecksUnlessItIsTheFirst) {
+    const std::function<void(protocol::RootObject&)> spoilt[] = {
+        [](protocol::RootObject& root) {
+            root.service.game_time.clear();
+            root.service.game_version = root.service.game_version_test = "0.0.1";
+        },
+        [](protocol::RootObject& root) { root.service = {}; }};
+    for (const auto& edit : spoilt) {
+        Player player;
+        player.with_account();
+        player.network.edit_reply("getUserProfil", edit);
+        player.launch();
+        player.wait_for("StartPANEL");
+        EXPECT_EQ(world().scene_name(), "GameStart_Loading");
+        EXPECT_FALSE(player.sees("RepeateWindow"));
+    }
+
     Player player;
-    player.with_account();
-    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
-        root.service.game_time.clear();
-        root.service.game_version = root.service.game_version_test = "0.0.1";
-    });
     player.launch();
-    player.wait_for("StartPANEL");
-    EXPECT_EQ(world().scene_name(), "GameStart_Loading");
+    player.network.edit_reply("createPlayer", [](protocol::RootObject& root) {
+        root.service.game_time.clear();
+        root.data.Authentication = "denied";
+        root.data.error.info = "LOCKED";
+    });
+    player.type("InputField_PlayerName", "Firstly");
+    player.tap("Toggle_gdpr");
+    player.tap("Toggle_tos");
+    player.tap("btn_create");
+    player.wait_for_scene("Banned");
 }
 
 TEST(Gates, ANewDayOnTheServerReloadsTheGameOnce) {

@@ -47,7 +47,7 @@ Task<Reply> Api::ApiRequest(Request request) {
         support::log::debug("request {}", endpoint);
         const platform::HttpResponse response = co_await fetch(http);
         auto root = protocol::from_json<protocol::RootObject>(response.body);
-        if (response.ok() && root && !root->service.game_version.empty()) {
+        if (response.ok() && root) {
             const Reply reply(std::move(*root));
             receive(reply);
             co_return reply;
@@ -61,15 +61,29 @@ Task<Reply> Api::ApiRequest(Request request) {
 
 bool Api::receive(const Reply& reply) {
     last_reply_ = reply;
-    // A reply without a readable server time is taken as it is, without the checks that follow.
-    if (!support::parse_date_time(reply.root().service.game_time)) {
-        support::log::warning("Fehler bei der WebResponse Umwandlung in ein Objekt");
-        return true;
+    const std::string& game_time = reply.root().service.game_time;
+    bool new_day = false;
+    // The first reply of a run has nothing to be compared with, and its time is kept as it came.
+    if (!current_datetime_.empty()) {
+        const auto before = support::parse_date_time(current_datetime_), now = support::parse_date_time(game_time);
+        // A time that cannot be read is taken as it is, without the checks that follow.
+        if (!before || !now) {
+            support::log::warning("Fehler bei der WebResponse Umwandlung in ein Objekt");
+            return true;
+        }
+        // An online match cannot be resumed, so the new day waits until it is over.
+        if (battle_load().online() && world().scene_name() == game().options.battle_scene) {
+            return check_gates(reply, false);
+        }
+        const unsigned previous = day_of_month(*before), day = day_of_month(*now);
+        new_day = previous < day || (day == 1 && previous > 1);
     }
-    // An online match cannot be resumed, so the new day waits until it is over.
-    const bool in_match = battle_load().online() && world().scene_name() == game().options.battle_scene;
-    const char* scene =
-        !in_match && day_has_changed(reply.root().service.game_time) ? "GameStart_Loading" : nullptr;
+    current_datetime_ = game_time;
+    return check_gates(reply, new_day);
+}
+
+bool Api::check_gates(const Reply& reply, bool new_day) {
+    const char* scene = new_day ? "GameStart_Loading" : nullptr;
     if (reply->error.info == protocol::account_locked) {
         scene = "Banned";
     }
@@ -80,16 +94,6 @@ bool Api::receive(const Reply& reply) {
         world().load_scene(scene);
     }
     return !scene;
-}
-
-bool Api::day_has_changed(const std::string& game_time) {
-    const auto now = support::parse_date_time(game_time);
-    if (!now) {
-        return false;
-    }
-    const auto before = std::exchange(current_datetime_, now);
-    const unsigned previous = day_of_month(before.value_or(*now)), day = day_of_month(*now);
-    return previous < day || (day == 1 && previous > 1);
 }
 
 std::string Api::url_of(const std::string& link) const {

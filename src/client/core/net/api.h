@@ -57,10 +57,13 @@ public:
     std::string API_Server;
 
 private:
-    bool day_has_changed(const std::string& game_time);
+    /// Maintenance, a locked account and an outdated game, after the new day; false when one of them leads
+    /// to another scene.
+    bool check_gates(const Reply& reply, bool new_day);
 
     Reply last_reply_;
-    std::optional<support::UtcTime> current_datetime_;
+    /// The server's time of the last reply whose time could be compared, as it came.
+    std::string current_datetime_;
 };
 
 /// Sends a request and waits for its reply, with the screen covered meanwhile.

@@ -14,9 +14,19 @@ constexpr int text_too_short = 1130, text_too_long = 1131, text_terms = 1132, te
 constexpr int text_name_taken = 1134, text_no_account = 1135;
 constexpr int refusal_name_taken = 3021, refusal_no_account = 3023;
 
+/// A message of the form in the language chosen on it. A language that the form does not offer has no words:
+/// the box then shows what it said last.
+Object show_form_message(int text_id) {
+    if (std::ranges::count(tables::languages, language()) > 0) {
+        return show_message(tr(text_id));
+    }
+    const Object box = nearest_object(scripts(), "Overlays/Messagebox");
+    return show_message(box["Text_info"].text());
+}
+
 /// The form has its own words for the refusal that it expects.
 Object show_refusal(const Reply& reply, int expected, int text_id) {
-    return show_message(reply->error.id == expected ? tr(text_id) : reply.refusal());
+    return reply->error.id == expected ? show_form_message(text_id) : show_message(reply.refusal());
 }
 
 } // namespace
@@ -69,7 +79,7 @@ int GameStart_Userdata::broken_rule() const {
 Routine GameStart_Userdata::CreatePlayerAccount() {
     // Once the message is read, the name field takes the keys again, for the name to be mended.
     if (const int rule = broken_rule()) {
-        const Object box = show_message(tr(rule));
+        const Object box = show_form_message(rule);
         co_await wait_until([&box] { return !box.shown(); });
         InputField_PlayerName->focus();
         co_return;
