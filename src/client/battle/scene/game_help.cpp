@@ -6,12 +6,6 @@
 
 namespace client {
 
-namespace {
-
-constexpr int text_its_reach = 1215;
-
-} // namespace
-
 void GameHelp::show_tutorial_game() {
     sibling<Tavrinel_MoveHandler>().hide_info_panels();
     turn_page(0);
@@ -39,10 +33,9 @@ void GameHelp::turn_page(int step) {
     }
     index = (index + step + count) % count;
     if (on_skills_) {
-        const std::string text = support::replace_all(tr(skills[index].desc), "{X}", "X");
+        // Browsed without a piece, a page has no reach and no value to fill in: its words stand as written.
         GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(skills[index].name));
-        show_page(tr(skills[index].title), support::replace_all(text, "{Y}", tr(text_its_reach)), index,
-                  count);
+        show_page(tr(skills[index].title), tr(skills[index].desc), index, count);
     } else {
         show_illustration(GameTutorialHelp["img_gameinfoPic"], rules[index].background);
         show_page(tr(rules[index].titel), tr(rules[index].text), index, count);
