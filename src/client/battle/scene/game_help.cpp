@@ -3,6 +3,7 @@
 #include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
 #include "client/widgets/card_tile.h"
+#include "support/log.h"
 
 namespace client {
 
@@ -43,6 +44,7 @@ void GameHelp::turn_page(int step) {
 }
 
 void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::string& dir, int val) {
+    support::log::debug("{} {}", dir, val);
     const tables::SkillTexts& skills = content().skills_language;
     on_skills_ = true;
     if (skills.pages.empty()) {
@@ -54,6 +56,7 @@ void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::str
     const size_t index = found == skills.page_of.end() ? 0 : found->second;
     const tables::SkillText& page = skills.pages[index];
     const std::string text = support::replace_all(tr(page.desc), "{Y}", get_desc_from_xml_for_figure(dir));
+    support::log::debug("{}ddddff", page.name);
     GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(page.name));
     show_page(tr(page.title), support::replace_all(text, "{X}", std::to_string(val)), static_cast<int>(index),
               static_cast<int>(skills.pages.size()));
