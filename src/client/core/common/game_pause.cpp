@@ -41,8 +41,9 @@ private:
         if (!std::exchange(paused_, false)) {
             return;
         }
-        // Back in an online match on the player's own turn, the board takes taps again.
-        if (world().scene_name() == "Tavrinel3D" && battle_load().online() &&
+        // Back in an online match on the player's own turn, the board takes taps again, on either board.
+        const std::string& scene = world().scene_name();
+        if ((scene == "Tavrinel3D" || scene == "Tavrinel") && battle_load().online() &&
             std::to_string(Api::GetInstance().getObject()->online.online_turn) == user().id()) {
             if (const Object block = world().find("touchBlockScreen")) {
                 block.hide();
