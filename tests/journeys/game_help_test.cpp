@@ -42,5 +42,6 @@ TEST(GameHelp, TheSkillTabShowsEachPageAsWritten) {
         help.right_step_tutorial_game();
     }
     EXPECT_EQ(player.text_of("txt_tutorial"), tr(placeholder->desc));
+    player.shot("skill-tab");
     EXPECT_EQ(player.text_of("txt_tutorial_page"), fmt::format("{}/{}", index + 1, skills.pages.size()));
 }
