@@ -63,7 +63,8 @@ const TutorialPages& Tutorials::battle_pages(std::string_view typ) const {
 Tutorials read_tutorials(const Element& root) {
     Tutorials tutorials;
     for (const Element& entry : root.children()) {
-        const std::string name = entry.text("name");
+        // An entry without a name is no scene's.
+        const std::string name = entry.text_or("name");
         if (name == "BATTLEINFO") {
             append_battle_sequences(entry, tutorials);
             continue;

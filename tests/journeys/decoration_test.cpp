@@ -110,3 +110,30 @@ TEST(Decoration, EachEffectScriptDoesWhatItsFieldsSay) {
     EXPECT_TRUE(value >= 5 && value <= 99) << value;
     EXPECT_THAT(copy.position().z, FloatNear(-970, 1));
 }
+
+// The pointer's trail: its first spark once the time before it has run out, then the next once 0.02 s have
+// been counted off after it, which at 30 frames a second is every other frame, until the pointer is let go.
+TEST(Decoration, ThePointersTrailWaitsItsTimeThenSparksEveryOtherFrameWhileHeld) {
+    Player player;
+    player.start_at_hub();
+    for (const Object& root : world().roots()) {
+        root.hide();
+    }
+    world().assets.library().add("deco_trail.xml", R"(<library>
+<template name="deco_spark"><object name="Spark"/></template>
+<template name="deco_trail"><object name="Trail"><MouseCurser timeBtwSpawn="0.3" traileffekt="deco_spark"/></object>
+</template></library>)");
+    const Object trail = world().assets.prefab("deco_trail").instantiate({});
+    player.press({300, 200});
+    player.wait(0.2f);
+    EXPECT_TRUE(trail.children().empty());
+    player.wait(0.2f);
+    const size_t sparks = trail.children().size();
+    EXPECT_GE(sparks, 2u);
+    player.wait(0.2f);
+    EXPECT_EQ(trail.children().size(), sparks + 3);
+    player.release();
+    const size_t left = trail.children().size();
+    player.wait(0.3f);
+    EXPECT_EQ(trail.children().size(), left);
+}

@@ -38,6 +38,9 @@ TEST(SceneSwitch, EachSceneIsLeftAfterTheWallAndItsOwnDelay) {
              Case{"TeamEditor", &SwitchScenes::Jump_To_Player_Editor_Scene, "PlayerEditor", true, 1, false},
              Case{"TeamEditor", &SwitchScenes::Jump_To_MainScreen_Scene, "MainScreen", true, 2, true},
              Case{"TeamEdit", &SwitchScenes::Jump_To_MainScreen_Scene, "MainScreen", true, 3.5, true},
+             Case{"Laden", &SwitchScenes::Jump_To_PlayerPull, "PlayerPull", true, 2.4, false},
+             Case{"EventIdle", &SwitchScenes::Jump_To_MainScreen_Scene, "MainScreen", true, 1.5, true},
+             Case{"EventIdle", &SwitchScenes::Jump_To_Arena_Scene, "Arena", true, 2, true},
          }) {
         SCOPED_TRACE(fmt::format("{} to {}", row.from, row.to));
         Player player;

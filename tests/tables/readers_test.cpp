@@ -169,8 +169,9 @@ TEST(Messages, AnEventPaysTheBracketOfItsRankAndNoMessagePaysNothing) {
     }
 }
 
-TEST(Tutorials, EntriesOfOneNameAddUp) {
+TEST(Tutorials, EntriesOfOneNameAddUpAndOneWithoutANameBelongsToNoScene) {
     const Tutorials tutorials = parse(R"(<t>
+        <e><view><p background="nameless"/></view></e>
         <e><name>Tavrinel3D</name><view><p background="a"/></view></e>
         <e><name>Tavrinel3D</name><view><p background="b"/></view>
            <info><game><p background="help" en_titel="Check"/></game></info></e>
@@ -189,6 +190,7 @@ TEST(Tutorials, EntriesOfOneNameAddUp) {
     // The English text comes before the position, which holds for the German one.
     EXPECT_THAT(tutorials.battle_pages("SKILLEINSATZ").at(0).texts_before_pos, ElementsAre("en"));
     EXPECT_TRUE(tutorials.pages("Arena").empty());
+    EXPECT_TRUE(tutorials.pages("").empty());
 }
 
 TEST(Story, MissionsOpenOneAfterTheOther) {

@@ -63,6 +63,8 @@ public:
     /// whether it typed.
     bool type_unless_gone(const Object& field, const std::string& text);
     void press_key(Key key);
+    /// The window goes to the background, or comes back, from the next frame on.
+    void set_focused(bool focused) { input_.focused = focused; }
     /// Hands these events to the game at once, as a window does with all that came since the last frame,
     /// and plays frames until the game has taken them all. Positions are in canvas units.
     void send(std::vector<InputEvent> events);

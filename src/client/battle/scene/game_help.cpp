@@ -3,14 +3,9 @@
 #include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
 #include "client/widgets/card_tile.h"
+#include "support/log.h"
 
 namespace client {
-
-namespace {
-
-constexpr int text_its_reach = 1215;
-
-} // namespace
 
 void GameHelp::show_tutorial_game() {
     sibling<Tavrinel_MoveHandler>().hide_info_panels();
@@ -39,10 +34,9 @@ void GameHelp::turn_page(int step) {
     }
     index = (index + step + count) % count;
     if (on_skills_) {
-        const std::string text = support::replace_all(tr(skills[index].desc), "{X}", "X");
+        // Browsed without a piece, a page has no reach and no value to fill in: its words stand as written.
         GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(skills[index].name));
-        show_page(tr(skills[index].title), support::replace_all(text, "{Y}", tr(text_its_reach)), index,
-                  count);
+        show_page(tr(skills[index].title), tr(skills[index].desc), index, count);
     } else {
         show_illustration(GameTutorialHelp["img_gameinfoPic"], rules[index].background);
         show_page(tr(rules[index].titel), tr(rules[index].text), index, count);
@@ -50,6 +44,7 @@ void GameHelp::turn_page(int step) {
 }
 
 void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::string& dir, int val) {
+    support::log::debug("{} {}", dir, val);
     const tables::SkillTexts& skills = content().skills_language;
     on_skills_ = true;
     if (skills.pages.empty()) {
@@ -61,6 +56,7 @@ void GameHelp::setGameInfoViewWithValues(const std::string& type, const std::str
     const size_t index = found == skills.page_of.end() ? 0 : found->second;
     const tables::SkillText& page = skills.pages[index];
     const std::string text = support::replace_all(tr(page.desc), "{Y}", get_desc_from_xml_for_figure(dir));
+    support::log::debug("{}ddddff", page.name);
     GameTutorialHelp["img_gameinfoPic2"].set_picture(skill_icon(page.name));
     show_page(tr(page.title), support::replace_all(text, "{X}", std::to_string(val)), static_cast<int>(index),
               static_cast<int>(skills.pages.size()));

@@ -46,22 +46,30 @@ private:
     }
 };
 
-/// Leaves a trail of sparks while the pointer is held.
+/// Leaves a trail of sparks while the pointer is held: the first once `timeBtwSpawn` has run out, then one
+/// every 0.02 s. The holder has no picture of its own, so the sparks stand where the pointer is.
 class MouseCurser : public Component {
 public:
+    float timeBtwSpawn = 0.2f;
     Template traileffekt;
+    bool pressed = false;
 
 private:
     void on_frame() override {
         const Pointer& pointer = world().pointer();
-        if (pointer.held && (pointer.pressed || glm::distance(pointer.position, last_spark_) > spacing)) {
-            last_spark_ = pointer.position;
-            traileffekt.instantiate(object(), Vec3(pointer.position, 0));
+        pressed = pressed || pointer.pressed;
+        if (pressed) {
+            if (timeBtwSpawn <= 0) {
+                traileffekt.instantiate(object(), Vec3(pointer.position, 0));
+                timeBtwSpawn = 0.02f;
+            } else {
+                timeBtwSpawn -= world().time.delta;
+            }
+        }
+        if (pointer.released) {
+            pressed = false;
         }
     }
-
-    static constexpr float spacing = 12;
-    Vec2 last_spark_{0};
 };
 
 /// Destroys its object once the animation that it starts with has played.
@@ -89,7 +97,7 @@ class SetActiveFalse : public StateHook {
 ENGINE_COMPONENT(CameraRotation, Speed);
 ENGINE_COMPONENT(CameraRotate, Speed);
 ENGINE_COMPONENT(RandomColor, colors, invisibleProbability);
-ENGINE_COMPONENT(MouseCurser, traileffekt);
+ENGINE_COMPONENT(MouseCurser, timeBtwSpawn, traileffekt, pressed);
 ENGINE_COMPONENT(AnimationAutoDestroy, delay);
 ENGINE_COMPONENT(DeleteAnimation, delay);
 ENGINE_COMPONENT(MouseTailDestroyer);

@@ -21,6 +21,8 @@ struct CloseStep {
     float delay = 0;
     bool sets_jump_from_fusion = false;
     std::vector<std::string> releases;
+    /// The event scenes put their figures away once the delay is over, unless the way leads home.
+    bool hides_figures = false;
 };
 
 const CloseStep close_steps[] = {
@@ -30,9 +32,9 @@ const CloseStep close_steps[] = {
     {"Laden", "PlayerPull", 1.4f},
     {"Laden", "", 0.8f, true},
     {"EventIdle", "MainScreen", 0.5f, true},
-    {"EventIdle", "", 1, true},
+    {"EventIdle", "", 1, true, {}, true},
     {"EventStaffel", "MainScreen", 0.5f, true},
-    {"EventStaffel", "", 1, true},
+    {"EventStaffel", "", 1, true, {}, true},
     {"TeamEditor", "PlayerEditor"},
     {"TeamEditor", "", 1, true, {"players_body", "skill_icons"}},
     {"StoryMissionen", "", 0.7f, false, {"storymissions"}},
@@ -128,6 +130,20 @@ Routine SwitchScenes::CLOSE_SCENE_WITH_ANIMATION_AND_SWITCH(std::string sceneNam
         bundles().release(bundle);
     }
     co_await wait_seconds(step.delay);
+    if (step.hides_figures) {
+        // The second is put away only when the first was there.
+        for (const char* name : {"sprite_player", "sprite_player_next"}) {
+            const Object figure = world().find(name);
+            if (!figure) {
+                break;
+            }
+            figure.hide();
+        }
+    }
+    if (sceneNameTO == "PlayerSell") {
+        // The sale screen shows every card's skills from the first frame.
+        bundles().LoadAssetBundle("skill_icons");
+    }
     world().load_scene(sceneNameTO);
 }
 

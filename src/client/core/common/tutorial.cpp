@@ -8,6 +8,7 @@
 #include "client/core/state/texts.h"
 #include "client/core/state/user_state.h"
 #include "platform/preferences.h"
+#include "support/log.h"
 
 namespace client {
 
@@ -197,13 +198,19 @@ Routine Common_Tutorial::show_hints(std::string step_story_info) {
         if (world().scene_name() == battle_scene && waits_for_battle(i)) {
             // The battle's word is looked for every half second.
             while (!next_battle_step) {
+                support::log::debug("Schleife");
                 co_await wait_seconds(0.5f);
             }
         }
         next_battle_step = false;
         if (i == hints.size()) {
+            support::log::debug("Ende Step tutorial");
             break;
         }
+        if (i == 0 && world().scene_name() == "StoryMissionen") {
+            support::log::debug("HIER1");
+        }
+        support::log::debug("Build STEP");
         const Object panel =
             bundles().Load_TutorialPrefabAsset(hints[i].background).instantiate(Panel_Tutorial_STEP);
         set_text_unless_missing(panel["Text"], hints[i].text);
