@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "engine/space/mesh_renderer.h"
 #include "server/core/call.h"
 #include "support/text.h"
 
@@ -144,4 +145,20 @@ TEST(BoardLoading, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksA
         EXPECT_NEAR(*asked - *start, wait, 0.1) << scene;
         player.each_frame = {};
     }
+}
+
+// A kind that the board has no figure for leaves the piece the figure it had, and every other piece its own.
+TEST(BoardLoading, APieceOfAKindWithoutAFigureKeepsOneAndTheOthersAreShownAsTheyAre) {
+    Player player;
+    BattleDriver battle(player);
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.battledata.piece(9).CARD_TYPE = "Dragon";
+        root.data.battledata.piece(116).CARD_HEALTH = 7;
+    });
+    player.expect_error("no asset \"sWDragon\"");
+    battle.resume(0, [](server::BattleRecord&) {});
+    EXPECT_TRUE(battle.controller().awaits_player());
+    EXPECT_EQ(player.find_all("Player_9").size(), 1u);
+    EXPECT_TRUE(world().find("Player_9")["Figure"].get<MeshRenderer>().model.mesh);
+    EXPECT_EQ(world().find("Player_116")["txt_life"].text(), "7");
 }
