@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "journeys/harness/battle_driver.h"
 #include "client/battle/presentation/flat_board.h"
 #include "engine/space/mesh_renderer.h"
+#include "journeys/harness/battle_driver.h"
 #include "server/core/call.h"
 #include "support/text.h"
 

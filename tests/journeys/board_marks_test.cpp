@@ -47,7 +47,8 @@ TEST(BoardMarks, TheMoveAndTargetMarksStandExactlyOnTheMovesAndTheTargetsOfTheSh
         const char* button;
         std::vector<Square> targets;
     };
-    for (const Slot& slot : {Slot{"ATTACK_1", {{7, 5}, {7, 2}, {7, 8}}}, Slot{"ATTACK_2", {{1, 5}, {2, 7}, {2, 3}}}}) {
+    for (const Slot& slot :
+         {Slot{"ATTACK_1", {{7, 5}, {7, 2}, {7, 8}}}, Slot{"ATTACK_2", {{1, 5}, {2, 7}, {2, 3}}}}) {
         SCOPED_TRACE(slot.button);
         player.tap(slot.button);
         EXPECT_THAT(marked(player, "_mark_skill"), UnorderedElementsAreArray(slot.targets));
