@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/presentation/flat_board.h"
+#include "engine/space/mesh_renderer.h"
 #include "journeys/harness/battle_driver.h"
 #include "server/core/call.h"
 #include "support/text.h"
@@ -144,4 +146,53 @@ TEST(BoardLoading, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksA
         EXPECT_NEAR(*asked - *start, wait, 0.1) << scene;
         player.each_frame = {};
     }
+}
+
+// A kind that the board has no figure for leaves the piece the figure it had, and every other piece its own.
+TEST(BoardLoading, APieceOfAKindWithoutAFigureKeepsOneAndTheOthersAreShownAsTheyAre) {
+    Player player;
+    BattleDriver battle(player);
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.battledata.piece(9).CARD_TYPE = "Dragon";
+        root.data.battledata.piece(116).CARD_HEALTH = 7;
+    });
+    player.expect_error("no asset \"sWDragon\"");
+    battle.resume(0, [](server::BattleRecord&) {});
+    EXPECT_TRUE(battle.controller().awaits_player());
+    EXPECT_EQ(player.find_all("Player_9").size(), 1u);
+    EXPECT_TRUE(world().find("Player_9")["Figure"].get<MeshRenderer>().model.mesh);
+    EXPECT_EQ(world().find("Player_116")["txt_life"].text(), "7");
+}
+
+// A turn's reply brings each piece's health, attack, energy, effects and legal moves, and the new kind of a
+// pawn that is no longer one; the card, its maximum health, skills and passives stay as the battle began.
+TEST(BoardLoading, ATurnsReplyChangesOnlyTheValuesOfAPieceThatATurnChanges) {
+    Player player;
+    BattleDriver battle(player);
+    battle.resume(1, [](server::BattleRecord&) {});
+    const protocol::Player before = battle.board().piece(13);
+    player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+        protocol::Player& pawn = root.data.battledata.piece(13);
+        pawn.CARD_MAX_HEALTH = 1000;
+        pawn.CARD_NAME = "Someone";
+        pawn.CARD_Skills.clear();
+        pawn.CARD_PASSIV.clear();
+        pawn.CARD_HEALTH = before.CARD_MAX_HEALTH;
+        root.data.battledata.piece(10).CARD_TYPE = "Queen";
+        root.data.battledata.piece(2).CARD_TYPE = "Rook";
+    });
+    battle.play({13, {4, 5}});
+    battle.wait_for_turn();
+    const protocol::Player& after = battle.board().piece(13);
+    EXPECT_EQ(after.CARD_HEALTH, before.CARD_MAX_HEALTH);
+    EXPECT_EQ(after.CARD_MAX_HEALTH, before.CARD_MAX_HEALTH);
+    EXPECT_EQ(after.CARD_NAME, before.CARD_NAME);
+    EXPECT_EQ(after.CARD_Skills.size(), before.CARD_Skills.size());
+    EXPECT_EQ(after.CARD_PASSIV.size(), before.CARD_PASSIV.size());
+    // Full health of the maximum that the battle began with is white; of 1000 it would be red.
+    const Object life = scripts().get<FlatBoard>().panel(13)["txt_player_13_life"];
+    EXPECT_EQ(life.text(), std::to_string(before.CARD_MAX_HEALTH));
+    EXPECT_TRUE(life.get<Graphic>().color == Color::rgb(0xFFFFFF));
+    EXPECT_EQ(battle.board().piece(10).CARD_TYPE, "Queen");
+    EXPECT_EQ(battle.board().piece(2).CARD_TYPE, "Knight");
 }

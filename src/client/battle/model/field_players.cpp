@@ -75,14 +75,40 @@ Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
     }
     // The board takes the army over as a whole, under the loading screen, so that no view draws half of it.
     bonuses_ = battle.eventbonus;
-    take_over(battle);
+    for (const PieceId id : all_pieces()) {
+        edit(id) = battle.piece(id);
+    }
+    fill_grid(battle);
     co_return true;
 }
 
 void Battle_FieldPlayers::take_over(const protocol::Battledata& battle) {
+    // The card itself, its maximum health, its skills and its passives stay as the battle began.
     for (const PieceId id : all_pieces()) {
-        edit(id) = battle.piece(id);
+        const protocol::Player& slot = battle.piece(id);
+        protocol::Player& piece = edit(id);
+        piece.CARD_EFFECTS = slot.CARD_EFFECTS;
+        piece.CARD_Possible_Moves = slot.CARD_Possible_Moves;
+        piece.CARD_ENERGY = slot.CARD_ENERGY;
+        piece.CARD_HEALTH = slot.CARD_HEALTH;
+        piece.CARD_ATTACK = slot.CARD_ATTACK;
     }
+    promote_pawns(battle, Side::Player);
+    promote_pawns(battle, Side::Enemy);
+    fill_grid(battle);
+}
+
+void Battle_FieldPlayers::promote_pawns(const protocol::Battledata& battle, Side side) {
+    // The pawns are the ids 9 to 16 and 101 to 108; one that has become another kind never turns back.
+    const PieceId first = side == Side::Player ? 9 : 101;
+    for (PieceId id = first; id < first + 8; ++id) {
+        if (const std::string& kind = battle.piece(id).CARD_TYPE; kind != "Pawns") {
+            edit(id).CARD_TYPE = kind;
+        }
+    }
+}
+
+void Battle_FieldPlayers::fill_grid(const protocol::Battledata& battle) {
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
             const int id = battle.chess_field[y][x].Field_Player;

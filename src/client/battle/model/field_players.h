@@ -17,8 +17,11 @@ class Battle_FieldPlayers : public Component {
 public:
     /// Fetches the bundles of the cards in play and takes the battle over. False when a download failed.
     Task<bool> F_loadPlayersFromAssetbundle(Reply reply);
-    /// Every value, effect, legal move and square, as the server has them.
+    /// The values that a reply changes, as the server has them: health, attack, energy, effects, legal
+    /// moves, the kinds of promoted pawns and the squares.
     void take_over(const protocol::Battledata& battle);
+    /// Gives the side's pawns that the reply names as another kind that kind.
+    void promote_pawns(const protocol::Battledata& battle, Side side);
 
     /// An empty card for an id that names no piece.
     const protocol::Player& piece(PieceId id) const;
@@ -44,6 +47,8 @@ public:
     void add_effect(PieceId id, rules::EffectType type, int value);
 
 private:
+    void fill_grid(const protocol::Battledata& battle);
+
     rules::PerPiece<protocol::Player> pieces_;
     /// What the changes of an id that names no piece go into, emptied before each.
     protocol::Player nobody_;

@@ -2,6 +2,7 @@
 
 #include "rules/names.h"
 #include "rules/skill_facts.h"
+#include "support/log.h"
 
 namespace client {
 
@@ -31,7 +32,10 @@ bool Selection::choose_square(Square square) {
     }
     turn_.to = square;
     const rules::Grid& grid = board_->ChessFieldData();
+    // Only the first three skills have a button.
     for (const protocol::CARDSkills& skill : piece.CARD_Skills | std::views::take(3)) {
+        support::log::debug("Calulation der Skillmovefelder von {} {}", skill.SKILL_TYP,
+                            skill.SKILL_DIRECTION);
         SkillOption& option = skills_.emplace_back(skill);
         option.useable = piece.CARD_ENERGY >= skill.SKILL_ENERGY && grid.at(square) == rules::no_piece;
         const auto supportive = aims_at_friends(skill.SKILL_TYP);
@@ -39,6 +43,10 @@ bool Selection::choose_square(Square square) {
         if (supportive && direction) {
             option.reach =
                 rules::F_CalculatePossibleSkillMoves(grid, square, *direction, *supportive, turn_.piece);
+        }
+        support::log::debug("Mögliche felder{}", option.reach.possibleSkillMovesCalc_After_Edit.size());
+        if (!option.useable) {
+            support::log::debug("nicht nutzbar");
         }
     }
     return true;

@@ -104,7 +104,7 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     if (kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
     }
-    board().edit(mover).CARD_TYPE = reply_->battledata.piece(mover).CARD_TYPE;
+    board().promote_pawns(reply_->battledata, side);
     co_await view_->end_move(walk, cast);
     if (!kills_first) {
         co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);

@@ -86,6 +86,7 @@ void FlatBoard::clear_marks() const {
         }
     }
     pnl_player_marker.hide();
+    pnl_move_choice.hide();
     pnl_skill_marker.hide();
 }
 
@@ -110,10 +111,16 @@ void FlatBoard::show(const Selection& selection) const {
         panel(defender).hide();
     }
     panel(turn.piece).set_position(position_of(turn.to));
-    show_mark(pnl_PossibleSteps, turn.to, "_mark", defender == rules::no_piece ? "Trace" : "Attack");
+    // The move marks are gone once the square is chosen; the choice has a mark of its own.
+    pnl_move_choice.set_position(position_of(turn.to));
+    pnl_move_choice.show();
+    for (const Object& form : pnl_move_choice.children()) {
+        form.set_active(form.name() == (defender == rules::no_piece ? "Trace" : "Attack"));
+    }
     if (const SkillOption* option = selection.chosen_skill()) {
+        // A target mark stands only on a target; the other squares within reach have marks of their own.
         for (const rules::ReachedSquare& reached : option->reach.FieldsThatSkillReach) {
-            show_mark(pnl_PossibleStepsSkill, reached.square, "_mark_skill", "Reach");
+            pnl_PossibleStepsSkill[square_name(reached.square) + "_reach"].show();
         }
         for (const rules::ReachedSquare& target : option->reach.possibleSkillMovesCalc_After_Edit) {
             mark_with_skill(target.square, option->name());
@@ -124,6 +131,6 @@ void FlatBoard::show(const Selection& selection) const {
 }
 
 ENGINE_COMPONENT(FlatBoard, BattleFieldSquars, pnl_Player, pnl_PossibleSteps, pnl_PossibleStepsSkill,
-                 pnl_player_marker, pnl_skill_marker);
+                 pnl_player_marker, pnl_move_choice, pnl_skill_marker);
 
 } // namespace client

@@ -29,7 +29,7 @@ public:
     void show(const Selection& selection) const;
 
     Object BattleFieldSquars, pnl_Player, pnl_PossibleSteps, pnl_PossibleStepsSkill;
-    Object pnl_player_marker, pnl_skill_marker;
+    Object pnl_player_marker, pnl_move_choice, pnl_skill_marker;
 
 private:
     void on_create() override;

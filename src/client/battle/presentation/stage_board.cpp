@@ -18,9 +18,16 @@ Vec3 stage_position(Square square) {
 }
 
 void StageFigure::show(const protocol::Player& piece) {
-    const Model model = world().assets.library().model("figure_" + piece.CARD_TYPE);
-    Figure.get<MeshRenderer>().model = model;
-    height_ = 2 * model.mesh->centre.y;
+    Library& library = world().assets.library();
+    MeshRenderer& figure = Figure.get<MeshRenderer>();
+    // A kind that has no figure of its own, as a promotion to a kind that the board does not know, keeps
+    // the one that the piece stood as, a pawn's at first.
+    if (library.find("model", "figure_" + piece.CARD_TYPE)) {
+        figure.model = library.model("figure_" + piece.CARD_TYPE);
+    } else if (!figure.model.mesh) {
+        figure.model = library.model("figure_Pawns");
+    }
+    height_ = 2 * figure.model.mesh->centre.y;
     card_.set_local_position({0, height_, 0});
     if (std::exchange(card_id_, piece.card_id) != piece.card_id) {
         Portrait.set_picture(bundles().Load_Players_Front(card_id_));
