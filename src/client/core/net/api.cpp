@@ -96,6 +96,23 @@ bool Api::check_gates(const Reply& reply, bool new_day) {
     return !scene;
 }
 
+bool Api::gate(const Reply& reply, bool versions) {
+    const char* scene = nullptr;
+    if (reply->error.info == protocol::account_locked) {
+        scene = "Banned";
+    }
+    if (reply->error.info == protocol::in_maintenance ||
+        (versions && !version_is_accepted(reply.root().service))) {
+        scene = "Service";
+    }
+    if (!scene) {
+        return true;
+    }
+    last_reply_ = reply;
+    world().load_scene(scene);
+    return false;
+}
+
 std::string Api::url_of(const std::string& link) const {
     const platform::Preferences& stored = game().preferences;
     return API_Server +

@@ -130,7 +130,7 @@ Task<bool> BundleLists::downloadAsset(ListedBundle bundle,
         // In place of the bundle the server may have sent word of maintenance or a lock.
         const auto root = protocol::from_json<protocol::RootObject>(response.body);
         if (root && !root->data.error.info.empty()) {
-            Api::GetInstance().receive(Reply(*root));
+            Api::GetInstance().gate(Reply(*root), false);
         }
         co_return false;
     }

@@ -47,7 +47,7 @@ Routine GameStart_Loading::UpdateCheckProzess() {
     co_await wait_seconds(1);
     BundleLists lists;
     if (!lists.has_device_list()) {
-        const std::optional<std::string> clean_list = co_await fetch_list(fill(ApiLinks::GetCleanUpdateJson));
+        const std::optional<std::string> clean_list = co_await fetch_list(fill(ApiLinks::GetCleanUpdateJson), false);
         if (!clean_list) {
             // Without a list of its own the device has nothing to compare: it plays with what it has, and
             // the next start asks again.
@@ -57,7 +57,7 @@ Routine GameStart_Loading::UpdateCheckProzess() {
         }
         lists.store_device_list(*clean_list);
     }
-    const std::optional<std::string> server_list = co_await fetch_list(fill(ApiLinks::CheckUpdates));
+    const std::optional<std::string> server_list = co_await fetch_list(fill(ApiLinks::CheckUpdates), true);
     // Without the list, or room for it, the game goes on with the bundles that it has.
     const bool stored = server_list && lists.store_server_list(*server_list);
     if (!stored) {
@@ -71,7 +71,7 @@ Routine GameStart_Loading::UpdateCheckProzess() {
     co_await CalcFileDownloadSize();
 }
 
-Task<std::optional<std::string>> GameStart_Loading::fetch_list(std::string link) {
+Task<std::optional<std::string>> GameStart_Loading::fetch_list(std::string link, bool versions) {
     const platform::HttpRequest request{.url = Api::GetInstance().url_of(link)};
     const platform::HttpResponse response = co_await fetch(request);
     const auto root = protocol::from_json<protocol::RootObject>(response.body);
@@ -79,7 +79,8 @@ Task<std::optional<std::string>> GameStart_Loading::fetch_list(std::string link)
         support::log::warning("Error while Downloading Data: {}", response.error);
         co_return std::nullopt;
     }
-    if (!Api::GetInstance().receive(Reply(*root))) {
+    // A list is no reply of the game's client: it brings no new day, and it does not become the last reply.
+    if (!Api::GetInstance().gate(Reply(*root), versions)) {
         // The scene ends with this frame, and this routine with it.
         co_await next_frame();
     }
@@ -92,18 +93,22 @@ Routine GameStart_Loading::CalcFileDownloadSize() {
     std::erase_if(missing_, [&](const ListedBundle& bundle) { return !lists.is_needed(bundle); });
     needed_ = missing_;
     std::erase_if(needed_, [](const ListedBundle& bundle) { return !bundle.need; });
-    user().CompleteDownloadGame &= !missing_.empty();
-    if (!missing_.empty()) {
-        warn_of_low_storage(size_of(missing_));
-    }
+    // The sizes decide, as the list gives them.
+    const std::int64_t needed = size_of(needed_), complete = size_of(missing_);
+    bool& asked_complete = user().CompleteDownloadGame;
+    asked_complete &= complete > 0;
+    warn_of_low_storage(complete);
 
-    if (needed_.empty() && !user().CompleteDownloadGame) {
+    if (!asked_complete && needed == 0) {
         co_await InitUser();
-    } else if (!needed_.empty() && size_of(needed_) < small_download) {
+        co_return;
+    }
+    DownloadSize["txt_size_need"].set_text(format_size(needed));
+    DownloadSize["txt_size_complete"].set_text(format_size(complete));
+    // With the complete download asked for, the needed files come first, and then the dialog.
+    if (needed < small_download && (!asked_complete || needed > 0)) {
         co_await startDownload();
     } else {
-        DownloadSize["txt_size_need"].set_text(format_size(size_of(needed_)));
-        DownloadSize["txt_size_complete"].set_text(format_size(size_of(missing_)));
         DownloadSize.show();
     }
 }
@@ -112,40 +117,41 @@ Routine GameStart_Loading::startUpdateProzess(Bundles pass) {
     // Choosing only the needed files, when none are needed, declines the complete download.
     user().CompleteDownloadGame &= !pass.empty();
     DownloadSize.hide();
+    co_await wait_seconds(0.5f);
     downloadTutorialEntertainment.show();
     downloadProcessInfoWindow.show();
     const Ref<Slider> slider = downloadProcessInfoWindow["Slider"].get<Slider>();
     slider->set_max(static_cast<float>(size_of(pass)));
     const auto files = std::ssize(pass);
-    std::int64_t bytes_done = 0;
-    const auto show_progress = [&](const platform::HttpProgress& file) {
-        const auto files_done = files - std::ssize(pass);
+    std::int64_t files_done = 0, bytes_done = 0;
+    status_file.set_text(fmt::format("{}/{}", files_done, files));
+    const auto show_file = [&](const platform::HttpProgress& file) {
         slider->set_value(static_cast<float>(bytes_done + file.received_bytes));
         status_val.set_text(fmt::format("{:02.0f} %", std::min(file.fraction() / 0.9f, 1.f) * 100));
-        status_all.set_text(fmt::format("{} %", files > 0 ? files_done * 100 / files : 0));
-        status_file.set_text(fmt::format("{}/{}", files_done, files));
     };
 
-    for (int attempt = 0; attempt < download_passes && !pass.empty(); ++attempt) {
-        show_progress({});
-        co_await wait_seconds(0.5f);
-        for (size_t next = 0; next < pass.size();) {
-            // A bundle that the list describes wrongly is still needed once saved: it counts as failed, so
-            // that the passes end.
-            const bool downloaded = co_await BundleLists::downloadAsset(pass[next], show_progress);
-            if (downloaded && !BundleLists().is_needed(pass[next])) {
-                bytes_done += pass[next].size;
-                pass.erase(pass.begin() + static_cast<std::ptrdiff_t>(next));
-            } else {
-                ++next;
-            }
+    bool all_current = true;
+    for (const ListedBundle& bundle : pass) {
+        if (!co_await BundleLists::downloadAsset(bundle, show_file)) {
+            all_current = false;
+            continue;
         }
+        status_val.set_text("100 %");
+        bytes_done += bundle.size;
+        slider->set_value(static_cast<float>(bytes_done));
+        ++files_done;
+        status_all.set_text(fmt::format("{} %", files_done * 100 / files));
+        status_file.set_text(fmt::format("{}/{}", files_done, files));
+        // A bundle that the list describes wrongly is still needed once saved: it counts as failed, so that
+        // the passes end.
+        all_current &= !BundleLists().is_needed(bundle);
     }
-    if (!pass.empty()) {
+    failed_passes_ = all_current ? 0 : failed_passes_ + 1;
+    if (failed_passes_ == download_passes) {
         give_up(download_failure_text());
         co_return;
     }
-    show_progress({.done = true});
+    // What failed is fetched again by the next pass, or offered again by the dialog.
     co_await CalcFileDownloadSize();
 }
 
@@ -175,7 +181,6 @@ Routine GameStart_Loading::InitUser() {
     game().device.keep_awake(false);
     downloadProcessInfoWindow.hide();
     downloadTutorialEntertainment.hide();
-    LoadingPanel.hide();
     sibling<Common_LanguageSetter>().fill_labels();
     StartPANEL.show();
 }
@@ -204,10 +209,12 @@ Routine GameStart_Loading::start_game() {
 }
 
 Routine GameStart_Loading::LoadingTimer() {
-    for (int points = 0;; points = (points + 1) % 4) {
+    // It goes at its first tick after the start panel has come.
+    for (int points = 0; !StartPANEL.shown(); points = (points + 1) % 4) {
         LoadingPanel["Text"].set_text("Loading" + std::string(points, '.'));
         co_await wait_seconds(0.5f);
     }
+    LoadingPanel.hide();
 }
 
 ENGINE_COMPONENT(GameStart_Loading, StartPANEL, LoadingPanel, DownloadSize, serverErrorInfo, LoadError,

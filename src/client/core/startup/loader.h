@@ -27,7 +27,7 @@ private:
 
     Routine UpdateCheckProzess();
     /// The text of a bundle list. Nothing when it could not be had, or when it sends the player to a gate.
-    Task<std::optional<std::string>> fetch_list(std::string link);
+    Task<std::optional<std::string>> fetch_list(std::string link, bool versions);
     Routine CalcFileDownloadSize();
     Routine startUpdateProzess(Bundles pass);
     Routine InitUser();
@@ -37,6 +37,8 @@ private:
 
     /// What the last check found missing or outdated, and the part of it that play needs.
     Bundles missing_, needed_;
+    /// Passes in a row after which something was still needed.
+    int failed_passes_ = 0;
 };
 
 /// "1023 B", "1.5 KB", "20 MB".

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "client/core/state/user_state.h"
+#include "journeys/harness/player.h"
+#include "protocol/json.h"
+#include "support/files.h"
+
+using namespace journey;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::filesystem::path device_file(const Player& player, const std::string& path) {
+    return player.folder.path() / "AssetData" / path;
+}
+
+/// The device's list, which holds what the server lists.
+protocol::Updatedata device_list(const Player& player) {
+    return protocol::from_json<protocol::RootObject>(
+               support::read_file(device_file(player, "AssetBundleVerions_Client.json")).value())
+        .value()
+        .data.updatedata;
+}
+
+/// Each text that a label shows in turn, while it is shown.
+struct Texts {
+    std::vector<std::string> seen;
+
+    void note(Player& player, const std::string& name) {
+        const Object label = player.find(name);
+        if (label && (seen.empty() || seen.back() != label.text())) {
+            seen.push_back(label.text());
+        }
+    }
+};
+
+} // namespace
+
+/// Each pass counts its own files, and what failed in one is checked and fetched again by the next.
+TEST(LoaderPasses, APassCountsItsOwnFilesAndTheNextOneFetchesWhatFailed) {
+    Player player;
+    player.with_account();
+    std::vector<std::string> removed;
+    for (const protocol::BattleAsset& bundle : device_list(player).Battle_Assets) {
+        if (bundle.need && removed.size() < 3) {
+            removed.push_back(bundle.name);
+            std::filesystem::remove(device_file(player, "Battle_Assets/" + bundle.name + ".bundle"));
+        }
+    }
+    ASSERT_EQ(removed.size(), 3u);
+    int downloads = 0;
+    // The last of the three arrives damaged, once.
+    player.network.spoil(
+        "getUpdate", [&](platform::HttpResponse& response) { response.body[99] ^= ++downloads == 3; }, 3);
+    player.launch();
+
+    Texts files, shares;
+    double panel_came = 0, notice_went = 0;
+    player.wait_until("the loading notice to go", [&] {
+        files.note(player, "downloadProcessInfoWindow/status_file");
+        shares.note(player, "downloadProcessInfoWindow/Slider/status_all");
+        if (panel_came == 0 && player.sees("StartPANEL")) {
+            panel_came = world().time.game;
+        }
+        if (panel_came > 0 && notice_went == 0 && !player.sees("LoadingPanel")) {
+            notice_went = world().time.game;
+        }
+        return notice_went > 0;
+    });
+    EXPECT_THAT(files.seen, ElementsAre("0/3", "1/3", "2/3", "0/1", "1/1"));
+    EXPECT_THAT(shares.seen, ElementsAre("", "33 %", "66 %", "100 %"));
+    EXPECT_EQ(player.network.count("getUpdate"), 4);
+    // The notice goes at its next half-second tick.
+    EXPECT_GT(notice_went, panel_came);
+    EXPECT_LE(notice_went - panel_came, 0.5 + 1e-6);
+    for (const std::string& name : removed) {
+        EXPECT_TRUE(std::filesystem::exists(device_file(player, "Battle_Assets/" + name + ".bundle"))) << name;
+    }
+}
