@@ -90,3 +90,17 @@ TEST(Gates, ANewDayOnTheServerReloadsTheGameOnce) {
     player.wait_for_scene("MainScreen");
     EXPECT_EQ(player.network.count("getUserProfil"), 2);
 }
+
+/// The bundle lists are plain downloads: a new day that the server's list already shows waits for the
+/// profile's reply, which brings the loader back once.
+TEST(Gates, ANewDayIsTakenFromTheProfileNotFromTheBundleLists) {
+    Player player;
+    player.start_at_hub();
+    const int lists = player.network.count("checkUpdates"), profiles = player.network.count("getUserProfil");
+    player.pass_time(24h);
+    // As after a change of language.
+    world().load_scene("GameStart_Loading");
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(player.network.count("checkUpdates"), lists + 2);
+    EXPECT_EQ(player.network.count("getUserProfil"), profiles + 2);
+}
