@@ -100,6 +100,7 @@ TEST(Gates, ANewDayIsTakenFromTheProfileNotFromTheBundleLists) {
     player.pass_time(24h);
     // As after a change of language.
     world().load_scene("GameStart_Loading");
+    player.frame();
     player.wait_for("StartPANEL");
     EXPECT_EQ(player.network.count("checkUpdates"), lists + 2);
     EXPECT_EQ(player.network.count("getUserProfil"), profiles + 2);

@@ -77,3 +77,29 @@ TEST(LoaderPasses, APassCountsItsOwnFilesAndTheNextOneFetchesWhatFailed) {
         EXPECT_TRUE(std::filesystem::exists(device_file(player, "Battle_Assets/" + name + ".bundle"))) << name;
     }
 }
+
+/// The sizes in the list decide, not the number of bundles: a missing bundle that the list gives no size
+/// adds nothing, so without the complete download the profile loads at once, and with it nothing is left.
+TEST(LoaderPasses, TheListedSizesDecideWhetherThereIsAnythingToDownload) {
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete);
+        Player player;
+        player.load();
+        std::filesystem::remove(device_file(player, "Battle_Assets/chess_icons.bundle"));
+        player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
+            for (protocol::BattleAsset& bundle : root.data.updatedata.Battle_Assets) {
+                if (bundle.name == "chess_icons") {
+                    bundle.size = 0;
+                }
+            }
+        });
+        user().CompleteDownloadGame = complete;
+        world().load_scene("GameStart_Loading");
+        player.frame();
+        player.wait_for("StartPANEL");
+        EXPECT_EQ(player.network.count("checkUpdates"), 2);
+        EXPECT_EQ(player.network.count("getUpdate"), 0);
+        EXPECT_FALSE(player.sees("DownloadSize"));
+        EXPECT_FALSE(user().CompleteDownloadGame);
+    }
+}
