@@ -80,19 +80,25 @@ TEST(LoaderPasses, APassCountsItsOwnFilesAndTheNextOneFetchesWhatFailed) {
 
 /// The sizes in the list decide, not the number of bundles: a missing bundle that the list gives no size
 /// adds nothing, so without the complete download the profile loads at once, and with it nothing is left.
+/// Without the server's list nothing is left either.
 TEST(LoaderPasses, TheListedSizesDecideWhetherThereIsAnythingToDownload) {
-    for (const bool complete : {false, true}) {
-        SCOPED_TRACE(complete);
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [complete, without_list] : cases) {
+        SCOPED_TRACE(testing::Message() << complete << without_list);
         Player player;
         player.load();
         std::filesystem::remove(device_file(player, "Battle_Assets/chess_icons.bundle"));
-        player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
-            for (protocol::BattleAsset& bundle : root.data.updatedata.Battle_Assets) {
-                if (bundle.name == "chess_icons") {
-                    bundle.size = 0;
+        if (without_list) {
+            player.network.lose_reply("checkUpdates");
+        } else {
+            player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) {
+                for (protocol::BattleAsset& bundle : root.data.updatedata.Battle_Assets) {
+                    if (bundle.name == "chess_icons") {
+                        bundle.size = 0;
+                    }
                 }
-            }
-        });
+            });
+        }
         user().CompleteDownloadGame = complete;
         world().load_scene("GameStart_Loading");
         player.frame();

@@ -65,6 +65,8 @@ Routine GameStart_Loading::UpdateCheckProzess() {
             warn_of_full_storage(std::ssize(*server_list));
         }
         serverErrorInfo.show();
+        // Without a list there is nothing to download, and so no complete download either.
+        user().CompleteDownloadGame = false;
         co_await InitUser();
         co_return;
     }
