@@ -74,7 +74,8 @@ TEST(LoaderPasses, APassCountsItsOwnFilesAndTheNextOneFetchesWhatFailed) {
     EXPECT_GT(notice_went, panel_came);
     EXPECT_LE(notice_went - panel_came, 0.5 + 1e-6);
     for (const std::string& name : removed) {
-        EXPECT_TRUE(std::filesystem::exists(device_file(player, "Battle_Assets/" + name + ".bundle"))) << name;
+        EXPECT_TRUE(std::filesystem::exists(device_file(player, "Battle_Assets/" + name + ".bundle")))
+            << name;
     }
 }
 

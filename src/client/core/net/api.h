@@ -46,9 +46,9 @@ public:
     /// Makes a reply the last one and applies the checks that every reply undergoes. False when one of them
     /// leads to another scene: a new day, maintenance, a locked account or an outdated game.
     bool receive(const Reply& reply);
-    /// For the bodies of bundle lists and bundles, which are no replies of this client: only maintenance and a
-    /// lock lead to their scenes, and with `versions` also an outdated game. The reply becomes the last one only
-    /// when it leads there, for that scene to read. False when it does.
+    /// For the bodies of bundle lists and bundles, which are no replies of this client: only maintenance and
+    /// a lock lead to their scenes, and with `versions` also an outdated game. The reply becomes the last one
+    /// only when it leads there, for that scene to read. False when it does.
     bool gate(const Reply& reply, bool versions);
 
     /// The last reply; it outlives scene loads.

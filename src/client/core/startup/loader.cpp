@@ -47,7 +47,8 @@ Routine GameStart_Loading::UpdateCheckProzess() {
     co_await wait_seconds(1);
     BundleLists lists;
     if (!lists.has_device_list()) {
-        const std::optional<std::string> clean_list = co_await fetch_list(fill(ApiLinks::GetCleanUpdateJson), false);
+        const std::optional<std::string> clean_list =
+            co_await fetch_list(fill(ApiLinks::GetCleanUpdateJson), false);
         if (!clean_list) {
             // Without a list of its own the device has nothing to compare: it plays with what it has, and
             // the next start asks again.

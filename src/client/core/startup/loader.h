@@ -26,7 +26,8 @@ private:
     void on_start() override;
 
     Routine UpdateCheckProzess();
-    /// The text of a bundle list. Nothing when it could not be had, or when it sends the player to a gate.
+    /// The text of a bundle list. Nothing when it could not be had, or when it sends the player to a gate;
+    /// with `versions` an outdated game does so too.
     Task<std::optional<std::string>> fetch_list(std::string link, bool versions);
     Routine CalcFileDownloadSize();
     Routine startUpdateProzess(Bundles pass);
