@@ -94,3 +94,18 @@ TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
     }
 }
 
+
+/// The downloader looks at the room for a mission's dialogue before it looks at the dialogue: too little is
+/// told, for a second, also when the dialogue is on the device and nothing is fetched.
+TEST(StoryMode, TooLittleRoomIsToldAlsoBeforeADialogueThatIsOnTheDevice) {
+    Player player;
+    player.start_at("StoryMissionen");
+    open_first_chapter(player);
+    player.device.storage_mb = 0;
+    player.tap("btn_read");
+    EXPECT_TRUE(player.sees("NoFreeSpace"));
+    EXPECT_EQ(player.text_of("NoFreeSpace/txt_info_3"), "0 MB");
+    EXPECT_THAT(player.text_of("NoFreeSpace/txt_info_4"), ::testing::EndsWith(" MB"));
+    player.wait_for_scene("StoryController");
+    EXPECT_EQ(player.network.count("getUpdate"), 0);
+}

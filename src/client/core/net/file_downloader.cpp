@@ -68,20 +68,26 @@ Task<bool> GameFileDownloader::download_Player(int card_id) {
     if (bundles().LoadAssetBundle(card_bundle(card_id))) {
         co_return true;
     }
-    co_return co_await bring_up_to_date(card_bundle(card_id));
+    co_return co_await bring_up_to_date(card_bundle(card_id), true);
 }
 
 Task<bool> GameFileDownloader::check_story_with_id(int mission_id) {
-    return bring_up_to_date(story_bundle(mission_id));
+    const std::string name = story_bundle(mission_id);
+    // The room is looked at first, also for a dialogue that is on the device already.
+    if (const std::optional<ListedBundle> bundle = BundleLists().offered(name);
+        bundle && warn_of_low_storage_for(*bundle)) {
+        co_await wait_seconds(1);
+    }
+    co_return co_await bring_up_to_date(name, false);
 }
 
-Task<bool> GameFileDownloader::bring_up_to_date(std::string name) {
+Task<bool> GameFileDownloader::bring_up_to_date(std::string name, bool look_at_room) {
     const BundleLists lists;
     const std::optional<ListedBundle> bundle = lists.offered(name);
     if (!bundle || !lists.is_needed(*bundle)) {
         co_return bool(bundles().LoadAssetBundle(name));
     }
-    if (warn_of_low_storage_for(*bundle)) {
+    if (look_at_room && warn_of_low_storage_for(*bundle)) {
         co_await wait_seconds(1);
     }
     for (int attempt = 1;; ++attempt) {

@@ -11,12 +11,13 @@ class GameFileDownloader : public Component {
 public:
     /// Ends without waiting a frame when the card's bundle is on the device.
     Task<bool> download_Player(int card_id);
-    /// Also replaces a story bundle that is outdated or damaged.
+    /// Also replaces a story bundle that is outdated or damaged. Too little room for the bundle is told, and
+    /// waited on for a second, even when it is current.
     Task<bool> check_story_with_id(int mission_id);
 
 private:
     void on_late_frame() override;
-    Task<bool> bring_up_to_date(std::string name);
+    Task<bool> bring_up_to_date(std::string name, bool look_at_room);
 
     bool preferences_unsaved_ = false;
 };
