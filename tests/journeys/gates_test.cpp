@@ -56,13 +56,14 @@ TEST(Gates, AReplyWithoutTheServersTimeIsTakenWithoutTheChecksUnlessItIsTheFirst
             root.service.game_version = root.service.game_version_test = "0.0.1";
         },
         [](protocol::RootObject& root) { root.service = {}; }};
+    // The bundle lists are no replies of the client, so the profile's reply is the first; the hub's follows.
     for (const auto& edit : spoilt) {
         Player player;
         player.with_account();
-        player.network.edit_reply("getUserProfil", edit);
-        player.launch();
-        player.wait_for("StartPANEL");
-        EXPECT_EQ(world().scene_name(), "GameStart_Loading");
+        player.network.edit_reply("getHomescreenNewsInfo", edit);
+        player.start_at_hub();
+        player.wait(1);
+        EXPECT_EQ(world().scene_name(), "MainScreen");
         EXPECT_FALSE(player.sees("RepeateWindow"));
     }
 

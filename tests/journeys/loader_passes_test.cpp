@@ -70,8 +70,8 @@ TEST(LoaderPasses, APassCountsItsOwnFilesAndTheNextOneFetchesWhatFailed) {
     EXPECT_THAT(files.seen, ElementsAre("0/3", "1/3", "2/3", "0/1", "1/1"));
     EXPECT_THAT(shares.seen, ElementsAre("", "33 %", "66 %", "100 %"));
     EXPECT_EQ(player.network.count("getUpdate"), 4);
-    // The notice goes at its next half-second tick.
-    EXPECT_GT(notice_went, panel_came);
+    // The notice goes at its next half-second tick, which may fall in the same frame.
+    EXPECT_GE(notice_went, panel_came);
     EXPECT_LE(notice_went - panel_came, 0.5 + 1e-6);
     for (const std::string& name : removed) {
         EXPECT_TRUE(std::filesystem::exists(device_file(player, "Battle_Assets/" + name + ".bundle")))
