@@ -63,7 +63,9 @@ GameStart_Carddata_Passiv read_passive(const Element& passive) {
 }
 
 GameStart_Carddata_Upgrade read_upgrade(const Element& upgrade) {
+    const std::optional<Element> level = last(upgrade, "level");
     return {.level = number_of(upgrade, "level"),
+            .plain_level = level ? plain_id(level->text()).has_value() : plain_id(upgrade.text_or("level")).has_value(),
             .attack = number_of(upgrade, "attack"),
             .health = number_of(upgrade, "health"),
             .energy = number_of(upgrade, "energy"),
@@ -107,8 +109,9 @@ void add_card(Cards& cards, const Element& unit) {
     if (!plain_id(text_of(unit, "id"))) {
         return;
     }
+    // The screens that look a card up walk the whole table, so the last card of an id is the one they keep.
     const int id = card.id;
-    cards.add(unit, id, std::move(card));
+    cards.put(id, std::move(card));
 }
 
 Cards read_cards(const Element& root) {

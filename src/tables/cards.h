@@ -31,6 +31,9 @@ struct GameStart_Carddata_Passiv {
 /// What a card can do at one level.
 struct GameStart_Carddata_Upgrade {
     int level = 0;
+    /// The level is written as its plain decimal text ("5", not "05"): the screens that compare it as text
+    /// with a unit's level find only such a level.
+    bool plain_level = false;
     int attack = 0;
     int health = 0;
     int energy = 0;
@@ -49,6 +52,11 @@ struct GameStart_Carddata_Info {
     Table<GameStart_Carddata_Upgrade> upgrades; ///< By level.
 
     int top_level() const { return upgrades.size(); }
+    /// The level whose text is the decimal text of `level`; null for a level written otherwise ("05").
+    const GameStart_Carddata_Upgrade* written_level(int level) const {
+        const GameStart_Carddata_Upgrade* upgrade = upgrades.find(level);
+        return upgrade && upgrade->plain_level ? upgrade : nullptr;
+    }
 };
 
 /// Prices in runes for one level of one rarity.
@@ -64,7 +72,7 @@ struct GameStart_Carddata_Sale {
     Table<GameStart_Carddata_SaleInfo> dic_lvlsale;
 };
 
-/// The table "cards", by card id.
+/// The table "cards", by card id; of two cards of one id the later one counts.
 using Cards = Table<GameStart_Carddata_Info>;
 
 /// The table "levels": what upgrading, selling and fusing a card costs.

@@ -22,6 +22,15 @@ public:
         records_.push_back(std::move(record));
     }
 
+    /// Files the record under `key`; a repeated key takes the later record, in the place of the earlier one.
+    void put(int key, Record record) {
+        if (const auto [found, added] = index_.emplace(key, records_.size()); !added) {
+            records_[found->second] = std::move(record);
+            return;
+        }
+        records_.push_back(std::move(record));
+    }
+
     /// Null when the table has no such key.
     const Record* find(int key) const {
         const auto found = index_.find(key);

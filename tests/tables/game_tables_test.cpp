@@ -124,15 +124,15 @@ TEST(GameTables, ReadInSlicesTheyEqualWhatIsReadAtOnce) {
 
     // A fault in a table read row by row still names its line.
     TableLoader broken([&](const std::string& name) {
-        return name == "cards" ? "<cards><unit id='1'/>\n<unit id='2'/>\n<unit id='1'/></cards>" : files(name);
+        return name == "cards" ? "<cards><unit id='1'/>\n<unit id='2'/>\n<unit id='x'/></cards>" : files(name);
     });
     try {
         while (!broken.done()) {
             broken.read(1);
         }
-        ADD_FAILURE() << "the repeated card was taken";
+        ADD_FAILURE() << "the broken card was taken";
     } catch (const TableError& error) {
-        EXPECT_STREQ(error.what(), "cards:3: <unit> 1 occurs twice");
+        EXPECT_THAT(error.what(), testing::StartsWith("cards:3: "));
     }
 }
 

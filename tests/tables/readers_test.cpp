@@ -81,7 +81,6 @@ TEST(Cards, FaultsNameTableAndLine) {
         {"<c>\n<unit/></c>", "t:2: <unit> lacks \"id\""},
         {"<c><unit><id>1</id>\n\n<rarity>2x</rarity></unit></c>", "t:3: \"rarity\" must be a whole number"},
         {"<c><unit id='99999999999'/></c>", "t:1: \"id\" must be a whole number"},
-        {"<c><unit id='1'/>\n<unit id='1'/></c>", "t:2: <unit> 1 occurs twice"},
         {"<c><unit id='1'><upgrade level='1'/>\n<upgrade level='1'/></unit></c>", "t:2: <upgrade> 1 occurs"},
     };
     for (const auto& [xml, expected] : cases) {

@@ -57,9 +57,11 @@ void CardView::show_level() const {
     const int tier_size = rules::tier_size(rarity);
     const int prestige = rules::get_prestige(rarity, face_.level);
     view["txt_level"].set_text(fmt::format("{} {}", tr(text_level), face_.level));
+    // A card at level 0, whose level the table lacks, shows its tier full.
+    const int reached_steps = face_.level == 0 ? tier_size : face_.level - prestige * tier_size;
     for (int step = 0; const Object& bar : view["LevelBar"].children()) {
         bar.set_active(++step <= tier_size);
-        bar.set_color(step <= face_.level - prestige * tier_size ? reached : unreached);
+        bar.set_color(step <= reached_steps ? reached : unreached);
     }
     for (int tier = 1; tier <= 2; ++tier) {
         view[fmt::format("Prestige_{}", tier)].set_color(tier <= prestige ? Color() : unreached);

@@ -21,7 +21,7 @@ void TeamEdit::load_team() const {
         // A slot of a card that the table lacks keeps the tile as the scene has it.
         const protocol::Player& record = user().active_team().Team[slot];
         if (cards().Dic_cards().contains(record.card_id)) {
-            CardFace face = CardFace::of(record.card_id, record.card_lvl);
+            CardFace face = written_face(record.card_id, record.card_lvl);
             face.unit_id = record.unit_id;
             tile(slot).set_player(std::move(face));
         }

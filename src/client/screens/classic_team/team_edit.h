@@ -41,6 +41,17 @@ inline CardFace face_of_unit(int unit_id) {
     return CardFace::of(cards().Dic_invenarPlayer.at(unit_id));
 }
 
+/// A card at a level as this screen finds it in the table: by the level's text, so that a level written "05"
+/// is not level 5 and the face then has no values.
+inline CardFace written_face(int card_id, int level) {
+    CardFace face = CardFace::of(card_id, level);
+    const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
+    if (card && card->upgrades.contains(level) && !card->written_level(level)) {
+        face = {.card_id = card_id, .level = level, .kind = face.kind};
+    }
+    return face;
+}
+
 /// As links take them: "[12,7,30]".
 std::string unit_array(const std::vector<CardFace>& faces);
 

@@ -14,15 +14,25 @@ constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 
 void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     unit_id_ = unit_id;
-    const rules::LevelState state = rules::level_state(unit().card_lvl, unit().rarity);
+    // The unit's level is looked up by its text; a table that writes it otherwise shows level 0, whose price
+    // the levels table does not give.
+    const GameStart_Carddata_Info* card = cards().Dic_cards().find(unit().card_id);
+    const bool found = card && card->written_level(unit().card_lvl);
+    const int level = found ? unit().card_lvl : 0;
+    const rules::LevelState state = rules::level_state(level, unit().rarity);
+    const int cost = cards().prices(unit().rarity, level).cost;
     // A level that the levels table gives no price is not for sale either. At "MAX" the button still clicks
     // when pressed; it opens nothing.
-    fusion_or_max = state != rules::LevelState::Buyable || cards().prices(unit()).cost == 0;
-    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cards().prices(unit()).cost));
+    fusion_or_max = state != rules::LevelState::Buyable || cost == 0;
+    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cost));
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
     Upgrade["Needs_Fusion"].set_active(state == rules::LevelState::FusionNeeded);
     CanvasUpgrade["txt_desc"].set_text(tr(CardFace::of(unit()).card().desc));
-    show_level(unit().card_lvl);
+    if (found) {
+        show_level(level);
+    } else {
+        show_no_level();
+    }
     Upgrade.show();
     CanvasUpgrade.show();
 }
@@ -37,6 +47,18 @@ void UpgradePlayer_Handler::show_level(int level) {
     Upgrade["txt_level"].set_text(fmt::format("Stufe: {}", level));
     CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
+}
+
+void UpgradePlayer_Handler::show_no_level() const {
+    // The table has no level written as the unit's: level 0, without values, and the arrows go on from the
+    // level that was on show before.
+    const CardFace face{.card_id = unit().card_id, .level = 0, .kind = CardFace::of(unit()).kind};
+    Upgrade_Card->load_PlayerCard(face);
+    Upgrade_Card->show_skills(false);
+    fill_skill_block(Upgrade, face, CostText::as_loss);
+    Upgrade["txt_level"].set_text("Stufe: 0");
+    CanvasUpgrade["btn_left"].get<Button>().set_enabled(current_selected_lvl > 1);
+    CanvasUpgrade["btn_right"].get<Button>().set_enabled(current_selected_lvl < face.card().top_level());
 }
 
 void UpgradePlayer_Handler::name_with_value(const CardFace& face) const {

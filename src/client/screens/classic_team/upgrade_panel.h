@@ -25,6 +25,7 @@ public:
 private:
     const protocol::PlayerObj& unit() const { return cards().Dic_invenarPlayer.at(unit_id_); }
     void show_level(int level);
+    void show_no_level() const;
     void name_with_value(const CardFace& face) const;
 
     int unit_id_ = 0;
