@@ -54,6 +54,7 @@ TEST_F(ClassicTeamTable, ALaterCardOfAnIdCountsAndALevelWrittenOtherwiseIsNoLeve
         EXPECT_FALSE(sees(fmt::format("Upgrade_Card/Flash_{}", flash))) << flash;
     }
     EXPECT_EQ(text_of("btn_aufwerten/Text"), "MAX") << "level 0 has no price";
+    EXPECT_FALSE(sees("Needs_Fusion")) << "nor does it lead to a fusion";
     shot("no-level");
     // The arrows go on from the level that was on show before.
     tap("btn_right");

@@ -26,7 +26,7 @@ void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     fusion_or_max = state != rules::LevelState::Buyable || cost == 0;
     Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cost));
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
-    Upgrade["Needs_Fusion"].set_active(state == rules::LevelState::FusionNeeded);
+    Upgrade["Needs_Fusion"].set_active(found && state == rules::LevelState::FusionNeeded);
     CanvasUpgrade["txt_desc"].set_text(tr(CardFace::of(unit()).card().desc));
     if (found) {
         show_level(level);
