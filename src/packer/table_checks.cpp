@@ -250,6 +250,18 @@ void check_tables(const fs::path& content, const Catalog& catalog) {
         const TableFiles language(content, "language");
         unique_keys(language.rows(), "id");
         require_plain_ids(language.rows(), "id");
+        // The game gets by with a repeated id and passes over a padded one; our own tables have neither.
+        for (const char* name : {"items", "messages"}) {
+            const TableFiles table(content, name);
+            unique_keys(table.rows(), "id");
+            require_plain_ids(table.rows(), "id");
+        }
+        const TableFiles missions(content, "missions");
+        std::vector<Element> units;
+        for (const Element& group : missions.rows()) {
+            std::ranges::copy(group.children("unit"), std::back_inserter(units));
+        }
+        unique_keys(units, "id");
         const TableFiles cards(content, "cards");
         require_plain_ids(cards.rows(), "id");
         require_counting(cards.rows(), "id");

@@ -80,8 +80,14 @@ Table<Ufo> read_ufos(const Element& root) {
     return read_table(root.children(), read_ufo);
 }
 
-Table<Message> read_messages(const Element& root) {
-    return read_table(root.children(), read_message);
+Messages read_messages(const Element& root) {
+    Messages messages;
+    for (const Element& element : root.children()) {
+        if (plain_id(element.text_or("id"))) {
+            messages.push_back(read_message(element));
+        }
+    }
+    return messages;
 }
 
 Table<NewsItem> read_news(const Element& root) {

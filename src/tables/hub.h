@@ -56,7 +56,10 @@ struct NewsItem {
 inline constexpr int calendar_days = 28;
 
 Table<Ufo> read_ufos(const Element& root);
-Table<Message> read_messages(const Element& root);
+/// The inbox entries in table order. An id may occur more than once, and only its plain decimal form counts.
+using Messages = std::vector<Message>;
+
+Messages read_messages(const Element& root);
 Table<NewsItem> read_news(const Element& root);
 /// The login calendar's gifts, by day from 1.
 Table<ItemStack> read_calendar(const Element& root);

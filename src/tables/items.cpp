@@ -30,7 +30,16 @@ Item read_item(const Element& item) {
 } // namespace
 
 ItemTable read_items(const Element& root) {
-    return read_table(root.children(), read_item);
+    // An item is found by its id as written, "7" and never "007" or " 7"; of several items of one id the first
+    // that names a picture counts.
+    ItemTable items;
+    for (const Element& element : root.children()) {
+        const std::optional<int> id = plain_id(element.text_or("id"));
+        if (id && element.has("name") && !items.contains(*id)) {
+            items.add(element, *id, read_item(element));
+        }
+    }
+    return items;
 }
 
 ItemStack read_item_stack(const Element& stack) {

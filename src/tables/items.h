@@ -39,6 +39,7 @@ inline constexpr int skip_ticket_item = 12;
 /// The table "items", by item id.
 using ItemTable = Table<Item>;
 
+/// Only the plain decimal form of an id counts, and the first item with a picture of each id.
 ItemTable read_items(const Element& root);
 /// Reads `<item id="5" value="200"/>`.
 ItemStack read_item_stack(const Element& stack);

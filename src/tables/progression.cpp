@@ -1,5 +1,7 @@
 #include "tables/progression.h"
 
+#include <map>
+
 namespace tables {
 namespace {
 
@@ -42,11 +44,22 @@ ArenaStages read_arena(const Element& root) {
 }
 
 TaskKinds read_missions(const Element& root) {
-    TaskKinds kinds;
+    // Of two units of one id, in any groups, the later is the kind; it keeps the place of the first.
+    std::vector<std::pair<Element, TaskKind>> read;
+    std::map<int, std::size_t> place;
     for (const Element& group : root.children("typ")) {
         for (const Element& unit : group.children("unit")) {
-            kinds.add(unit, unit.number("id"), read_kind(unit));
+            TaskKind kind = read_kind(unit);
+            if (const auto [found, fresh] = place.emplace(kind.id, read.size()); fresh) {
+                read.emplace_back(unit, std::move(kind));
+            } else {
+                read[found->second].second = std::move(kind);
+            }
         }
+    }
+    TaskKinds kinds;
+    for (auto& [unit, kind] : read) {
+        kinds.add(unit, kind.id, std::move(kind));
     }
     return kinds;
 }

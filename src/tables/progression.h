@@ -39,6 +39,7 @@ struct TaskKind {
 using TaskKinds = Table<TaskKind>;
 
 ArenaStages read_arena(const Element& root);
+/// Of two units of one id the later counts.
 TaskKinds read_missions(const Element& root);
 
 } // namespace tables

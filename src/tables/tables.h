@@ -39,7 +39,7 @@ struct Tables {
     Starter starter;
     League league;
     Table<Ufo> ufos;
-    Table<Message> messages;
+    Messages messages;
     Table<NewsItem> news;
     Table<ItemStack> calendar;
     ItemTable items;

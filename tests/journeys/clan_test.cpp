@@ -164,3 +164,29 @@ TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
     EXPECT_EQ(player.text_of("clanName"), "Star Rooks");
     EXPECT_EQ(decoded(user().Clan_desc), "We fly at dawn.");
 }
+
+TEST(ClanLife, ALanguageWithoutTextsShowsBareCountsAndTheRowsOwnWords) {
+    Player player;
+    ApiClient prospero = peer(player, "Prospero", 12);
+    found(prospero, "Star Rooks", 4, 1);
+    peer(player, "Ariel", 9).ask(ApiLinks::JoinClan, {{"ClanId", 1}});
+    player.pass_time(3h);
+    player.start_at_hub();
+    user().User_language = "nl";
+    player.tap("btn_clan");
+    player.wait_for_scene("Clan");
+    const Object clan = cell(player, "clanScroller", 0);
+    EXPECT_EQ(clan["theClanMembers"].text(), "2 Mitglieder");
+    EXPECT_EQ(clan["btn_join"]["2206_join"].text(), "Beitreten");
+    player.tap(clan["btn_join"]);
+
+    std::vector<std::string> ages;
+    for (int row = 0; row < 3; ++row) {
+        const Object age = cell(player, "clanUserScroller", row)["clanUserActivityTime"];
+        ages.push_back(age.text());
+        if (age.text() == "3") {
+            EXPECT_TRUE(age.get<Graphic>().color == (Color{1, 0.92f, 0.016f}));
+        }
+    }
+    EXPECT_THAT(ages, ::testing::Contains("3").Times(2));
+}

@@ -111,6 +111,27 @@ TEST(HubWindows, MessagesAreReadClaimedAndDeleted) {
     EXPECT_FALSE(player.sees("_mark_present"));
 }
 
+TEST(HubWindows, EveryTableEntryOfAMessageGivesARowAndTheLastRowFillsTheDetail) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.inbox = {{.id = 2, .rank = 11, .check = true, .typ = "event"}};
+    });
+    player.start_at_hub();
+    player.wait_for("_mark_news");
+    std::vector<tables::Message>& messages = client::user().content.messages;
+    tables::Message again = *std::ranges::find(messages, 2, &tables::Message::id);
+    again.title.translations.fill("Again");
+    again.text.translations.fill("Later entry");
+    messages.push_back(again);
+    player.tap("btn_messages");
+    ASSERT_EQ(player.find_all("theTitle").size(), 2);
+    // The list runs newest first, so the later entry's row comes first.
+    EXPECT_EQ(cell(player, "ScrollerPresents", 0)["theTitle"].text(), "Again");
+    player.tap(cell(player, "ScrollerPresents", 0));
+    EXPECT_NE(player.text_of("messageMessage"), "Later entry");
+    EXPECT_THAT(player.text_of("messageMessage"), ::testing::HasSubstr("11"));
+}
+
 TEST(HubWindows, NewsAreFilteredAndOpenOnlyWebPages) {
     Player player;
     player.start_at_hub();

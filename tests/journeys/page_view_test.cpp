@@ -146,3 +146,27 @@ TEST(PageView, OtherSitesGoToTheSystemAndAMissingBrowserIsTold) {
     player.wait(0.1f);
     EXPECT_FALSE(player.sees("Messagebox"));
 }
+
+TEST(PageView, ATapOpensEveryAnnouncementOfItsIdInListOrder) {
+    Player player;
+    player.start_at_hub();
+    player.network.edit_reply("setGameNews", [](protocol::RootObject& reply) {
+        // A second row of the newest announcement's id, a day older, and a third of another id.
+        protocol::GameNews newest = reply.data.game_news.back();
+        newest.news_date = "2099-01-02 09:00:00";
+        newest.news_url = "aHR0cHM6Ly9lbHNld2hlcmUuZXhhbXBsZS9hLw=="; // https://elsewhere.example/a/
+        reply.data.game_news.back() = newest;
+        protocol::GameNews older = newest;
+        older.news_url = "aHR0cHM6Ly9lbHNld2hlcmUuZXhhbXBsZS9iLw=="; // https://elsewhere.example/b/
+        older.news_date = "2099-01-01 09:00:00";
+        reply.data.game_news.insert(reply.data.game_news.begin(), older);
+        older.news_id = newest.news_id + 1;
+        older.news_url = "aHR0cHM6Ly9lbHNld2hlcmUuZXhhbXBsZS9jLw=="; // https://elsewhere.example/c/
+        reply.data.game_news.insert(reply.data.game_news.begin(), older);
+    });
+    player.tap("btn_news");
+    const RecyclingList& list = player.wait_for("ScrollerNews").get<RecyclingList>();
+    player.tap(list.cell_at(0));
+    EXPECT_THAT(player.links.opened, ElementsAre(StartsWith("https://elsewhere.example/a/"),
+                                                 StartsWith("https://elsewhere.example/b/")));
+}

@@ -147,7 +147,8 @@ TEST_F(Progression, ANewWeekStartsOverAndSendsEachPrizeOnce) {
     profile();
     const std::vector<protocol::Presents> inbox = profile().userdata.user_player_presents;
     ASSERT_EQ(inbox.size(), messages + 1);
-    EXPECT_EQ(content().messages.at(inbox.back().id).title.in("en"), "Relay ranking");
+    EXPECT_EQ(std::ranges::find(content().messages, inbox.back().id, &tables::Message::id)->title.in("en"),
+              "Relay ranking");
     const int diamonds = account().diamonds;
     EXPECT_EQ(player.ask(ApiLinks::UseMessage, {{"MessageID", inbox.back().id}}).userdata.user_diamand,
               diamonds + 100);

@@ -147,13 +147,13 @@ TEST(Texts, OnlyAPlainIdIsFoundAndALaterEntryOfItSuppliesTheLanguagesThatEarlier
 }
 
 TEST(Messages, AnEventPaysTheBracketOfItsRankAndNoMessagePaysNothing) {
-    const Table<Message> messages = parse(R"(<m><message id="2"><reward>
+    const Messages messages = parse(R"(<m><message id="2"><reward>
         <item reward_id="9" reward_value="5"/><item reward_id="10" reward_value="0"/>
         <rank_reward rank_from="1" rank_to="10"><item reward_id="9" reward_value="100"/><item reward_id="0" reward_value="3"/></rank_reward>
         <rank_reward rank_from="11" rank_to="50"><item reward_id="10" reward_value="20"/></rank_reward>
         <rank_reward rank_from="0" rank_to="60"><item reward_id="11" reward_value="1"/></rank_reward>
         </reward></message></m>)",
-                                          read_messages);
+                                    read_messages);
     const struct {
         bool event;
         int rank;
@@ -161,7 +161,7 @@ TEST(Messages, AnEventPaysTheBracketOfItsRankAndNoMessagePaysNothing) {
     } cases[] = {{true, 11, {{10, 20}}}, {true, 3, {{9, 100}}}, {true, 0, {}}, {true, 55, {}}, {false, 11, {{9, 5}}}};
     for (const auto& [event, rank, paid] : cases) {
         std::vector<std::pair<int, int>> got;
-        for (const ItemStack& item : messages.at(2).rewards(event, rank)) {
+        for (const ItemStack& item : messages.front().rewards(event, rank)) {
             got.emplace_back(item.id, item.value);
         }
         EXPECT_EQ(got, paid) << (event ? "event" : "admin") << " message, rank " << rank;

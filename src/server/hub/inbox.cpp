@@ -24,8 +24,8 @@ auto requested_message(Call& call, bool claimed, int refusal_text) {
 void claim_message(Call& call) {
     Account& account = call.account();
     const auto entry = requested_message(call, false, already_claimed);
-    const tables::Message* message = call.tables.messages.find(entry->id);
-    require(message, unknown_message);
+    const auto message = std::ranges::find(call.tables.messages, entry->id, &tables::Message::id);
+    require(message != call.tables.messages.end(), unknown_message);
     for (const tables::ItemStack& stack : message->rewards(entry->typ == "event", entry->rank)) {
         give_item(account, call.tables, stack);
     }

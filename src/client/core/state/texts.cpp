@@ -1,5 +1,7 @@
 #include "client/core/state/texts.h"
 
+#include <algorithm>
+
 #include "client/core/state/user_state.h"
 #include "support/log.h"
 #include "support/text.h"
@@ -15,8 +17,9 @@ void fill_labels_below(const Object& root) {
             support::log::error("Text Element  [{}] has no text id before its first \"_\"", label.name());
         } else if (!label.find_component<Text>()) {
             support::log::error("Text Element  [{}] has no text to fill", label.name());
-        } else {
-            label.set_text(tr(*id));
+        } else if (std::string text = tr(*id); !text.empty()) {
+            // Without a text of its own a label keeps the words that its template gives it.
+            label.set_text(std::move(text));
         }
     }
 }
@@ -39,7 +42,8 @@ std::string in_own_language(const std::string& page) {
 std::string tr(int id) {
     const std::string& text =
         LanguageSearch_Singelton::GetInstance().get_text_from_xml_for_language(id, language());
-    if (text.empty()) {
+    // A language of which the game has no texts is left to what the scenes show; in one of ours, a gap is a slip.
+    if (text.empty() && std::ranges::count(tables::languages, language()) > 0) {
         support::log::error("{}: no text {} in \"{}\"", world().scene_name(), id, language());
     }
     return text;

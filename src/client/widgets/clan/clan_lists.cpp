@@ -12,6 +12,15 @@ constexpr int text_level = 2200, text_online = 2201, text_minutes = 2202, text_h
               text_members = 2205;
 constexpr Color green{0, 1, 0}, yellow{1, 0.92f, 0.016f}, red{1, 0, 0};
 
+bool is_known_language() {
+    return std::ranges::count(tables::languages, language()) > 0;
+}
+
+/// In a language of its own the count stands alone.
+std::string count_of(int text, int count) {
+    return is_known_language() ? tr(text, count) : std::to_string(count);
+}
+
 std::pair<std::string, Color> describe_absence(std::optional<std::chrono::seconds> away) {
     if (!away) {
         return {};
@@ -20,12 +29,12 @@ std::pair<std::string, Color> describe_absence(std::optional<std::chrono::second
         return {tr(text_online), green};
     }
     if (*away < 1h) {
-        return {tr(text_minutes, static_cast<int>(*away / 1min)), yellow};
+        return {count_of(text_minutes, static_cast<int>(*away / 1min)), yellow};
     }
     if (*away < 24h) {
-        return {tr(text_hours, static_cast<int>(*away / 1h)), yellow};
+        return {count_of(text_hours, static_cast<int>(*away / 1h)), yellow};
     }
-    return {tr(text_days, static_cast<int>(*away / 24h)), red};
+    return {count_of(text_days, static_cast<int>(*away / 24h)), red};
 }
 
 } // namespace
@@ -63,7 +72,13 @@ void ScrollerClanUserView::SetData(const protocol::ClanData& member) const {
 void ScrollerClansView::SetData(const protocol::Clans& clan) {
     clanId = clan.clan_id;
     theclanName.set_text(decoded(clan.clan_name));
-    theClanMembers.set_text(tr(text_members, clan.clan_usercount));
+    // In a language of its own the row keeps the words that its template carries.
+    if (members_template_.empty()) {
+        members_template_ = theClanMembers.text();
+    }
+    theClanMembers.set_text(is_known_language()
+                                ? tr(text_members, clan.clan_usercount)
+                                : support::replace_all(members_template_, "{X}", clan.clan_usercount));
     theClanplanet.set_picture(clan_planet(support::parse_int(clan.clan_icon).value_or(0)));
 }
 

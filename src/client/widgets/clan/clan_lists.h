@@ -34,6 +34,9 @@ public:
 
     Object theclanName, theClanMembers, theClanplanet;
     std::string clanId;
+
+private:
+    std::string members_template_;
 };
 
 class ScrollerClanUserController : public ScrollerController<protocol::ClanData, ScrollerClanUserView> {};

@@ -33,9 +33,14 @@ void Message_CellView::SetData(const Message_ScrollerData& new_row) {
 void Message_ScrollerController::load_MessageData() {
     std::vector<Message_ScrollerData> messages;
     for (const protocol::Presents& entry : std::views::reverse(user().UserMessages)) {
-        const tables::Message* message = content().messages.find(entry.id);
-        if (message && (entry.typ == "event" || entry.typ == "admin")) {
-            messages.push_back(row_of(entry, *message));
+        if (entry.typ != "event" && entry.typ != "admin") {
+            continue;
+        }
+        // Every table entry of the id gives its own row; the list runs backwards, so the later entry first.
+        for (const tables::Message& message : std::views::reverse(content().messages)) {
+            if (message.id == entry.id) {
+                messages.push_back(row_of(entry, message));
+            }
         }
     }
     show(std::move(messages));
@@ -48,7 +53,12 @@ void MessageItems_CellView::SetData(const tables::ItemStack& item) const {
 }
 
 void Message_Handler::showMessage(Object messageItem) {
-    const Message_ScrollerData& row = messageItem.get<Message_CellView>().row;
+    // Of two rows of one message the later in the list fills the detail, whichever was tapped.
+    const int id = messageItem.get<Message_CellView>().row.entry.id;
+    const auto same_id = [id](const Message_ScrollerData& each) { return each.entry.id == id; };
+    const auto rows = std::views::reverse(ScrollerPresents->rows());
+    const auto later = std::ranges::find_if(rows, same_id);
+    const Message_ScrollerData& row = later != rows.end() ? *later : messageItem.get<Message_CellView>().row;
     selected_message_ = row.entry.id;
     messageTitle.set_text(row.titel);
     messageMessage.set_text(row.message);

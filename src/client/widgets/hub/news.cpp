@@ -18,7 +18,7 @@ std::string title_of(const protocol::GameNews& news) {
 } // namespace
 
 void ScrollerNews_CellView::SetData(const ScrollerNews_Data& row) {
-    link_ = row.news_link;
+    id_ = row.news_id;
     txt_newsTitel.set_text(row.news_titel);
     txt_newsDate.set_text(row.news_date);
     // A type of neither kind keeps the face that the recycled cell had.
@@ -33,11 +33,30 @@ void ScrollerNews_Controller::load_Data(const std::vector<protocol::GameNews>& n
     complete_.clear();
     for (const protocol::GameNews& item : std::views::reverse(news)) {
         complete_.push_back({item.news_typ, title_of(item), decoded(item.news_url), item.news_date,
-                             support::parse_date_time(item.news_date)});
+                             support::parse_date_time(item.news_date), item.news_id});
     }
     std::ranges::stable_sort(complete_, std::greater{}, &ScrollerNews_Data::news_datetime);
     // Whatever tab is lit.
     show_rows(complete_);
+}
+
+void ScrollerNews_CellView::show_NewsView() const {
+    for (Object up = object().parent(); up; up = up.parent()) {
+        if (const Ref<ScrollerNews_Controller> list = up.find_component<ScrollerNews_Controller>()) {
+            list->show_NewsView(id_);
+            return;
+        }
+    }
+}
+
+void ScrollerNews_Controller::show_NewsView(int id) const {
+    // Copied first: a page that opens may change the list.
+    const std::vector<ScrollerNews_Data> rows = complete_;
+    for (const ScrollerNews_Data& row : rows) {
+        if (row.news_id == id) {
+            game().open_web_address(in_own_language(row.news_link));
+        }
+    }
 }
 
 void ScrollerNews_Controller::edit_NewViewWindow(std::string button) {

@@ -9,18 +9,19 @@ namespace client {
 struct ScrollerNews_Data {
     std::string news_typ, news_titel, news_link, news_date;
     std::optional<support::UtcTime> news_datetime;
+    int news_id = 0;
 };
 
-/// One announcement's row; a tap opens its page.
+/// One announcement's row; a tap opens the pages of every announcement with its id.
 class ScrollerNews_CellView : public Component {
 public:
     void SetData(const ScrollerNews_Data& row);
-    void show_NewsView() const { game().open_web_address(in_own_language(link_)); }
+    void show_NewsView() const;
 
     Object txt_newsTitel, txt_newsDate, buttonDesign, icon_admin, icon_event;
 
 private:
-    std::string link_;
+    int id_ = 0;
 };
 
 /// The announcements, the newest first: all of them when they arrive, then those of the chosen tab.
@@ -29,6 +30,9 @@ public:
     void load_Data(const std::vector<protocol::GameNews>& news);
     /// `button` is "Tap_News", "Tap_Events" or "Tap_Admin".
     void edit_NewViewWindow(std::string button);
+    /// Opens the page of every announcement with that id, in the order of the whole list, each over the one
+    /// before.
+    void show_NewsView(int id) const;
 
     Object pnl_newsTabs, no_news;
 
