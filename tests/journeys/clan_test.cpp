@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/state/texts.h"
 #include "journeys/harness/player.h"
 #include "protocol/json.h"
 #include "protocol/request_bodies.h"
@@ -176,6 +177,7 @@ TEST(ClanLife, ALanguageWithoutTextsShowsBareCountsAndTheRowsOwnWords) {
     player.tap("btn_clan");
     player.wait_for_scene("Clan");
     const Object clan = cell(player, "clanScroller", 0);
+    // The rows, made after the scene's labels were filled, keep their template's words.
     EXPECT_EQ(clan["theClanMembers"].text(), "2 Mitglieder");
     EXPECT_EQ(clan["btn_join"]["2206_join"].text(), "Beitreten");
     player.tap(clan["btn_join"]);
@@ -189,4 +191,10 @@ TEST(ClanLife, ALanguageWithoutTextsShowsBareCountsAndTheRowsOwnWords) {
         }
     }
     EXPECT_THAT(ages, ::testing::Contains("3").Times(2));
+
+    // The labels that the scene's language setter fills go empty in that language.
+    Object title = player.find("5_clan");
+    title.set_text("Clan");
+    player.find("Scripts").get<Common_LanguageSetter>().fill_labels();
+    EXPECT_EQ(title.text(), "");
 }

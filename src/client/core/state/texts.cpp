@@ -10,15 +10,17 @@ namespace client {
 
 namespace {
 
-void fill_labels_below(const Object& root) {
+/// What a label shows when the player's language has no text for it.
+enum class Missing { empty, template_words };
+
+void fill_labels_below(const Object& root, Missing missing) {
     for (const Object& label : root.find_tagged("TEXT")) {
         const std::optional<int> id = support::parse_int(label.name().substr(0, label.name().find('_')));
         if (!id) {
             support::log::error("Text Element  [{}] has no text id before its first \"_\"", label.name());
         } else if (!label.find_component<Text>()) {
             support::log::error("Text Element  [{}] has no text to fill", label.name());
-        } else if (std::string text = tr(*id); !text.empty()) {
-            // Without a text of its own a label keeps the words that its template gives it.
+        } else if (std::string text = tr(*id); !text.empty() || missing == Missing::empty) {
             label.set_text(std::move(text));
         }
     }
@@ -95,13 +97,14 @@ const std::string& get_desc_short_from_xml_for_figure(const std::string& figure)
 
 void Common_LanguageSetter::fill_labels() const {
     for (const Object& root : world().roots()) {
-        fill_labels_below(root);
+        fill_labels_below(root, Missing::empty);
     }
 }
 
 void Common_LanguageSetter::on_create() {
     fill_labels();
-    world().on_instantiate = fill_labels_below;
+    // The labels of the scene go empty without a text; a row made later keeps its template's words then.
+    world().on_instantiate = [](const Object& made) { fill_labels_below(made, Missing::template_words); };
 }
 
 ENGINE_COMPONENT(Common_LanguageSetter);
