@@ -262,6 +262,7 @@ void check_tables(const fs::path& content, const Catalog& catalog) {
             std::ranges::copy(group.children("unit"), std::back_inserter(units));
         }
         unique_keys(units, "id");
+        require_plain_ids(units, "id");
         const TableFiles cards(content, "cards");
         require_plain_ids(cards.rows(), "id");
         require_counting(cards.rows(), "id");

@@ -44,11 +44,15 @@ ArenaStages read_arena(const Element& root) {
 }
 
 TaskKinds read_missions(const Element& root) {
-    // Of two units of one id, in any groups, the later is the kind; it keeps the place of the first.
+    // Of two units of one id, in any groups, the later is the kind; it keeps the place of the first. A task finds
+    // its kind by the plain decimal text of its id, which a unit numbered "05" or " 5" never matches.
     std::vector<std::pair<Element, TaskKind>> read;
     std::map<int, std::size_t> place;
     for (const Element& group : root.children("typ")) {
         for (const Element& unit : group.children("unit")) {
+            if (!plain_id(unit.text_or("id"))) {
+                continue;
+            }
             TaskKind kind = read_kind(unit);
             if (const auto [found, fresh] = place.emplace(kind.id, read.size()); fresh) {
                 read.emplace_back(unit, std::move(kind));

@@ -53,6 +53,7 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
         {"tables/items.xml", "<id>1</id>", "<id>01</id>", "the id \"01\" is not a plain whole number"},
         {"tables/messages.xml", "<message id=\"1\">", "<message id=\" 1\">", "is not a plain whole number"},
         {"tables/missions.xml", "<id>1</id>", "<id>2</id>", "the id 2 occurs twice"},
+        {"tables/missions.xml", "<id>1</id>", "<id>01</id>", "the id \"01\" is not a plain whole number"},
         {"tables/starter.xml", "officers=\"31", "officers=\"1", "card 1 cannot stand in a slot for Rook"},
         {"tables/cards/2_robot.xml", "id=\"13\"", "id=\"14\"", "\"id\" should be 13"},
         {"tables/cards/2_robot.xml", "id=\"13\"", "id=\"013\"", "the id \"013\" is not a plain whole number"},

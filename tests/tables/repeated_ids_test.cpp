@@ -42,12 +42,17 @@ TEST(Missions, TheLaterUnitOfAnIdInAnyGroupGivesTheTitle) {
     const TaskKinds kinds = parse("<t>"
                                   "<typ><unit><id>1</id><desc_en>Win {X}</desc_en><deed>win</deed></unit>"
                                   "<unit><id>2</id><desc_en>Play</desc_en><deed>play</deed></unit></typ>"
-                                  "<typ><unit><id>1</id><desc_en>Later {X}</desc_en><deed>win</deed></unit></typ>"
+                                  "<typ><unit><id>1</id><desc_en>Later {X}</desc_en><deed>win</deed></unit>"
+                                  "<unit><id> 2</id><desc_en>Padded</desc_en><deed>play</deed></unit>"
+                                  "<unit><id>03</id><desc_en>Zero</desc_en><deed>play</deed></unit></typ>"
                                   "</t>",
                                   read_missions);
     ASSERT_EQ(kinds.size(), 2);
     EXPECT_EQ(kinds.at(1).desc.in("en"), "Later {X}");
     EXPECT_EQ(kinds.begin()->id, 1);
+    // A unit is found only by the plain decimal text of its id.
+    EXPECT_EQ(kinds.at(2).desc.in("en"), "Play");
+    EXPECT_FALSE(kinds.contains(3));
 }
 
 } // namespace
