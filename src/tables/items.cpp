@@ -31,12 +31,20 @@ Item read_item(const Element& item) {
 
 ItemTable read_items(const Element& root) {
     // An item is found by its id as written, "7" and never "007" or " 7"; of several items of one id the first
-    // that names a picture counts.
+    // that names a picture counts, but the task list shows the picture of the last.
+    std::map<int, std::string> last_names;
+    for (const Element& element : root.children()) {
+        if (const std::optional<int> id = plain_id(element.text_or("id")); id && element.has("name")) {
+            last_names[*id] = element.text("name");
+        }
+    }
     ItemTable items;
     for (const Element& element : root.children()) {
         const std::optional<int> id = plain_id(element.text_or("id"));
         if (id && element.has("name") && !items.contains(*id)) {
-            items.add(element, *id, read_item(element));
+            Item item = read_item(element);
+            item.last_name = last_names.at(*id);
+            items.add(element, *id, std::move(item));
         }
     }
     return items;

@@ -21,6 +21,8 @@ enum class ItemEffect {
 struct Item {
     int id = 0;
     std::string name; ///< The picture in the bundle "shop_asset".
+    /// The picture of the last item of this id that names one, which the task list shows.
+    std::string last_name;
     LocalizedText title;
     LocalizedText desc;
     ItemEffect effect = ItemEffect::None;

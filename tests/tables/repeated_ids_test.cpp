@@ -16,12 +16,15 @@ TEST(Items, AreFoundByThePlainIdAndTheFirstItemWithAPicture) {
                                   "<item><id> 8</id><name>blank</name></item>"
                                   "<item><id>7</id><amount>2</amount></item>"
                                   "<item><id>7</id><name>first</name><name>second</name></item>"
-                                  "<item><id>7</id><name>later</name></item>"
+                                  "<item><id>7</id><name>later</name><name>last but one</name></item>"
+                                  "<item><id>7</id></item>"
                                   "<item><id>x</id><name>no number</name></item>"
                                   "</i>",
                                   read_items);
     ASSERT_NE(items.find(7), nullptr);
     EXPECT_EQ(items.find(7)->name, "first");
+    // The task list shows the first picture of the last item of the id that names one.
+    EXPECT_EQ(items.find(7)->last_name, "later");
     EXPECT_EQ(items.find(8), nullptr);
     EXPECT_EQ(items.size(), 1);
 }

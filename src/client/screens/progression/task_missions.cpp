@@ -48,7 +48,7 @@ private:
             if (image.active()) {
                 const protocol::MReward& reward = rewards[slot - 1];
                 const tables::Item* item = content().items.find(reward.id);
-                image.set_picture(item ? bundles().Load_ShopAsset(item->name) : Picture());
+                image.set_picture(item ? bundles().Load_ShopAsset(item->last_name) : Picture());
                 image[fmt::format("txt_item{}", slot)].set_text(reward.value);
             }
         }
