@@ -182,15 +182,19 @@ TEST(ClanLife, ALanguageWithoutTextsShowsBareCountsAndTheRowsOwnWords) {
     EXPECT_EQ(clan["btn_join"]["2206_join"].text(), "Beitreten");
     player.tap(clan["btn_join"]);
 
-    std::vector<std::string> ages;
+    std::vector<std::string> ages, levels;
     for (int row = 0; row < 3; ++row) {
         const Object age = cell(player, "clanUserScroller", row)["clanUserActivityTime"];
         ages.push_back(age.text());
+        levels.push_back(cell(player, "clanUserScroller", row)["clanlvl"].text());
         if (age.text() == "3") {
             EXPECT_TRUE(age.get<Graphic>().color == (Color{1, 0.92f, 0.016f}));
         }
     }
     EXPECT_THAT(ages, ::testing::Contains("3").Times(2));
+    // "ONLINE" and "Level: " read the same in every language.
+    EXPECT_THAT(ages, ::testing::Contains("ONLINE"));
+    EXPECT_THAT(levels, ::testing::Each("Level: 1"));
 
     // The labels that the scene's language setter fills go empty in that language.
     Object title = player.find("5_clan");

@@ -1,6 +1,7 @@
 #include "client/widgets/clan/clan_lists.h"
 
 #include "rules/clans.h"
+#include "support/text.h"
 
 namespace client {
 
@@ -8,8 +9,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int text_level = 2200, text_online = 2201, text_minutes = 2202, text_hours = 2203, text_days = 2204,
-              text_members = 2205;
+constexpr int text_minutes = 2202, text_hours = 2203, text_days = 2204, text_members = 2205;
+// These two read the same in every language.
+constexpr const char* level_text = "Level: {X}";
+constexpr const char* online_text = "ONLINE";
 constexpr Color green{0, 1, 0}, yellow{1, 0.92f, 0.016f}, red{1, 0, 0};
 
 bool is_known_language() {
@@ -26,7 +29,7 @@ std::pair<std::string, Color> describe_absence(std::optional<std::chrono::second
         return {};
     }
     if (*away < 15min) {
-        return {tr(text_online), green};
+        return {online_text, green};
     }
     if (*away < 1h) {
         return {count_of(text_minutes, static_cast<int>(*away / 1min)), yellow};
@@ -52,7 +55,7 @@ std::optional<std::chrono::seconds> time_away(const protocol::ClanData& member) 
 void ClanPersonView::SetData(const protocol::ClanData& new_person) {
     person = new_person;
     clanUsername.set_text(decoded(person.user_nickname));
-    clanlvl.set_text(tr(text_level, person.user_lvl));
+    clanlvl.set_text(support::replace_all(level_text, "{X}", person.user_lvl));
     const int avatar = support::parse_int(person.user_profil).value_or(0);
     clanUserProfil.set_picture(content().cards.contains(avatar) ? bundles().Load_Players_Front(avatar)
                                                                 : Picture());
