@@ -17,10 +17,10 @@
 #include <type_traits>
 
 // Maps described structs to JSON and back. Members may be numbers, described enumerations, texts, durations,
-// time points, optionals, arrays, vectors, sets, maps, `Numbered` and other described structs. Boost.JSON's own
-// mapping would refuse the absent and unknown keys that the protocol allows. An enumeration is written by its
-// name; its ordinal, which older documents hold, reads as well, so the enumerators those documents knew keep
-// their places and a new one goes at the end. A number or a name that no enumerator has is refused.
+// time points, optionals, arrays, vectors, sets, maps, `Numbered` and other described structs. Boost.JSON's
+// own mapping would refuse the absent and unknown keys that the protocol allows. An enumeration is written by
+// its name; its ordinal, which older documents hold, reads as well, so the enumerators those documents knew
+// keep their places and a new one goes at the end. A number or a name that no enumerator has is refused.
 namespace protocol::codec {
 
 namespace json = boost::json;

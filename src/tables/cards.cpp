@@ -5,7 +5,8 @@ namespace {
 
 constexpr int top_rarity = 5;
 
-// A card or a level is read field by field in table order, so that of two elements of one name the later counts.
+// A card or a level is read field by field in table order, so that of two elements of one name the later
+// counts.
 
 std::optional<Element> last(const Element& record, const char* field) {
     std::vector<Element> all = record.children(field);
@@ -63,9 +64,8 @@ GameStart_Carddata_Passiv read_passive(const Element& passive) {
 }
 
 GameStart_Carddata_Upgrade read_upgrade(const Element& upgrade) {
-    const std::optional<Element> level = last(upgrade, "level");
     return {.level = number_of(upgrade, "level"),
-            .plain_level = level ? plain_id(level->text()).has_value() : plain_id(upgrade.text_or("level")).has_value(),
+            .plain_level = plain_id(text_of(upgrade, "level")).has_value(),
             .attack = number_of(upgrade, "attack"),
             .health = number_of(upgrade, "health"),
             .energy = number_of(upgrade, "energy"),

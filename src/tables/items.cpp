@@ -30,8 +30,8 @@ Item read_item(const Element& item) {
 } // namespace
 
 ItemTable read_items(const Element& root) {
-    // An item is found by its id as written, "7" and never "007" or " 7"; of several items of one id the first
-    // that names a picture counts, but the task list shows the picture of the last.
+    // An item is found by its id as written, "7" and never "007" or " 7"; of several items of one id the
+    // first that names a picture counts, but the task list shows the picture of the last.
     std::map<int, std::string> last_names;
     for (const Element& element : root.children()) {
         if (const std::optional<int> id = plain_id(element.text_or("id")); id && element.has("name")) {

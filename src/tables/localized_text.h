@@ -13,7 +13,8 @@ inline constexpr std::array<std::string_view, 6> languages{"de", "en", "es", "fr
 struct LocalizedText {
     /// In the order of `languages`.
     std::array<std::string, languages.size()> translations;
-    /// Which languages the table named, one bit each in the order of `languages`: a text may be given and empty.
+    /// Which languages the table named, one bit each in the order of `languages`: a text may be given and
+    /// empty.
     unsigned given = 0;
 
     /// The text in that language; empty for an unknown code, since no language stands in for another.

@@ -44,8 +44,8 @@ ArenaStages read_arena(const Element& root) {
 }
 
 TaskKinds read_missions(const Element& root) {
-    // Of two units of one id, in any groups, the later is the kind; it keeps the place of the first. A task finds
-    // its kind by the plain decimal text of its id, which a unit numbered "05" or " 5" never matches.
+    // Of two units of one id, in any groups, the later is the kind; it keeps the place of the first. A task
+    // finds its kind by the plain decimal text of its id, which a unit numbered "05" or " 5" never matches.
     std::vector<std::pair<Element, TaskKind>> read;
     std::map<int, std::size_t> place;
     for (const Element& group : root.children("typ")) {

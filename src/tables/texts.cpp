@@ -1,6 +1,5 @@
 #include "tables/texts.h"
 
-
 namespace tables {
 namespace {
 

@@ -63,8 +63,8 @@ TEST(Decoration, EachEffectScriptDoesWhatItsFieldsSay) {
     EXPECT_TRUE(spark);
     player.wait(0.2f);
     EXPECT_FALSE(spark);
-    // The shot has hit: its flash stands at the impact a thousand times its size, its trail stays, and the hit
-    // sounds as loud as the music plays.
+    // The shot has hit: its flash stands at the impact a thousand times its size, its trail stays, and the
+    // hit sounds as loud as the music plays.
     EXPECT_FALSE(scene.find("Shot"));
     const Object hit = scene.children().back();
     EXPECT_EQ(hit.name(), "Flash");

@@ -115,7 +115,8 @@ TEST_F(FlatBattle, TheFirstPagesComeInTheSecondThatTheLoadingPanelGoes) {
     player.wait_until("the board", [&] { return !player.sees("SceneSwitchPanel"); });
     const double loaded = world().time.game;
     EXPECT_FALSE(player.sees("_Tutorial"));
-    player.wait_until("the first page", [&] { return player.sees("_Tutorial"); }, 1.1f);
+    player.wait_until(
+        "the first page", [&] { return player.sees("_Tutorial"); }, 1.1f);
     const double seconds = world().time.game - start;
     EXPECT_NEAR(seconds, std::round(seconds), 0.07);
     EXPECT_LE(world().time.game - loaded, 1.01);

@@ -17,7 +17,8 @@ void away_and_back(Player& player) {
 
 } // namespace
 
-// Back from the background on the player's own turn, the board takes taps again; on the opponent's it stays shut.
+// Back from the background on the player's own turn, the board takes taps again; on the opponent's it stays
+// shut.
 TEST_F(Online, ComingBackOnTheOwnTurnLiftsTheTouchBlock) {
     begin(as_guest);
     const Object block = scripts().get<client::Tavrinel_GameStart>().touchBlockScreen;

@@ -94,7 +94,6 @@ TEST(StoryMode, EveryChapterAndMissionFitsItsCellInEveryLanguage) {
     }
 }
 
-
 /// The downloader looks at the room for a mission's dialogue before it looks at the dialogue: too little is
 /// told, for a second, also when the dialogue is on the device and nothing is fetched.
 TEST(StoryMode, TooLittleRoomIsToldAlsoBeforeADialogueThatIsOnTheDevice) {

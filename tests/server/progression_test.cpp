@@ -203,8 +203,9 @@ TEST_F(Progression, TheBeatenJoinTheCrewWhoseBoostsEnterTheBattle) {
             const auto& skills = boosted.piece(id).CARD_Skills;
             for (size_t i = 0; i < skills.size(); ++i) {
                 if (skills[i].SKILL_TYP == bonus.effect) {
-                    EXPECT_EQ(skills[i].SKILL_ATT,
-                              rules::raised(start.battledata.piece(id).CARD_Skills[i].SKILL_ATT, bonus.value));
+                    EXPECT_EQ(
+                        skills[i].SKILL_ATT,
+                        rules::raised(start.battledata.piece(id).CARD_Skills[i].SKILL_ATT, bonus.value));
                     ++raised;
                 }
             }

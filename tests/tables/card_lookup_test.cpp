@@ -10,9 +10,10 @@ Cards parse(const std::string& xml) {
 }
 
 TEST(Cards, TheLaterCardOfAnIdCountsAndOnlyAPlainLevelIsWrittenAsTheUnitsLevel) {
-    const Cards cards = parse("<c><unit id='1'><name>Old</name></unit><unit id='2'/>"
-                              "<unit id='1'><name>New</name><upgrade><level>05</level><attack>7</attack></upgrade>"
-                              "<upgrade><level>6</level></upgrade><upgrade/></unit></c>");
+    const Cards cards = parse(
+        "<c><unit id='1'><name>Old</name></unit><unit id='2'/>"
+        "<unit id='1'><name>New</name><upgrade><level>05</level><attack>7</attack></upgrade>"
+        "<upgrade><level>6</level></upgrade><upgrade/></unit></c>");
     ASSERT_EQ(cards.size(), 2);
     EXPECT_EQ(cards.begin()->name, "New") << "in the place of the earlier card";
     const GameStart_Carddata_Info& card = cards.at(1);

@@ -124,7 +124,8 @@ TEST(GameTables, ReadInSlicesTheyEqualWhatIsReadAtOnce) {
 
     // A fault in a table read row by row still names its line.
     TableLoader broken([&](const std::string& name) {
-        return name == "cards" ? "<cards><unit id='1'/>\n<unit id='2'/>\n<unit id='x'/></cards>" : files(name);
+        return name == "cards" ? "<cards><unit id='1'/>\n<unit id='2'/>\n<unit id='x'/></cards>"
+                               : files(name);
     });
     try {
         while (!broken.done()) {

@@ -58,10 +58,11 @@ TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
 }
 
 TEST(Cards, OfTwoElementsOfOneNameTheLaterCountsAndAnAbsentOneLeavesItsDefault) {
-    const Cards cards = parse("<c><unit><id>4</id><name>Old</name><en_desc>First</en_desc><name>New</name>"
-                              "<en_desc>Second</en_desc><upgrade><level>1</level><attack>3</attack>"
-                              "<attack>5</attack><skill><ATT>2</ATT></skill></upgrade></unit></c>",
-                              read_cards);
+    const Cards cards = parse(
+        "<c><unit><id>4</id><name>Old</name><en_desc>First</en_desc><name>New</name>"
+        "<en_desc>Second</en_desc><upgrade><level>1</level><attack>3</attack>"
+        "<attack>5</attack><skill><ATT>2</ATT></skill></upgrade></unit></c>",
+        read_cards);
     const GameStart_Carddata_Info& card = cards.at(4);
     EXPECT_EQ(card.name, "New");
     EXPECT_EQ(card.desc.in("en"), "Second");
@@ -89,10 +90,10 @@ TEST(Cards, FaultsNameTableAndLine) {
 }
 
 TEST(CardLevels, SkipEntriesThatBelongToNoRarity) {
-    const CardLevels levels =
-        parse("<l><e rarity='2' level='4' sale='70'/><e rarity='6' level='1'/><e rarity='1'/>"
-              "<e><rarity>3</rarity><level>1</level><level>2</level><cost>9</cost></e></l>",
-              read_card_levels);
+    const CardLevels levels = parse(
+        "<l><e rarity='2' level='4' sale='70'/><e rarity='6' level='1'/><e rarity='1'/>"
+        "<e><rarity>3</rarity><level>1</level><level>2</level><cost>9</cost></e></l>",
+        read_card_levels);
     EXPECT_EQ(levels.dic_sale.size(), 5u);
     EXPECT_TRUE(levels.dic_sale.at(1).dic_lvlsale.empty());
     EXPECT_EQ(levels.at(2, 4).sale, 70);
@@ -119,22 +120,24 @@ TEST(Texts, TheFirstEntryWinsAndWhatIsMissingIsEmpty) {
 }
 
 TEST(Texts, OnlyAPlainIdIsFoundAndALaterEntryOfItSuppliesTheLanguagesThatEarlierOnesLack) {
-    const InterfaceTexts texts = parse("<l><t><id>007</id><en>Zeros</en></t><t><id> 8</id><en>Blank</en></t>"
-                                       "<t><en>No id</en></t><t><id>word</id><en>Word</en></t>"
-                                       "<t><id>9</id><en>Nine</en><de></de></t><t><id>9</id><de>Neun</de>"
-                                       "<fr>Neuf</fr></t><t><id>10</id><id>-3</id><en>Both</en></t></l>",
-                                       read_interface_texts);
+    const InterfaceTexts texts = parse(
+        "<l><t><id>007</id><en>Zeros</en></t><t><id> 8</id><en>Blank</en></t>"
+        "<t><en>No id</en></t><t><id>word</id><en>Word</en></t>"
+        "<t><id>9</id><en>Nine</en><de></de></t><t><id>9</id><de>Neun</de>"
+        "<fr>Neuf</fr></t><t><id>10</id><id>-3</id><en>Both</en></t></l>",
+        read_interface_texts);
     const std::tuple<int, const char*, const char*> cases[] = {
-        {7, "en", ""},     {8, "en", ""},     {9, "en", "Nine"},  {9, "de", ""},
+        {7, "en", ""},     {8, "en", ""},      {9, "en", "Nine"},  {9, "de", ""},
         {9, "fr", "Neuf"}, {10, "en", "Both"}, {-3, "en", "Both"}, {0, "en", ""},
     };
     for (const auto& [id, code, expected] : cases) {
         EXPECT_EQ(texts.text(id, code), expected) << id << " " << code;
     }
 
-    const SkillTexts skills = parse("<s><p><en>Nameless</en></p><p><name>heal</name><fr>Rend</fr></p>"
-                                    "<p><name>heal</name><fr>Other</fr><fr_skill>Soin</fr_skill></p></s>",
-                                    read_skill_texts);
+    const SkillTexts skills = parse(
+        "<s><p><en>Nameless</en></p><p><name>heal</name><fr>Rend</fr></p>"
+        "<p><name>heal</name><fr>Other</fr><fr_skill>Soin</fr_skill></p></s>",
+        read_skill_texts);
     EXPECT_EQ(skills.desc("heal", "fr"), "Rend");
     EXPECT_EQ(skills.title("heal", "fr"), "Soin");
     EXPECT_EQ(skills.pages.size(), 2u);
@@ -158,7 +161,8 @@ TEST(Messages, AnEventPaysTheBracketOfItsRankAndNoMessagePaysNothing) {
         bool event;
         int rank;
         std::vector<std::pair<int, int>> paid;
-    } cases[] = {{true, 11, {{10, 20}}}, {true, 3, {{9, 100}}}, {true, 0, {}}, {true, 55, {}}, {false, 11, {{9, 5}}}};
+    } cases[] = {
+        {true, 11, {{10, 20}}}, {true, 3, {{9, 100}}}, {true, 0, {}}, {true, 55, {}}, {false, 11, {{9, 5}}}};
     for (const auto& [event, rank, paid] : cases) {
         std::vector<std::pair<int, int>> got;
         for (const ItemStack& item : messages.front().rewards(event, rank)) {

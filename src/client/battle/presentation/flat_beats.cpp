@@ -1,4 +1,5 @@
-// The flat board's skills: their missiles, and the interpreter of their beats: its waits, sounds, impacts and popups, one after another.
+// The flat board's skills: their missiles, and the interpreter of their beats: its waits, sounds, impacts and
+// popups, one after another.
 
 #include "client/battle/presentation/flat_view.h"
 
@@ -34,31 +35,31 @@ void FlatView::launch(const SkillCast& cast) {
     const int home_row = cast.from.y, far_row = 9 - home_row;
     const bool wing_of_three = cast.from.x == 3;
     switch (script_.launch) {
-    case Launch::single:
-        ways.push_back({cast.from, cast.target});
-        break;
-    case Launch::up_to_three:
-        for (size_t i = 0; i < std::min<size_t>(cast.hits.size(), 3); ++i) {
-            ways.push_back({cast.from, cast.hits[i].square});
-        }
-        break;
-    case Launch::volley:
-        for (int column = wing_of_three ? 2 : 6, last = column + 2; column <= last; ++column) {
-            Square to{far_row, column};
-            // The last hit in its file is its target.
-            for (const SkillCast::Hit& hit : cast.hits) {
-                if (hit.square.x == column) {
-                    to = hit.square;
-                }
+        case Launch::single:
+            ways.push_back({cast.from, cast.target});
+            break;
+        case Launch::up_to_three:
+            for (size_t i = 0; i < std::min<size_t>(cast.hits.size(), 3); ++i) {
+                ways.push_back({cast.from, cast.hits[i].square});
             }
-            ways.push_back({{home_row, column}, to});
-        }
-        break;
-    case Launch::ring:
-        ways.push_back({cast.from, {far_row, wing_of_three ? 3 : 7}});
-        break;
-    case Launch::none:
-        break;
+            break;
+        case Launch::volley:
+            for (int column = wing_of_three ? 2 : 6, last = column + 2; column <= last; ++column) {
+                Square to{far_row, column};
+                // The last hit in its file is its target.
+                for (const SkillCast::Hit& hit : cast.hits) {
+                    if (hit.square.x == column) {
+                        to = hit.square;
+                    }
+                }
+                ways.push_back({{home_row, column}, to});
+            }
+            break;
+        case Launch::ring:
+            ways.push_back({cast.from, {far_row, wing_of_three ? 3 : 7}});
+            break;
+        case Launch::none:
+            break;
     }
     const SkillLook& look = look_of(cast.type);
     const bool sounds_once = script_.launch != Launch::up_to_three;
@@ -93,14 +94,14 @@ void FlatView::drop_missiles() {
 bool FlatView::unpopped_later() const {
     for (size_t i = next_beat_; i < script_.beats.size(); ++i) {
         switch (script_.beats[i].what) {
-        case Do::unpop:
-            return true;
-        case Do::damage:
-        case Do::reduce:
-        case Do::value:
-            return false;
-        default:
-            break;
+            case Do::unpop:
+                return true;
+            case Do::damage:
+            case Do::reduce:
+            case Do::value:
+                return false;
+            default:
+                break;
         }
     }
     return false;
@@ -119,70 +120,70 @@ Routine FlatView::play_beats(const SkillCast& cast) {
 Routine FlatView::play(const SkillCast& cast, const Beat& beat) {
     const auto any_landed = [&] { return std::ranges::any_of(flights_, &Running::done); };
     switch (beat.what) {
-    case Do::land:
-        if (script_.launch == Launch::volley) {
-            while (!any_landed()) {
-                if (beat.seconds > 0) {
-                    co_await wait_seconds(beat.seconds);
+        case Do::land:
+            if (script_.launch == Launch::volley) {
+                while (!any_landed()) {
+                    if (beat.seconds > 0) {
+                        co_await wait_seconds(beat.seconds);
+                    }
+                    co_await next_frame();
                 }
-                co_await next_frame();
+            } else if (script_.launch != Launch::up_to_three) {
+                co_await wait_until([&] { return std::ranges::all_of(flights_, &Running::done); });
+            } else if (!cast.hits.empty() && cast.hits.size() <= 3) {
+                co_await wait_until(any_landed);
             }
-        } else if (script_.launch != Launch::up_to_three) {
-            co_await wait_until([&] { return std::ranges::all_of(flights_, &Running::done); });
-        } else if (!cast.hits.empty() && cast.hits.size() <= 3) {
-            co_await wait_until(any_landed);
-        }
-        break;
-    case Do::drop:
-        drop_missiles();
-        break;
-    case Do::sound:
-        play_battle_sound(beat.name);
-        break;
-    case Do::impact: {
-        const std::string effect = *beat.name ? beat.name : name_of(cast);
-        if (!beat.on_hits) {
-            impacts_.push_back(create_effect(effect, Effects, flat().position_of(cast.target)));
+            break;
+        case Do::drop:
+            drop_missiles();
+            break;
+        case Do::sound:
+            play_battle_sound(beat.name);
+            break;
+        case Do::impact: {
+            const std::string effect = *beat.name ? beat.name : name_of(cast);
+            if (!beat.on_hits) {
+                impacts_.push_back(create_effect(effect, Effects, flat().position_of(cast.target)));
+                break;
+            }
+            const size_t count = script_.launch == Launch::up_to_three ? std::min<size_t>(cast.hits.size(), 3)
+                                                                       : cast.hits.size();
+            for (size_t i = 0; i < count; ++i) {
+                impacts_.push_back(create_effect(effect, Effects, flat().position_of(cast.hits[i].square)));
+            }
             break;
         }
-        const size_t count = script_.launch == Launch::up_to_three ? std::min<size_t>(cast.hits.size(), 3)
-                                                                     : cast.hits.size();
-        for (size_t i = 0; i < count; ++i) {
-            impacts_.push_back(create_effect(effect, Effects, flat().position_of(cast.hits[i].square)));
-        }
-        break;
-    }
-    case Do::clear:
-        destroy_all(impacts_);
-        break;
-    case Do::damage:
-    case Do::reduce:
-    case Do::value:
-        co_await pass(cast, beat);
-        break;
-    case Do::blows:
-        for (size_t i = 0; i < cast.hits.size(); ++i) {
-            const SkillCast::Hit& hit = cast.hits[i];
-            const bool bounces = *beat.name && hit.square != cast.target;
-            if (bounces) {
-                co_await fly(cast.type, {cast.target, hit.square});
-                play_battle_sound(beat.name);
+        case Do::clear:
+            destroy_all(impacts_);
+            break;
+        case Do::damage:
+        case Do::reduce:
+        case Do::value:
+            co_await pass(cast, beat);
+            break;
+        case Do::blows:
+            for (size_t i = 0; i < cast.hits.size(); ++i) {
+                const SkillCast::Hit& hit = cast.hits[i];
+                const bool bounces = *beat.name && hit.square != cast.target;
+                if (bounces) {
+                    co_await fly(cast.type, {cast.target, hit.square});
+                    play_battle_sound(beat.name);
+                }
+                if (*beat.name) {
+                    flat().mark_with_skill(hit.square, "PunchHit");
+                }
+                co_await blow(cast, i, bounces);
+                flat().unmark_skill(hit.square);
             }
-            if (*beat.name) {
-                flat().mark_with_skill(hit.square, "PunchHit");
-            }
-            co_await blow(cast, i, bounces);
-            flat().unmark_skill(hit.square);
-        }
-        break;
-    case Do::unpop:
-        destroy_all(popups_);
-        break;
-    case Do::wait:
-        co_await wait_seconds(beat.seconds);
-        break;
-    case Do::health:
-        break;
+            break;
+        case Do::unpop:
+            destroy_all(popups_);
+            break;
+        case Do::wait:
+            co_await wait_seconds(beat.seconds);
+            break;
+        case Do::health:
+            break;
     }
 }
 
@@ -201,7 +202,10 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
     } else {
         const SkillLook& look = look_of(cast.type);
         const char* icon = *beat.name ? beat.name : look.status;
-        const Popup popup{cast.value, icon, icon, rules::effect_named(icon) ? blue : look.sign < 0 ? red : green,
+        const Popup popup{cast.value, icon, icon,
+                          rules::effect_named(icon) ? blue
+                          : look.sign < 0           ? red
+                                                    : green,
                           look.sign < 0 ? '-' : '+'};
         if (script_.launch == Launch::single) {
             popups.emplace_back(cast.target, popup);
@@ -211,8 +215,8 @@ Routine FlatView::pass(const SkillCast& cast, const Beat& beat) {
             }
         }
     }
-    const bool each = beat.pace == Beat::Pace::each ||
-                      (beat.pace == Beat::Pace::each_on_opposing && rules::side_of(cast.caster) == Side::Enemy);
+    const bool each = beat.pace == Beat::Pace::each || (beat.pace == Beat::Pace::each_on_opposing &&
+                                                        rules::side_of(cast.caster) == Side::Enemy);
     const PopupEnd end = unpopped_later() ? PopupEnd::when_destroyed : PopupEnd::by_itself;
     destroy_all(popups_);
     for (const auto& [on, popup] : popups) {

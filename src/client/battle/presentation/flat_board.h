@@ -23,7 +23,9 @@ public:
     void mark_as_attacked(Square square) const { show_mark(pnl_PossibleSteps, square, "_mark", "Attack"); }
     void mark_with_skill(Square square, const std::string& skill) const;
     void unmark_square(Square square) const { pnl_PossibleSteps[square_name(square) + "_mark"].hide(); }
-    void unmark_skill(Square square) const { pnl_PossibleStepsSkill[square_name(square) + "_mark_skill"].hide(); }
+    void unmark_skill(Square square) const {
+        pnl_PossibleStepsSkill[square_name(square) + "_mark_skill"].hide();
+    }
     void clear_marks() const;
     /// The marks and the tentative move of a turn that is being chosen.
     void show(const Selection& selection) const;

@@ -36,8 +36,6 @@ std::string start_link(const Battle_Load& battle) {
                                      : fill(ApiLinks::StartEventBattle);
 }
 
-
-
 } // namespace
 
 const StartRhythm& Tavrinel_GameStart::rhythm() const {

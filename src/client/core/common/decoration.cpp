@@ -25,7 +25,8 @@ public:
 
 private:
     void on_fixed_step() override {
-        object().set_rotation(glm::normalize(from_euler({0, Speed * Time::fixed_step, 0}) * object().rotation()));
+        object().set_rotation(
+            glm::normalize(from_euler({0, Speed * Time::fixed_step, 0}) * object().rotation()));
     }
 };
 

@@ -65,7 +65,8 @@ bool Api::receive(const Reply& reply) {
     bool new_day = false;
     // The first reply of a run has nothing to be compared with, and its time is kept as it came.
     if (!current_datetime_.empty()) {
-        const auto before = support::parse_date_time(current_datetime_), now = support::parse_date_time(game_time);
+        const auto before = support::parse_date_time(current_datetime_),
+                   now = support::parse_date_time(game_time);
         // A time that cannot be read is taken as it is, without the checks that follow.
         if (!before || !now) {
             support::log::warning("Fehler bei der WebResponse Umwandlung in ein Objekt");
@@ -82,13 +83,24 @@ bool Api::receive(const Reply& reply) {
     return check_gates(reply, new_day);
 }
 
-bool Api::check_gates(const Reply& reply, bool new_day) {
-    const char* scene = new_day ? "GameStart_Loading" : nullptr;
-    if (reply->error.info == protocol::account_locked) {
-        scene = "Banned";
+namespace {
+
+/// The gate scene that a reply leads to, if any: maintenance and an outdated game (with `versions`) before a
+/// locked account.
+const char* gate_scene(const Reply& reply, bool versions) {
+    if (reply->error.info == protocol::in_maintenance ||
+        (versions && !version_is_accepted(reply.root().service))) {
+        return "Service";
     }
-    if (reply->error.info == protocol::in_maintenance || !version_is_accepted(reply.root().service)) {
-        scene = "Service";
+    return reply->error.info == protocol::account_locked ? "Banned" : nullptr;
+}
+
+} // namespace
+
+bool Api::check_gates(const Reply& reply, bool new_day) {
+    const char* scene = gate_scene(reply, true);
+    if (!scene && new_day) {
+        scene = "GameStart_Loading";
     }
     if (scene) {
         world().load_scene(scene);
@@ -97,14 +109,7 @@ bool Api::check_gates(const Reply& reply, bool new_day) {
 }
 
 bool Api::gate(const Reply& reply, bool versions) {
-    const char* scene = nullptr;
-    if (reply->error.info == protocol::account_locked) {
-        scene = "Banned";
-    }
-    if (reply->error.info == protocol::in_maintenance ||
-        (versions && !version_is_accepted(reply.root().service))) {
-        scene = "Service";
-    }
+    const char* scene = gate_scene(reply, versions);
     if (!scene) {
         return true;
     }

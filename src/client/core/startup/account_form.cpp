@@ -97,8 +97,9 @@ Routine GameStart_Userdata::CreatePlayerAccount() {
     }
     // A new player meets every screen's lessons; "T_Sell" and "T_Player" stay absent, which reads as unseen.
     user().Tutorial_game_after_install = true;
-    store_account(reply->userdata.user_id, reply->userdata.user_key, 3,
-                  {"T_Homescreen", "T_Fusion", "T_Arena", "T_Laden", "T_Story", "T_Battle", "T_Online", "T_Team"}, 0);
+    store_account(
+        reply->userdata.user_id, reply->userdata.user_key, 3,
+        {"T_Homescreen", "T_Fusion", "T_Arena", "T_Laden", "T_Story", "T_Battle", "T_Online", "T_Team"}, 0);
 }
 
 Routine GameStart_Userdata::check_Facebook_Account() {
@@ -135,7 +136,8 @@ void GameStart_Userdata::start_sync() {
     SyncPlayer.hide();
     // A returning player has seen the first steps; the lessons of the screens keep what this device knew.
     store_account(syncID, syncKey, 2,
-                  {"StoryMissionen_STEP_1", "StoryMissionen_STEP_2", "MainScreen_STEP", "Tavrinel3D_STEP"}, 1);
+                  {"StoryMissionen_STEP_1", "StoryMissionen_STEP_2", "MainScreen_STEP", "Tavrinel3D_STEP"},
+                  1);
 }
 
 void GameStart_Userdata::close_sync() {

@@ -44,7 +44,8 @@ std::string in_own_language(const std::string& page) {
 std::string tr(int id) {
     const std::string& text =
         LanguageSearch_Singelton::GetInstance().get_text_from_xml_for_language(id, language());
-    // A language of which the game has no texts is left to what the scenes show; in one of ours, a gap is a slip.
+    // A language of which the game has no texts is left to what the scenes show; in one of ours, a gap is a
+    // slip.
     if (text.empty() && std::ranges::count(tables::languages, language()) > 0) {
         support::log::error("{}: no text {} in \"{}\"", world().scene_name(), id, language());
     }

@@ -68,7 +68,8 @@ void UpgradePlayer_Handler::name_with_value(const CardFace& face) const {
         row["Value"].hide();
     };
     for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
-        name(Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)], face.skills[i].type, face.skills[i].attack);
+        name(Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)], face.skills[i].type,
+             face.skills[i].attack);
     }
     if (!face.passives.empty()) {
         name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.back().type, face.passives.back().value);

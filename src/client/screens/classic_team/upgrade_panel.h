@@ -13,8 +13,8 @@ public:
     void f_show_next_Step() { show_level(current_selected_lvl + 1); }
     void f_show_last_Step() { show_level(current_selected_lvl - 1); }
 
-    /// Opens the confirmation, always for the level after the unit's own, and closes the text part; nothing at
-    /// "MAX".
+    /// Opens the confirmation, always for the level after the unit's own, and closes the text part; nothing
+    /// at "MAX".
     void f_set_FROM_TO() const;
     Routine f_buyLvl();
 

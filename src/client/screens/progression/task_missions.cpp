@@ -25,7 +25,8 @@ public:
         taskState.set_text(fmt::format("{}/{}", task.state, task.value));
         taskSlider->set_max(task.value);
         taskSlider->set_value(task.state);
-        // A task that is done keeps its progress and gains the button to collect it; one collected has neither.
+        // A task that is done keeps its progress and gains the button to collect it; one collected has
+        // neither.
         const bool collectable = !task.check && task.state == task.value;
         taskSlider->object().set_active(!task.check);
         taskFinishButton.set_active(collectable);

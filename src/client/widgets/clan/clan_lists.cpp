@@ -69,7 +69,8 @@ void ScrollerClanUserView::SetData(const protocol::ClanData& member) const {
     const bool is_leader = member.user_id == user().Clan_leader;
     leader_crown.set_active(is_leader);
     // The leader's own row is known by the name, so a namesake of the leader cannot be removed either.
-    KickButton.set_active(user().Clan_leader == user().id() && decoded(member.user_nickname) != user().Nickname);
+    KickButton.set_active(user().Clan_leader == user().id() &&
+                          decoded(member.user_nickname) != user().Nickname);
 }
 
 void ScrollerClansView::SetData(const protocol::Clans& clan) {

@@ -12,7 +12,8 @@ namespace {
 constexpr int text_rank = 2102;
 
 Message_ScrollerData row_of(const protocol::Presents& entry, const tables::Message& message) {
-    Message_ScrollerData row{entry, tr(message.title), tr(message.text), message.rewards(entry.typ == "event", entry.rank)};
+    Message_ScrollerData row{entry, tr(message.title), tr(message.text),
+                             message.rewards(entry.typ == "event", entry.rank)};
     if (entry.typ == "event") {
         row.message = support::replace_all(row.message, "{X}", row.titel);
         row.message = support::replace_all(row.message, "{Y}", std::to_string(entry.rank));
