@@ -24,10 +24,26 @@ struct Price {
     Picture icon;
 };
 
-/// A box of the item inventory is opened again from there; any other is bought again in the shop.
+/// A box of the item inventory is opened again from there; any other is bought again in the shop, also one
+/// from the classic hub's bag.
 bool box_came_from_shop() {
     return user().ShopBoxopenScene != "Inventar";
 }
+
+/// Where the way back leads from the scene that the box came from. A box from anywhere else, such as the
+/// classic hub's bag, leads home; only a pack bought again here makes the shop its origin.
+struct WayBack {
+    std::string_view origin;
+    void (SwitchScenes::*jump)();
+    /// The shop and the bag open their own wall after the box.
+    bool owes_the_wall;
+};
+
+constexpr WayBack ways_back[] = {
+    {"Laden", &SwitchScenes::Jump_To_Laden_Scene, true},
+    {"Inventar", &SwitchScenes::Jump_To_Inventar_Scene, true},
+};
+constexpr WayBack way_home{"", &SwitchScenes::Jump_To_MainScreen_Scene, false};
 
 /// Nothing when the tables know no such box.
 std::optional<Price> price_of_another() {
@@ -87,10 +103,12 @@ public:
         open_card_details(face_of(card));
     }
 
-    /// Both the offer and the fast button go first; a refusal leaves them gone, with the cards and the way back.
+    /// Both the offer and the fast button go first; a refusal leaves them gone, with the cards and the way
+    /// back.
     Routine buyAgainBox() {
         PullAgain.hide();
         fastButton.hide();
+        user().Box_opening_active = false;
         const int id = user().Box_opening_saveItem;
         const std::string link = box_came_from_shop() ? fill(ApiLinks::BuyShopItem, {{"ItemId", id}})
                                                       : fill(ApiLinks::UseItem, {{"ItemID", id}});
@@ -105,13 +123,10 @@ public:
 
     void backToShop() const {
         user().Box_opening_active = false;
-        if (box_came_from_shop()) {
-            scenes().Jump_To_Laden_Scene();
-        } else if (user().ShopBoxopenScene == "Inventar") {
-            scenes().Jump_To_Inventar_Scene();
-        } else {
-            scenes().Jump_To_MainScreen_Scene();
-        }
+        const auto row = std::ranges::find(ways_back, user().ShopBoxopenScene, &WayBack::origin);
+        const WayBack& way = row == std::end(ways_back) ? way_home : *row;
+        user().Jump_from_Fusion |= way.owes_the_wall;
+        (scenes().*way.jump)();
     }
 
     Object BoxToOpen, BoxLight, BoxBurst, BoxOpening, Spotlight, fastButton, PullAgain, Finished;
@@ -226,7 +241,8 @@ private:
         }
     }
 
-    /// A box that the tables do not know keeps the offer's texts, and is offered by the balance that they show.
+    /// A box that the tables do not know keeps the offer's texts, and is offered by the balance that they
+    /// show.
     void offer_another() const {
         if (const std::optional<Price> price = price_of_another()) {
             PullAgain["subtract"].set_text(price->amount);
