@@ -77,6 +77,57 @@ TEST(Events, TheExpeditionRecruitsAndUpgrades) {
     EXPECT_FALSE(player.sees("btn_Fight"));
 }
 
+namespace {
+
+/// Tells when its object is put away, as opposed to going with its scene.
+class PutAway : public Component {
+public:
+    std::function<void()> noted;
+
+private:
+    void on_shown(bool shown) override {
+        if (!shown && !object().active()) {
+            noted();
+        }
+    }
+};
+
+} // namespace
+
+// The expedition's stand and opponent go a second after the wall has closed on the way to a battle, just
+// before it loads, and stay on the way home.
+TEST(Events, TheExpeditionPutsItsFigureAwayOnTheWayToABattle) {
+    for (const bool to_battle : {true, false}) {
+        SCOPED_TRACE(to_battle ? "to the battle" : "home");
+        Player player;
+        prepare(player);
+        player.start_at("EventIdle");
+        std::map<std::string, double> put_away;
+        for (const std::string name : {"sprite_player", "sprite_player_next"}) {
+            player.wait_for(name).add<PutAway>().noted = [&put_away, name] {
+                put_away.emplace(name, world().time.game);
+            };
+        }
+        double began = -1;
+        player.each_frame = [&] {
+            if (began < 0 && world().scene_name() == "EventIdle" && scenes().switching()) {
+                began = world().time.game;
+            }
+        };
+        player.tap(to_battle ? "btn_Fight" : "btn_back");
+        player.wait_for_scene(to_battle ? player.options.battle_scene : "MainScreen");
+        player.each_frame = {};
+        if (to_battle) {
+            ASSERT_EQ(put_away.size(), 2u);
+            for (const auto& [name, at] : put_away) {
+                EXPECT_NEAR(at - began, 2, 1.0 / 30 + 1e-6) << name;
+            }
+        } else {
+            EXPECT_TRUE(put_away.empty());
+        }
+    }
+}
+
 TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
     Player player;
     prepare(player, [](Account& account) {
