@@ -166,6 +166,23 @@ TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
     EXPECT_EQ(decoded(user().Clan_desc), "We fly at dawn.");
 }
 
+// A clan is found by its name in whatever case its letters are typed.
+TEST(ClanLife, ASearchFindsAClanWhateverTheCaseOfItsLetters) {
+    Player player;
+    ApiClient viola = peer(player, "Viola", 46), orsino = peer(player, "Orsino", 12);
+    found(viola, "Über Pawns", 17, 1);
+    found(orsino, "Stern", 4, 1);
+    player.start_at("Clan");
+    for (const char* typed : {"über", "ÜBER PAWNS"}) {
+        SCOPED_TRACE(typed);
+        player.type("searchValue", typed);
+        player.tap("btn_search");
+        player.wait(0.3f);
+        ASSERT_EQ(player.wait_for("clanScroller").get<RecyclingList>().count(), 1);
+        EXPECT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Über Pawns");
+    }
+}
+
 TEST(ClanLife, ALanguageWithoutTextsShowsBareCountsAndTheRowsOwnWords) {
     Player player;
     ApiClient prospero = peer(player, "Prospero", 12);

@@ -61,6 +61,39 @@ TEST_F(Clans, FoundingChecksEveryDetailBeforeItTakesThePrice) {
     expect_refusal(3413, [&] { return enter(player); });
 }
 
+// Letters match whatever their case, in every script, both in a search and in the names that a new clan may
+// not take.
+TEST_F(Clans, NamesAreComparedWhateverTheCaseOfTheirLetters) {
+    ASSERT_THAT(found(other, body("Über Pawns", 1)), Accepted());
+    ApiClient third = join("Orlando"), fourth = join("Viola");
+    ASSERT_THAT(found(third, body("Große Türme", 1)), Accepted());
+    ASSERT_THAT(found(fourth, body("ΟΔΟΣ", 1)), Accepted());
+    const auto names_found = [&](const std::string& text) {
+        std::vector<std::string> names;
+        for (const auto& clan :
+             player.ask(ApiLinks::SearchClan, {{"ClanName", support::base64_encode(text)}}).clans_prefered) {
+            names.push_back(support::base64_decode(clan.clan_name).value_or("?"));
+        }
+        return names;
+    };
+    const std::pair<std::string, std::vector<std::string>> searches[] = {
+        {"über", {"Über Pawns"}},
+        {"ÜBER PAWNS", {"Über Pawns"}},
+        {"ü", {"Über Pawns", "Große Türme"}},
+        {"GROSSE", {"Große Türme"}},
+        {"οδος", {"ΟΔΟΣ"}},
+        {"ς", {"ΟΔΟΣ"}},
+        {"uber", {}},
+        {rules::any_clan_name, {"Über Pawns", "Große Türme", "ΟΔΟΣ"}}};
+    for (const auto& [text, names] : searches) {
+        EXPECT_THAT(names_found(text), ::testing::UnorderedElementsAreArray(names)) << text;
+    }
+    for (const char* taken : {"über pawns", "ÜBER PAWNS", "GROSSE TÜRME", "οδος"}) {
+        expect_refusal(3418, [&] { return found(player, body(taken, 1)); });
+    }
+    EXPECT_THAT(found(player, body("Uber Pawns", 1)), Accepted());
+}
+
 TEST_F(Clans, OnlyTheLeaderRunsTheClanAndLeavesLast) {
     found(other, body("Comets", rules::clan_on_request));
     ApiClient third = join("Orlando");

@@ -2,6 +2,7 @@
 #include "server/account/belongings.h"
 #include "server/account/new_account.h"
 #include "server/clans/clan.h"
+#include "server/clans/clan_names.h"
 #include "support/crypto.h"
 #include "support/text.h"
 
@@ -81,9 +82,9 @@ void show_clans(Call& call) {
 }
 
 void search_clans(Call& call) {
-    const std::string text = support::to_lower(from_base64(call.text("ClanName")));
+    const std::string text = clan_name_key(from_base64(call.text("ClanName")));
     offer_clans(call, [&](const Clan& clan) {
-        return text == rules::any_clan_name || support::to_lower(clan.name).find(text) != std::string::npos;
+        return text == rules::any_clan_name || clan_name_key(clan.name).find(text) != std::string::npos;
     });
 }
 
@@ -103,7 +104,7 @@ void create_clan(Call& call) {
     Clan clan{.name = std::string(support::trim(from_base64(body.clan_name))), .leader = account.id};
     require(is_fit_text(clan.name, 1, rules::longest_clan_name), bad_name);
     for (const Clan& other : all_clans(call)) {
-        require(support::to_lower(other.name) != support::to_lower(clan.name), name_taken);
+        require(clan_name_key(other.name) != clan_name_key(clan.name), name_taken);
     }
     take_details(clan, body);
     pay(account.diamonds, rules::clan_price, refusal::not_enough_diamonds);
