@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "journeys/harness/player.h"
+#include "journeys/shop_steps.h"
 
 using namespace journey;
 
@@ -73,6 +74,33 @@ TEST(BoxAgain, APackFromTheHubsBagLeadsHomeWhenNoOtherWasBought) {
         player.wait_for_scene("MainScreen");
         EXPECT_EQ(user().ShopBoxopenScene, "HomeScreen");
     }
+}
+
+/// The cards come up as the reply hands them, also one at another level than the inventory gives it or one
+/// that the inventory does not list.
+TEST(BoxAgain, APackShowsItsCardsAsTheReplyHandsThem) {
+    Player player;
+    player.with_account([](server::Account& account) { account.diamonds = 100; });
+    player.network.edit_reply("buyShopItem", [](protocol::RootObject& reply) {
+        std::vector<protocol::PlayerObj>& drawn = reply.data.new_units;
+        drawn.at(0).card_lvl = 2;
+        std::erase_if(reply.data.userdata.user_player_inventory,
+                      [&](const protocol::PlayerObj& unit) { return unit.unit_id == drawn.at(1).unit_id; });
+    });
+    player.start_at("Laden");
+    player.tap(shop::offer(player, shop::hero_pack)["btn_buy"]);
+    player.tap("btn_confirm");
+    player.wait_for_scene("PlayerPull");
+    player.tap("fastButton");
+    const std::vector<protocol::PlayerObj> drawn = user().Box_player_save;
+    std::vector<Object> tiles = player.find_all("Tile");
+    ASSERT_EQ(tiles.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const CardFace& face = tiles[i].get<CardTile>().face();
+        EXPECT_EQ(face.unit_id, drawn[i].unit_id);
+        EXPECT_EQ(face.level, drawn[i].card_lvl);
+    }
+    EXPECT_EQ(drawn.at(0).card_lvl, 2);
 }
 
 } // namespace

@@ -165,17 +165,20 @@ private:
 
     /// The box as it was left for a card's detail.
     void LoadPlayerBox() {
-        make_panels();
+        make_panels(true);
         openAllFast();
     }
 
-    void make_panels() const {
+    /// The cards as the box brought them, or as the player's cards are now after a visit to a card's detail,
+    /// whose scene may have upgraded one.
+    void make_panels(bool as_now = false) const {
         int number = 0;
         for (const protocol::PlayerObj& unit : user().Box_player_save) {
             const Object panel = card_panel.instantiate(BoxOpening);
             panel.set_name(fmt::format("pnl_player_{}", number++));
-            // Its own scene may have upgraded the card since it was pulled.
-            load_player(panel, cards().Dic_invenarPlayer.at(unit.unit_id));
+            const auto owned =
+                as_now ? cards().Dic_invenarPlayer.find(unit.unit_id) : cards().Dic_invenarPlayer.end();
+            load_player(panel, owned != cards().Dic_invenarPlayer.end() ? owned->second : unit);
         }
     }
 
