@@ -38,11 +38,11 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
 void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
     using enum rules::SkillEffect;
     const rules::SkillEffect effect = rules::facts_of(cast.type).effect;
-    // Without its action panels the flat scene strikes the player's own Punch only where it lands: a bounce
-    // only pauses, and the life of the piece that it reaches waits for the reply.
-    const bool bounces_unstruck = views_.size() == 1 && cast.type == rules::SkillType::Punch &&
-                                  rules::side_of(cast.caster) == Side::Player &&
-                                  game().preferences.get_int("Animation") != 1;
+    // Without its action panels the flat scene strikes a blow of the player's that makes one exchange (a
+    // Punch) only where it lands: a bounce only pauses, and the life of the piece that it reaches waits for
+    // the reply.
+    const bool bounces_unstruck = views_.size() == 1 && look_of(cast.type).one_exchange &&
+                                  rules::side_of(cast.caster) == Side::Player && animation_mode() != 1;
     for (const SkillCast::Hit& hit : cast.hits) {
         const bool struck = lives && !(bounces_unstruck && hit.square != cast.target);
         for (const rules::HitStep& step : struck ? hit.steps : rules::HitSteps()) {
