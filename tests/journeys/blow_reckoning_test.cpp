@@ -220,3 +220,41 @@ TEST(BlowReckoning, TheRoundsCheckFellsAKingOnlyWhenItsSidesGraveyardListsIt) {
 }
 
 } // namespace
+
+TEST(BlowReckoning, ThePiecesThatGiveCheckTakeTheirEffectsFromTheReplyOnceTheCheckIsShown) {
+    // The queen checks the king; the reply gives her a Shield of 7 that she did not have.
+    for (const Board& where : {Board{"Tavrinel3D", 0}, Board{"Tavrinel3D", 1}, Board{"Tavrinel", 1}}) {
+        SCOPED_TRACE(name_of(where));
+        Player player;
+        player.options.battle_scene = where.scene;
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        battle.resume(where.mode, [](server::BattleRecord& record) {
+            record.turns = {{13, {4, 5}}, {106, {6, 6}}};
+        });
+        const std::vector<protocol::CARDEFFECTS> shield{{"Shield", 7}};
+        player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+            ASSERT_EQ(root.data.battledata.battle_info.battle_chess_to_enemy, 1);
+            root.data.battledata.piece(4).CARD_EFFECTS = shield;
+        });
+        std::optional<double> taken, turn;
+        bool playing = false;
+        player.each_frame = [&] {
+            const double now = world().time.game;
+            if (!taken && BattleDriver::board().piece(4).CARD_EFFECTS == shield) {
+                taken = now;
+            }
+            playing |= !BattleDriver::controller().awaits_player();
+            if (playing && !turn && BattleDriver::controller().awaits_player()) {
+                turn = now;
+            }
+        };
+        battle.enter({4, {5, 8}});
+        battle.wait_for_turn();
+        player.wait(0.1f);
+        player.each_frame = {};
+        ASSERT_TRUE(taken && turn);
+        // Well before the reply takes the board over: the round's changes and the answer come between.
+        EXPECT_GT(*turn - *taken, 1.5);
+    }
+}

@@ -113,6 +113,8 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
         co_await view_->end_unknown_skill(mover, entry.SKILL_MOVE.typ);
     }
 
+    // The checks and the computer's answer meet the auras of the board between the two moves.
+    reckon_auras(side);
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const bool own = side == Side::Player;
     choose_view();
@@ -125,8 +127,6 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     co_await play_check(rules::king_of(side),
                         own ? info.battle_chess_to_player_roundbased : info.battle_chess_to_enemy_roundbased,
                         own ? info.battle_chess_enemy_round : info.battle_chess_player_round, true);
-    // The computer's answer meets the auras of the board between the two moves.
-    reckon_auras(side);
     co_await view_->end_entry(side);
 }
 
@@ -213,6 +213,10 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
         damage += rules::damage_of(rules::hit_steps(board().fighter(checker.id), board().fighter(king), {}));
     }
     co_await view_->announce_check(check);
+    // Once they have been shown, the pieces that give check take their effects as the reply has them.
+    for (const PieceId id : check.checkers) {
+        board().edit(id).CARD_EFFECTS = reply_->battledata.piece(id).CARD_EFFECTS;
+    }
     board().apply({.type = rules::HitStep::Type::Damage, .change = -damage}, king, king);
     // After a move the strike must also have left it without life.
     check.king_falls = round ? check.king_falls : has_fallen(king);
