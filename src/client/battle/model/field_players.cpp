@@ -136,15 +136,44 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
             rules::editEffekt(fighter.effects, *type, effect.value);
         }
     }
+    return fighter;
+}
+
+rules::Fighter Battle_FieldPlayers::fighter_where_it_stands(PieceId id) const {
+    rules::Fighter fighter = this->fighter(id);
     if (const Square square = square_of(id); square.on_board()) {
-        rules::Pieces carriers;
-        for (const PieceId other : all_pieces()) {
-            carriers[other].passives = auras_of(pieces_[other]);
-        }
         rules::F_deletePassiveStats(fighter.effects);
-        rules::F_loadPassivStats(fighter.effects, grid_, carriers, square);
+        rules::F_loadPassivStats(fighter.effects, grid_, carriers(), square);
     }
     return fighter;
+}
+
+rules::Pieces Battle_FieldPlayers::carriers() const {
+    rules::Pieces carriers;
+    for (const PieceId other : all_pieces()) {
+        carriers[other].passives = auras_of(pieces_[other]);
+    }
+    return carriers;
+}
+
+void Battle_FieldPlayers::recompute_auras() {
+    const rules::Pieces carriers = this->carriers();
+    for (const PieceId id : all_pieces()) {
+        std::vector<protocol::CARDEFFECTS>& effects = edit(id).CARD_EFFECTS;
+        // Only the auras' own spelling goes: a "cheer" that a reply carries stays where it is.
+        std::erase_if(effects, [](const protocol::CARDEFFECTS& effect) {
+            const auto type = rules::effect_named(effect.effect_typ);
+            return type && rules::is_aura(*type);
+        });
+        // Each aura name comes once, where its first carrier in the order of the grid reaches the piece.
+        if (const Square square = square_of(id); square.on_board()) {
+            rules::Effects auras;
+            rules::F_loadPassivStats(auras, grid_, carriers, square);
+            for (const rules::Effect& aura : auras) {
+                effects.push_back({std::string(rules::name_of(aura.type)), aura.value});
+            }
+        }
+    }
 }
 
 const protocol::Player& Battle_FieldPlayers::piece(PieceId id) const {

@@ -30,8 +30,11 @@ public:
     const rules::Grid& ChessFieldData() const { return grid_; }
     const std::vector<protocol::EventBonus>& bonuses() const { return bonuses_; }
 
-    /// The piece with the auras that reach it where it stands now.
+    /// The piece with the effects that its list holds, the auras as they were last worked out.
     rules::Fighter fighter(PieceId id) const;
+    /// The piece with the auras that reach it where it stands now, whatever its list says: what a turn that
+    /// the player is putting together will meet.
+    rules::Fighter fighter_where_it_stands(PieceId id) const;
     /// The value on the piece's card of its last skill of that name, 0 when it has none: what a Bow or Punch
     /// strikes with during playback.
     int skill_value(PieceId id, const std::string& skill) const;
@@ -45,9 +48,14 @@ public:
     void fell(PieceId id);
     void apply(const rules::HitStep& step, PieceId attacker, PieceId defender);
     void add_effect(PieceId id, rules::EffectType type, int value);
+    /// Takes the Bodyguard, Intimidate and Cheer entries off every piece and gives each piece on the board
+    /// those that reach it from where the pieces stand now; the other entries keep their order.
+    void recompute_auras();
 
 private:
     void fill_grid(const protocol::Battledata& battle);
+    /// The auras that each piece gives the squares round it.
+    rules::Pieces carriers() const;
 
     rules::PerPiece<protocol::Player> pieces_;
     /// What the changes of an id that names no piece go into, emptied before each.

@@ -84,8 +84,8 @@ bool Selection::promotes() const {
     if (defender == rules::no_piece) {
         return true;
     }
-    const rules::HitSteps steps =
-        rules::hit_steps(board_->fighter(turn_.piece), board_->fighter(defender), {});
+    const rules::HitSteps steps = rules::hit_steps(board_->fighter_where_it_stands(turn_.piece),
+                                                   board_->fighter_where_it_stands(defender), {});
     return rules::damage_of(steps) >= board_->piece(defender).CARD_HEALTH;
 }
 

@@ -40,7 +40,8 @@ struct SkillCast {
 struct Check {
     PieceId king = rules::no_piece;
     std::vector<PieceId> checkers;
-    /// The reply leaves the king without life.
+    /// Whether the king falls: after a move when the reply leaves it without life, and by the strike when the
+    /// model does too; after the round when the reply's graveyard of its side lists it.
     bool king_falls = false;
 };
 

@@ -14,8 +14,11 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
     if (skill.typ.empty() || (!type && views_.size() == 1)) {
         return std::nullopt;
     }
-    SkillCast cast{
-        entry.ID, {entry.TO.y, entry.TO.x}, {skill.y, skill.x}, type.value_or(rules::SkillType{}), skill.value};
+    SkillCast cast{entry.ID,
+                   {entry.TO.y, entry.TO.x},
+                   {skill.y, skill.x},
+                   type.value_or(rules::SkillType{}),
+                   skill.value};
     if (!type) {
         cast.unknown = skill.typ;
     }
@@ -24,7 +27,8 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
         if (type && rules::facts_of(*type).damages()) {
             const bool strikes_by_card = look_of(*type).strikes_by_card;
             const int value = strikes_by_card ? board().skill_value(entry.ID, skill.typ) : skill.value;
-            hit.steps = rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, value});
+            hit.steps =
+                rules::hit_steps(board().fighter(entry.ID), board().fighter(hit.piece), {type, value});
         }
     }
     cast.kills = kills_of(skill);
@@ -34,8 +38,14 @@ std::optional<SkillCast> Tavrinel_BattleStepController::cast_of(const protocol::
 void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool lives) const {
     using enum rules::SkillEffect;
     const rules::SkillEffect effect = rules::facts_of(cast.type).effect;
+    // Without its action panels the flat scene strikes a blow of the player's that makes one exchange (a
+    // Punch) only where it lands: a bounce only pauses, and the life of the piece that it reaches waits for
+    // the reply.
+    const bool bounces_unstruck = views_.size() == 1 && look_of(cast.type).one_exchange &&
+                                  rules::side_of(cast.caster) == Side::Player && animation_mode() != 1;
     for (const SkillCast::Hit& hit : cast.hits) {
-        for (const rules::HitStep& step : lives ? hit.steps : rules::HitSteps()) {
+        const bool struck = lives && !(bounces_unstruck && hit.square != cast.target);
+        for (const rules::HitStep& step : struck ? hit.steps : rules::HitSteps()) {
             board().apply(step, cast.caster, hit.piece);
         }
         // Only what the next entry's arithmetic needs; the rest comes with the reply.
@@ -43,7 +53,8 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool live
         if (effect == heal) {
             piece.CARD_HEALTH += lives ? cast.value : 0;
         } else if (effect == raise_attack || effect == lower_attack) {
-            piece.CARD_ATTACK = std::max(piece.CARD_ATTACK + (effect == raise_attack ? cast.value : -cast.value), 0);
+            piece.CARD_ATTACK =
+                std::max(piece.CARD_ATTACK + (effect == raise_attack ? cast.value : -cast.value), 0);
         } else if (effect == shield || effect == protection) {
             board().add_effect(hit.piece, rules::EffectType::Shield, cast.value);
         }

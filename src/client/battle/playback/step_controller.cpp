@@ -113,18 +113,20 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
         co_await view_->end_unknown_skill(mover, entry.SKILL_MOVE.typ);
     }
 
+    // The checks and the computer's answer meet the auras of the board between the two moves.
+    reckon_auras(side);
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const bool own = side == Side::Player;
     choose_view();
     co_await play_check(rules::king_of(rules::other(side)),
                         own ? info.battle_chess_to_enemy : info.battle_chess_to_player,
-                        own ? info.battle_chess_player : info.battle_chess_enemy);
+                        own ? info.battle_chess_player : info.battle_chess_enemy, false);
     choose_view();
     co_await play_stat_changes(entry.STATS_CHANGE, side);
     choose_view();
     co_await play_check(rules::king_of(side),
                         own ? info.battle_chess_to_player_roundbased : info.battle_chess_to_enemy_roundbased,
-                        own ? info.battle_chess_enemy_round : info.battle_chess_player_round);
+                        own ? info.battle_chess_enemy_round : info.battle_chess_player_round, true);
     co_await view_->end_entry(side);
 }
 
@@ -139,6 +141,16 @@ Routine Tavrinel_BattleStepController::play_move(Walk walk, bool castles) {
         co_await view_->walk(walk);
     }
     board().place(walk.piece, walk.to);
+    // A skill strikes from the new square, before any of its victims has fallen.
+    reckon_auras(rules::side_of(walk.piece));
+}
+
+void Tavrinel_BattleStepController::reckon_auras(Side mover) const {
+    // Only the player's own move offline: an answer and every online move keep the lists as they stand,
+    // the reply's own included.
+    if (mover == Side::Player && !battle_load().online()) {
+        board().recompute_auras();
+    }
 }
 
 Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
@@ -147,6 +159,9 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     const Side side = rules::side_of(attack.piece);
     const bool gives_check = side == Side::Player ? info.battle_chess_to_enemy : info.battle_chess_to_player;
     const bool ends_battle = captured && attack.defender == rules::king_of(rules::other(side));
+    co_await view_->walk(attack);
+    // The attacker has not yet taken the square: the auras are those where the blow falls.
+    reckon_auras(side);
     const rules::HitSteps steps =
         rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
                          {.passives = !gives_check && !ends_battle});
@@ -158,7 +173,6 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
         }
     };
 
-    co_await view_->walk(attack);
     co_await view_->foretell_attack(attack, steps);
     apply_steps(true);
     // The 3D scene counts the passives with the blow; the flat scene tells them after it.
@@ -181,20 +195,34 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
 }
 
 Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
-                                                  std::vector<protocol::Battle_chess> checkers) {
+                                                  std::vector<protocol::Battle_chess> checkers, bool round) {
     if (flag != 1 || checkers.empty()) {
         co_return;
     }
-    Check check{king, {}, reply_->battledata.piece(king).CARD_HEALTH <= 0};
+    // After the round the reply's graveyard of the king's side tells whether it fell, whatever its life.
+    const std::vector<protocol::Grave>& graveyard = rules::side_of(king) == Side::Player
+                                                        ? reply_->battledata.player_graveyard
+                                                        : reply_->battledata.enemy_graveyard;
+    Check check{king,
+                {},
+                round ? std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()
+                      : reply_->battledata.piece(king).CARD_HEALTH <= 0};
     int damage = 0;
     for (const protocol::Battle_chess& checker : checkers) {
         check.checkers.push_back(checked(checker.id));
         damage += rules::damage_of(rules::hit_steps(board().fighter(checker.id), board().fighter(king), {}));
     }
     co_await view_->announce_check(check);
+    // Once they have been shown, the pieces that give check take their effects as the reply has them.
+    for (const PieceId id : check.checkers) {
+        board().edit(id).CARD_EFFECTS = reply_->battledata.piece(id).CARD_EFFECTS;
+    }
     board().apply({.type = rules::HitStep::Type::Damage, .change = -damage}, king, king);
-    co_await view_->strike_king(check, damage);
-    if (has_fallen(king)) {
+    // After a move the strike must also have left it without life.
+    check.king_falls = round ? check.king_falls : has_fallen(king);
+    const bool falls = check.king_falls;
+    co_await view_->strike_king(std::move(check), damage);
+    if (falls) {
         co_await bury(std::vector(1, king), "Checkmate");
     }
 }

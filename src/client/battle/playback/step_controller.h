@@ -22,15 +22,19 @@ private:
     Routine play_move(Walk walk, bool castles);
     Routine play_attack(Walk attack, bool captured);
     Routine play_skill(SkillCast cast);
-    Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers);
+    /// `round` for the check after the round's stat changes, rather than after the move.
+    Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers, bool round);
     Routine play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover);
     /// Takes them off the board, with a life of 0 unless `keep_lives`.
     Routine bury(std::vector<PieceId> fallen, std::string cause, bool keep_lives = false);
 
+    /// Works the auras out anew from where the pieces stand, in the player's own move of an offline battle.
+    void reckon_auras(Side mover) const;
     /// The view of the animation mode that the player has chosen; the others are settled on a change.
     void choose_view();
     std::optional<SkillCast> cast_of(const protocol::move_history& entry) const;
-    /// `lives` tells whether it changes them too, or only the attack and the effects that the next entry uses.
+    /// `lives` tells whether it changes them too, or only the attack and the effects that the next entry
+    /// uses.
     void apply_skill(const SkillCast& cast, bool lives) const;
     /// By the provisional numbers, and confirmed by the reply.
     bool has_fallen(PieceId id) const;

@@ -182,7 +182,7 @@ Routine FlatView::announce_check(Check check) {
 
 Routine FlatView::strike_king(Check check, int) {
     // A king that falls takes its frame and the first checker's along; the others stay until it has gone.
-    const bool falls = board().piece(check.king).CARD_HEALTH <= 0 && check.king_falls;
+    const bool falls = check.king_falls;
     if (falls && !check_frames_.empty()) {
         for (const Object& frame : {king_frame_, check_frames_.front()}) {
             if (frame) {
