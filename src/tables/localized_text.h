@@ -19,6 +19,8 @@ struct LocalizedText {
 
     /// The text in that language; empty for an unknown code, since no language stands in for another.
     const std::string& in(std::string_view language) const;
+    /// Whether the table named that language, also with an empty text.
+    bool has(std::string_view language) const;
     /// Takes from a later entry of the same key the languages that this one does not name.
     void supply(const LocalizedText& later);
 };

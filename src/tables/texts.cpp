@@ -25,8 +25,8 @@ const std::string& InterfaceTexts::text(int id, std::string_view language) const
 }
 
 const SkillText* SkillTexts::find(std::string_view skill) const {
-    const auto found = page_of.find(skill);
-    return found == page_of.end() ? nullptr : &pages[found->second];
+    const auto found = by_name.find(skill);
+    return found == by_name.end() ? nullptr : &found->second;
 }
 
 const std::string& SkillTexts::title(std::string_view skill, std::string_view language) const {
@@ -73,15 +73,15 @@ SkillTexts read_skill_texts(const Element& root) {
     SkillTexts texts;
     for (const Element& entry : root.children()) {
         const std::vector<std::string> names = keys_of(entry, "name");
-        if (names.empty()) {
-            continue;
-        }
-        SkillText page{.name = names.front(), .title = entry.localized("*_skill"), .desc = entry.localized()};
+        SkillText page{.name = names.empty() ? std::string() : names.front(),
+                       .title = entry.localized("*_skill"),
+                       .desc = entry.localized()};
         for (const std::string& name : names) {
-            const auto [found, added] = texts.page_of.emplace(name, texts.pages.size());
+            texts.page_of.emplace(name, texts.pages.size());
+            const auto [found, added] = texts.by_name.emplace(name, page);
             if (!added) {
-                texts.pages[found->second].title.supply(page.title);
-                texts.pages[found->second].desc.supply(page.desc);
+                found->second.title.supply(page.title);
+                found->second.desc.supply(page.desc);
             }
         }
         texts.pages.push_back(std::move(page));

@@ -22,15 +22,21 @@ struct InterfaceTexts {
 
 /// The help page of one skill or passive.
 struct SkillText {
-    std::string name; ///< Its first name: the type as the cards table spells it.
+    std::string name; ///< Its first name, which names its icon; empty for a page without a name.
     LocalizedText title;
     LocalizedText desc; ///< "{X}" stands for the value, "{Y}" for the description of the direction.
 };
 
 /// The table "skills_language".
 struct SkillTexts {
+    /// Every page as the table writes it, in its order, also one without a name: the battle's help turns
+    /// through them.
     std::vector<SkillText> pages;
+    /// The place of the first page of each name.
     std::map<std::string, std::size_t, std::less<>> page_of;
+    /// The texts of each name: the first page's, and each language that it lacks from the next page of that
+    /// name that has it.
+    std::map<std::string, SkillText, std::less<>> by_name;
 
     const SkillText* find(std::string_view skill) const;
     const std::string& title(std::string_view skill, std::string_view language) const;

@@ -135,3 +135,50 @@ TEST(Battle, ATentativeMoveIsTakenBackWhollyAndTheHelpShowsThePieceOnShow) {
     close_page_view(player);
     EXPECT_TRUE(player.links.opened.empty());
 }
+
+// A capture that is taken back gives its target back, unless a graveyard list of the last reply names it; the
+// board is the reply's again after the next playback. In the flat scene the vacated square gives it back in
+// any case.
+TEST(Battle, ATakenBackCaptureGivesItsTargetBackUnlessTheRepliesGraveyardListsNameIt) {
+    for (const char* scene : {"Tavrinel3D", "Tavrinel"}) {
+        SCOPED_TRACE(scene);
+        const bool flat = scene == std::string_view("Tavrinel");
+        Player player;
+        player.options.battle_scene = scene;
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        // Its board still has 104 and 105; a list names them as fallen. It names 106 nowhere.
+        player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+            root.data.battledata.enemy_graveyard.push_back({104});
+            root.data.battledata.player_graveyard.push_back({105});
+        });
+        battle.resume(1, [](server::BattleRecord& record) {
+            record.turns = {{13, {4, 5}},  {104, {5, 4}}, {12, {4, 4}},
+                            {106, {5, 6}}, {9, {3, 1}},   {105, {5, 5}}};
+        });
+        const auto take_back = [&](Square pawn, Square target, const char* way_back) {
+            battle.tap_square(pawn);
+            battle.tap_square(target);
+            EXPECT_FALSE(
+                player.sees(fmt::format("pnl_player_{}", battle.board().ChessFieldData().at(target))));
+            player.tap(way_back);
+        };
+        take_back({4, 5}, {5, 6}, "btn_return");
+        EXPECT_TRUE(player.sees("pnl_player_106"));
+        take_back({4, 5}, {5, 4}, "btn_return");
+        take_back({4, 4}, {5, 5}, "btn_return");
+        // Choosing anew keeps them out of sight.
+        battle.tap_square({4, 5});
+        for (const char* listed : {"pnl_player_104", "pnl_player_105"}) {
+            EXPECT_FALSE(player.sees(listed)) << listed;
+        }
+        player.shot("listed-stay-hidden");
+        player.tap("_PlayerInfo/btn_close");
+        if (flat) {
+            take_back({4, 5}, {5, 4}, "pnl_4_5");
+            EXPECT_TRUE(player.sees("pnl_player_104"));
+        }
+        battle.play({10, {3, 2}});
+        EXPECT_THAT(battle.differences(), IsEmpty());
+    }
+}

@@ -140,7 +140,11 @@ TEST(Texts, OnlyAPlainIdIsFoundAndALaterEntryOfItSuppliesTheLanguagesThatEarlier
         read_skill_texts);
     EXPECT_EQ(skills.desc("heal", "fr"), "Rend");
     EXPECT_EQ(skills.title("heal", "fr"), "Soin");
-    EXPECT_EQ(skills.pages.size(), 2u);
+    // The help turns through every page as written, also one that no name finds.
+    ASSERT_EQ(skills.pages.size(), 3u);
+    EXPECT_EQ(skills.page_of.at("heal"), 1u);
+    EXPECT_EQ(skills.pages[1].title.in("fr"), "");
+    EXPECT_EQ(skills.pages[2].desc.in("fr"), "Other");
 
     const FigureTexts figures =
         parse("<f><k><typ>Rook</typ><en>far</en></k><k><typ>Rook</typ><en>near</en><en_s>Rook</en_s></k></f>",

@@ -38,7 +38,7 @@ bool BattleTutorial::explain(const Selection& selection) {
 
 Routine BattleTutorial::explain_end(bool win) {
     const std::string key = win ? "SCHACHMAT_PLAYER" : "SCHACHMAT_ENEMY";
-    if (player_has_lost_a_piece()) {
+    if (has_lost_a_piece(Side::Player)) {
         co_await WaitforTutorial(key);
     }
 }
@@ -53,13 +53,8 @@ std::string BattleTutorial::suffix(Side side) const {
 }
 
 bool BattleTutorial::has_lost_a_piece(Side side) const {
-    const Battle_FieldPlayers& board = sibling<Battle_FieldPlayers>();
-    return std::ranges::any_of(rules::ids_of(side),
-                               [&](PieceId id) { return !board.square_of(id).on_board(); });
-}
-
-bool BattleTutorial::player_has_lost_a_piece() const {
-    return has_lost_a_piece(sibling<Tavrinel_GameStart>().own_side());
+    const protocol::Battledata& battle = sibling<Tavrinel_GameStart>().last_battle();
+    return !(side == Side::Player ? battle.player_graveyard : battle.enemy_graveyard).empty();
 }
 
 Routine BattleTutorial::WaitforTutorial(std::string Typ, Subject subject) {
@@ -109,7 +104,8 @@ void BattleTutorial::show_page() {
     }
     // Only the first page of a sequence about a skill, a passive or a kind names it and shows its icon.
     const bool first = currentstep == 0 && !subject_.icon.empty();
-    const std::string text = first ? support::replace_all(tr(page.text), "(X)", subject_.name) : tr(page.text);
+    const std::string text =
+        first ? support::replace_all(tr(page.text), "(X)", subject_.name) : tr(page.text);
     const Object highlight = CanvasBattleTutorial["img_tutorial_square"];
     highlight.set_active(!page.square.empty());
     if (highlight.active()) {

@@ -19,8 +19,9 @@ public:
 
     /// "_PLAYER" for the side that this device plays, and "_ENEMY" for the other.
     std::string suffix(Side side) const;
+    /// Whether the reply's graveyard list of the pieces of that side, 1 to 16 or 101 to 116, names any: the
+    /// board may say otherwise.
     bool has_lost_a_piece(Side side) const;
-    bool player_has_lost_a_piece() const;
     /// Opens the sequence unless it has been read, and lasts until it is closed.
     Routine WaitforTutorial(std::string Typ, Subject subject);
     Routine WaitforTutorial(std::string Typ) { return WaitforTutorial(std::move(Typ), Subject()); }

@@ -19,7 +19,8 @@ Routine NarratedView::begin_entry(Walk walk) {
 
 Routine NarratedView::show_release(PieceId mover) {
     const std::string key = "SCHACH" + tutorial().suffix(mover_) + "_FREI";
-    if (tutorial().player_has_lost_a_piece()) {
+    // Both sides' pages wait for a fallen piece of 1 to 16, whichever side this device plays.
+    if (tutorial().has_lost_a_piece(Side::Player)) {
         co_await tutorial().WaitforTutorial(key);
     }
     const int king_card = board().piece(rules::king_of(mover_)).card_id;
@@ -72,7 +73,8 @@ Routine NarratedView::end_unknown_skill(PieceId caster, std::string name) {
 Routine NarratedView::explain_passives(PieceId mover) {
     const std::vector<protocol::CARDPASSIV> passives = board().piece(mover).CARD_PASSIV;
     // Those that fire on castling are explained when they do, and others not at all.
-    constexpr std::string_view explained[] = {"Bodyguard", "Jab", "Cheer", "Recoil", "Leech", "Intimidate", "Rage"};
+    constexpr std::string_view explained[] = {"Bodyguard", "Jab",        "Cheer", "Recoil",
+                                              "Leech",     "Intimidate", "Rage"};
     for (const protocol::CARDPASSIV& passive : passives) {
         if (std::ranges::find(explained, passive.PASSIV_TYPE) != std::end(explained)) {
             co_await explain_ability(mover, passive.PASSIV_TYPE);

@@ -51,10 +51,21 @@ Vec3 FlatBoard::position_of(Square square) const {
     return BattleFieldSquars.to_world((Vec3(square.x, square.y, 4.5f) - 4.5f) * square_width);
 }
 
-void FlatBoard::place_panels() const {
+void FlatBoard::place_panels() {
+    withheld_ = {};
+    arrange_panels();
+}
+
+void FlatBoard::set_withheld(PieceId id, bool withheld) {
+    if (rules::is_piece_id(id)) {
+        withheld_[id] = withheld;
+    }
+}
+
+void FlatBoard::arrange_panels() const {
     for (const PieceId id : all_pieces()) {
         const Square square = board().square_of(id);
-        panel(id).set_active(square.on_board());
+        panel(id).set_active(square.on_board() && !withheld_[id]);
         panel(id).set_scale(Vec3(1));
         if (square.on_board()) {
             panel(id).set_position(position_of(square));
@@ -92,7 +103,7 @@ void FlatBoard::clear_marks() const {
 
 void FlatBoard::show(const Selection& selection) const {
     clear_marks();
-    place_panels();
+    arrange_panels();
     const rules::Turn& turn = selection.turn();
     if (!selection.has_piece()) {
         return;

@@ -16,8 +16,12 @@ public:
 
     Object panel(PieceId id) const { return panels_[id]; }
     Vec3 position_of(Square square) const;
-    /// Puts each panel on its square, and hides those of the fallen.
-    void place_panels() const;
+    /// Puts each panel on its square, and hides those of the fallen: the board is as the model has it again.
+    void place_panels();
+    /// Keeps a piece's panel out of sight until the panels are placed again, whatever a selection shows. An
+    /// id that names no piece changes nothing.
+    void withhold(PieceId id) { set_withheld(id, true); }
+    void give_back(PieceId id) { set_withheld(id, false); }
 
     void mark_square(Square square) const;
     void mark_as_attacked(Square square) const { show_mark(pnl_PossibleSteps, square, "_mark", "Attack"); }
@@ -37,10 +41,13 @@ private:
     void on_create() override;
     void on_late_frame() override;
 
+    void arrange_panels() const;
+    void set_withheld(PieceId id, bool withheld);
     void show_mark(const Object& layer, Square square, const char* suffix, const char* look) const;
     const Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
 
     rules::PerPiece<Object> panels_;
+    rules::PerPiece<bool> withheld_;
     int shown_revision_ = 0;
 };
 

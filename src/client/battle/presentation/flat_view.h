@@ -43,7 +43,7 @@ protected:
     /// One hit of a skill that strikes its hits one by one, after its missile has reached it.
     virtual Routine blow(SkillCast, size_t, bool) { co_return; }
     Routine fly(rules::SkillType type, Flight flight);
-    const FlatBoard& flat() const { return sibling<FlatBoard>(); }
+    FlatBoard& flat() const { return sibling<FlatBoard>(); }
     /// The king's sound of a check, and of its release.
     void play_king_sound(PieceId king, const char* clip) const;
 

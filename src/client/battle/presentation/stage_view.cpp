@@ -67,7 +67,9 @@ void Tavrinel_Move_Normal::show_mover(PieceId id, const Controller& motion, Vec3
     cartoonbox["RIGHT"].set_active(!left);
     const Object half = cartoonbox[left ? "LEFT" : "RIGHT"];
     half["Name"].set_text(board().piece(id).CARD_NAME);
-    half["Info"].set_text(tr(cards().card(card_of(id)).desc));
+    // A card that the cards table lacks, or numbers otherwise ("007" for 7), leaves the box without words.
+    const tables::GameStart_Carddata_Info* card = cards().Dic_cards().find(card_of(id));
+    half["Info"].set_text(card ? tr(card->desc) : std::string());
     cartoonbox.show();
     half["Player"].get<Animator>().play(motion);
 }
@@ -187,7 +189,8 @@ Routine Tavrinel_Move_Normal::show_damage(Walk attack, rules::HitSteps steps) {
     show_idle_card(attack.defender);
     // The blow and the attacker's auras; the defender's Shield tells nothing here.
     std::vector<Popup> popups = damage_popups(steps, "Attack");
-    std::erase_if(popups, [](const Popup& popup) { return popup.icon == "Shield" || popup.icon == "Bodyguard"; });
+    std::erase_if(popups,
+                  [](const Popup& popup) { return popup.icon == "Shield" || popup.icon == "Bodyguard"; });
     co_await TextPopups(attack.defender, popups);
     figure(attack.defender).hide_card();
 }

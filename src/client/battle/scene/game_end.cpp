@@ -21,6 +21,11 @@ Sound battle_music() {
     return bundles().LoadSoundFromBundle("background_battle.wav");
 }
 
+bool lists(const std::vector<protocol::Grave>& graveyard, PieceId id) {
+    return std::ranges::any_of(graveyard,
+                               [id](const protocol::Grave& grave) { return grave.KILLED_ID == id; });
+}
+
 bool is_won(const Reply& reply) {
     return battle_load().online() ? std::to_string(reply->online.online_winner) == user().id()
                                   : reply->battledata.reward.reward_result == "Win";
@@ -92,6 +97,9 @@ void Tavrinel_GameStart::startEndScene(Reply reply, bool win, bool quit) {
     if (battle_load().online()) {
         online->match_is_over();
     }
+    if (reply.accepted()) {
+        last_reply_ = reply;
+    }
     quitPanel.hide();
     touchBlockScreen.show();
     sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
@@ -110,10 +118,14 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     if (guide) {
         guide->hideBattleTutorial();
     }
-    // An opponent who quits leaves its king on the board, mated as by a loss on time.
+    // An opponent who quits leaves its king on the board, mated as by a loss on time. A king that its side's
+    // graveyard list does not name was mated, wherever the board has it.
     const bool given_up = quit || !reply.accepted();
     const PieceId losing_king = rules::king_of(win ? rules::other(own_side()) : own_side());
-    if (!given_up && sibling<Battle_FieldPlayers>().square_of(losing_king).on_board()) {
+    const protocol::Battledata& battle = reply->battledata;
+    const auto& graveyard =
+        rules::side_of(losing_king) == Side::Player ? battle.player_graveyard : battle.enemy_graveyard;
+    if (!given_up && !lists(graveyard, losing_king)) {
         co_await Play_CheckMate_LoseInfo(losing_king);
     }
     if (guide && !given_up) {
@@ -132,12 +144,22 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     TouchBlockEnd.show();
 }
 
+/// Marks the free squares around the king where the board has it last, in reading order; a board without it
+/// marks none, and the wait is the same.
 Routine Tavrinel_GameStart::Play_CheckMate_LoseInfo(PieceId king) {
-    const Battle_FieldPlayers& board = sibling<Battle_FieldPlayers>();
-    for (int dy = -1; dy <= 1; ++dy) {
+    const rules::Grid& grid = sibling<Battle_FieldPlayers>().ChessFieldData();
+    std::optional<Square> found;
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            if (grid.at({y, x}) == king) {
+                found = Square{y, x};
+            }
+        }
+    }
+    for (int dy = -1; found && dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            const Square square = board.square_of(king) + rules::Offset{dy, dx};
-            if (square.on_board() && board.ChessFieldData().at(square) == rules::no_piece) {
+            const Square square = *found + rules::Offset{dy, dx};
+            if (square.on_board() && grid.at(square) == rules::no_piece) {
                 sibling<FlatBoard>().mark_as_attacked(square);
             }
         }

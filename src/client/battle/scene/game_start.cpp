@@ -82,6 +82,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_return;
     }
     user().take_over(reply);
+    last_reply_ = reply;
     const bool loaded = co_await sibling<Battle_FieldPlayers>().F_loadPlayersFromAssetbundle(reply);
     if (!loaded) {
         co_await leave_with(download_failure_text());

@@ -38,6 +38,9 @@ struct StartRhythm {
     float before_resumed_matchup;
 };
 
+/// Whether a graveyard list of a reply names the piece.
+bool lists(const std::vector<protocol::Grave>& graveyard, PieceId id);
+
 /// The battle scene's controller: starts or resumes a battle, sends the turns, and ends it.
 class Tavrinel_GameStart : public Component {
 public:
@@ -47,6 +50,9 @@ public:
     /// The player may choose a turn now.
     bool awaits_player() const { return ready_ && !over_ && turn_.done() && to_move_ == own_side(); }
     bool is_over() const { return over_; }
+    /// The battle as the last reply to be played or loaded tells it. Its graveyard lists, not the board, say
+    /// who has fallen.
+    const protocol::Battledata& last_battle() const { return last_reply_->battledata; }
 
     /// `FigureSwitchType` is the kind for a promotion, or empty.
     void m_battleTurn(const TurnRequest& turn, const std::string& FigureSwitchType);
@@ -85,6 +91,7 @@ private:
     void setSpeedUpDownSetting() const;
 
     Running turn_;
+    Reply last_reply_;
     Side to_move_ = Side::Player;
     /// The length of the history that the board shows.
     size_t entries_played_ = 0;

@@ -113,6 +113,7 @@ Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
 
 Routine Tavrinel_GameStart::play_round(Reply reply) {
     touchBlockScreen.show();
+    last_reply_ = reply;
     entries_played_ = reply->battledata.move_history.size();
     co_await sibling<Tavrinel_BattleStepController>().animationStart(reply);
     if (!is_running(reply)) {

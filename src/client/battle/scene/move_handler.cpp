@@ -53,10 +53,13 @@ void Tavrinel_MoveHandler::button_field_action(Square square) {
     const Tavrinel_GameStart& controller = sibling<Tavrinel_GameStart>();
     const PieceId id = board().ChessFieldData().at(square);
     if (marker_cancels && selection_->has_square() && !menu_touched_ && id == selection_->turn().piece) {
-        F_set_returnAttackPanel();
+        // This way back gives the hidden piece back, whatever the graveyard lists say.
+        sibling<FlatBoard>().give_back(enemy_copy_);
+        take_back();
     } else if (selection_->has_square()) {
         selection_->choose_target(square);
     } else if (selection_->choose_square(square)) {
+        enemy_copy_ = id;
         _EnemyInfo->object().hide();
     } else if (id != rules::no_piece) {
         info_panel(id)->show(board(), id);
@@ -122,6 +125,19 @@ void Tavrinel_MoveHandler::F_set_normalAttackPanel() {
 }
 
 void Tavrinel_MoveHandler::F_set_returnAttackPanel() {
+    // The piece that the move hid comes back, unless a graveyard list of the last reply names it: then it
+    // stays out of sight until the board is placed again.
+    const PieceId hidden = std::exchange(enemy_copy_, rules::no_piece);
+    const protocol::Battledata& battle = sibling<Tavrinel_GameStart>().last_battle();
+    if (hidden != rules::no_piece &&
+        (lists(battle.enemy_graveyard, hidden) || lists(battle.player_graveyard, hidden))) {
+        sibling<FlatBoard>().withhold(hidden);
+    }
+    take_back();
+}
+
+void Tavrinel_MoveHandler::take_back() {
+    enemy_copy_ = rules::no_piece;
     const bool shown_on_board = selection_->has_piece();
     selection_->clear();
     _PlayerInfo->object().hide();

@@ -34,6 +34,7 @@ private:
     void on_create() override { selection_.emplace(board()); }
 
     void button_field_action(Square square);
+    void take_back();
     void show_selection();
     void F_set_aktive_Touched_AttackMenue() const;
     Ref<Battle_PlayerInfo> info_panel(PieceId id) const;
@@ -42,6 +43,8 @@ private:
     std::optional<Selection> selection_;
     /// A button of the attack menu has been pressed since the square was chosen.
     bool menu_touched_ = false;
+    /// The piece on the square of the move that is being chosen, whose panel the move hides.
+    PieceId enemy_copy_ = rules::no_piece;
 };
 
 } // namespace client

@@ -36,15 +36,27 @@ void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
     panel.show();
 }
 
+namespace {
+
+/// The help pages bear the types in lower case, whereas the texts of a skill go by its name as the card
+/// writes it.
+void open_help(const std::string& type, const std::string& direction, int value) {
+    GameHelp& help = scripts().get<GameHelp>();
+    help.switchTutorial("skillinfo");
+    help.setGameInfoViewWithValues(help.set_couter_to_Skill(support::to_lower(type)), "skill", direction,
+                                   value);
+}
+
+} // namespace
+
 void Battle_PlayerInfo::show_skillinfo(int attack) const {
     const protocol::CARDSkills& skill = piece_.CARD_Skills.at(attack);
-    scripts().get<GameHelp>().setGameInfoViewWithValues(skill.SKILL_TYP, skill.SKILL_DIRECTION,
-                                                        skill.SKILL_ATT);
+    open_help(skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT);
 }
 
 void Battle_PlayerInfo::show_passivinfo() const {
     const protocol::CARDPASSIV& passive = piece_.CARD_PASSIV.at(0);
-    scripts().get<GameHelp>().setGameInfoViewWithValues(passive.PASSIV_TYPE, "", passive.PASSIV_VALUE);
+    open_help(passive.PASSIV_TYPE, "", passive.PASSIV_VALUE);
 }
 
 void Battle_PlayerInfo::turn_page() const {
