@@ -99,8 +99,9 @@ struct SkillLook {
     std::span<const FlatBeats> beats = {};
 };
 
-/// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp. What the skill
-/// is lies in `rules::facts_of`; the flat boards' lists of beats are in flat_beat_lists.h.
+/// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp (a castling
+/// skill's in castling_skill_rows.h). What the skill is lies in `rules::facts_of`; the flat boards' lists of
+/// beats are in flat_beat_lists.h.
 struct SkillRow {
     rules::SkillType type;
     StageLook stage;
