@@ -7,6 +7,7 @@
 
 #include "packer/references.h"
 #include "packer/table_files.h"
+#include "packer/tutorial_checks.h"
 #include "rules/card_levels.h"
 #include "support/text.h"
 #include "tables/tables.h"
@@ -221,24 +222,6 @@ void check_task_rewards(const Element& element, const References& references) {
 void check_missions(const TableFiles& missions, const References& references) {
     for (const Element& group : missions.rows()) {
         check_task_rewards(group, references);
-    }
-}
-
-/// Illustrations and hints are object templates.
-void check_tutorial_pages(const Element& element, const References& references) {
-    for (const char* field : {"background", "square"}) {
-        if (const std::string name = element.text_or(field, "none"); name != "none") {
-            references.require_asset(element, "tutorial_asset", name + ".prefab");
-        }
-    }
-    for (const Element& child : element.children()) {
-        check_tutorial_pages(child, references);
-    }
-}
-
-void check_tutorials(const TableFiles& tutorials, const References& references) {
-    for (const Element& entry : tutorials.rows()) {
-        check_tutorial_pages(entry, references);
     }
 }
 

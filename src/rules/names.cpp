@@ -21,7 +21,6 @@ auto names_of() {
 }
 
 const auto kind_names = names_of<Kind>();
-const auto skill_names = names_of<SkillType>();
 const auto passive_names = names_of<PassiveType>();
 const auto effect_names = names_of<EffectType>();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -67,8 +69,8 @@ struct SkillFacts {
     constexpr bool hits_beyond_target() const { return area != SkillArea::target; }
 };
 
-/// The twelve skills of the cards, then the three passives that fire as the skill of a castling move. Its
-/// name is the replies' and the tables' spelling. Stored battles keep it by name; those stored by number read
+/// The skills of the cards, then the passives that fire as the skill of a castling move. Its name is the
+/// replies' and the tables' spelling. Stored battles keep it by name; those stored by number read
 /// it in this order, so a new one goes at the end.
 BOOST_DEFINE_FIXED_ENUM_CLASS(SkillType, std::uint8_t, Bow, Punch, Bomb, Thunderforce, Poison, Downgrade,
                               Energykill, Heal, Shield, Statusheal, Motivation, Energydrink, Poisonshots,
@@ -110,6 +112,37 @@ static_assert(
         return true;
     }(),
     "the rows of facts stand in the order of the skills");
+
+/// The skills' names, in the order of the enumerators.
+inline constexpr auto skill_names =
+    []<template <class...> class List, class... Enumerators>(List<Enumerators...>) {
+        return std::array<std::string_view, sizeof...(Enumerators)>{Enumerators::name...};
+    }(boost::describe::describe_enumerators<SkillType>());
+
+/// Whether `words`, names parted by white space, holds `word` as one of them.
+constexpr bool holds_word(std::string_view words, std::string_view word) {
+    constexpr std::string_view space = " \t\r\n";
+    for (std::size_t start = words.find_first_not_of(space); start != std::string_view::npos;) {
+        const std::size_t end = std::min(words.find_first_of(space, start), words.size());
+        if (words.substr(start, end - start) == word) {
+            return true;
+        }
+        start = words.find_first_not_of(space, end);
+    }
+    return false;
+}
+
+/// Whether `listed(facts, name)` holds for every skill: a list that names the skills in an order of its own
+/// checks with this, in a `static_assert` that names the list, that it has not fallen behind the skills.
+template <class Listed>
+constexpr bool lists_every_skill(Listed listed) {
+    for (std::size_t index = 0; index < skill_count; ++index) {
+        if (!listed(skill_facts[index], skill_names[index])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// Skills that a card table may give and that these rules do not play: a board aims them at enemies, and the
 /// server refuses them.

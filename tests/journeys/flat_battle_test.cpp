@@ -4,6 +4,7 @@
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/overflow.h"
 #include "journeys/harness/scripted_peer.h"
+#include "rules/skill_facts.h"
 #include "server/opponent/opponent.h"
 
 using namespace journey;
@@ -130,7 +131,12 @@ TEST_F(FlatBattle, EveryPageFitsItsBoxAndAnUnknownOneHoldsNothingUp) {
     BattleTutorial& tutorial = scripts().get<BattleTutorial>();
     EXPECT_TRUE(tutorial.run(tutorial.WaitforTutorial("Nonsense")).done());
 
-    EXPECT_EQ(content().tutorial.battle_sequences.size(), 60);
+    for (const std::string_view skill : rules::skill_names) {
+        for (const char* side : {"_PLAYER", "_ENEMY"}) {
+            EXPECT_TRUE(content().tutorial.battle_sequences.contains(std::string(skill) + side))
+                << skill << side;
+        }
+    }
     for (const auto& [key, pages] : content().tutorial.battle_sequences) {
         const std::string type = support::split(key, '_').front();
         BattleTutorial::Subject subject;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <ranges>
 
 #include "journeys/harness/battle_driver.h"
 #include "rules/names.h"
@@ -84,8 +85,10 @@ protected:
 };
 
 TEST_P(Playback, EverySkill) {
-    for (const rules::SkillType skill : {Bow, Punch, Bomb, Thunderforce, Poison, Downgrade, Energykill, Heal,
-                                         Shield, Statusheal, Motivation, Energydrink}) {
+    // The castling skills play in the castling test.
+    for (const rules::SkillFacts& facts :
+         rules::skill_facts | std::views::filter([](const auto& facts) { return !facts.castling; })) {
+        const rules::SkillType skill = facts.type;
         const std::string name(rules::name_of(skill));
         SCOPED_TRACE(name);
         resume([&](server::BattleRecord& record) {

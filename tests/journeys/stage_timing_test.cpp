@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/battle/presentation/skill_rows.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/stage_timeline.h"
 #include "rules/names.h"
@@ -76,7 +77,8 @@ TEST_F(Stage, EachSkillKeepsItsOwnWaitsBetweenImpactCardsPopupsAndMarks) {
         battle.wait_for_turn();
 
         const double impact = timeline.at(timing.impact);
-        const double landing = timeline.at(fmt::format("sound {}", timing.landing_sound), impact - 0.5 - slack);
+        const double landing =
+            timeline.at(fmt::format("sound {}", timing.landing_sound), impact - 0.5 - slack);
         EXPECT_LE(landing, impact) << timeline.dump();
         // Also at a neighbour, the missile comes down in about its own time, long before its time limit.
         const std::string missile = std::string(timing.impact) + "_fly";
@@ -87,7 +89,9 @@ TEST_F(Stage, EachSkillKeepsItsOwnWaitsBetweenImpactCardsPopupsAndMarks) {
         EXPECT_NEAR(popup - card, timing.to_popup, slack) << timeline.dump();
         const double marks = timeline.at("mark", popup);
         const std::vector popups = timeline.all("popup", card, marks);
-        const double after_popups = marks - (timeline.times("popup", card, marks).back() + 0.75);
+        // Each popup stays as long as its skill's row says.
+        const double shown = client::row_of(timing.skill).stage.popups.shown;
+        const double after_popups = marks - (timeline.times("popup", card, marks).back() + shown);
         if (timing.polled) {
             EXPECT_GE(after_popups, timing.to_marks - slack) << timeline.dump();
             EXPECT_LE(after_popups, timing.to_marks + 0.5 + slack) << timeline.dump();
@@ -122,7 +126,8 @@ TEST_F(Stage, ABlowIsHeardThenSeenAndAKillIsBuriedInItsOwnTime) {
             << timeline.dump();
         if (fells) {
             const double death = timeline.at("prefab_death_normal", card);
-            EXPECT_NEAR(timeline.at("end prefab_death_normal", death) - death, 1.25, slack) << timeline.dump();
+            EXPECT_NEAR(timeline.at("end prefab_death_normal", death) - death, 1.25, slack)
+                << timeline.dump();
             EXPECT_NEAR(timeline.at("grave 104", death) - death, 6.75, slack) << timeline.dump();
         }
     }

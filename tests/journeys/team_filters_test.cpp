@@ -36,11 +36,57 @@ TEST_F(TeamEditing, FiltersNarrowTheListAndSortKeysOrderIt) {
     EXPECT_TRUE(can_reach(panel(1)));
 }
 
+TEST_F(TeamEditing, TheFilterPanelHoldsAnyNumberOfKeysInItsFrame) {
+    start_at("TeamEditor");
+    tap("btn_inventory");
+    tap("btn_filter");
+    wait(0.5f);
+    const Object window = find("SearchingPanel").find("Window");
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        constexpr float slack = 0.5f;
+        return glm::all(glm::greaterThanEqual(inner.min + slack, outer.min)) &&
+               glm::all(glm::lessThanEqual(inner.max - slack, outer.max));
+    };
+    const auto expect_fitting = [&](const Object& row) {
+        const std::vector<Object> keys = row.children();
+        for (size_t index = 0; index < keys.size(); ++index) {
+            const engine::Rect key = keys[index].bounds();
+            EXPECT_TRUE(inside(key, row.bounds()) && inside(key, window.bounds())) << keys[index].name();
+            for (size_t other = 0; other < index; ++other) {
+                EXPECT_TRUE(key.intersection(keys[other].bounds()).empty()) << keys[index].name();
+            }
+        }
+    };
+    for (const char* row :
+         {"Keys_sort", "Keys_rarity", "Keys_race", "Keys_kind", "Keys_skill", "Keys_passive"}) {
+        SCOPED_TRACE(row);
+        expect_fitting(find(row));
+    }
+
+    // Each group takes a few more skills, and then many more.
+    const Object skills = find("Keys_skill"), passives = find("Keys_passive");
+    for (const int more : {1, 3, 30}) {
+        SCOPED_TRACE(more);
+        tap("SearchingPanel/btn_close");
+        for (const Object& row : {skills, passives}) {
+            for (int added = 0; added < more; ++added) {
+                world().assets.prefab("filter_key").instantiate(row);
+            }
+        }
+        tap("btn_filter");
+        wait(0.5f);
+        expect_fitting(skills);
+        expect_fitting(passives);
+        shot(fmt::format("filter-{}-more", more));
+    }
+}
+
 TEST_F(TeamEditing, TheRarityFilterReadsTheUnitsOwnRarity) {
     int unit_id = 0;
     with_account([&](server::Account& owner) {
         // The last unit given is not on the board; it is made a Rare copy of its Common card.
-        const auto common = std::ranges::find(owner.units.rbegin(), owner.units.rend(), 1, &server::Unit::rarity);
+        const auto common =
+            std::ranges::find(owner.units.rbegin(), owner.units.rend(), 1, &server::Unit::rarity);
         ASSERT_NE(common, owner.units.rend());
         common->rarity = 2;
         unit_id = common->unit_id;

@@ -65,6 +65,8 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
          "should be \"Pixo\", the name of card 37"},
         {"tables/story/chapter_1.xml", "<id>107</id></missions>", "</missions>",
          "no chapter lists mission 107"},
+        {"tables/tutorial/flat_battle.xml", "Heal_ENEMY ", "",
+         "the <typ> lists of the flat battle's first-time pages (BATTLEINFO) have no Heal_ENEMY"},
         {"stories/100/StoryController.xml", "<unit>1<", "<unit>99<", "there is no card 99"},
         {"stories/100/StoryController.xml", ">moon<", ">sun<", "story_100 has no sun.png"},
     };

@@ -101,7 +101,7 @@ TEST(RandomBattles, KeepTheInvariantsAndEnd) {
         }
         endings.insert(battle.result.value_or(Result{}).ending);
     }
-    EXPECT_EQ(skills.size(), 15U);
+    EXPECT_EQ(skills.size(), skill_count) << "every skill plays";
     EXPECT_EQ(endings.size(), 3U);
 }
 

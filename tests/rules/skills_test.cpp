@@ -1,4 +1,6 @@
+#include "rules/names.h"
 #include "rules/position.h"
+#include "rules/skill_facts.h"
 #include "rules/skill_reach.h"
 
 namespace rules {
@@ -36,11 +38,10 @@ TEST(SkillReach, FollowsEachPatternInOrder) {
 
 TEST(SkillReach, OffersEnemiesOrFriendsByTheSkill) {
     const SkillTargets pieces{{3, square("a1")}, {101, square("b1")}};
-    for (const SkillType skill : {Bow, Punch, Bomb, Thunderforce, Poison, Downgrade, Energykill}) {
-        EXPECT_EQ(squares_of(F_Sort_Possible_Skill_Movements_on_SKILL(pieces, skill, Side::Player)), "b1");
-    }
-    for (const SkillType skill : {Heal, Shield, Statusheal, Motivation, Energydrink}) {
-        EXPECT_EQ(squares_of(F_Sort_Possible_Skill_Movements_on_SKILL(pieces, skill, Side::Enemy)), "b1");
+    for (const SkillFacts& facts : skill_facts) {
+        const Side caster = facts.supportive ? Side::Enemy : Side::Player;
+        EXPECT_EQ(squares_of(F_Sort_Possible_Skill_Movements_on_SKILL(pieces, facts.type, caster)), "b1")
+            << name_of(facts.type);
     }
 }
 

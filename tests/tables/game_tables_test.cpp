@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "rules/names.h"
+#include "rules/skill_facts.h"
 #include "support/build_info.h"
 #include "tables/tables.h"
 
@@ -27,20 +29,27 @@ std::vector<GameStart_Carddata_Upgrade> cards_of(std::string_view kind, int leve
 
 TEST(GameTables, EveryRaritySkillAndPassiveOccurs) {
     std::set<int> rarities;
-    std::set<std::string> abilities;
+    std::set<rules::SkillType> skills;
+    std::set<rules::PassiveType> passives;
     std::map<std::string, int> per_race_and_kind;
     for (const GameStart_Carddata_Info& card : game().cards) {
         rarities.insert(card.rarity);
         ++per_race_and_kind[card.race + card.type];
         for (const auto& skill : card.upgrades.at(card.top_level()).skills) {
-            abilities.insert(skill.type);
+            skills.insert(rules::parse_skill(skill.type).value());
         }
         for (const auto& passive : card.upgrades.at(card.top_level()).passiv) {
-            abilities.insert(passive.type);
+            passives.insert(rules::parse_passive(passive.type).value());
         }
     }
     EXPECT_EQ(rarities.size(), 5u);
-    EXPECT_EQ(abilities.size(), 12u + 10u);
+    // A castling skill comes with its passive.
+    for (const rules::SkillFacts& facts : rules::skill_facts) {
+        EXPECT_TRUE(facts.castling ? passives.contains(*facts.castling) : skills.contains(facts.type))
+            << rules::name_of(facts.type);
+    }
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<rules::PassiveType>>(
+        [&](auto passive) { EXPECT_TRUE(passives.contains(passive.value)) << passive.name; });
     EXPECT_THAT(per_race_and_kind,
                 testing::AllOf(testing::SizeIs(24), testing::Each(testing::Pair(testing::_, 2))));
 }

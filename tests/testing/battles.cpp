@@ -1,5 +1,6 @@
 #include "testing/battles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <random>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 
 #include "rules/resolve.h"
+#include "rules/skill_facts.h"
 
 namespace testing {
 
@@ -74,6 +76,14 @@ std::uint64_t count_leaves(const Battle& battle, int depth) {
     return leaves;
 }
 
+/// The skills that a card may have: all but those of a castling.
+const std::vector<SkillFacts> card_skills = [] {
+    std::vector<SkillFacts> skills;
+    std::ranges::copy_if(skill_facts, std::back_inserter(skills),
+                         [](const SkillFacts& facts) { return !facts.castling; });
+    return skills;
+}();
+
 Card random_card(Kind kind, std::mt19937_64& random) {
     const auto between = [&](int low, int high) {
         return low + static_cast<int>(random() % (high - low + 1));
@@ -85,9 +95,10 @@ Card random_card(Kind kind, std::mt19937_64& random) {
                                            : between(35, 80),
               .energy = between(2, 8)};
     for (int count = pawn ? between(0, 1) : between(1, 3); count > 0; --count) {
-        const auto type = static_cast<SkillType>(between(0, static_cast<int>(SkillType::Energydrink)));
-        const bool moves_energy = type == SkillType::Energydrink || type == SkillType::Energykill;
-        card.skills.push_back({type, static_cast<Kind>(between(0, static_cast<int>(Kind::King))),
+        const SkillFacts& facts = card_skills[between(0, static_cast<int>(card_skills.size()) - 1)];
+        const bool moves_energy =
+            facts.effect == SkillEffect::raise_energy || facts.effect == SkillEffect::lower_energy;
+        card.skills.push_back({facts.type, static_cast<Kind>(between(0, static_cast<int>(Kind::King))),
                                moves_energy ? between(2, 5) : between(6, 18), between(1, 3)});
     }
     const bool castles = kind == Kind::King || kind == Kind::Rook;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/card_levels.h"
+#include "rules/skill_facts.h"
 
 namespace client {
 
@@ -60,23 +61,34 @@ void sort_inventory_data(std::vector<CardFace>& faces, const std::string& sort, 
     }
 }
 
+/// The filter's buttons, group by group, in the order in which the player sees them.
+constexpr std::pair<SearchGroup, std::string_view> key_groups[] = {
+    {SearchGroup::sort, "Health Attack Energy Level Name"},
+    {SearchGroup::rarity, "Common Rare Epic Legendary Mythic"},
+    {SearchGroup::race, "Ghost Robot Beast Ytube"},
+    {SearchGroup::kind, "Pawns Knight Bishops Rook Queen King"},
+    {SearchGroup::skill,
+     "Bomb Bow Punch Poison Thunderforce Downgrade "
+     "Energykill Heal Shield Statusheal Motivation Energydrink"},
+    {SearchGroup::passive,
+     "Bodyguard Cheer Intimidate Rage Leech "
+     "Recoil Jab Fireblast Poisonshots Groupprotect"}};
+
+// A castling skill is a passive of its card, so the filter finds it among the passives.
+static_assert(
+    rules::lists_every_skill([](const rules::SkillFacts& facts, std::string_view name) {
+        const SearchGroup group = facts.castling ? SearchGroup::passive : SearchGroup::skill;
+        return rules::holds_word(key_groups[static_cast<int>(group)].second, name);
+    }),
+    "a skill of rules::skill_facts has no button in key_groups, the card filter's list of keys in "
+    "card_search.cpp: a card's skill belongs among the skill keys, a castling one among the passives");
+
 } // namespace
 
 std::span<const SearchKey> search_keys() {
     static const std::vector<SearchKey> keys = [] {
-        constexpr std::pair<SearchGroup, const char*> groups[] = {
-            {SearchGroup::sort, "Health Attack Energy Level Name"},
-            {SearchGroup::rarity, "Common Rare Epic Legendary Mythic"},
-            {SearchGroup::race, "Ghost Robot Beast Ytube"},
-            {SearchGroup::kind, "Pawns Knight Bishops Rook Queen King"},
-            {SearchGroup::skill,
-             "Bomb Bow Punch Poison Thunderforce Downgrade "
-             "Energykill Heal Shield Statusheal Motivation Energydrink"},
-            {SearchGroup::passive,
-             "Bodyguard Cheer Intimidate Rage Leech "
-             "Recoil Jab Fireblast Poisonshots Groupprotect"}};
         std::vector<SearchKey> all;
-        for (const auto& [group, names] : groups) {
+        for (const auto& [group, names] : key_groups) {
             for (const std::string& name : support::words(names)) {
                 all.push_back({name, group});
             }

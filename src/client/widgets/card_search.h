@@ -15,7 +15,7 @@ struct SearchKey {
     SearchGroup group;
 };
 
-/// All 42, group by group.
+/// Every key of the filter, group by group.
 std::span<const SearchKey> search_keys();
 
 /// The names of the keys that are chosen.
@@ -33,8 +33,8 @@ struct SearchRules {
     bool is_exclusive(SearchGroup group) const { return exclusive[static_cast<size_t>(group)]; }
 };
 
-/// The team editor and the catalogue: one sort key, one rarity, one race and one kind; skills and passives add
-/// up.
+/// The team editor and the catalogue: one sort key, one rarity, one race and one kind; skills and passives
+/// add up.
 inline constexpr SearchRules shared_search_rules{{true, true, true, true, false, false}};
 /// The classic team screen: races add up there too, so that two races leave no card. Its list knows three
 /// skills and one passive of a card.

@@ -34,10 +34,46 @@ Picture icon_of(const SearchKey& key) {
 
 } // namespace
 
+KeyLines fit_keys(int count, Vec2 room, float side, float gap) {
+    KeyLines best{std::max(count, 1), 0};
+    for (int lines = 1; lines <= std::max(count, 1); ++lines) {
+        const int columns = (count + lines - 1) / lines;
+        const float across = (room.x - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns),
+                    down = (room.y - static_cast<float>(lines - 1) * gap) / static_cast<float>(lines);
+        if (const float scale = std::min({side, across, down}) / side; scale > best.scale) {
+            best = {columns, scale};
+        }
+    }
+    return best;
+}
+
+void TeamEditor_Inventar_Search::lay_out_keys() const {
+    for (const char* name : group_rows) {
+        const Object row = object()[name];
+        const std::vector<Object> keys = row.children();
+        if (keys.empty()) {
+            continue;
+        }
+        Flow& flow = row.get<Flow>();
+        const float side = keys.front().size().x;
+        const KeyLines lines = fit_keys(static_cast<int>(keys.size()), row.size(), side, flow.gap.x);
+        // A row that holds its keys at their size keeps them in one line from the left.
+        if (lines.scale < 1) {
+            flow.direction = Flow::Direction::grid;
+            flow.columns = lines.columns;
+            flow.justify = Flow::Justify::center;
+        }
+        for (const Object& key : keys) {
+            key.set_scale(Vec3(lines.scale, lines.scale, 1));
+        }
+    }
+}
+
 void TeamEditor_Inventar_Search::open_close_filter() {
     if (buttons_.empty()) {
         load_images();
     }
+    lay_out_keys();
     set_active_filters();
     object().set_active(!object().active());
 }

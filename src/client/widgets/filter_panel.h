@@ -4,6 +4,16 @@
 
 namespace client {
 
+/// How the keys of a group stand in their row: so many to a line, at this share of their size.
+struct KeyLines {
+    int columns;
+    float scale;
+};
+
+/// The largest that `count` square keys of `side`, `gap` apart, can be in `room`, in as many lines as
+/// that takes; never larger than they are.
+KeyLines fit_keys(int count, Vec2 room, float side, float gap);
+
 /// The window in which the player chooses search modes: the template "filter_panel".
 class TeamEditor_Inventar_Search : public Component {
 public:
@@ -25,6 +35,8 @@ public:
 
 private:
     void load_images();
+    /// Fits each group's keys into its row, however many it has.
+    void lay_out_keys() const;
     void set_active_filters();
 
     SearchModes own_modes_;

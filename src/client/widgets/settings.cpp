@@ -5,6 +5,7 @@
 #include "client/core/common/language_buttons.h"
 #include "client/core/common/support_mail.h"
 #include "platform/device.h"
+#include "rules/skill_facts.h"
 #include "support/crypto.h"
 
 namespace client {
@@ -17,27 +18,90 @@ constexpr std::string_view languages[] = {"de", "en", "es", "it", "pt", "fr"};
 
 /// Each is set to 0, which shows its tutorial again. The classic hub leaves the first visits of the card
 /// screens "T_Player" and "T_Sell" as they are.
-constexpr const char* tutorial_keys[] = {
-    "T_Homescreen", "T_Fusion", "T_Arena", "T_Laden", "T_Story", "T_Battle", "T_Online", "T_Team", "T_Player",
-    "T_Sell", "Tutorial_B_Pawns", "Tutorial_B_Rook", "Tutorial_B_Knight", "Tutorial_B_Bishops",
-    "Tutorial_B_King", "Tutorial_B_Queen", "Tutorial_B_SKILLEINSATZ", "Tutorial_B_SKILLWAHL",
-    "Tutorial_B_SCHACH_ENEMY", "Tutorial_B_SCHACH_PLAYER", "Tutorial_B_SCHACHMAT_PLAYER",
-    "Tutorial_B_SCHACHMAT_ENEMY", "Tutorial_B_SCHACH_PLAYER_FREI", "Tutorial_B_SCHACH_ENEMY_FREI",
-    "Tutorial_B_FIGUR_KILL_PLAYER", "Tutorial_B_FIGUR_KILL_ENEMY", "Tutorial_B_Bomb_PLAYER",
-    "Tutorial_B_Bomb_ENEMY", "Tutorial_B_Bow_PLAYER", "Tutorial_B_Bow_ENEMY", "Tutorial_B_Punch_PLAYER",
-    "Tutorial_B_Punch_ENEMY", "Tutorial_B_Poison_PLAYER", "Tutorial_B_Poison_ENEMY",
-    "Tutorial_B_Energydrink_PLAYER", "Tutorial_B_Energydrink_ENEMY", "Tutorial_B_Heal_PLAYER",
-    "Tutorial_B_Heal_ENEMY", "Tutorial_B_Motivation_PLAYER", "Tutorial_B_Motivation_ENEMY",
-    "Tutorial_B_Shield_PLAYER", "Tutorial_B_Shield_ENEMY", "Tutorial_B_Energykill_ENEMY",
-    "Tutorial_B_Energykill_PLAYER", "Tutorial_B_Thunderforce_PLAYER", "Tutorial_B_Thunderforce_ENEMY",
-    "Tutorial_B_Statusheal_PLAYER", "Tutorial_B_Statusheal_ENEMY", "Tutorial_B_Downgrade_PLAYER",
-    "Tutorial_B_Downgrade_ENEMY", "Tutorial_B_Groupprotect_PLAYER", "Tutorial_B_Groupprotect_ENEMY",
-    "Tutorial_B_Fireblast_PLAYER", "Tutorial_B_Fireblast_ENEMY", "Tutorial_B_Poisonshots_PLAYER",
-    "Tutorial_B_Poisonshots_ENEMY", "Tutorial_B_Jab_PLAYER", "Tutorial_B_Jab_ENEMY", "Tutorial_B_Cheer_PLAYER",
-    "Tutorial_B_Cheer_ENEMY", "Tutorial_B_Bodyguard_PLAYER", "Tutorial_B_Bodyguard_ENEMY",
-    "Tutorial_B_Leech_PLAYER", "Tutorial_B_Leech_ENEMY", "Tutorial_B_Recoil_PLAYER", "Tutorial_B_Recoil_ENEMY",
-    "Tutorial_B_Intimidate_PLAYER", "Tutorial_B_Intimidate_ENEMY", "Tutorial_B_Rage_PLAYER",
-    "Tutorial_B_Rage_ENEMY"};
+constexpr const char* tutorial_keys[] = {"T_Homescreen",
+                                         "T_Fusion",
+                                         "T_Arena",
+                                         "T_Laden",
+                                         "T_Story",
+                                         "T_Battle",
+                                         "T_Online",
+                                         "T_Team",
+                                         "T_Player",
+                                         "T_Sell",
+                                         "Tutorial_B_Pawns",
+                                         "Tutorial_B_Rook",
+                                         "Tutorial_B_Knight",
+                                         "Tutorial_B_Bishops",
+                                         "Tutorial_B_King",
+                                         "Tutorial_B_Queen",
+                                         "Tutorial_B_SKILLEINSATZ",
+                                         "Tutorial_B_SKILLWAHL",
+                                         "Tutorial_B_SCHACH_ENEMY",
+                                         "Tutorial_B_SCHACH_PLAYER",
+                                         "Tutorial_B_SCHACHMAT_PLAYER",
+                                         "Tutorial_B_SCHACHMAT_ENEMY",
+                                         "Tutorial_B_SCHACH_PLAYER_FREI",
+                                         "Tutorial_B_SCHACH_ENEMY_FREI",
+                                         "Tutorial_B_FIGUR_KILL_PLAYER",
+                                         "Tutorial_B_FIGUR_KILL_ENEMY",
+                                         "Tutorial_B_Bomb_PLAYER",
+                                         "Tutorial_B_Bomb_ENEMY",
+                                         "Tutorial_B_Bow_PLAYER",
+                                         "Tutorial_B_Bow_ENEMY",
+                                         "Tutorial_B_Punch_PLAYER",
+                                         "Tutorial_B_Punch_ENEMY",
+                                         "Tutorial_B_Poison_PLAYER",
+                                         "Tutorial_B_Poison_ENEMY",
+                                         "Tutorial_B_Energydrink_PLAYER",
+                                         "Tutorial_B_Energydrink_ENEMY",
+                                         "Tutorial_B_Heal_PLAYER",
+                                         "Tutorial_B_Heal_ENEMY",
+                                         "Tutorial_B_Motivation_PLAYER",
+                                         "Tutorial_B_Motivation_ENEMY",
+                                         "Tutorial_B_Shield_PLAYER",
+                                         "Tutorial_B_Shield_ENEMY",
+                                         "Tutorial_B_Energykill_ENEMY",
+                                         "Tutorial_B_Energykill_PLAYER",
+                                         "Tutorial_B_Thunderforce_PLAYER",
+                                         "Tutorial_B_Thunderforce_ENEMY",
+                                         "Tutorial_B_Statusheal_PLAYER",
+                                         "Tutorial_B_Statusheal_ENEMY",
+                                         "Tutorial_B_Downgrade_PLAYER",
+                                         "Tutorial_B_Downgrade_ENEMY",
+                                         "Tutorial_B_Groupprotect_PLAYER",
+                                         "Tutorial_B_Groupprotect_ENEMY",
+                                         "Tutorial_B_Fireblast_PLAYER",
+                                         "Tutorial_B_Fireblast_ENEMY",
+                                         "Tutorial_B_Poisonshots_PLAYER",
+                                         "Tutorial_B_Poisonshots_ENEMY",
+                                         "Tutorial_B_Jab_PLAYER",
+                                         "Tutorial_B_Jab_ENEMY",
+                                         "Tutorial_B_Cheer_PLAYER",
+                                         "Tutorial_B_Cheer_ENEMY",
+                                         "Tutorial_B_Bodyguard_PLAYER",
+                                         "Tutorial_B_Bodyguard_ENEMY",
+                                         "Tutorial_B_Leech_PLAYER",
+                                         "Tutorial_B_Leech_ENEMY",
+                                         "Tutorial_B_Recoil_PLAYER",
+                                         "Tutorial_B_Recoil_ENEMY",
+                                         "Tutorial_B_Intimidate_PLAYER",
+                                         "Tutorial_B_Intimidate_ENEMY",
+                                         "Tutorial_B_Rage_PLAYER",
+                                         "Tutorial_B_Rage_ENEMY"};
+
+constexpr bool resets_first_time_key(std::string_view skill, std::string_view side) {
+    constexpr std::string_view prefix = "Tutorial_B_";
+    return std::ranges::any_of(tutorial_keys, [&](std::string_view key) {
+        return key.size() == prefix.size() + skill.size() + side.size() && key.starts_with(prefix) &&
+               key.substr(prefix.size(), skill.size()) == skill && key.ends_with(side);
+    });
+}
+
+static_assert(rules::lists_every_skill([](const rules::SkillFacts&, std::string_view skill) {
+                  return resets_first_time_key(skill, "_PLAYER") && resets_first_time_key(skill, "_ENEMY");
+              }),
+              "a skill of rules::skill_facts lacks its first-time keys Tutorial_B_<Skill>_PLAYER and "
+              "Tutorial_B_<Skill>_ENEMY in tutorial_keys, the list that the settings reset in settings.cpp");
 
 } // namespace
 
@@ -143,7 +207,8 @@ Routine Settings::waitForFacebook() {
     if (profile.email.empty() || profile.id.empty()) {
         co_return;
     }
-    const std::string link = fill(ApiLinks::CreateSync, {{"EMAIL", profile.email_hash()}, {"FBID", profile.id}});
+    const std::string link =
+        fill(ApiLinks::CreateSync, {{"EMAIL", profile.email_hash()}, {"FBID", profile.id}});
     co_await sync_toFacebook(link);
 }
 

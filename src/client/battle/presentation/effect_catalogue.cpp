@@ -53,11 +53,6 @@ std::optional<std::string_view> effect_controller_name(std::string_view effect) 
     return found->controller;
 }
 
-Controller F_getSkillAnimationController(std::string_view skill) {
-    const std::optional<std::string_view> name = effect_controller_name(skill);
-    return name ? bundles().controller("game_animations", std::string(*name)) : Controller();
-}
-
 int random_blast_number() {
     return world().random_int(1, blast_count);
 }

@@ -21,8 +21,6 @@ struct EffectEntry {
 std::span<const EffectEntry> effect_table();
 /// The animation an effect name stands for, or none.
 std::optional<std::string_view> effect_controller_name(std::string_view effect);
-/// That animation out of the bundle "game_animations"; none for a name outside the table.
-Controller F_getSkillAnimationController(std::string_view skill);
 
 /// The blasts are numbered from 1 to this.
 inline constexpr int blast_count = 35;
@@ -33,8 +31,8 @@ std::string random_blast_name();
 /// Whether the bundle of the blasts is on the device.
 bool explosions_bundle_present();
 
-/// Leaves a random blast, named "explosion", over `location` under `parent`; it stays there. False, and nothing shown, when the
-/// bundle of the blasts is missing or gives no blast.
+/// Leaves a random blast, named "explosion", over `location` under `parent`; it stays there. False, and
+/// nothing shown, when the bundle of the blasts is missing or gives no blast.
 bool create_hit_effekt_on_Gameobj(const Object& location, const Object& parent);
 
 } // namespace client

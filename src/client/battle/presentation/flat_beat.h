@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "client/battle/playback/battle_view.h"
@@ -53,15 +54,25 @@ struct Beat {
     };
     /// When a pass waits: once after it, also when it is empty, or after each of its popups.
     enum class Pace { together, each, each_on_opposing };
+    /// Which casts play it: the opposing side's in the flat scene is told apart.
+    enum class Told { always, not_opposing, opposing_only };
 
     Do what;
     const char* name = "";
+    /// A wait, a pass's pause, a poll; `popup_time` for the skill's own popup time.
     float seconds = 0;
     Pace pace = Pace::together;
     bool on_hits = false;
     /// How long the popups of a pass stay, when that is longer than their rise.
     float stays = 0;
+    /// What the opposing side's cast in the flat scene plays in its place, where that differs.
+    const char* opposing_name = nullptr;
+    std::optional<float> opposing_seconds = std::nullopt;
+    Told told = Told::always;
 };
+
+/// The seconds of a beat that waits on the skill's popups, as long as its look row says.
+inline constexpr float popup_time = -1;
 
 /// The beats of a skill for the scene, side and castling wing that they are for; `any` for any. A skill's
 /// first fitting entry is its.

@@ -93,7 +93,8 @@ void FlatView::drop_missiles() {
 
 bool FlatView::unpopped_later() const {
     for (size_t i = next_beat_; i < script_.beats.size(); ++i) {
-        switch (script_.beats[i].what) {
+        const std::optional<Beat> beat = script_.as_told(script_.beats[i]);
+        switch (beat ? beat->what : Do::wait) {
             case Do::unpop:
                 return true;
             case Do::damage:
@@ -109,11 +110,14 @@ bool FlatView::unpopped_later() const {
 
 Routine FlatView::play_beats(const SkillCast& cast) {
     while (next_beat_ < script_.beats.size()) {
-        const Beat& beat = script_.beats[next_beat_++];
-        if (beat.what == Do::health) {
+        const std::optional<Beat> beat = script_.as_told(script_.beats[next_beat_++]);
+        if (!beat) {
+            continue;
+        }
+        if (beat->what == Do::health) {
             co_return;
         }
-        co_await play(cast, beat);
+        co_await play(cast, *beat);
     }
 }
 

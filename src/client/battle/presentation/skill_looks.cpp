@@ -42,7 +42,29 @@ FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool
                (row.wing_of_three == any || row.wing_of_three == int(wing_of_three));
     };
     const FlatBeats& row = *std::ranges::find_if(look.beats, fits);
-    return {look.launch, look.shot_sound, row.shot_sounds_twice, row.beats};
+    const bool told_opposing = scene == FlatScene::narrated && caster == Side::Enemy;
+    return {look.launch,
+            look.shot_sound,
+            row.shot_sounds_twice,
+            row.beats,
+            told_opposing,
+            told_opposing ? look.opposing_popup_seconds.value_or(look.popup_seconds) : look.popup_seconds};
+}
+
+std::optional<Beat> FlatScript::as_told(const Beat& beat) const {
+    using enum Beat::Told;
+    if ((beat.told == opposing_only && !told_opposing) || (beat.told == not_opposing && told_opposing)) {
+        return std::nullopt;
+    }
+    Beat told = beat;
+    if (told_opposing) {
+        told.name = beat.opposing_name ? beat.opposing_name : beat.name;
+        told.seconds = beat.opposing_seconds.value_or(beat.seconds);
+    }
+    if (told.seconds == popup_time) {
+        told.seconds = popup_seconds;
+    }
+    return told;
 }
 
 std::string name_of(const SkillCast& cast) {

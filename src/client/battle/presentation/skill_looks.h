@@ -27,6 +27,13 @@ struct FlatScript {
     /// The single missile's sound plays twice at once, as the opposing side's Bomb does in the flat scene.
     bool shot_sounds_twice;
     std::span<const Beat> beats;
+    /// The opposing side's cast in the flat scene, which its beats tell apart.
+    bool told_opposing;
+    /// What a beat's `popup_time` stands for.
+    float popup_seconds;
+
+    /// The beat as this cast plays it, or none when it is not this cast's.
+    std::optional<Beat> as_told(const Beat& beat) const;
 };
 /// `wing_of_three` tells a castling on the queen's side (the king on column 3).
 FlatScript flat_script(FlatScene scene, rules::SkillType type, Side caster, bool wing_of_three);
@@ -43,9 +50,10 @@ Popup loss_popup(int value, const std::string& icon);
 
 /// How a popup goes: as its rise ends, or only when whoever made it destroys it, having shown it until then.
 enum class PopupEnd { by_itself, when_destroyed };
-/// Makes a template "value_popup".
+/// Makes a template "value_popup". One that goes by itself rises and fades in `seconds`, if given, rather
+/// than in the time of its animation.
 Object create_popup(const Popup& popup, const Object& parent, Vec3 position,
-                    PopupEnd end = PopupEnd::by_itself);
+                    PopupEnd end = PopupEnd::by_itself, float seconds = 0);
 /// Makes a template "fx_missile".
 Object create_missile(const SkillLook& look, const Object& parent, Vec3 position);
 /// Lets its trail fade before it goes.

@@ -28,7 +28,8 @@ std::vector<Popup> damage_popups(const rules::HitSteps& steps, const std::string
         } else if (step.type < Type::Damage) {
             // Shield and Bodyguard take their value off the blow.
             const bool takes_off = step.type == Type::Shield || step.type == Type::Bodyguard;
-            popups.push_back({takes_off ? -step.value : step.value, "Health", std::string(rules::name_of(step.type)),
+            popups.push_back({takes_off ? -step.value : step.value, "Health",
+                              std::string(rules::name_of(step.type)),
                               step.type == Type::Cheer ? red : green});
         }
     }
@@ -76,11 +77,14 @@ std::vector<Popup> antidote_popups(const protocol::Player& piece) {
     return popups;
 }
 
-Object create_popup(const Popup& popup, const Object& parent, Vec3 position, PopupEnd end) {
+Object create_popup(const Popup& popup, const Object& parent, Vec3 position, PopupEnd end, float seconds) {
     const Object made = world().assets.prefab("value_popup").instantiate(parent, position);
     Animator& rise = made.get<Animator>();
     if (end == PopupEnd::by_itself) {
-        made.destroy_after(rise.state_length());
+        if (seconds > 0 && seconds != rise.state_length()) {
+            rise.speed = rise.state_length() / seconds;
+        }
+        made.destroy_after(seconds > 0 ? seconds : rise.state_length());
     } else {
         rise.play(world().assets.controller("rise_and_stay"));
     }

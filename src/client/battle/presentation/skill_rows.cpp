@@ -1,5 +1,9 @@
 #include "client/battle/presentation/skill_rows.h"
 
+#include <algorithm>
+#include <array>
+
+#include "client/battle/presentation/castling_skill_rows.h"
 #include "client/battle/presentation/flat_beat_lists.h"
 #include "rules/skill_facts.h"
 
@@ -12,7 +16,8 @@ using enum Values;
 using enum ImpactEnds;
 using namespace flat_beat_lists;
 
-constexpr SkillRow skill_rows[] = {
+/// The rows of the skills of the cards; those of a castling are in castling_skill_rows.h.
+constexpr SkillRow card_skill_rows[] = {
     {Bow,
      {.missile = "prefab_bow_fly",
       .arc = 120,
@@ -28,6 +33,7 @@ constexpr SkillRow skill_rows[] = {
       .shot_sound = "bow_shot",
       .kill_to_zero = true,
       .strikes_by_card = true,
+      .popup_seconds = 0.7f,
       .beats = bow_flat_beats}},
     // Four blows a quarter of a second apart.
     {Punch,
@@ -65,6 +71,7 @@ constexpr SkillRow skill_rows[] = {
       .trail = Color::rgb(0xFFB040),
       .needs_hits = true,
       .field = "001_field",
+      .popup_seconds = 0.7f,
       .beats = bomb_flat_beats}},
     {Thunderforce,
      {.missile = "prefab_thunderforce_fly",
@@ -79,6 +86,8 @@ constexpr SkillRow skill_rows[] = {
       .death = "prefab_death_thunderforce"},
      {.missile = "Thunder",
       .trail = Color::rgb(0x9FE0FF),
+      .popup_seconds = 0.7f,
+      .opposing_popup_seconds = 1,
       .launch = Launch::up_to_three,
       .beats = thunderforce_flat_beats}},
     {Poison,
@@ -196,82 +205,36 @@ constexpr SkillRow skill_rows[] = {
       .status = "Energy",
       .field = "002_field",
       .beats = energydrink_flat_beats}},
-    {Poisonshots,
-     {.missile = "prefab_poisonshot_fly",
-      .arc = 700,
-      .seconds = 1,
-      .shot_sound = "poisonshot_shot",
-      .hit_sound = "poisonshot_hit",
-      .on_each_hit = "prefab_poisonshot_hit",
-      .reaction = "droop",
-      .values = timed,
-      .values_seconds = 2,
-      .tells_loss = true,
-      .landing = Landing::each_hit,
-      .volley_gap = 0.6f},
-     {.missile = "Poison",
-      .spins = true,
-      .trail = Color::rgb(0xA050E0),
-      .status = "Poison",
-      .shot_sound = "poisonshot_shot",
-      .launch = Launch::volley,
-      .beats = poisonshots_flat_beats}},
-    {Fireblast,
-     {.missile = "prefab_fireblast_fly",
-      .arc = 900,
-      .seconds = 1.4f,
-      .shot_sound = "fireblast_shot",
-      .hit_sound = "fireblast_shot",
-      .on_each_hit = "prefab_fireblast_flame",
-      .values = polled,
-      .hold_seconds = 1,
-      .tail_seconds = 1.5f,
-      .impact_ends = with_cards,
-      .death = "prefab_death_fireblast",
-      .landing = Landing::far_wing,
-      .after_shots = 0.5f},
-     {.missile = "Fireblast",
-      .spins = true,
-      .trail = Color::rgb(0xFF6020),
-      .shot_sound = "fireblast_shot",
-      .launch = Launch::ring,
-      .beats = fireblast_flat_beats}},
-    // A yellow glow for a second, a blue one for another, and a second more.
-    {Groupprotect,
-     {.shot_sound = {},
-      .on_each_hit = "prefab_groupprotect_yellow",
-      .reaction = "cheer",
-      .impact_seconds = 1,
-      .values = timed,
-      .hold_seconds = 1,
-      .one_more_frame = true,
-      .values_first = true,
-      .impact_sound = "shield",
-      .afterwards = "prefab_groupprotect_blue",
-      .afterwards_seconds = 1},
-     {.status = "Shield",
-      .shot_sound = "",
-      .field = "002_field",
-      .launch = Launch::none,
-      .beats = groupprotect_flat_beats}},
 };
 
-static_assert(std::size(skill_rows) == rules::skill_count, "every skill has its look");
-static_assert(
-    [] {
-        for (std::size_t index = 0; index < rules::skill_count; ++index) {
-            if (skill_rows[index].type != static_cast<rules::SkillType>(index)) {
-                return false;
-            }
-        }
-        return true;
-    }(),
-    "the looks stand in the order of the skills");
+/// The card skills' rows, then those of the castling skills.
+constexpr auto skill_rows = [] {
+    std::array<SkillRow, std::size(card_skill_rows) + std::size(castling_rows::castling_skill_rows)> all{};
+    std::ranges::copy(castling_rows::castling_skill_rows,
+                      std::ranges::copy(card_skill_rows, all.begin()).out);
+    return all;
+}();
+
+static_assert(rules::lists_every_skill([](const rules::SkillFacts& facts, std::string_view) {
+                  return std::ranges::count(skill_rows, facts.type, &SkillRow::type) == 1;
+              }),
+              "a skill of rules::skill_facts has no row in skill_rows.cpp (a castling skill: in "
+              "castling_skill_rows.h), or more than one");
+static_assert(skill_rows.size() == rules::skill_count, "every row is a skill's");
+
+/// Where each skill's row stands.
+constexpr auto row_index = [] {
+    std::array<std::size_t, rules::skill_count> index{};
+    for (std::size_t row = 0; row < skill_rows.size(); ++row) {
+        index[static_cast<std::size_t>(skill_rows[row].type)] = row;
+    }
+    return index;
+}();
 
 } // namespace
 
 const SkillRow& row_of(rules::SkillType type) {
-    return skill_rows[static_cast<std::size_t>(type)];
+    return skill_rows[row_index[static_cast<std::size_t>(type)]];
 }
 
 } // namespace client

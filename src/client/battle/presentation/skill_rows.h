@@ -27,6 +27,12 @@ enum class Landing {
     far_wing,
 };
 
+/// How the 3D board shows each value popup of a skill: after a wait, for a time; those of a piece follow each
+/// other.
+struct PopupClock {
+    float before = 0.25f, shown = 0.75f;
+};
+
 /// A skill on the 3D board, from the missile's launch to its last wait. Names are templates and sound keys.
 struct StageLook {
     std::string_view missile = {};
@@ -43,6 +49,7 @@ struct StageLook {
     float card_seconds = 0;
     Values values = Values::waited;
     float values_seconds = 0;
+    PopupClock popups = {};
     /// From the popups to the cards' going, and after the fallen have set off.
     float hold_seconds = 0, tail_seconds = 0;
     ImpactEnds impact_ends = ImpactEnds::at_end;
@@ -83,13 +90,18 @@ struct SkillLook {
     /// In the narrated scene its hits make one exchange of the action panels, from the first to the last, and
     /// a blow of the player's that bounces off shows no panels unless they are the scene's own mode.
     bool one_exchange = false;
+    /// How long the flat boards wait on its popups (a beat's `popup_time`), and in the flat scene on the
+    /// opposing side's, where that differs.
+    float popup_seconds = 1;
+    std::optional<float> opposing_popup_seconds = std::nullopt;
     /// How its missiles leave, and its beats on the flat boards.
     Launch launch = Launch::single;
     std::span<const FlatBeats> beats = {};
 };
 
-/// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp. What the skill
-/// is lies in `rules::facts_of`; the flat boards' lists of beats are in flat_beat_lists.h.
+/// What a skill looks and sounds like on both boards: one row of the table in skill_rows.cpp (a castling
+/// skill's in castling_skill_rows.h). What the skill is lies in `rules::facts_of`; the flat boards' lists of
+/// beats are in flat_beat_lists.h.
 struct SkillRow {
     rules::SkillType type;
     StageLook stage;

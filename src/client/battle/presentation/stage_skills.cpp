@@ -31,14 +31,15 @@ bool shows_every_hit(rules::SkillType type) {
     return rules::facts_of(type).hits_beyond_target();
 }
 
-/// A skill that is no castling skill plays only when it hits the piece on its target square; one that the game
-/// does not know never plays.
+/// A skill that is no castling skill plays only when it hits the piece on its target square; one that the
+/// game does not know never plays.
 bool plays(const SkillCast& cast) {
     if (!cast.known()) {
         return false;
     }
     return rules::is_castling_skill(cast.type) ||
-           std::ranges::any_of(cast.hits, [&](const SkillCast::Hit& hit) { return hit.square == cast.target; });
+           std::ranges::any_of(cast.hits,
+                               [&](const SkillCast::Hit& hit) { return hit.square == cast.target; });
 }
 
 /// Every hit, or the one on the target square that this run aims at.
@@ -100,13 +101,13 @@ Routine Tavrinel_Move_Normal::launch_skill(SkillCast cast) {
     hide_cards();
     const CameraPose launch_view = targets.empty() ? view_of(involved) : camera().view_of(subjects);
     const Controller blow = bundles().LoadRuntimeAnimatorController_Att(card_of(cast.caster));
-    // After a castling the skill starts where the walk left off. Otherwise the camera first flies to it, once for
-    // each hit on its target square: a run of another skill aims at one of them, while a castling skill plays once
-    // for them all, and without such a hit starts at once.
-    const int camera_flights = castled_                               ? 0
-                        : rules::is_castling_skill(cast.type) ? int(std::ranges::count(cast.hits, cast.target,
-                                                                                      &SkillCast::Hit::square))
-                                                               : 1;
+    // After a castling the skill starts where the walk left off. Otherwise the camera first flies to it, once
+    // for each hit on its target square: a run of another skill aims at one of them, while a castling skill
+    // plays once for them all, and without such a hit starts at once.
+    const int camera_flights = castled_ ? 0
+                               : rules::is_castling_skill(cast.type)
+                                   ? int(std::ranges::count(cast.hits, cast.target, &SkillCast::Hit::square))
+                                   : 1;
     if (camera_flights == 0) {
         camera().set_Camera(launch_view);
         figure(cast.caster).show_card(blow, subjects.back().foot);
@@ -148,8 +149,8 @@ Routine Tavrinel_Move_Normal::fly(SkillCast cast, Vec3 target) {
     const StageLook& skill = stage_skill(cast);
     const Vec3 from = place_of(cast.caster) + Vec3(0, figure(cast.caster).pillar().height + 200, 0);
     const Vec3 to = target + Vec3(0, aim_height, 0);
-    // The shot leaves upwards and steers round to its mark, so that it flies about the arc of its skill. Over a
-    // short way the arc is lower, or the shot could not turn in time.
+    // The shot leaves upwards and steers round to its mark, so that it flies about the arc of its skill. Over
+    // a short way the arc is lower, or the shot could not turn in time.
     const Vec3 rise(0, 4 * std::min(skill.arc, glm::distance(from, to) / 4), 0);
     const float turn =
         glm::degrees(std::acos(glm::dot(glm::normalize(to - from + rise), glm::normalize(to - from - rise))));
@@ -236,7 +237,7 @@ Routine Tavrinel_Move_Normal::show_skill_values(SkillCast cast) {
     co_await wait_seconds(skill.card_seconds);
     std::vector<Running> popups;
     for (const SkillCast::Hit& hit : shown_hits(cast)) {
-        popups.push_back(run(TextPopups(hit.piece, stage_popups(cast, hit))));
+        popups.push_back(run(TextPopups(hit.piece, stage_popups(cast, hit), skill.popups)));
     }
     const auto popups_done = [&] { return std::ranges::all_of(popups, &Running::done); };
     if (skill.values_first) {

@@ -150,9 +150,9 @@ Routine Tavrinel_Move_Normal::castle(Walk king, Walk rook) {
     co_await wait_seconds(0.5f);
 }
 
-Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) {
+Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups, PopupClock clock) {
     for (const Popup& popup : popups) {
-        co_await wait_seconds(0.25f);
+        co_await wait_seconds(clock.before);
         const Vec3 above = place_of(id) + Vec3(0, figure(id).height_with_card(), 0);
         // As wide as a square, but legible from afar.
         const float scale = std::max(1.7f, camera().pose().distance / 2800);
@@ -165,11 +165,12 @@ Routine Tavrinel_Move_Normal::TextPopups(PieceId id, std::vector<Popup> popups) 
             }
         }
         const Object made = create_popup(popup, stage().StageEffects,
-                                         clear_place(camera().pose(), above, popup_size * scale, taken));
+                                         clear_place(camera().pose(), above, popup_size * scale, taken),
+                                         PopupEnd::by_itself, clock.shown);
         made.set_scale(Vec3(scale));
         made.set_layer(3);
         made.add<Billboard>();
-        co_await wait_seconds(0.75f);
+        co_await wait_seconds(clock.shown);
     }
 }
 

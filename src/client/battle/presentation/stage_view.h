@@ -50,7 +50,7 @@ private:
     Routine walk_leg(PieceId id, Vec3 target, float seconds, float hop = 0);
     /// Walks or, if it is a knight, leaps.
     Routine stride(PieceId id, Vec3 target);
-    Routine TextPopups(PieceId id, std::vector<Popup> popups);
+    Routine TextPopups(PieceId id, std::vector<Popup> popups, PopupClock clock = {});
     Routine MoveToGraveyard(PieceId id, std::string cause);
     /// Starts its way to the graveyard, once in an entry, beside whatever comes next.
     void send_off(PieceId id, const std::string& cause);

@@ -69,7 +69,8 @@ bool Api::receive(const Reply& reply) {
                    now = support::parse_date_time(game_time);
         // A time that cannot be read is taken as it is, without the checks that follow.
         if (!before || !now) {
-            support::log::warning("Fehler bei der WebResponse Umwandlung in ein Objekt");
+            support::log::warning("game time \"{}\" after \"{}\" cannot be read as a date", game_time,
+                                  current_datetime_);
             return true;
         }
         // An online match cannot be resumed, so the new day waits until it is over.
