@@ -99,10 +99,10 @@ TEST(Shop, ExplainsItselfAndListsTheCollectorsBox) {
 }
 
 TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
-    constexpr int golden_fragments = 8, green_fragments = 5, skip_ticket = 12, energy_cell = 13;
+    constexpr int violet_fragments = 7, green_fragments = 5, skip_ticket = 12, energy_cell = 13;
     Player player;
     player.with_account([](server::Account& account) {
-        account.items = {{1, 2}, {3, 1}, {5, 640}, {6, 120}, {8, 2100}, {12, 5}, {13, 1}, {15, 3}};
+        account.items = {{1, 2}, {3, 1}, {5, 640}, {6, 120}, {7, 2100}, {12, 5}, {13, 1}, {15, 3}};
     });
     player.start_at_hub();
     player.tap("btn_items");
@@ -123,21 +123,22 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     EXPECT_EQ(user().Battery, energy + 50);
     EXPECT_FALSE(item(player, energy_cell));
 
-    player.tap(item(player, golden_fragments));
+    player.tap(item(player, violet_fragments));
     player.tap("btnActivate");
     player.wait_for("Spotlight");
     player.shot("spotlight", 0.8f);
     EXPECT_EQ(user().ShopBoxopenAnimation, "pack_common");
+    EXPECT_EQ(player.text_of("subtract"), "1000");
     EXPECT_EQ(player.text_of("endval"), "100");
     player.shot("single");
     pull_again(player);
     EXPECT_EQ(player.network.count("buyShopItem"), 0);
-    EXPECT_EQ(player.account().items.at(golden_fragments), 100);
+    EXPECT_EQ(player.account().items.at(violet_fragments), 100);
     player.tap("btn_back");
     player.wait_for_scene("Inventar");
-    const Object fragments = item(player, golden_fragments);
+    const Object fragments = item(player, violet_fragments);
     EXPECT_EQ(fragments["txt_itemvalue"].text(), "100");
-    EXPECT_EQ(fragments["txt_itemdesc"].text(), tr(content().items.at(golden_fragments).desc));
+    EXPECT_EQ(fragments["txt_itemdesc"].text(), tr(content().items.at(violet_fragments).desc));
 }
 
 TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
