@@ -149,6 +149,7 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     buy(player, hero_pack);
     player.wait_for("PullAgain");
     const std::vector<int> pulled = units_on_show(player);
+    const int pulled_level = player.find("Tile").get<CardTile>().face().level;
 
     player.tap("Tile");
     player.wait_for_scene("PlayerEditor");
@@ -158,8 +159,10 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     }
     player.wait_for_scene("PlayerPull");
     player.wait_for("PullAgain");
+    // The box shows its cards as it brought them; the card itself has gone up.
     EXPECT_EQ(units_on_show(player), pulled);
-    EXPECT_EQ(player.find("Tile").get<CardTile>().face().level, 2);
+    EXPECT_EQ(player.find("Tile").get<CardTile>().face().level, pulled_level);
+    EXPECT_EQ(cards().Dic_invenarPlayer.at(pulled.front()).card_lvl, pulled_level + 1);
 
     pull_again(player);
     EXPECT_EQ(units_on_show(player), newest_units(player, 3));
@@ -173,8 +176,11 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     }
     player.wait(1);
     battle.start_mission(101, 2);
-    EXPECT_TRUE(std::ranges::any_of(
-        all_pieces(), [&](PieceId id) { return battle.board().piece(id).unit_id == pulled.front(); }));
+    const auto upgraded = [&](PieceId id) {
+        const protocol::Player& piece = battle.board().piece(id);
+        return piece.unit_id == pulled.front() && piece.card_lvl == pulled_level + 1;
+    };
+    EXPECT_TRUE(std::ranges::any_of(all_pieces(), upgraded));
     battle.autoplay_to_reward();
     battle.leave_reward();
     EXPECT_GT(player.account().gold, 0);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int epic = 3, legendary = 4;
 constexpr int cards_in_a_row = 5;
+constexpr int single_card_panel = 10;
 constexpr Vec2 card_pitch(290, 410);
 
 // Seconds; each card takes the last three together. The controllers "pack_open", "pulled_card" and
@@ -139,22 +140,20 @@ private:
         offer_another();
     }
 
-    /// The box as it was left for a card's detail.
+    /// The box as it was left for a card's detail, its cards at the levels that it brought them.
     void LoadPlayerBox() {
-        make_panels(true);
+        make_panels();
         openAllFast();
     }
 
-    /// The cards as the box brought them, or as the player's cards are now after a visit to a card's detail,
-    /// whose scene may have upgraded one.
-    void make_panels(bool as_now = false) const {
-        int number = 0;
-        for (const protocol::PlayerObj& unit : user().Box_player_save) {
+    /// A single card has a panel of its own, number 10; more are numbered from 0 in the box's order.
+    void make_panels() const {
+        const std::vector<protocol::PlayerObj>& drawn = user().Box_player_save;
+        int number = drawn.size() == 1 ? single_card_panel : 0;
+        for (const protocol::PlayerObj& unit : drawn) {
             const Object panel = card_panel.instantiate(BoxOpening);
             panel.set_name(fmt::format("pnl_player_{}", number++));
-            const auto owned =
-                as_now ? cards().Dic_invenarPlayer.find(unit.unit_id) : cards().Dic_invenarPlayer.end();
-            load_player(panel, owned != cards().Dic_invenarPlayer.end() ? owned->second : unit);
+            load_player(panel, unit);
         }
     }
 
