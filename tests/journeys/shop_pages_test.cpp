@@ -99,10 +99,10 @@ TEST(Shop, ExplainsItselfAndListsTheCollectorsBox) {
 }
 
 TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
-    constexpr int golden_fragments = 8, green_fragments = 5, skip_ticket = 12, energy_cell = 13;
+    constexpr int violet_fragments = 7, green_fragments = 5, skip_ticket = 12, energy_cell = 13;
     Player player;
     player.with_account([](server::Account& account) {
-        account.items = {{1, 2}, {3, 1}, {5, 640}, {6, 120}, {8, 2100}, {12, 5}, {13, 1}, {15, 3}};
+        account.items = {{1, 2}, {3, 1}, {5, 640}, {6, 120}, {7, 2100}, {12, 5}, {13, 1}, {15, 3}};
     });
     player.start_at_hub();
     player.tap("btn_items");
@@ -123,21 +123,22 @@ TEST(Inventory, ItemsAreUsedUpAndPacksOpenAgainFromTheBag) {
     EXPECT_EQ(user().Battery, energy + 50);
     EXPECT_FALSE(item(player, energy_cell));
 
-    player.tap(item(player, golden_fragments));
+    player.tap(item(player, violet_fragments));
     player.tap("btnActivate");
     player.wait_for("Spotlight");
     player.shot("spotlight", 0.8f);
     EXPECT_EQ(user().ShopBoxopenAnimation, "pack_common");
+    EXPECT_EQ(player.text_of("subtract"), "1000");
     EXPECT_EQ(player.text_of("endval"), "100");
     player.shot("single");
     pull_again(player);
     EXPECT_EQ(player.network.count("buyShopItem"), 0);
-    EXPECT_EQ(player.account().items.at(golden_fragments), 100);
+    EXPECT_EQ(player.account().items.at(violet_fragments), 100);
     player.tap("btn_back");
     player.wait_for_scene("Inventar");
-    const Object fragments = item(player, golden_fragments);
+    const Object fragments = item(player, violet_fragments);
     EXPECT_EQ(fragments["txt_itemvalue"].text(), "100");
-    EXPECT_EQ(fragments["txt_itemdesc"].text(), tr(content().items.at(golden_fragments).desc));
+    EXPECT_EQ(fragments["txt_itemdesc"].text(), tr(content().items.at(violet_fragments).desc));
 }
 
 TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
@@ -148,6 +149,7 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     buy(player, hero_pack);
     player.wait_for("PullAgain");
     const std::vector<int> pulled = units_on_show(player);
+    const int pulled_level = player.find("Tile").get<CardTile>().face().level;
 
     player.tap("Tile");
     player.wait_for_scene("PlayerEditor");
@@ -157,8 +159,10 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     }
     player.wait_for_scene("PlayerPull");
     player.wait_for("PullAgain");
+    // The box shows its cards as it brought them; the card itself has gone up.
     EXPECT_EQ(units_on_show(player), pulled);
-    EXPECT_EQ(player.find("Tile").get<CardTile>().face().level, 2);
+    EXPECT_EQ(player.find("Tile").get<CardTile>().face().level, pulled_level);
+    EXPECT_EQ(cards().Dic_invenarPlayer.at(pulled.front()).card_lvl, pulled_level + 1);
 
     pull_again(player);
     EXPECT_EQ(units_on_show(player), newest_units(player, 3));
@@ -172,8 +176,11 @@ TEST(Shop, APulledCardIsUpgradedFromItsBoxAndThenFightsInTheDeck) {
     }
     player.wait(1);
     battle.start_mission(101, 2);
-    EXPECT_TRUE(std::ranges::any_of(
-        all_pieces(), [&](PieceId id) { return battle.board().piece(id).unit_id == pulled.front(); }));
+    const auto upgraded = [&](PieceId id) {
+        const protocol::Player& piece = battle.board().piece(id);
+        return piece.unit_id == pulled.front() && piece.card_lvl == pulled_level + 1;
+    };
+    EXPECT_TRUE(std::ranges::any_of(all_pieces(), upgraded));
     battle.autoplay_to_reward();
     battle.leave_reward();
     EXPECT_GT(player.account().gold, 0);

@@ -1,4 +1,5 @@
 #include "client/battle/presentation/effect_catalogue.h"
+#include "client/screens/collection/pull_again.h"
 #include "client/widgets/box_opening.h"
 #include "client/widgets/card_gestures.h"
 #include "client/widgets/card_tile.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int epic = 3, legendary = 4;
 constexpr int cards_in_a_row = 5;
+constexpr int single_card_panel = 10;
 constexpr Vec2 card_pitch(290, 410);
 
 // Seconds; each card takes the last three together. The controllers "pack_open", "pulled_card" and
@@ -16,13 +18,6 @@ constexpr Vec2 card_pitch(290, 410);
 constexpr float waiting_time = 1.2f, tearing_time = 0.4f;
 constexpr float half_turn_time = 0.2f, time_to_burst = 0.5f, admiring_time = 1;
 constexpr float dealing_time = half_turn_time;
-
-/// What one more pack of the same kind takes, and what the player has of that.
-struct Price {
-    int amount = 0;
-    int balance = 0;
-    Picture icon;
-};
 
 /// A box of the item inventory is opened again from there; any other is bought again in the shop, also one
 /// from the classic hub's bag.
@@ -44,24 +39,6 @@ constexpr WayBack ways_back[] = {
     {"Inventar", &SwitchScenes::Jump_To_Inventar_Scene, true},
 };
 constexpr WayBack way_home{"", &SwitchScenes::Jump_To_MainScreen_Scene, false};
-
-/// Nothing when the tables know no such box.
-std::optional<Price> price_of_another() {
-    const int id = user().Box_opening_saveItem;
-    if (box_came_from_shop()) {
-        const tables::Offer* pack = content().shop.find(id);
-        if (!pack) {
-            return std::nullopt;
-        }
-        return Price{pack->bulk ? pack->cost * pack->cards : pack->cost, balance_of(pack->cost_type),
-                     currency_icon(pack->cost_type)};
-    }
-    const tables::Item* item = content().items.find(id);
-    if (!item) {
-        return std::nullopt;
-    }
-    return Price{item->takes, user().item_count(id), bundles().Load_ShopAsset(item->name)};
-}
 
 /// The fewer the cards, the larger they are.
 float card_scale(int count) {
@@ -163,22 +140,20 @@ private:
         offer_another();
     }
 
-    /// The box as it was left for a card's detail.
+    /// The box as it was left for a card's detail, its cards at the levels that it brought them.
     void LoadPlayerBox() {
-        make_panels(true);
+        make_panels();
         openAllFast();
     }
 
-    /// The cards as the box brought them, or as the player's cards are now after a visit to a card's detail,
-    /// whose scene may have upgraded one.
-    void make_panels(bool as_now = false) const {
-        int number = 0;
-        for (const protocol::PlayerObj& unit : user().Box_player_save) {
+    /// A single card has a panel of its own, number 10; more are numbered from 0 in the box's order.
+    void make_panels() const {
+        const std::vector<protocol::PlayerObj>& drawn = user().Box_player_save;
+        int number = drawn.size() == 1 ? single_card_panel : 0;
+        for (const protocol::PlayerObj& unit : drawn) {
             const Object panel = card_panel.instantiate(BoxOpening);
             panel.set_name(fmt::format("pnl_player_{}", number++));
-            const auto owned =
-                as_now ? cards().Dic_invenarPlayer.find(unit.unit_id) : cards().Dic_invenarPlayer.end();
-            load_player(panel, owned != cards().Dic_invenarPlayer.end() ? owned->second : unit);
+            load_player(panel, unit);
         }
     }
 
@@ -244,16 +219,8 @@ private:
         }
     }
 
-    /// A box that the tables do not know keeps the offer's texts, and is offered by the balance that they
-    /// show.
     void offer_another() const {
-        if (const std::optional<Price> price = price_of_another()) {
-            PullAgain["subtract"].set_text(price->amount);
-            PullAgain["endval"].set_text(price->balance - price->amount);
-            PullAgain["Image_cur_from"].set_picture(price->icon);
-            PullAgain["Image_cur_to"].set_picture(price->icon);
-        }
-        PullAgain.set_active(support::parse_int(PullAgain["endval"].text()).value_or(-1) >= 0);
+        offer_pull_again(PullAgain, user().Box_opening_saveItem);
         Finished.show();
     }
 
