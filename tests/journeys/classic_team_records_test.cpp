@@ -11,8 +11,9 @@ using namespace journey;
 
 namespace {
 
-// Cards of the content: a common rook, a rare queen and an epic rook.
-constexpr int common_rook = 31, rare_queen = 21, epic_rook = 8, other_rare_queen = 9;
+// Cards of the content.
+constexpr int common_rook = 31, rare_knight = 15, rare_queen = 21, epic_bishop = 6, epic_rook = 8,
+              other_rare_queen = 9;
 
 const tables::Tables& content_tables() {
     static const tables::Tables all =
@@ -24,13 +25,15 @@ const tables::Tables& content_tables() {
 /// prices as the records and tables that the server hands over give them.
 class ClassicTeamRecords : public ::testing::Test, protected Player {
 protected:
-    /// Slot 1 a common rook, slot 4 a rare queen, slot 8 an epic rook in its second tier; a second rare queen
-    /// is spare.
+    /// Slot 1 a common rook, slot 2 a rare knight in its second tier, slot 4 a rare queen, slot 6 an epic
+    /// bishop in its third tier and slot 8 an epic rook in its second; a second rare queen is spare.
     void give_deck(int rook_level, int queen_level) {
         with_account([this, rook_level, queen_level](server::Account& owner) {
             const tables::Tables& all = content_tables();
             owner.deck(1).units[0] = server::give_card(owner, all, common_rook, rook_level).unit_id;
+            owner.deck(1).units[1] = server::give_card(owner, all, rare_knight, 6).unit_id;
             owner.deck(1).units[3] = server::give_card(owner, all, rare_queen, queen_level).unit_id;
+            owner.deck(1).units[5] = server::give_card(owner, all, epic_bishop, 11).unit_id;
             owner.deck(1).units[7] = server::give_card(owner, all, epic_rook, 7).unit_id;
             owner.active_deck = 1;
             spare_queen = server::give_card(owner, all, other_rare_queen, 2).unit_id;
@@ -73,7 +76,8 @@ TEST_F(ClassicTeamRecords, DeckTilesWearTheRarityOfTheirRecordsAndTheRowsThatSwa
         const char* frame;
         int rarity;
     };
-    for (const Case& expected : {Case{1, "playercard_teamedit", 1}, Case{4, "playercard_teamedit_1", 3},
+    for (const Case& expected : {Case{1, "playercard_teamedit", 1}, Case{2, "playercard_teamedit_1", 2},
+                                 Case{4, "playercard_teamedit_1", 3}, Case{6, "playercard_teamedit_2", 3},
                                  Case{8, "playercard_teamedit_1", 3}}) {
         SCOPED_TRACE(expected.slot);
         EXPECT_EQ(frame_of(tile(expected.slot).object()), expected.frame);
@@ -126,6 +130,7 @@ TEST_F(ClassicTeamRecords, TheButtonReadsTheLevelRowsCostAtATierEndAndTheServerD
         hold(tile(offered.slot).object(), 1.2f);
         EXPECT_EQ(text_of("btn_aufwerten/Text"), offered.price);
         EXPECT_FALSE(sees("Needs_Fusion")) << "a price is offered";
+        shot(fmt::format("tier-end-{}-details", offered.slot));
         tap("btn_aufwerten");
         EXPECT_EQ(text_of("txt_price"), offered.price);
         EXPECT_EQ(text_of("txt_to"), std::to_string(1000 - std::stoi(offered.price)));
