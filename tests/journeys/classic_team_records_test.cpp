@@ -104,6 +104,38 @@ TEST_F(ClassicTeamRecords, DeckTilesWearTheRarityOfTheirRecordsAndTheRowsThatSwa
     EXPECT_EQ(tint_of(tile(8).object()), rarity_color(1));
 }
 
+TEST_F(ClassicTeamRecords, ATileWhoseLevelTheTableWritesOtherwiseShowsNoneAndComparesAtLevelZero) {
+    give_deck(2, 3);
+    start_at("TeamEdit", [] {
+        // The queen's level 3 written "03".
+        tables::GameStart_Carddata_Info queen = user().content.cards.at(rare_queen);
+        tables::Table<tables::GameStart_Carddata_Upgrade> upgrades;
+        for (tables::GameStart_Carddata_Upgrade upgrade : queen.upgrades) {
+            upgrade.plain_level = upgrade.level != 3;
+            upgrades.put(upgrade.level, upgrade);
+        }
+        queen.upgrades = std::move(upgrades);
+        user().content.cards.put(rare_queen, queen);
+    });
+    const auto blank = [](const Object& card) {
+        for (const char* text : {"txt_player_att", "txt_player_life", "txt_player_eng", "txt_player_lvl"}) {
+            EXPECT_EQ(card[text].text(), "") << text;
+        }
+    };
+    blank(tile(4).object());
+    EXPECT_EQ(tint_of(tile(4).object()), rarity_color(2)) << "the frame still follows the record";
+
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    EXPECT_EQ(text_of("Panel_LEFT/txt_level"), tr(1020) + " 2");
+    EXPECT_EQ(text_of("Panel_RIGHT/txt_level"), tr(1020) + " 0");
+    shot("level-written-otherwise-compared");
+    tap("btn_swap");
+    EXPECT_EQ(tile(4).object()["txt_player_lvl"].text(), "2");
+    // The blanks go with the unit into its row.
+    blank(cell_of(old_queen));
+}
+
 TEST_F(ClassicTeamRecords, TheButtonReadsTheLevelRowsCostAtATierEndAndTheServerDecides) {
     // A common rook at the end of its first tier and a rare queen at the end of hers.
     give_deck(3, 4);
