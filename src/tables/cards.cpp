@@ -96,6 +96,7 @@ GameStart_Carddata_Info read_card(const Element& unit) {
 
 GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
     return {.cost = number_of(entry, "cost"),
+            .priced = entry.has("cost"),
             .sale = number_of(entry, "sale"),
             .prestige_time = number_of(entry, "prestige_time"),
             .prestige_lvl = number_of(entry, "prestige_lvl")};

@@ -62,6 +62,7 @@ struct GameStart_Carddata_Info {
 /// Prices in runes for one level of one rarity.
 struct GameStart_Carddata_SaleInfo {
     int cost = 0;          ///< Of the step to the next level; 0 where runes do not buy it.
+    bool priced = false;   ///< The level's entry names a "cost", even one of 0.
     int sale = 0;          ///< Paid for a card of this level.
     int prestige_time = 0; ///< Minutes of the fusion that leads to this level, else 0.
     int prestige_lvl = 0;  ///< The tier that this level lies in, 0 to 2.

@@ -43,6 +43,11 @@ TEST_F(ClassicTeamTable, ALaterCardOfAnIdCountsAndALevelWrittenOtherwiseIsNoLeve
     EXPECT_EQ(tile(5).face().card().name, "Later");
     EXPECT_EQ(tile(5).face().attack, 0) << "level 2 is not the level \"02\"";
     EXPECT_TRUE(tile(5).face().skills.empty());
+    // Its tile shows neither values nor level: the scene gives those texts empty.
+    for (const char* text : {"txt_player_att", "txt_player_life", "txt_player_eng", "txt_player_lvl"}) {
+        EXPECT_EQ(tile(5).object()[text].text(), "") << text;
+    }
+    shot("level-written-otherwise");
 
     hold(tile(1).object(), 1.2f);
     const std::string own_level = text_of("Upgrade/txt_level");

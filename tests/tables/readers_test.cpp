@@ -103,6 +103,17 @@ TEST(CardLevels, SkipEntriesThatBelongToNoRarity) {
     EXPECT_EQ(levels.at(3, 2).cost, 9);
 }
 
+TEST(CardLevels, RememberWhetherAnEntryNamesACostEvenOfZero) {
+    const CardLevels levels = parse(
+        "<l><e rarity='1' level='1' cost='0'/><e rarity='1' level='2' sale='5'/>"
+        "<e><rarity>1</rarity><level>3</level><cost>50</cost></e></l>",
+        read_card_levels);
+    EXPECT_TRUE(levels.at(1, 1).priced);
+    EXPECT_FALSE(levels.at(1, 2).priced);
+    EXPECT_TRUE(levels.at(1, 3).priced);
+    EXPECT_EQ(levels.at(1, 3).cost, 50);
+}
+
 TEST(Texts, TheFirstEntryWinsAndWhatIsMissingIsEmpty) {
     const InterfaceTexts texts =
         parse("<l><t><id>7</id><en> News </en></t><t><id>7</id><en>Olds</en></t></l>", read_interface_texts);

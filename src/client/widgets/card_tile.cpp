@@ -40,7 +40,8 @@ CardFace CardFace::of(int card_id, int level) {
     if (!stats) {
         return {.card_id = card_id, .level = level, .kind = kind};
     }
-    return {card_id, 0, level, kind, stats->attack, stats->health, stats->energy, stats->skills, stats->passiv};
+    return {card_id,      0, level, kind, stats->attack, stats->health, stats->energy, stats->skills,
+            stats->passiv};
 }
 
 const GameStart_Carddata_Info& CardFace::card() const {
@@ -73,10 +74,13 @@ void CardTile::set_player(CardFace card_face) {
     face_ = std::move(card_face);
     const GameStart_Carddata_Info& card = face_.card();
     const Object tile = object();
-    tile["txt_player_life"].set_text(face_.health);
-    tile["txt_player_att"].set_text(face_.attack);
-    tile["txt_player_eng"].set_text(face_.energy);
-    tile["txt_player_lvl"].set_text(face_.level);
+    for (const auto& [text, value] : {std::pair{"txt_player_life", face_.health},
+                                      {"txt_player_att", face_.attack},
+                                      {"txt_player_eng", face_.energy},
+                                      {"txt_player_lvl", face_.level}}) {
+        // The scene gives these texts empty.
+        tile[text].set_text(face_.level_unwritten ? std::string() : std::to_string(value));
+    }
     // A card that the table lacks shows no pictures.
     const auto icon = [](const std::string& of, const std::string& name) {
         return of.empty() ? Picture() : bundles().SkillIconsLoad(name);

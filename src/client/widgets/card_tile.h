@@ -21,8 +21,12 @@ struct CardFace {
     int attack = 0, health = 0, energy = 0;
     std::vector<tables::GameStart_Carddata_Skill> skills;
     std::vector<tables::GameStart_Carddata_Passiv> passives;
-    /// An owned unit's own rarity, which the rarity filter reads; of a card that is not owned, the card's counts.
+    /// An owned unit's own rarity, which the rarity filter reads; of a card that is not owned, the card's
+    /// counts.
     int unit_rarity = 0;
+    /// The table writes no level as this one's text ("05" for 5): a tile then leaves its values and level as
+    /// the scene has them.
+    bool level_unwritten = false;
 
     /// A blank entry, without name, race or rarity, for a card that the table lacks.
     const GameStart_Carddata_Info& card() const;

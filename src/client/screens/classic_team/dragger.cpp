@@ -77,9 +77,18 @@ private:
     void set_Player_Switch_Panel(const CardFace& dropped, int slot) {
         dropped_ = dropped;
         to_slot_ = slot;
-        Panel_LEFT->load_PlayerCard(dropped);
-        Panel_RIGHT->load_PlayerCard(team().tile(slot).face());
+        Panel_LEFT->load_PlayerCard(as_compared(dropped));
+        Panel_RIGHT->load_PlayerCard(as_compared(team().tile(slot).face()));
         Stats.show();
+    }
+
+    /// A tile that shows no level, since the table writes it otherwise, compares at level 0, as its details
+    /// show it.
+    static CardFace as_compared(CardFace face) {
+        if (face.level_unwritten) {
+            face.level = 0;
+        }
+        return face;
     }
 
     bool accepts(int slot, const CardFace& face) const {

@@ -21,9 +21,7 @@ void TeamEdit::load_team() const {
         // A slot of a card that the table lacks keeps the tile as the scene has it.
         const protocol::Player& record = user().active_team().Team[slot];
         if (cards().Dic_cards().contains(record.card_id)) {
-            CardFace face = written_face(record.card_id, record.card_lvl);
-            face.unit_id = record.unit_id;
-            tile(slot).set_player(std::move(face));
+            tile(slot).set_player(face_of_slot(record));
         }
     }
 }
@@ -38,11 +36,19 @@ int TeamEdit::slot_of(int unit_id) const {
 }
 
 void TeamEdit::refresh_unit(int unit_id) const {
+    // The level changes; the rarity stays the one that the tile or the row was given.
+    CardFace face = face_of_unit(unit_id);
     if (const int slot = slot_of(unit_id); slot != 0) {
-        tile(slot).set_player(face_of_unit(unit_id));
-    } else {
-        sibling<TeamEdit_InventorySortHandler>().replace(unit_id, face_of_unit(unit_id));
+        face.unit_rarity = tile(slot).face().unit_rarity;
+        tile(slot).set_player(std::move(face));
+        return;
     }
+    auto& list = sibling<TeamEdit_InventorySortHandler>();
+    if (const auto row = std::ranges::find(list.rows(), unit_id, &CardFace::unit_id);
+        row != list.rows().end()) {
+        face.unit_rarity = row->unit_rarity;
+    }
+    list.replace(unit_id, face);
 }
 
 void TeamEdit::show_balance() const {

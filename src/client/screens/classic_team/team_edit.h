@@ -42,13 +42,21 @@ inline CardFace face_of_unit(int unit_id) {
 }
 
 /// A card at a level as this screen finds it in the table: by the level's text, so that a level written "05"
-/// is not level 5 and the face then has no values.
+/// is not level 5 and the face then has no values, and its tile shows neither values nor level.
 inline CardFace written_face(int card_id, int level) {
     CardFace face = CardFace::of(card_id, level);
     const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
     if (card && card->upgrades.contains(level) && !card->written_level(level)) {
-        face = {.card_id = card_id, .level = level, .kind = face.kind};
+        face = {.card_id = card_id, .level = level, .kind = face.kind, .level_unwritten = true};
     }
+    return face;
+}
+
+/// A deck slot's unit as its record has it, with the record's own rarity.
+inline CardFace face_of_slot(const protocol::Player& record) {
+    CardFace face = written_face(record.card_id, record.card_lvl);
+    face.unit_id = record.unit_id;
+    face.unit_rarity = record.rarity;
     return face;
 }
 

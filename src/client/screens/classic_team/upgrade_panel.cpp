@@ -14,22 +14,25 @@ constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 
 void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     unit_id_ = unit_id;
-    // The unit's level is looked up by its text; a table that writes it otherwise shows level 0, whose price
-    // the levels table does not give.
-    const GameStart_Carddata_Info* card = cards().Dic_cards().find(unit().card_id);
+    // The unit's level is looked up by its text; a table that writes it otherwise shows level 0.
+    const CardFace own = CardFace::of(unit());
+    const GameStart_Carddata_Info* card = cards().Dic_cards().find(own.card_id);
     const bool found = card && card->written_level(unit().card_lvl);
-    const int level = found ? unit().card_lvl : 0;
-    const rules::LevelState state = rules::level_state(level, unit().rarity);
-    const int cost = cards().prices(unit().rarity, level).cost;
-    // A level that the levels table gives no price is not for sale either. At "MAX" the button still clicks
-    // when pressed; it opens nothing.
-    fusion_or_max = state != rules::LevelState::Buyable || cost == 0;
-    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(cost));
+    current_aktiv_lvl = found ? unit().card_lvl : 0;
+    // The price is what the levels table writes for the card's rarity at the level on show, wherever the tier
+    // stands: the server decides what runes can buy. Only a level without a price reads "MAX", and the
+    // button then clicks and opens nothing.
+    const tables::GameStart_Carddata_SaleInfo& row = cards().prices(own.card().rarity, current_aktiv_lvl);
+    fusion_or_max = !row.priced;
+    price_ = row.cost;
+    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(price_));
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
-    Upgrade["Needs_Fusion"].set_active(found && state == rules::LevelState::FusionNeeded);
-    CanvasUpgrade["txt_desc"].set_text(tr(CardFace::of(unit()).card().desc));
+    Upgrade["Needs_Fusion"].set_active(found && fusion_or_max &&
+                                       rules::level_state(current_aktiv_lvl, own.card().rarity) ==
+                                           rules::LevelState::FusionNeeded);
+    CanvasUpgrade["txt_desc"].set_text(tr(own.card().desc));
     if (found) {
-        show_level(level);
+        show_level(current_aktiv_lvl);
     } else {
         show_no_level();
     }
@@ -82,13 +85,13 @@ void UpgradePlayer_Handler::f_set_FROM_TO() const {
     }
     // The text part closes behind the confirmation; only a purchase opens it again.
     Upgrade.hide();
-    const int price = cards().prices(unit()).cost;
+    // The price on the button, and the unit's own level and the next one, whatever level is on show.
     PriceInfo["txt_from"].set_text(user().Rune);
-    PriceInfo["txt_price"].set_text(price);
-    PriceInfo["txt_to"].set_text(user().Rune - price);
-    PriceInfo["txt_to"].set_color(user().Rune < price ? in_the_red : Color());
-    Upgrade_From->load_PlayerCard(CardFace::of(unit()));
-    Upgrade_To->load_PlayerCard(CardFace::of(unit().card_id, unit().card_lvl + 1));
+    PriceInfo["txt_price"].set_text(price_);
+    PriceInfo["txt_to"].set_text(user().Rune - price_);
+    PriceInfo["txt_to"].set_color(user().Rune < price_ ? in_the_red : Color());
+    Upgrade_From->load_PlayerCard(CardFace::of(unit().card_id, current_aktiv_lvl));
+    Upgrade_To->load_PlayerCard(CardFace::of(unit().card_id, current_aktiv_lvl + 1));
     Upgrade_From_To["Answered"].hide();
     Upgrade_From_To.show();
 }

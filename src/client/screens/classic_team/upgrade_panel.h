@@ -30,8 +30,12 @@ private:
 
     int unit_id_ = 0;
     int current_selected_lvl = 1;
+    /// The unit's own level as the table writes it; 0 where it writes it otherwise.
+    int current_aktiv_lvl = 0;
     /// The button reads "MAX": no next level can be bought here.
     bool fusion_or_max = true;
+    /// On the button otherwise.
+    int price_ = 0;
 };
 
 } // namespace client

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/team_edit.h"
+#include "journeys/harness/player.h"
+#include "server/account/belongings.h"
+#include "support/build_info.h"
+#include "tables/tables.h"
+
+using namespace journey;
+
+namespace {
+
+// Cards of the content.
+constexpr int common_rook = 31, rare_knight = 15, rare_queen = 21, epic_bishop = 6, epic_rook = 8,
+              other_rare_queen = 9;
+
+const tables::Tables& content_tables() {
+    static const tables::Tables all =
+        tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
+    return all;
+}
+
+/// The classic team screen with deck tiles of three rarities, at levels chosen by the test, and the tiles and
+/// prices as the records and tables that the server hands over give them.
+class ClassicTeamRecords : public ::testing::Test, protected Player {
+protected:
+    /// Slot 1 a common rook, slot 2 a rare knight in its second tier, slot 4 a rare queen, slot 6 an epic
+    /// bishop in its third tier and slot 8 an epic rook in its second; a second rare queen is spare.
+    void give_deck(int rook_level, int queen_level) {
+        with_account([this, rook_level, queen_level](server::Account& owner) {
+            const tables::Tables& all = content_tables();
+            owner.deck(1).units[0] = server::give_card(owner, all, common_rook, rook_level).unit_id;
+            owner.deck(1).units[1] = server::give_card(owner, all, rare_knight, 6).unit_id;
+            owner.deck(1).units[3] = server::give_card(owner, all, rare_queen, queen_level).unit_id;
+            owner.deck(1).units[5] = server::give_card(owner, all, epic_bishop, 11).unit_id;
+            owner.deck(1).units[7] = server::give_card(owner, all, epic_rook, 7).unit_id;
+            owner.active_deck = 1;
+            spare_queen = server::give_card(owner, all, other_rare_queen, 2).unit_id;
+        });
+    }
+
+    CardTile& tile(int slot) { return scripts().get<TeamEdit>().tile(slot); }
+    std::string frame_of(const Object& card) {
+        return card["pnl_player_img_card"].get<Image>().picture.name();
+    }
+    Color tint_of(const Object& card) { return card["pnl_player_img_card"].get<Image>().color; }
+    const std::vector<CardFace>& listed() { return scripts().get<TeamEdit_InventorySortHandler>().rows(); }
+
+    Object cell_of(int unit_id) {
+        const int row = std::ranges::find(listed(), unit_id, &CardFace::unit_id) - listed().begin();
+        RecyclingList& list = wait_for("PlayerScroller").get<RecyclingList>();
+        list.jump_to(row, 0.5f);
+        wait(0.3f);
+        return list.cell_at(row);
+    }
+
+    /// Pulls a unit out of the list and lets it go over a deck slot.
+    void drop_on_slot(int unit_id, int slot) {
+        const Vec2 from = cell_of(unit_id).bounds().centre();
+        press(from);
+        move(from + Vec2(0, 120));
+        move(scripts().get<TeamEdit>().square(slot).bounds().centre());
+        release();
+    }
+
+    int spare_queen = 0;
+};
+
+TEST_F(ClassicTeamRecords, DeckTilesWearTheRarityOfTheirRecordsAndTheRowsThatSwapsMakeKeepIt) {
+    give_deck(2, 7);
+    // The record of the queen's slot names a rarity of its own, which its tile and then its row wear.
+    start_at("TeamEdit", [] { user().Teams[0].Team[4].rarity = 3; });
+    struct Case {
+        int slot;
+        const char* frame;
+        int rarity;
+    };
+    for (const Case& expected : {Case{1, "playercard_teamedit", 1}, Case{2, "playercard_teamedit_1", 2},
+                                 Case{4, "playercard_teamedit_1", 3}, Case{6, "playercard_teamedit_2", 3},
+                                 Case{8, "playercard_teamedit_1", 3}}) {
+        SCOPED_TRACE(expected.slot);
+        EXPECT_EQ(frame_of(tile(expected.slot).object()), expected.frame);
+        EXPECT_EQ(tint_of(tile(expected.slot).object()), rarity_color(expected.rarity));
+    }
+    shot("rarities");
+
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    tap("btn_swap");
+    EXPECT_EQ(tile(4).face().unit_id, spare_queen);
+    EXPECT_EQ(tint_of(tile(4).object()), rarity_color(2));
+    const Object row = cell_of(old_queen);
+    EXPECT_EQ(row.get<CardTile>().face().unit_rarity, 3);
+    EXPECT_EQ(frame_of(row), "playercard_teamedit_1");
+    EXPECT_EQ(tint_of(row), rarity_color(3));
+    shot("rarities-swapped");
+
+    // Two tiles of a kind swap their rarities with their units.
+    drag(tile(1).object(), scripts().get<TeamEdit>().square(8).bounds().centre());
+    tap("btn_swap");
+    EXPECT_EQ(frame_of(tile(1).object()), "playercard_teamedit_1");
+    EXPECT_EQ(tint_of(tile(1).object()), rarity_color(3));
+    EXPECT_EQ(tint_of(tile(8).object()), rarity_color(1));
+}
+
+TEST_F(ClassicTeamRecords, ATileWhoseLevelTheTableWritesOtherwiseShowsNoneAndComparesAtLevelZero) {
+    give_deck(2, 3);
+    start_at("TeamEdit", [] {
+        // The queen's level 3 written "03".
+        tables::GameStart_Carddata_Info queen = user().content.cards.at(rare_queen);
+        tables::Table<tables::GameStart_Carddata_Upgrade> upgrades;
+        for (tables::GameStart_Carddata_Upgrade upgrade : queen.upgrades) {
+            upgrade.plain_level = upgrade.level != 3;
+            upgrades.put(upgrade.level, upgrade);
+        }
+        queen.upgrades = std::move(upgrades);
+        user().content.cards.put(rare_queen, queen);
+    });
+    const auto blank = [](const Object& card) {
+        for (const char* text : {"txt_player_att", "txt_player_life", "txt_player_eng", "txt_player_lvl"}) {
+            EXPECT_EQ(card[text].text(), "") << text;
+        }
+    };
+    blank(tile(4).object());
+    EXPECT_EQ(tint_of(tile(4).object()), rarity_color(2)) << "the frame still follows the record";
+
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    EXPECT_EQ(text_of("Panel_LEFT/txt_level"), tr(1020) + " 2");
+    EXPECT_EQ(text_of("Panel_RIGHT/txt_level"), tr(1020) + " 0");
+    shot("level-written-otherwise-compared");
+    tap("btn_swap");
+    EXPECT_EQ(tile(4).object()["txt_player_lvl"].text(), "2");
+    // The blanks go with the unit into its row.
+    blank(cell_of(old_queen));
+}
+
+TEST_F(ClassicTeamRecords, TheButtonReadsTheLevelRowsCostAtATierEndAndTheServerDecides) {
+    // A common rook at the end of its first tier and a rare queen at the end of hers.
+    give_deck(3, 4);
+    with_account([](server::Account& owner) { owner.runes = 1000; });
+    start_at("TeamEdit", [] {
+        // Levels tables that price the ends of tiers, and the top, as the server or the packer may hand them.
+        tables::CardLevels& levels = user().content.levels;
+        for (const auto& [rarity, level, cost] : {std::tuple{1, 3, 50}, {2, 4, 150}}) {
+            tables::GameStart_Carddata_SaleInfo row = levels.at(rarity, level);
+            row.cost = cost;
+            row.priced = true;
+            levels.dic_sale[rarity].dic_lvlsale.put(level, row);
+        }
+    });
+    const server::Account before = account();
+    struct Case {
+        int slot;
+        const char* price;
+    };
+    for (const Case& offered : {Case{1, "50"}, Case{4, "150"}}) {
+        SCOPED_TRACE(offered.slot);
+        const CardFace own = tile(offered.slot).face();
+        const int unit_id = own.unit_id;
+        hold(tile(offered.slot).object(), 1.2f);
+        EXPECT_EQ(text_of("btn_aufwerten/Text"), offered.price);
+        EXPECT_FALSE(sees("Needs_Fusion")) << "a price is offered";
+        shot(fmt::format("tier-end-{}-details", offered.slot));
+        tap("btn_aufwerten");
+        EXPECT_EQ(text_of("txt_price"), offered.price);
+        EXPECT_EQ(text_of("txt_to"), std::to_string(1000 - std::stoi(offered.price)));
+        shot(fmt::format("tier-end-{}", offered.slot));
+        tap("btn_buy");
+        // The server refuses a level that runes cannot buy, and says why.
+        EXPECT_EQ(text_of("Messagebox/Text_info"), tr(3200));
+        EXPECT_EQ(requests().back().endpoint, "upgradeCard");
+        EXPECT_TRUE(requests().back().request.url.ends_with("/" + std::to_string(unit_id)));
+        shot(fmt::format("tier-end-{}-refused", offered.slot));
+        tap("Messagebox/btn_ok");
+        EXPECT_FALSE(sees("Upgrade_From_To"));
+        EXPECT_FALSE(sees("Upgrade")) << "the text part stays closed";
+        EXPECT_EQ(tile(offered.slot).face().level, own.level);
+        tap("CanvasUpgrade/btn_close");
+    }
+    EXPECT_EQ(account().runes, 1000);
+    EXPECT_EQ(account().units, before.units);
+}
+
+TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
+    // The epic rook's level 7 is priced by the content; its top level has no row with a cost.
+    give_deck(9, 5);
+    start_at("TeamEdit", [] {
+        tables::CardLevels& levels = user().content.levels;
+        tables::GameStart_Carddata_SaleInfo row = levels.at(2, 5);
+        row.cost = 0;
+        row.priced = true;
+        levels.dic_sale[2].dic_lvlsale.put(5, row);
+    });
+    struct Case {
+        int slot;
+        std::string price;
+        bool offered;
+    };
+    for (const Case& expected : {Case{1, "MAX", false}, Case{4, "0", true},
+                                 Case{8, std::to_string(user().content.levels.at(3, 7).cost), true}}) {
+        SCOPED_TRACE(expected.slot);
+        hold(tile(expected.slot).object(), 1.2f);
+        EXPECT_EQ(text_of("btn_aufwerten/Text"), expected.price);
+        tap("btn_aufwerten");
+        EXPECT_EQ(sees("Upgrade_From_To"), expected.offered);
+        if (expected.offered) {
+            tap("Upgrade_From_To/btn_cancel");
+        }
+        tap("CanvasUpgrade/btn_close");
+    }
+}
+
+} // namespace
