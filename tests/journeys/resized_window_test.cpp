@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/draw/bitmap.h"
+#include "journeys/harness/battle_driver.h"
 #include "journeys/harness/own_display.h"
 #include "journeys/harness/player.h"
 
@@ -33,6 +34,15 @@ double differing(const engine::Bitmap& shown, const engine::Bitmap& expected) {
     return double(count) * 2 / double(sums.size());
 }
 
+/// Takes the window's picture first, since the new window hides part of it.
+void expect_as_opened(Player& player, const std::string& moment) {
+    SCOPED_TRACE(moment);
+    player.shot(moment);
+    const engine::Bitmap resized = player.window_picture();
+    const engine::Bitmap opened = player.picture_in_new_window();
+    EXPECT_LT(differing(resized, opened), 0.01);
+}
+
 } // namespace
 
 TEST(ResizedWindow, ShowsWhatAWindowOpenedAtItsNewSizeShowsThroughFullScreenAndBack) {
@@ -40,25 +50,32 @@ TEST(ResizedWindow, ShowsWhatAWindowOpenedAtItsNewSizeShowsThroughFullScreenAndB
     Player player;
     player.load();
     player.use_real_window();
-    const auto expect_as_opened = [&](const std::string& moment) {
-        SCOPED_TRACE(moment);
-        player.shot(moment);
-        // The window first: the new one hides part of it.
-        const engine::Bitmap resized = player.window_picture();
-        EXPECT_LT(differing(resized, player.picture_in_new_window()), 0.01);
-    };
     for (const glm::ivec2 size : {glm::ivec2(960, 540), {1100, 640}, {700, 600}}) {
         player.resize_window(size);
-        expect_as_opened(fmt::format("{}x{}", size.x, size.y));
+        expect_as_opened(player, fmt::format("{}x{}", size.x, size.y));
     }
     // With no window manager to grant it, F11 lays the window over the screen, and gives it back.
     player.press_full_screen_key();
-    expect_as_opened("full-screen");
+    expect_as_opened(player, "full-screen");
     player.press_full_screen_key();
-    expect_as_opened("windowed-again");
+    expect_as_opened(player, "windowed-again");
 
     player.tap("StartPANEL");
     player.wait_for_scene("MainScreen");
     player.resize_window({1000, 560});
-    expect_as_opened("hub");
+    expect_as_opened(player, "hub");
+}
+
+TEST(ResizedWindow, ShowsAStillBattleWholeThoughAPictureWasTakenJustBefore) {
+    const OwnDisplay display;
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 0);
+    battle.wait_for_turn();
+    player.use_real_window();
+    // A picture taken just before, which draws without showing, and a screen that is still but for a few
+    // small parts: the window must still show all of it after the resize.
+    player.shot("1280x720");
+    player.resize_window({960, 540});
+    expect_as_opened(player, "960x540");
 }
