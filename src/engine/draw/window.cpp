@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/draw/event_reader.h"
@@ -84,11 +85,12 @@ bool keep_picture() {
     EGLint behaviour = 0;
     return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
            eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
-           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
-/// The size of the surface that is really drawn into, where EGL can tell it. SDL takes a window that was asked
-/// to fill the screen for the screen's size, also while no window manager has granted it.
+/// The size of the surface that is really drawn into, where EGL can tell it. SDL takes a window that was
+/// asked to fill the screen for the screen's size, also while no window manager has granted it.
 std::optional<glm::ivec2> surface_size() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
@@ -139,6 +141,7 @@ struct Window::Parts {
         const glm::ivec2 drawn = drawn_size().value_or(sdl_pixels);
         if (drawn != measured_pixels) {
             pacer.forget();
+            whole_frames = measured_pixels == glm::ivec2(0) ? 0 : 3;
         }
         measured_pixels = drawn;
         measured_points = Vec2(drawn) * Vec2(sdl_points) / glm::max(Vec2(sdl_pixels), Vec2(1));
@@ -163,6 +166,11 @@ struct Window::Parts {
     Vec2 measured_points{0};
     /// So a frame may be drawn only where it changed.
     bool keeps_picture;
+    /// How many frames are still to be drawn whole since the window changed size. EGL tells the new size at
+    /// once, but a surface that was drawn into since it was last shown, as `capture` does, can take until the
+    /// third frame at the new size to hold a whole picture: the frames before may go to the old buffer, or be
+    /// lost with it.
+    int whole_frames = 0;
     Renderer renderer;
     FramePacer pacer;
 };
@@ -197,10 +205,14 @@ void Window::show(const Frame& frame) {
     if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) {
         return;
     }
+    if (parts_->whole_frames > 0) {
+        parts_->pacer.forget();
+    }
     const FramePacer::Redraw redraw = parts_->pacer.wants(frame.items(), parts_->pixels());
     if (!redraw) {
         return;
     }
+    parts_->whole_frames = std::max(parts_->whole_frames - 1, 0);
     parts_->draw(*redraw.items, parts_->keeps_picture ? redraw.only : std::nullopt);
     if (parts_->off_screen) {
         glFinish();

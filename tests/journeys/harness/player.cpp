@@ -111,7 +111,7 @@ void Player::install_bundles() {
 
 void Player::launch() {
     window_.reset();
-    uses_window_ = false;
+    uses_window_ = shows_window_ = false;
     game_.reset();
     input_ = {};
     device.forget_quit();
@@ -176,6 +176,9 @@ void Player::frame() {
     last_tick = std::chrono::steady_clock::now() - start;
     last_tick_work = thread_time() - work_start;
     input_.next_frame();
+    if (shows_window_) {
+        show_frame();
+    }
     if (each_frame) {
         each_frame();
     }
@@ -217,7 +220,8 @@ Object Player::wait_for(const std::string& name, float seconds) {
 void Player::shot(const std::string& moment, float settle) {
     wait(settle);
     save_picture(moment);
-    for (const auto check : {overflowing_texts, badges_across_edges, hidden_covers, idle_buttons_over_pressable}) {
+    for (const auto check :
+         {overflowing_texts, badges_across_edges, hidden_covers, idle_buttons_over_pressable}) {
         for (const std::string& complaint : check()) {
             ADD_FAILURE() << complaint;
         }

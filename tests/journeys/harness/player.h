@@ -10,8 +10,9 @@
 #include "testing/folders.h"
 
 namespace engine {
+struct Bitmap;
 class Window;
-}
+} // namespace engine
 
 namespace journey {
 
@@ -73,6 +74,17 @@ public:
     void use_window();
     /// As the player presses F11 in that window.
     void press_full_screen_key();
+    /// From now on the game is drawn and shown each frame in a window of its own on the display that DISPLAY
+    /// names, opened at `window_size`, as the game's own window is. Plays a frame.
+    void use_real_window();
+    /// Another client resizes that window, as a window manager or a person does; returns once the game has
+    /// taken the new size.
+    void resize_window(glm::ivec2 size);
+    /// What the display shows in that window, as another program reads it.
+    engine::Bitmap window_picture();
+    /// What a window opened now at that window's size shows of the game as it is, as another program reads
+    /// it. The window closes again.
+    engine::Bitmap picture_in_new_window();
 
     // The pointer step by step, in canvas units.
     void press(Vec2 point);
@@ -150,11 +162,13 @@ private:
     void replace_typed(size_t length, const std::string& text);
     void install_bundles();
     void save_picture(const std::string& moment);
+    void show_frame();
     void listen_to_log();
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Window> window_;
     bool uses_window_ = false;
+    bool shows_window_ = false;
     Input input_;
     InputQueue events_;
     double unclocked_ = 0;
