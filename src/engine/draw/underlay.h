@@ -13,9 +13,8 @@ namespace engine {
 /// the next, as when confetti falls over a still screen. A frame then copies the picture into the window
 /// and draws only the items above it, instead of all of them.
 ///
-/// Kept once two frames in a row changed only above some item that shows no ambient motion. While what it
-/// shows is as it was, item for item, it serves every frame drawn whole; when that changes, it is drawn
-/// again, or let go.
+/// Kept once two frames in a row changed nothing but ambient motion below the same items. Drawn again when
+/// one of those changes while the changes above them go on, and let go when they stop.
 class Underlay {
 public:
     using Canvas = std::vector<const FlatItem*>;
