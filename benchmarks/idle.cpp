@@ -1,5 +1,5 @@
-// How much of the processor the game takes while the player only looks: at the first screen, at the hub
-// and in a battle that waits for a move.
+// How much of the processor the game takes while the player only looks: at the first screen, at the hub,
+// in a battle that waits for a move, at the victory that ends an autoplayed battle, and at its rewards.
 
 #include "journeys/harness/battle_driver.h"
 #include "rest.h"
@@ -34,6 +34,19 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         driver.start_mission(101, 0);
         bench::FrameMeter meter(player);
         measure_rest(player, meter, "in a battle that waits for a move");
+    }
+    {
+        // As a new player plays it: on the 3D board, left to autoplay.
+        Player player;
+        BattleDriver driver(player);
+        driver.start_mission(101, 0);
+        player.tap("autoplayButton_on");
+        player.wait_for("TouchBlockEnd", 3000);
+        bench::FrameMeter meter(player);
+        measure_rest(player, meter, "at the victory");
+        player.tap("btn_continue");
+        player.wait_for_scene("Reward");
+        measure_rest(player, meter, "at the reward screen");
     }
 });
 

@@ -19,7 +19,8 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
 
 } // namespace
 
-void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only) {
+void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
+                    const std::optional<std::vector<Rect>>& only) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -35,11 +36,21 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
     }
     const Rect screen = Rect::around({0, 0}, items.visible);
     if (only && !items.camera) {
+        underlay_.skip(canvas);
         for (const Rect& area : *only) {
             draw_layers(items, pixels, canvas, covered, area);
         }
-    } else {
+    } else if (items.camera) {
+        underlay_.skip(canvas);
         draw_layers(items, pixels, canvas, covered, screen);
+    } else {
+        const auto draw_part = [&](size_t first, size_t count, bool ground_laid) {
+            const auto begin = canvas.begin() + static_cast<std::ptrdiff_t>(first);
+            draw_layers(items, pixels, Canvas(begin, begin + static_cast<std::ptrdiff_t>(count)), ground_laid,
+                        screen);
+        };
+        const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
+        draw_part(kept, canvas.size() - kept, covered || kept > 0);
     }
     space_.end_frame();
     textures_.end_frame();
@@ -78,8 +89,8 @@ Renderer::Canvas::reverse_iterator Renderer::find_cover(Canvas& canvas) {
     while (top != canvas.rend()) {
         // Whether a picture hides what lies below it is known once it is decoded, so the pictures down to
         // the next one that might are decoded together.
-        const auto candidate =
-            std::find_if(top, canvas.rend(), [&](const FlatItem* item) { return flat_.covers_screen(*item); });
+        const auto candidate = std::find_if(top, canvas.rend(),
+                                            [&](const FlatItem* item) { return flat_.covers_screen(*item); });
         const auto below = candidate == canvas.rend() ? candidate : std::next(candidate);
         for (; top != below; ++top) {
             flat_.want(**top);

@@ -3,6 +3,7 @@
 #include "engine/draw/bitmap.h"
 #include "engine/draw/flat_painter.h"
 #include "engine/draw/space_painter.h"
+#include "engine/draw/underlay.h"
 
 namespace engine {
 
@@ -11,12 +12,15 @@ class Renderer {
 public:
     /// Draws only these parts of the canvas, in canvas units, over the last frame drawn, when there is no
     /// camera; otherwise the whole.
-    void draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only = {});
+    void draw(const Frame::Items& items, glm::ivec2 pixels,
+              const std::optional<std::vector<Rect>>& only = {});
     /// What was drawn last.
     Bitmap read_back(glm::ivec2 pixels) const;
+    /// How many items of the last frame drawn whole came from the picture kept of them (see `Underlay`).
+    size_t kept_below() const { return underlay_.kept(); }
 
     /// The canvas's items in the order in which they are drawn.
-    using Canvas = std::vector<const FlatItem*>;
+    using Canvas = Underlay::Canvas;
 
 private:
     /// Decodes the pictures that the canvas shows side by side, from the top down to the item that hides
@@ -31,6 +35,7 @@ private:
     TextureCache textures_;
     FlatPainter flat_{textures_};
     SpacePainter space_{textures_, flat_};
+    Underlay underlay_;
 };
 
 } // namespace engine

@@ -1,0 +1,88 @@
+// A frame whose lower items stand still draws over the picture kept of them. What it shows has to be what
+// drawing every item would show.
+
+#include <gmock/gmock.h>
+
+#include "engine/draw/frame_items.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/window.h"
+
+namespace engine {
+namespace {
+
+/// One canvas unit is one pixel.
+constexpr glm::ivec2 pixels(200, 200);
+
+struct Scene {
+    float top = 0, ambient = 0;
+    /// The third panel's.
+    Color panel = Color::rgb(0x80C0FF).with_alpha(0.5f);
+    bool covered = false;
+};
+
+/// Over a ground, or over black, a row of see-through panels and a breathing ambient picture, then a shard
+/// that falls, and one more panel on top.
+void show(const Scene& scene, Frame& frame) {
+    frame.begin(pixels);
+    const auto at = [](float x, float y) {
+        return Placement{.transform = compose({x, y, 0}, no_rotation, Vec3(1))};
+    };
+    const Rect square = Rect::around({0, 0}, {30, 30});
+    if (scene.covered) {
+        frame.add_quad({}, {.area = Rect::around({0, 0}, pixels), .color = Color::rgb(0x203040)});
+    }
+    for (int index = 0; index < 6; ++index) {
+        const Color panel = index == 2 ? scene.panel : Color::rgb(0x80C0FF).with_alpha(0.5f);
+        frame.add_quad(at(-75 + 30 * index, 20), {.area = square, .color = panel});
+    }
+    Placement breathing = at(scene.ambient, -40);
+    breathing.ambient = true;
+    frame.add_quad(breathing, {.area = square, .color = Color::rgb(0xFFE080).with_alpha(0.7f)});
+    frame.add_quad(at(0, 80 - scene.top),
+                   {.area = Rect::around({0, 0}, {12, 20}), .color = Color::rgb(0xFF4060)});
+    frame.add_quad(at(60, -80), {.area = square, .color = Color::rgb(0x40FF80).with_alpha(0.6f)});
+}
+
+TEST(Underlay, FramesThatChangeOnlyAboveStillItemsDrawThemFromAKeptPictureThatShowsTheSame) {
+    const Window window({.width = pixels.x, .height = pixels.y, .off_screen = true});
+    Renderer renderer;
+    const Color darker = Color::rgb(0x4070A0).with_alpha(0.5f);
+    const struct {
+        Scene scene;
+        size_t kept;
+    } frames[] = {
+        {{.top = 0}, 0},
+        // One change is no pattern yet; the second keeps the seven items below the shard.
+        {{.top = 5}, 0},
+        {{.top = 10}, 7},
+        {{.top = 15}, 7},
+        // The ambient picture breathes: what is kept is drawn again, with it.
+        {{.top = 20, .ambient = 3}, 7},
+        {{.top = 25, .ambient = 3}, 7},
+        // A panel changes once: only what lies below it is kept then, until the shard alone has moved twice.
+        {{.top = 30, .ambient = 3, .panel = darker}, 2},
+        {{.top = 35, .ambient = 3, .panel = darker}, 2},
+        {{.top = 40, .ambient = 3, .panel = darker}, 7},
+        // A frame without a change above still items lets the picture go.
+        {{.top = 40, .ambient = 6, .panel = darker}, 0},
+        // An opaque ground comes under everything, which all changes its place, and the pattern starts anew.
+        {{.top = 45, .ambient = 6, .panel = darker, .covered = true}, 0},
+        {{.top = 50, .ambient = 6, .panel = darker, .covered = true}, 0},
+        {{.top = 55, .ambient = 6, .panel = darker, .covered = true}, 8},
+        {{.top = 60, .ambient = 6, .panel = darker, .covered = true}, 8},
+    };
+    for (size_t index = 0; index < std::size(frames); ++index) {
+        SCOPED_TRACE(index);
+        Frame frame;
+        show(frames[index].scene, frame);
+        renderer.draw(frame.items(), pixels);
+        EXPECT_EQ(renderer.kept_below(), frames[index].kept);
+        const Bitmap shown = renderer.read_back(pixels);
+        Renderer afresh;
+        afresh.draw(frame.items(), pixels);
+        EXPECT_TRUE(shown.pixels == afresh.read_back(pixels).pixels);
+    }
+}
+
+} // namespace
+} // namespace engine
