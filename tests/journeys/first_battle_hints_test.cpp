@@ -59,9 +59,9 @@ void captions_within(const Object& object, std::vector<Object>& found) {
 }
 
 /// Follows the hints of the first battle frame by frame: each bubble leaves in sight the object that its hand
-/// points at, the marked squares, the move menu and the buttons, and the squares of the round just played,
-/// and stands beside its hand, or beside what its words speak of; each hand points at its object; and no
-/// hint stays while a move plays.
+/// points at, the marked squares and the chosen piece's, the move menu and the buttons, and the squares of
+/// the round just played, and stands beside its hand, or beside what its words speak of; each hand points at
+/// its object; and no hint stays while a move plays.
 struct HintWatch {
     Player& player;
     std::vector<std::string> last_round;
@@ -131,6 +131,7 @@ struct HintWatch {
             }
         }
         keep_clear(player.find("pnl_AttackMenue"), "the move menu");
+        keep_clear(player.find("pnl_player_marker"), "the chosen piece's square");
         keep_clear(player.find("Buttons"), "the buttons");
         for (const std::string& square : last_round) {
             keep_clear(player.find(square), "the last round's " + square);
