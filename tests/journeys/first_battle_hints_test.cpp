@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/draw/letters.h"
@@ -17,9 +18,18 @@ constexpr std::string_view pointed_at[] = {
     "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6",  "btn_go", "pnl_1_6",
     "pnl_4_3", "btn_go",  "pnl_8_4",       "",       "",        "ATTACK_1", "btn_go", "speedButtons"};
 
+/// How far a bubble may stand from what it belongs to, in canvas units: not much more than a square of the
+/// board, which is 174 wide.
+constexpr float beside = 200;
+
 float covered(const engine::Rect& a, const engine::Rect& b) {
     const engine::Rect common = a.intersection(b);
     return common.empty() ? 0 : common.size().x * common.size().y;
+}
+
+/// How far apart two rectangles are; 0 where they touch or overlap.
+float apart(const engine::Rect& a, const engine::Rect& b) {
+    return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
 }
 
 bool within(Object object, const Object& ancestor) {
@@ -49,12 +59,27 @@ void captions_within(const Object& object, std::vector<Object>& found) {
 }
 
 /// Follows the hints of the first battle frame by frame: each bubble leaves in sight the object that its hand
-/// points at, the marked squares, the move menu and the buttons, and the squares of the round just played;
-/// each hand points at its object; and no hint stays while a move plays.
+/// points at, the marked squares and the chosen piece's, the move menu and the buttons, and the squares of
+/// the round just played, and stands beside its hand, or beside what its words speak of; each hand points at
+/// its object; and no hint stays while a move plays.
 struct HintWatch {
     Player& player;
     std::vector<std::string> last_round;
     std::set<std::string> faults;
+    /// How far each bubble stood at most from the nearest of what it belongs to.
+    std::map<int, float> farthest;
+
+    /// The faults, and the bubbles that stood too far.
+    std::set<std::string> all_faults() const {
+        std::set<std::string> all = faults;
+        for (const auto& [index, distance] : farthest) {
+            if (distance > beside) {
+                all.insert(
+                    fmt::format("hint {} stands {:.0f} units away from what it belongs to", index, distance));
+            }
+        }
+        return all;
+    }
 
     /// The hint that the journey waits for next; of hints with the same text, the next from it counts.
     int awaited = 0;
@@ -88,7 +113,9 @@ struct HintWatch {
         if (!drawn) {
             return;
         }
-        const engine::Rect bubble = drawn.bounds();
+        // As large as it will be once it has popped up.
+        const engine::Rect bubble =
+            engine::Rect::around(drawn.bounds().centre(), drawn.size() * Vec2(drawn.parent().world_scale()));
         const auto keep_clear = [&](const Object& object, const std::string& what) {
             if (object && object.shown() && covered(bubble, object.bounds()) > 1) {
                 faults.insert(fmt::format("hint {} covers {}", index, what));
@@ -104,6 +131,7 @@ struct HintWatch {
             }
         }
         keep_clear(player.find("pnl_AttackMenue"), "the move menu");
+        keep_clear(player.find("pnl_player_marker"), "the chosen piece's square");
         keep_clear(player.find("Buttons"), "the buttons");
         for (const std::string& square : last_round) {
             keep_clear(player.find(square), "the last round's " + square);
@@ -120,6 +148,36 @@ struct HintWatch {
             }
         }
         const Object hand = hint.find("Hand");
+        // What the bubble stands beside: the hand and its object; without a hand, the player's own pieces,
+        // which it leaves in sight, and then the squares marked for the one chosen.
+        std::vector<engine::Rect> belongs_to;
+        for (const Object& part : {object, hand ? hand.find("Finger") : Object()}) {
+            if (part && part.shown()) {
+                belongs_to.push_back(part.bounds());
+            }
+        }
+        if (index == 11) {
+            for (int id = 1; id <= 16; ++id) {
+                const Object piece = player.find(fmt::format("pnl_player_{}", id));
+                keep_clear(piece, "a piece of the player's");
+                if (piece && piece.shown()) {
+                    belongs_to.push_back(piece.bounds());
+                }
+            }
+        } else if (index == 12) {
+            for (const Object& mark : player.find("pnl_PossibleSteps").children()) {
+                if (mark.shown()) {
+                    belongs_to.push_back(mark.bounds());
+                }
+            }
+        }
+        float nearest = std::numeric_limits<float>::max();
+        for (const engine::Rect& part : belongs_to) {
+            nearest = std::min(nearest, apart(bubble, part));
+        }
+        if (!belongs_to.empty()) {
+            farthest[index] = std::max(farthest[index], nearest);
+        }
         if (const Object finger = hand ? hand.find("Finger") : Object(); finger && finger.shown()) {
             const engine::Rect window = engine::Rect::around({0, 0}, world().visible_size());
             if (window.intersection(finger.bounds()) != finger.bounds()) {
@@ -173,7 +231,7 @@ std::vector<std::string> changed(const rules::Battle& before, const rules::Battl
 }
 } // namespace
 
-TEST(Battle, EveryHintOfTheFirstBattleShowsItsObjectInEveryWindowShapeAndGoesWithItsStep) {
+TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAndGoesWithItsStep) {
     for (const Vec2 window : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{405, 720}}) {
         SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
         Player player;
@@ -233,6 +291,6 @@ TEST(Battle, EveryHintOfTheFirstBattleShowsItsObjectInEveryWindowShapeAndGoesWit
         player.wait(0.5f);
         EXPECT_EQ(player.preferences.get_int("Tavrinel3D_STEP"), 1);
         player.each_frame = {};
-        EXPECT_THAT(watch.faults, IsEmpty());
+        EXPECT_THAT(watch.all_faults(), IsEmpty());
     }
 }

@@ -1,5 +1,7 @@
 #include "journeys/harness/hint_rest.h"
 
+#include <limits>
+
 namespace journey {
 
 std::vector<std::string> hint_moves_at_rest(Player& player, float seconds) {
@@ -31,6 +33,19 @@ std::vector<std::string> hint_moves_at_rest(Player& player, float seconds) {
         }
     }
     return moves;
+}
+
+float bubble_apart(Player& player, const std::vector<std::string>& names) {
+    const Object drawn = player.find("Panel_Tutorial_STEP/Bubble");
+    const Rect bubble =
+        Rect::around(drawn.bounds().centre(), drawn.size() * Vec2(drawn.parent().world_scale()));
+    float nearest = std::numeric_limits<float>::max();
+    for (const std::string& name : names) {
+        const Rect other = player.find(name).bounds();
+        nearest = std::min(nearest, glm::length(glm::max(
+                                        glm::max(bubble.min - other.max, other.min - bubble.max), Vec2(0))));
+    }
+    return nearest;
 }
 
 } // namespace journey

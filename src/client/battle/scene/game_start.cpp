@@ -52,8 +52,8 @@ void Tavrinel_GameStart::on_start() {
     // autoplay the hints wait for the player.
     Common_Tutorial& tutorial = sibling<Common_Tutorial>();
     tutorial.step_over = [this] { return own_move_playing_; };
-    tutorial.keep_in_sight = {"pnl_PossibleSteps/*", "pnl_move_choice", "pnl_PossibleStepsSkill/*",
-                              "pnl_AttackMenue", "Buttons"};
+    tutorial.keep_in_sight = {"pnl_PossibleSteps/*",      "pnl_move_choice", "pnl_player_marker",
+                              "pnl_PossibleStepsSkill/*", "pnl_AttackMenue", "Buttons"};
     run(LoadBattleMap());
 }
 

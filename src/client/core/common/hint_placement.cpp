@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "client/core/common/tutorial.h"
-#include "engine/ui/controls.h"
 #include "engine/core/node.h"
 #include "engine/draw/letters.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "support/text.h"
 
@@ -19,51 +19,15 @@ Object scene_object(std::string_view name) {
     return found && found.shown() ? found : Object();
 }
 
-float overlap(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return common.empty() ? 0 : common.size().x * common.size().y;
-}
-
-float covered(const Rect& spot, const std::vector<Rect>& rects) {
-    float covered = 0;
-    for (const Rect& rect : rects) {
-        covered += overlap(spot, rect);
-    }
-    return covered;
-}
-
-/// A bubble is put this far from what it leaves in sight, so that a little motion there does not touch it.
-constexpr float gap = 16;
 /// What covers a bubble this long has come for good, and the bubble makes way.
 constexpr double for_good = 0.4;
 
-/// The spot for a bubble of `size` in `window` nearest to `wanted` where it hides least of `keep`.
-Vec2 free_spot(Vec2 size, const Rect& window, Vec2 wanted, const Common_HintPlacement::Keep& keep) {
-    constexpr int steps = 16;
-    constexpr float margin = 12;
-    const Vec2 low = window.min + size / 2.f + margin, high = window.max - size / 2.f - margin;
-    const auto within = [&](Vec2 spot) {
-        return Vec2{low.x > high.x ? window.centre().x : std::clamp(spot.x, low.x, high.x),
-                    low.y > high.y ? window.centre().y : std::clamp(spot.y, low.y, high.y)};
-    };
-    // The drawn spot first, which wins where it hides nothing; then a grid over the window.
-    std::vector<Vec2> spots{within(wanted)};
-    for (int i = 0; i <= steps; ++i) {
-        for (int j = 0; j <= steps; ++j) {
-            spots.push_back(within(low + (high - low) * Vec2(i, j) / float(steps)));
-        }
-    }
-    Vec2 best = spots.front();
-    double best_score = std::numeric_limits<double>::max();
-    for (const Vec2 spot : spots) {
-        const double score = keep.cost(Rect::around(spot, size + 2 * gap)) + glm::length(spot - wanted);
-        if (score < best_score) {
-            best_score = score;
-            best = spot;
-        }
-    }
-    return best;
-}
+/// How far the words of a bubble stand in from its edges (`hint` of `scripts.xml`), and how high it is at
+/// least.
+constexpr Vec2 words_inset{44, 30};
+constexpr float lowest = 150;
+/// The narrower shapes that a bubble may take, for a side column beside the board.
+constexpr float narrower[] = {560, 400, 320, 250};
 
 /// Where the finger reaches as it bobs up and down, by 12 units either way (`bob` of `motion.xml`).
 Rect finger_reach(const Object& finger) {
@@ -118,13 +82,8 @@ Object Common_HintPlacement::target_object() const {
     return target.empty() ? Object() : scene_object(target);
 }
 
-double Common_HintPlacement::Keep::cost(const Rect& spot) const {
-    // Any bit of what it must leave in sight outweighs all else, and any bit of the rest a long way.
-    return covered(spot, must) * 1e6 + covered(spot, rather);
-}
-
-std::vector<Rect> Common_HintPlacement::rects_of(const std::vector<std::string>& names) {
-    std::vector<Rect> rects;
+std::vector<Object> Common_HintPlacement::objects_of(const std::vector<std::string>& names) {
+    std::vector<Object> objects;
     for (const std::string& name : names) {
         // "panel/part" stands for a part of a panel, and "layer/*" for the layer's children in sight, as the
         // board's marks are.
@@ -139,21 +98,69 @@ std::vector<Rect> Common_HintPlacement::rects_of(const std::vector<std::string>&
         }
         for (const Object& part : children ? object.children() : std::vector{object}) {
             if (part.shown()) {
-                rects.push_back(part.bounds());
+                objects.push_back(part);
             }
         }
+    }
+    return objects;
+}
+
+std::vector<Rect> Common_HintPlacement::rects_of(const std::vector<std::string>& names) {
+    std::vector<Rect> rects;
+    for (const Object& object : objects_of(names)) {
+        rects.push_back(object.bounds());
     }
     return rects;
 }
 
-Common_HintPlacement::Keep Common_HintPlacement::keep_in_sight() const {
+HintKeep Common_HintPlacement::keep_in_sight() const {
     std::vector<std::string> names = clear;
     names.push_back(target);
     if (const auto tutorial = scripts().find_component<Common_Tutorial>()) {
         names.insert(names.end(), tutorial->keep_in_sight.begin(), tutorial->keep_in_sight.end());
         names.insert(names.end(), tutorial->last_move.begin(), tutorial->last_move.end());
     }
-    return {rects_of(names), rects_of(rather)};
+    return {.must = rects_of(names), .rather = rects_of(rather)};
+}
+
+std::vector<Rect> Common_HintPlacement::words_in_sight() const {
+    // But for the hint's own and those of what it may cover where it must: they are the pieces' lives, which
+    // go with the pieces.
+    const std::vector<Object> coverable = objects_of(rather);
+    std::vector<Rect> words;
+    world().root().search([&](Node& node) {
+        const Object object(&node);
+        if (node.shown && object.find_component<Text>() && !object.text().empty() &&
+            !lies_within(object, this->object()) &&
+            std::none_of(coverable.begin(), coverable.end(),
+                         [&](const Object& part) { return lies_within(object, part); })) {
+            words.push_back(letters_of(object));
+        }
+        return false;
+    });
+    return words;
+}
+
+std::vector<Vec2> Common_HintPlacement::shapes(const Object& bubble) const {
+    const Object words = bubble.find("Text");
+    if (!words || !words.find_component<Text>()) {
+        return {*drawn_size_};
+    }
+    // The words at their full size, as many lines as they take at each width.
+    Text& text = words.get<Text>();
+    TextStyle style = text;
+    style.min_size = style.font_size;
+    std::vector<float> widths{drawn_size_->x};
+    std::copy_if(std::begin(narrower), std::end(narrower), std::back_inserter(widths),
+                 [&](float width) { return width < drawn_size_->x; });
+    std::vector<Vec2> shapes;
+    for (const float width : widths) {
+        const TextLayout layout(world().assets.fonts(), text.text, style, {width - 2 * words_inset.x, 1e4f});
+        if (!layout.overflows()) {
+            shapes.push_back({width, std::max(lowest, layout.size().y + 2 * words_inset.y + 28)});
+        }
+    }
+    return shapes.empty() ? std::vector{*drawn_size_} : shapes;
 }
 
 Rect Common_HintPlacement::point_hand(const Object& hand, const Object& pointed) {
@@ -189,37 +196,54 @@ void Common_HintPlacement::on_late_frame() {
     }
     if (!drawn_at_) {
         drawn_at_ = Vec2(bubble.position());
+        drawn_size_ = bubble.size();
     }
-    Keep keep = keep_in_sight();
+    HintKeep keep = keep_in_sight();
+    BubbleWish wish{.beside = rects_of(near), .drawn = *drawn_at_};
     if (const Object pointed = target_object(); hand && !target.empty()) {
         seen_ |= bool(pointed);
         hand.set_active(bool(pointed));
         if (pointed) {
             keep.must.push_back(point_hand(hand, pointed));
+            if (near.empty()) {
+                wish.beside = {pointed.bounds(), keep.must.back()};
+            }
         }
     } else if (hand) {
         keep.must.push_back(finger_reach(hand["Finger"]));
+        if (near.empty()) {
+            wish.beside = {keep.must.back()};
+        }
     }
     // The bubble's own pop does not count: it is placed as large as it will be.
-    const Vec2 size = bubble.size() * Vec2(bubble.parent().world_scale());
+    const Vec2 scale = Vec2(bubble.parent().world_scale());
     const Rect window = Rect::around({0, 0}, world().visible_size());
+    const auto hides = [&] { return keep.cost(Rect::around(spot_->centre, spot_->size * scale)); };
     // Chosen when the hint appears, the place stays while the pointer, the marks or a bobbing hand come and
-    // go; only a new window shape, or something that has come to lie on the bubble for good, moves it.
-    if (!spot_ || keep.cost(Rect::around(*spot_, size)) <= placed_cost_ + 1) {
+    // go; only a new window shape, or something that has come to lie on the bubble for good, moves it. The
+    // words are looked for only then.
+    if (!spot_ || hides() <= placed_cost_ + 1) {
         covered_since_.reset();
     } else if (!covered_since_) {
         covered_since_ = world().time.steady;
     }
     if (!spot_ || window.size() != placed_in_ ||
         (covered_since_ && world().time.steady - *covered_since_ >= for_good)) {
-        spot_ = free_spot(size, window, *drawn_at_, keep);
+        for (Vec2& shape : wish.shapes = shapes(bubble)) {
+            shape *= scale;
+        }
+        HintKeep and_words = keep;
+        and_words.words = words_in_sight();
+        spot_ = choose_spot(wish, window, and_words);
+        spot_->size /= scale;
         placed_in_ = window.size();
-        placed_cost_ = keep.cost(Rect::around(*spot_, size));
+        placed_cost_ = hides();
         covered_since_.reset();
     }
-    bubble.move_to(*spot_);
+    bubble.set_size(spot_->size);
+    bubble.move_to(spot_->centre);
 }
 
-ENGINE_COMPONENT(Common_HintPlacement, target, clear, rather);
+ENGINE_COMPONENT(Common_HintPlacement, target, clear, rather, near);
 
 } // namespace client
