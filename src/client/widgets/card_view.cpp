@@ -19,9 +19,9 @@ void CardView::load_PlayerCard(CardFace card_face) {
     view["txt_Name"].set_text(face_.card().name);
     view["Kind"].set_picture(bundles().SkillIconsLoad(face_.kind + "W"));
     view["Race"].set_picture(bundles().SkillIconsLoad(face_.card().race));
-    view["Attack"]["Text_Value"].set_text(face_.attack);
-    view["Health"]["Text_Value"].set_text(face_.health);
-    view["Energy"]["Text_Value"].set_text(face_.energy);
+    view["Attack"]["Text_Value"].set_text(face_.shown_attack());
+    view["Health"]["Text_Value"].set_text(face_.shown_health());
+    view["Energy"]["Text_Value"].set_text(face_.shown_energy());
     fill_skill_lines(view["pnl_skills"], face_);
     show_rarity();
     show_level();
