@@ -352,6 +352,7 @@ TEST_F(ClassicTeamRecords, TheDetailsShowTheUnitAsItsTileShowsIt) {
         // The queen's record names another level than the inventory, and the knight's a unit that the
         // inventory does not list.
         user().Teams[0].Team[4].card_lvl = 5;
+        user().Teams[0].Team[4].rarity = 3;
         knight = user().Teams[0].Team[2].unit_id;
         std::erase_if(user().Player_inventory,
                       [&](const protocol::PlayerObj& unit) { return unit.unit_id == knight; });
@@ -375,6 +376,18 @@ TEST_F(ClassicTeamRecords, TheDetailsShowTheUnitAsItsTileShowsIt) {
     wait_until("the purchase", [&] { return tile(4).face().level == 6; });
     EXPECT_EQ(text_of("Upgrade/txt_level"), "Stufe: 6");
     EXPECT_EQ(tile(4).object()["txt_player_lvl"].text(), "6");
+    tap("CanvasUpgrade/btn_close");
+    // The purchase priced her sale by her card's rarity; her tile's rarity stays hers, and both go with her.
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    tap("btn_swap");
+    tap("TabPage_Sell");
+    tap("Button_sell_epic");
+    const auto& tray = scripts().get<SellScrollerController>().rows();
+    const auto sold = std::ranges::find(tray, old_queen, &CardFace::unit_id);
+    ASSERT_NE(sold, tray.end());
+    EXPECT_EQ(sold->sale, user().content.levels.at(2, 6).sale);
+    EXPECT_NE(sold->sale, user().content.levels.at(3, 6).sale);
 }
 
 } // namespace

@@ -34,6 +34,8 @@ struct CardFace {
     /// The level's attack, health and energy as the table writes them.
     std::string attack_text, health_text, energy_text;
     TableTexts texts = TableTexts::none;
+    /// What selling the unit yields, where the screen that shows it has fixed that with the card.
+    int sale = 0;
 
     std::string shown_attack() const { return shown(TableTexts::all, attack, attack_text); }
     std::string shown_health() const { return shown(TableTexts::all, health, health_text); }

@@ -16,6 +16,7 @@ CardFace face_of_slot(const protocol::Player& record) {
     CardFace face = written_face(record.card_id, record.card_lvl);
     face.unit_id = record.unit_id;
     face.unit_rarity = record.rarity;
+    face.sale = written_prices(record.rarity, record.card_lvl).sale;
     return face;
 }
 
@@ -27,6 +28,7 @@ CardFace row_of_unit(const CardFace& owned) {
     }
     row.unit_id = owned.unit_id;
     row.unit_rarity = row.card().rarity;
+    row.sale = written_prices(row.unit_rarity, row.level).sale;
     return row;
 }
 
@@ -41,6 +43,7 @@ CardFace raised_face(const CardFace& shown, int level) {
     face.unit_id = shown.unit_id;
     face.unit_rarity = shown.unit_rarity;
     face.texts = shown.texts == TableTexts::all ? TableTexts::skills_and_passive : shown.texts;
+    face.sale = written_prices(face.card().rarity, level).sale;
     return face;
 }
 

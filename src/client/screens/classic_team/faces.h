@@ -12,6 +12,9 @@ namespace client {
 /// its tile shows neither values nor level.
 CardFace written_face(int card_id, int level, TableTexts texts = TableTexts::all);
 
+// Each face carries its `sale`: a tile and a row the sale value of their rarity and level, and after a purchase that
+// of the card's rarity at the new level.
+
 /// A deck slot's unit as its record has it, with the record's own rarity.
 CardFace face_of_slot(const protocol::Player& record);
 
@@ -34,10 +37,6 @@ CardFace compared_face(const CardFace& face);
 /// The levels table's row for a rarity and level, found by their texts; an empty row where none is written so.
 const tables::GameStart_Carddata_SaleInfo& written_prices(int rarity, int level);
 
-/// What selling the unit of a tile or row yields, by the rarity that it carries.
-inline int sale_of(const CardFace& face) {
-    return written_prices(face.unit_rarity, face.level).sale;
-}
 
 /// The face of one of the player's units.
 inline CardFace face_of_unit(int unit_id) {

@@ -18,7 +18,7 @@ constexpr const char* quick_sell_buttons[] = {"Button_sell_common", "Button_sell
 void SellCellView::SetData(const CardFace& face) const {
     player_card->set_player(face);
     player_card->show_skills(user().TeamEditSkillView);
-    player_sale.set_text(fmt::format("+{}", sale_of(face)));
+    player_sale.set_text(fmt::format("+{}", face.sale));
 }
 
 void SellCellView::f_sellback() const {
@@ -80,7 +80,7 @@ void SellScrollerController::give_back(int unit_id) {
 void SellScrollerController::f_refresh(std::vector<CardFace> faces) {
     int runes = 0;
     for (const CardFace& face : faces) {
-        runes += sale_of(face);
+        runes += face.sale;
     }
     sellValue.set_text(fmt::format("+{}", runes));
     sellCount.set_text(std::ssize(faces));
