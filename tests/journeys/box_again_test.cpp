@@ -127,7 +127,9 @@ TEST(BoxAgain, ACardAnswersATapWhileALegendaryHoldsTheStage) {
     player.shot("legendary");
     const Object last = player.find("BoxOpening").children().back();
     const int unit_id = last["Tile"].get<CardTile>().face().unit_id;
-    player.tap(last["Card"]);
+    // At once, where the card lies beneath the stage, without waiting for the stage to go.
+    ASSERT_TRUE(player.sees("Spotlight"));
+    player.tap_at(last["Card"].bounds().centre());
     player.wait_for_scene("PlayerEditor");
     EXPECT_EQ(cards().Player_edit_key, unit_id);
 }
