@@ -366,7 +366,8 @@ TEST_F(ClassicTeamRecords, TheDetailsShowTheUnitAsItsTileShowsIt) {
         hold(tile(shown.slot).object(), 1.2f);
         EXPECT_EQ(text_of("Upgrade/txt_level"), fmt::format("Stufe: {}", shown.level));
         EXPECT_EQ(text_of("Upgrade_Card/txt_level"), fmt::format("{} {}", tr(1020), shown.level));
-        EXPECT_EQ(text_of("btn_aufwerten/Text"), std::to_string(user().content.levels.at(2, shown.level).cost));
+        EXPECT_EQ(text_of("btn_aufwerten/Text"),
+                  std::to_string(user().content.levels.at(2, shown.level).cost));
         tap("CanvasUpgrade/btn_close");
     }
     // A purchase raises the tile to the level after the one that it showed.

@@ -72,7 +72,8 @@ TEST(Cards, OfTwoElementsOfOneNameTheLaterCountsAndAnAbsentOneLeavesItsDefault) 
     EXPECT_THAT(card.upgrades.at(1).skills, ElementsAre(testing::FieldsAre("", "", 2, 0, "2", "")));
 
     const CardLevels levels = parse(
-        "<l><e><rarity>2</rarity><rarity>04</rarity><level>3</level><level>05</level><sale>5</sale><sale>6</sale>"
+        "<l><e><rarity>2</rarity><rarity>04</rarity><level>3</level><level>05</level>"
+        "<sale>5</sale><sale>6</sale>"
         "</e></l>",
         read_card_levels);
     EXPECT_EQ(levels.at(2, 3).sale, 6);

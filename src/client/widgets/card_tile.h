@@ -4,8 +4,9 @@
 
 namespace client {
 
-/// How much of a card's values a view shows as the table writes them ("07") rather than as their numbers ("7").
-/// The classic team screen reads the table's texts where it reads the table itself; elsewhere the numbers show.
+/// How much of a card's values a view shows as the table writes them ("07") rather than as their numbers
+/// ("7"). The classic team screen reads the table's texts where it reads the table itself; elsewhere the
+/// numbers show.
 enum class TableTexts { none, passive, skills_and_passive, all };
 
 /// A card with the values to show, which in a battle are not those of its level.

@@ -19,7 +19,8 @@ void CardView::load_PlayerCard(CardFace card_face) {
     view["txt_Name"].set_text(face_.card().name);
     // A card that the table lacks shows no pictures.
     view["Kind"].set_picture(face_.kind.empty() ? Picture() : bundles().SkillIconsLoad(face_.kind + "W"));
-    view["Race"].set_picture(face_.card().race.empty() ? Picture() : bundles().SkillIconsLoad(face_.card().race));
+    view["Race"].set_picture(face_.card().race.empty() ? Picture()
+                                                       : bundles().SkillIconsLoad(face_.card().race));
     view["Attack"]["Text_Value"].set_text(face_.shown_attack());
     view["Health"]["Text_Value"].set_text(face_.shown_health());
     view["Energy"]["Text_Value"].set_text(face_.shown_energy());

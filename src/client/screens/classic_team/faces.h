@@ -12,8 +12,8 @@ namespace client {
 /// its tile shows neither values nor level.
 CardFace written_face(int card_id, int level, TableTexts texts = TableTexts::all);
 
-// Each face carries its `sale`: a tile and a row the sale value of their rarity and level, and after a purchase that
-// of the card's rarity at the new level.
+// Each face carries its `sale`: a tile and a row the sale value of their rarity and level, and after a
+// purchase that of the card's rarity at the new level.
 
 /// A deck slot's unit as its record has it, with the record's own rarity.
 CardFace face_of_slot(const protocol::Player& record);
@@ -34,9 +34,9 @@ CardFace raised_face(const CardFace& shown, int level);
 /// compares at level 0.
 CardFace compared_face(const CardFace& face);
 
-/// The levels table's row for a rarity and level, found by their texts; an empty row where none is written so.
+/// The levels table's row for a rarity and level, found by their texts; an empty row where none is written
+/// so.
 const tables::GameStart_Carddata_SaleInfo& written_prices(int rarity, int level);
-
 
 /// The face of one of the player's units.
 inline CardFace face_of_unit(int unit_id) {

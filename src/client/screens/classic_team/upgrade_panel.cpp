@@ -93,7 +93,8 @@ void UpgradePlayer_Handler::f_set_FROM_TO() const {
     PriceInfo["txt_to"].set_text(user().Rune - price_);
     PriceInfo["txt_to"].set_color(user().Rune < price_ ? in_the_red : Color());
     // The values as numbers, the skills and passive as the table writes them.
-    for (const auto& [view, level] : {std::pair{Upgrade_From, current_aktiv_lvl}, {Upgrade_To, current_aktiv_lvl + 1}}) {
+    for (const auto& [view, level] :
+         {std::pair{Upgrade_From, current_aktiv_lvl}, {Upgrade_To, current_aktiv_lvl + 1}}) {
         CardFace face = CardFace::of(shown_.card_id, level);
         face.texts = TableTexts::skills_and_passive;
         view->load_PlayerCard(std::move(face));
