@@ -221,6 +221,11 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
         ASSERT_TRUE(knights.priced);
         knights.plainly_written = false;
         levels.dic_sale[2].dic_lvlsale.put(6, knights);
+        // So is the level of the spare queen, which then sells for nothing.
+        tables::GameStart_Carddata_SaleInfo spares = levels.at(2, 2);
+        ASSERT_GT(spares.sale, 0);
+        spares.plainly_written = false;
+        levels.dic_sale[2].dic_lvlsale.put(2, spares);
     });
     struct Case {
         int slot;
@@ -240,6 +245,11 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
         }
         tap("CanvasUpgrade/btn_close");
     }
+    tap("TabPage_Sell");
+    drop_on_slot(spare_queen, 13);
+    ASSERT_EQ(scripts().get<SellScrollerController>().rows().size(), 1u);
+    EXPECT_EQ(text_of("sellValue"), "+0");
+    EXPECT_EQ(text_of("player_sale"), "+0");
 }
 
 TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheTable) {
