@@ -28,14 +28,20 @@ int required_number(const Element& record, const char* field) {
     return element ? element->number() : record.number(field);
 }
 
+/// A number of the table, and whether it is written as its plain decimal text.
+struct Written {
+    int number;
+    bool plain;
+};
+
 /// Every element of that name, or else the attribute.
-std::vector<int> numbers_of(const Element& record, const char* field) {
-    std::vector<int> numbers;
+std::vector<Written> numbers_of(const Element& record, const char* field) {
+    std::vector<Written> numbers;
     for (const Element& element : record.children(field)) {
-        numbers.push_back(element.number());
+        numbers.push_back({element.number(), plain_id(element.text()).has_value()});
     }
     if (numbers.empty() && record.has(field)) {
-        numbers.push_back(record.number(field));
+        numbers.push_back({record.number(field), plain_id(record.text_or(field)).has_value()});
     }
     return numbers;
 }
@@ -56,11 +62,15 @@ GameStart_Carddata_Skill read_skill(const Element& skill) {
     return {.type = text_of(skill, "TYPE"),
             .direction = text_of(skill, "DIRECTION"),
             .attack = number_of(skill, "ATT"),
-            .ecost = number_of(skill, "ECOST")};
+            .ecost = number_of(skill, "ECOST"),
+            .attack_text = text_of(skill, "ATT"),
+            .ecost_text = text_of(skill, "ECOST")};
 }
 
 GameStart_Carddata_Passiv read_passive(const Element& passive) {
-    return {.type = text_of(passive, "PASSIV_TYPE"), .value = number_of(passive, "PASSIV_VALUE")};
+    return {.type = text_of(passive, "PASSIV_TYPE"),
+            .value = number_of(passive, "PASSIV_VALUE"),
+            .value_text = text_of(passive, "PASSIV_VALUE")};
 }
 
 GameStart_Carddata_Upgrade read_upgrade(const Element& upgrade) {
@@ -69,6 +79,9 @@ GameStart_Carddata_Upgrade read_upgrade(const Element& upgrade) {
             .attack = number_of(upgrade, "attack"),
             .health = number_of(upgrade, "health"),
             .energy = number_of(upgrade, "energy"),
+            .attack_text = text_of(upgrade, "attack"),
+            .health_text = text_of(upgrade, "health"),
+            .energy_text = text_of(upgrade, "energy"),
             .skills = read_list(upgrade.children("skill"), read_skill),
             .passiv = read_list(upgrade.children("passiv"), read_passive)};
 }
@@ -131,13 +144,15 @@ CardLevels read_card_levels(const Element& root) {
     // An entry may name several rarities and several levels: each of its levels of each of its rarities costs
     // the same. A rarity outside 1 to 5 adds nothing.
     for (const Element& entry : root.children()) {
-        for (const int rarity : numbers_of(entry, "rarity")) {
-            const auto sale = levels.dic_sale.find(rarity);
+        for (const Written rarity : numbers_of(entry, "rarity")) {
+            const auto sale = levels.dic_sale.find(rarity.number);
             if (sale == levels.dic_sale.end()) {
                 continue;
             }
-            for (const int level : numbers_of(entry, "level")) {
-                sale->second.dic_lvlsale.add(entry, level, read_prices(entry));
+            for (const Written level : numbers_of(entry, "level")) {
+                GameStart_Carddata_SaleInfo prices = read_prices(entry);
+                prices.plainly_written = rarity.plain && level.plain;
+                sale->second.dic_lvlsale.add(entry, level.number, prices);
             }
         }
     }

@@ -20,12 +20,15 @@ struct GameStart_Carddata_Skill {
     std::string direction; ///< The piece kind whose moves give the skill's reach.
     int attack = 0;        ///< The skill's strength, whatever it does.
     int ecost = 0;
+    /// `attack` and `ecost` as the table writes them ("07"), which the classic team screen shows unchanged.
+    std::string attack_text, ecost_text;
 };
 
 /// A passive at one level of a card.
 struct GameStart_Carddata_Passiv {
     std::string type; ///< Lower case: "leech".
     int value = 0;
+    std::string value_text; ///< As the table writes it.
 };
 
 /// What a card can do at one level.
@@ -37,6 +40,8 @@ struct GameStart_Carddata_Upgrade {
     int attack = 0;
     int health = 0;
     int energy = 0;
+    /// The three values as the table writes them ("07").
+    std::string attack_text, health_text, energy_text;
     std::vector<GameStart_Carddata_Skill> skills;  ///< At most three.
     std::vector<GameStart_Carddata_Passiv> passiv; ///< At most one.
 };
@@ -66,6 +71,9 @@ struct GameStart_Carddata_SaleInfo {
     int sale = 0;          ///< Paid for a card of this level.
     int prestige_time = 0; ///< Minutes of the fusion that leads to this level, else 0.
     int prestige_lvl = 0;  ///< The tier that this level lies in, 0 to 2.
+    /// The entry writes this rarity and level as their plain decimal texts ("5", not "05"): the classic team
+    /// screen, which compares them as texts, finds only such an entry.
+    bool plainly_written = false;
 };
 
 /// The levels of one rarity.

@@ -103,4 +103,35 @@ TEST(BoxAgain, APackShowsItsCardsAsTheReplyHandsThem) {
     EXPECT_EQ(drawn.at(0).card_lvl, 2);
 }
 
+/// The cards answer a tap while a legendary card holds the stage, as at any other moment of the reveal.
+TEST(BoxAgain, ACardAnswersATapWhileALegendaryHoldsTheStage) {
+    constexpr int legendary_knight = 4;
+    Player player;
+    player.with_account([](server::Account& account) { account.diamonds = 100; });
+    player.network.edit_reply("buyShopItem", [](protocol::RootObject& reply) {
+        protocol::PlayerObj& first = reply.data.new_units.at(0);
+        for (protocol::PlayerObj& unit : reply.data.userdata.user_player_inventory) {
+            if (unit.unit_id == first.unit_id) {
+                unit.card_id = legendary_knight;
+                unit.rarity = 4;
+            }
+        }
+        first.card_id = legendary_knight;
+        first.rarity = 4;
+    });
+    player.start_at("Laden");
+    player.tap(shop::offer(player, shop::hero_pack)["btn_buy"]);
+    player.tap("btn_confirm");
+    player.wait_for_scene("PlayerPull");
+    player.wait_for("Spotlight");
+    player.shot("legendary");
+    const Object last = player.find("BoxOpening").children().back();
+    const int unit_id = last["Tile"].get<CardTile>().face().unit_id;
+    // At once, where the card lies beneath the stage, without waiting for the stage to go.
+    ASSERT_TRUE(player.sees("Spotlight"));
+    player.tap_at(last["Card"].bounds().centre());
+    player.wait_for_scene("PlayerEditor");
+    EXPECT_EQ(cards().Player_edit_key, unit_id);
+}
+
 } // namespace

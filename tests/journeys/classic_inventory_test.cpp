@@ -27,6 +27,11 @@ TEST(ClassicInventory, ACardOrLevelThatTheTablesLackGivesABlankRowAndLeavesItsTi
     EXPECT_EQ(queen.face().unit_id, 0);
     EXPECT_EQ(queen.object()["txt_player_lvl"].text(), "");
     EXPECT_EQ(scripts().get<TeamEdit>().tile(5).face().kind, "King");
+    // Held, the blank tile shows a blank card that nothing can raise.
+    player.hold(queen.object(), 1.2f);
+    EXPECT_EQ(player.text_of("Upgrade/txt_level"), "Stufe: 0");
+    EXPECT_EQ(player.text_of("btn_aufwerten/Text"), "MAX");
+    player.tap("CanvasUpgrade/btn_close");
     const std::vector<CardFace>& rows = scripts().get<TeamEdit_InventorySortHandler>().rows();
     ASSERT_GE(rows.size(), 2u);
     const CardFace& blank = rows[rows.size() - 2];

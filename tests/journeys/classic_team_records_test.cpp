@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/screens/classic_team/inventory_list.h"
+#include "client/screens/classic_team/sell_tray.h"
 #include "client/screens/classic_team/team_edit.h"
 #include "journeys/harness/player.h"
 #include "server/account/belongings.h"
@@ -63,6 +64,30 @@ protected:
         move(scripts().get<TeamEdit>().square(slot).bounds().centre());
         release();
     }
+
+    /// Writes a card's level with a zero before each of its values ("036"), as a table may.
+    static void write_with_zeros(int card_id, int level) {
+        tables::GameStart_Carddata_Info card = user().content.cards.at(card_id);
+        tables::Table<tables::GameStart_Carddata_Upgrade> upgrades;
+        for (tables::GameStart_Carddata_Upgrade upgrade : card.upgrades) {
+            if (upgrade.level == level) {
+                upgrade.attack_text = zero(upgrade.attack);
+                upgrade.health_text = zero(upgrade.health);
+                upgrade.energy_text = zero(upgrade.energy);
+                for (tables::GameStart_Carddata_Skill& skill : upgrade.skills) {
+                    skill.attack_text = zero(skill.attack);
+                    skill.ecost_text = zero(skill.ecost);
+                }
+                for (tables::GameStart_Carddata_Passiv& passive : upgrade.passiv) {
+                    passive.value_text = zero(passive.value);
+                }
+            }
+            upgrades.put(upgrade.level, upgrade);
+        }
+        card.upgrades = std::move(upgrades);
+        user().content.cards.put(card_id, card);
+    }
+    static std::string zero(int value) { return "0" + std::to_string(value); }
 
     int spare_queen = 0;
 };
@@ -192,13 +217,23 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
         row.cost = 0;
         row.priced = true;
         levels.dic_sale[2].dic_lvlsale.put(5, row);
+        tables::GameStart_Carddata_SaleInfo knights = levels.at(2, 6);
+        ASSERT_TRUE(knights.priced);
+        knights.plainly_written = false;
+        levels.dic_sale[2].dic_lvlsale.put(6, knights);
+        // So is the level of the spare queen, which then sells for nothing.
+        tables::GameStart_Carddata_SaleInfo spares = levels.at(2, 2);
+        ASSERT_GT(spares.sale, 0);
+        spares.plainly_written = false;
+        levels.dic_sale[2].dic_lvlsale.put(2, spares);
     });
     struct Case {
         int slot;
         std::string price;
         bool offered;
     };
-    for (const Case& expected : {Case{1, "MAX", false}, Case{4, "0", true},
+    // The knight's level row writes her level otherwise ("06"), so this screen finds none.
+    for (const Case& expected : {Case{1, "MAX", false}, Case{2, "MAX", false}, Case{4, "0", true},
                                  Case{8, std::to_string(user().content.levels.at(3, 7).cost), true}}) {
         SCOPED_TRACE(expected.slot);
         hold(tile(expected.slot).object(), 1.2f);
@@ -210,6 +245,160 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
         }
         tap("CanvasUpgrade/btn_close");
     }
+    tap("TabPage_Sell");
+    drop_on_slot(spare_queen, 13);
+    ASSERT_EQ(scripts().get<SellScrollerController>().rows().size(), 1u);
+    EXPECT_EQ(text_of("sellValue"), "+0");
+    EXPECT_EQ(text_of("player_sale"), "+0");
+}
+
+TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheTable) {
+    give_deck(2, 7);
+    start_at("TeamEdit", [] { write_with_zeros(rare_queen, 7); });
+    const tables::GameStart_Carddata_Upgrade& seven = content().cards.at(rare_queen).upgrades.at(7);
+    const tables::GameStart_Carddata_Skill& bomb = seven.skills.at(0);
+    const tables::GameStart_Carddata_Passiv& cheer = seven.passiv.at(0);
+    const std::string plain_attack = std::to_string(seven.attack);
+    struct Case {
+        std::string where, shown;
+    };
+    const auto expect = [this](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(text_of(c.where), c.shown) << c.where;
+        }
+    };
+    // The tile and the details read the table, and show its texts.
+    const Object queen = tile(4).object();
+    for (const auto& [text, shown] : {std::pair{"txt_player_att", zero(seven.attack)},
+                                      {"txt_player_life", zero(seven.health)},
+                                      {"txt_player_eng", zero(seven.energy)},
+                                      {"txt_player_lvl", std::string("7")}}) {
+        EXPECT_EQ(queen[text].text(), shown) << text;
+    }
+    EXPECT_EQ(queen["pnl_skills"]["skill_1"]["txt_val"].text(), zero(bomb.attack));
+    EXPECT_EQ(queen["pnl_skills"]["skill_1"]["txt_eng"].text(), zero(bomb.ecost));
+    EXPECT_EQ(queen["pnl_skills"]["passiv"]["txt_val"].text(), zero(cheer.value));
+    hold(queen, 1.2f);
+    const std::string bomb_name = get_skillname_from_xml_for_skill(bomb.type) + ": ";
+    const std::string cheer_name = get_skillname_from_xml_for_skill(cheer.type) + ": ";
+    expect({{"Upgrade_Card/Attack/Text_Value", zero(seven.attack)},
+            {"Upgrade_Card/Health/Text_Value", zero(seven.health)},
+            {"Upgrade_Card/Energy/Text_Value", zero(seven.energy)},
+            {"Upgrade/pnl_Player_ATT_1_Info/Name", bomb_name + zero(bomb.attack)},
+            {"Upgrade/pnl_Player_ATT_1_Info/Energy", "-" + zero(bomb.ecost)},
+            {"Upgrade/pnl_Player_PASSIV_Info/Name", cheer_name + zero(cheer.value)}});
+    shot("written-details");
+    // Browsing and the confirmation take the values as numbers, the skills as the table writes them.
+    tap("btn_right");
+    tap("btn_left");
+    expect({{"Upgrade_Card/Attack/Text_Value", plain_attack},
+            {"Upgrade/pnl_Player_ATT_1_Info/Name", bomb_name + zero(bomb.attack)}});
+    tap("btn_aufwerten");
+    expect({{"Upgrade_From/Attack/Text_Value", plain_attack},
+            {"Upgrade_From/pnl_skills/skill_1/txt_val", zero(bomb.attack)}});
+    tap("Upgrade_From_To/btn_cancel");
+    tap("CanvasUpgrade/btn_close");
+
+    // The comparison reads the table; the row that the swap makes carries numbers, but for the passive.
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    expect({{"Panel_RIGHT/Attack/Text_Value", zero(seven.attack)}});
+    tap("btn_swap");
+    const Object row = cell_of(old_queen);
+    EXPECT_EQ(row["txt_player_att"].text(), plain_attack);
+    EXPECT_EQ(row["pnl_skills"]["skill_1"]["txt_val"].text(), std::to_string(bomb.attack));
+    EXPECT_EQ(row["pnl_skills"]["passiv"]["txt_val"].text(), zero(cheer.value));
+}
+
+TEST_F(ClassicTeamRecords, RowsCarryTheRarityOfTheirTileOrCardIntoTheTrayAndBack) {
+    give_deck(2, 7);
+    start_at("TeamEdit", [this] {
+        user().Teams[0].Team[4].rarity = 3;
+        // The spare queen's own record names a rarity that her card does not have; the list goes by the card.
+        for (protocol::PlayerObj& unit : user().Player_inventory) {
+            if (unit.unit_id == spare_queen) {
+                unit.rarity = 4;
+            }
+        }
+        cards().registrate_playerinventory(user().Player_inventory);
+    });
+    EXPECT_EQ(tint_of(cell_of(spare_queen)), rarity_color(2));
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    tap("btn_swap");
+    tap("TabPage_Sell");
+    const auto& tray = scripts().get<SellScrollerController>().rows();
+    const auto in_tray = [&] { return std::ranges::count(tray, old_queen, &CardFace::unit_id) == 1; };
+    tap("Button_sell_rare");
+    EXPECT_FALSE(in_tray()) << "she is an epic now";
+    tap("Button_sell_none");
+    tap("Button_sell_epic");
+    ASSERT_TRUE(in_tray());
+    const std::string sale = "+" + std::to_string(user().content.levels.at(3, 7).sale);
+    ASSERT_NE(sale, "+" + std::to_string(user().content.levels.at(2, 7).sale));
+    int runes = 0;
+    for (const CardFace& face : tray) {
+        runes += user().content.levels.at(face.unit_rarity, face.level).sale;
+    }
+    EXPECT_EQ(text_of("sellValue"), "+" + std::to_string(runes));
+    const int place = std::ranges::find(tray, old_queen, &CardFace::unit_id) - tray.begin();
+    RecyclingList& cells = wait_for("SellScroller").get<RecyclingList>();
+    cells.jump_to(place, 0.5f);
+    wait(0.3f);
+    const Object cell = cells.cell_at(place);
+    EXPECT_EQ(cell["player_sale"].text(), sale);
+    shot("epic-queen-in-the-tray");
+    tap(cell["btn_sellback"]);
+    // Back in the list she is still the epic that her tile made her.
+    EXPECT_FALSE(in_tray());
+    EXPECT_EQ(std::ranges::find(listed(), old_queen, &CardFace::unit_id)->unit_rarity, 3);
+}
+
+TEST_F(ClassicTeamRecords, TheDetailsShowTheUnitAsItsTileShowsIt) {
+    give_deck(2, 7);
+    with_account([](server::Account& owner) { owner.runes = 5000; });
+    int knight = 0;
+    start_at("TeamEdit", [&] {
+        // The queen's record names another level than the inventory, and the knight's a unit that the
+        // inventory does not list.
+        user().Teams[0].Team[4].card_lvl = 5;
+        user().Teams[0].Team[4].rarity = 3;
+        knight = user().Teams[0].Team[2].unit_id;
+        std::erase_if(user().Player_inventory,
+                      [&](const protocol::PlayerObj& unit) { return unit.unit_id == knight; });
+        cards().registrate_playerinventory(user().Player_inventory);
+    });
+    struct Case {
+        int slot, level;
+    };
+    for (const Case& shown : {Case{4, 5}, Case{2, 6}}) {
+        SCOPED_TRACE(shown.slot);
+        hold(tile(shown.slot).object(), 1.2f);
+        EXPECT_EQ(text_of("Upgrade/txt_level"), fmt::format("Stufe: {}", shown.level));
+        EXPECT_EQ(text_of("Upgrade_Card/txt_level"), fmt::format("{} {}", tr(1020), shown.level));
+        EXPECT_EQ(text_of("btn_aufwerten/Text"),
+                  std::to_string(user().content.levels.at(2, shown.level).cost));
+        tap("CanvasUpgrade/btn_close");
+    }
+    // A purchase raises the tile to the level after the one that it showed.
+    hold(tile(4).object(), 1.2f);
+    tap("btn_aufwerten");
+    tap("btn_buy");
+    wait_until("the purchase", [&] { return tile(4).face().level == 6; });
+    EXPECT_EQ(text_of("Upgrade/txt_level"), "Stufe: 6");
+    EXPECT_EQ(tile(4).object()["txt_player_lvl"].text(), "6");
+    tap("CanvasUpgrade/btn_close");
+    // The purchase priced her sale by her card's rarity; her tile's rarity stays hers, and both go with her.
+    const int old_queen = tile(4).face().unit_id;
+    drop_on_slot(spare_queen, 4);
+    tap("btn_swap");
+    tap("TabPage_Sell");
+    tap("Button_sell_epic");
+    const auto& tray = scripts().get<SellScrollerController>().rows();
+    const auto sold = std::ranges::find(tray, old_queen, &CardFace::unit_id);
+    ASSERT_NE(sold, tray.end());
+    EXPECT_EQ(sold->sale, user().content.levels.at(2, 6).sale);
+    EXPECT_NE(sold->sale, user().content.levels.at(3, 6).sale);
 }
 
 } // namespace

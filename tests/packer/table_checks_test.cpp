@@ -25,7 +25,8 @@ TEST(CardTable, GrowsTheValuesAndUnlocksSkillsByLevel) {
     EXPECT_EQ(card.upgrades.at(1).attack, 20);
     EXPECT_EQ(card.upgrades.at(2).health, 28);
     EXPECT_TRUE(card.upgrades.at(4).skills.empty());
-    EXPECT_THAT(card.upgrades.at(5).skills, testing::ElementsAre(testing::FieldsAre("bow", "Rook", 14, 2)));
+    EXPECT_THAT(card.upgrades.at(5).skills,
+                testing::ElementsAre(testing::FieldsAre("bow", "Rook", 14, 2, "14", "2")));
 }
 
 /// One slip of the pen in the game's own content.

@@ -50,9 +50,11 @@ TEST(Cards, KeepTableOrderEveryLanguageAndEachLevelsOwnSkills) {
     EXPECT_EQ(card.desc.in("fr"), "");
     EXPECT_EQ(card.desc.in("xx"), "");
     EXPECT_EQ(card.upgrades.at(1).attack, 30);
+    // The texts stay as the table writes them, for the screens that show them so.
+    EXPECT_EQ(card.upgrades.at(1).attack_text, " 30 ");
     EXPECT_TRUE(card.upgrades.at(1).skills.empty());
-    EXPECT_THAT(card.upgrades.at(2).skills, ElementsAre(testing::FieldsAre("bomb", "King", 8, 3)));
-    EXPECT_THAT(card.upgrades.at(2).passiv, ElementsAre(testing::FieldsAre("jab", 2)));
+    EXPECT_THAT(card.upgrades.at(2).skills, ElementsAre(testing::FieldsAre("bomb", "King", 8, 3, "8", "3")));
+    EXPECT_THAT(card.upgrades.at(2).passiv, ElementsAre(testing::FieldsAre("jab", 2, "2")));
     // An upgrade that names no level is level 0.
     EXPECT_EQ(cards.at(5).upgrades.at(0).attack, 4);
 }
@@ -67,13 +69,23 @@ TEST(Cards, OfTwoElementsOfOneNameTheLaterCountsAndAnAbsentOneLeavesItsDefault) 
     EXPECT_EQ(card.name, "New");
     EXPECT_EQ(card.desc.in("en"), "Second");
     EXPECT_EQ(card.upgrades.at(1).attack, 5);
-    EXPECT_THAT(card.upgrades.at(1).skills, ElementsAre(testing::FieldsAre("", "", 2, 0)));
+    EXPECT_THAT(card.upgrades.at(1).skills, ElementsAre(testing::FieldsAre("", "", 2, 0, "2", "")));
 
     const CardLevels levels = parse(
-        "<l><e><rarity>2</rarity><rarity>4</rarity><level>3</level><sale>5</sale><sale>6</sale></e></l>",
+        "<l><e><rarity>2</rarity><rarity>04</rarity><level>3</level><level>05</level>"
+        "<sale>5</sale><sale>6</sale>"
+        "</e></l>",
         read_card_levels);
     EXPECT_EQ(levels.at(2, 3).sale, 6);
     EXPECT_EQ(levels.at(4, 3).sale, 6);
+    // A rarity or level written otherwise than plainly counts as its number, but is not written as it.
+    struct Case {
+        int rarity, level;
+        bool plain;
+    };
+    for (const Case& c : {Case{2, 3, true}, Case{2, 5, false}, Case{4, 3, false}, Case{4, 5, false}}) {
+        EXPECT_EQ(levels.at(c.rarity, c.level).plainly_written, c.plain) << c.rarity << " " << c.level;
+    }
 }
 
 TEST(Cards, FaultsNameTableAndLine) {

@@ -20,7 +20,8 @@ void set_player_color(int level, int rarity, const Object& tile) {
     frame.set_color(rarity_color(rarity));
 }
 
-void fill_row(const Object& row, const std::string& type, int value, const std::string& direction) {
+void fill_row(const Object& row, const std::string& type, const std::string& value,
+              const std::string& direction) {
     row["EffectType"].set_picture(skill_icon(type));
     row["Name"].set_text(get_skillname_from_xml_for_skill(type));
     row["Value"].set_text(value);
@@ -40,8 +41,12 @@ CardFace CardFace::of(int card_id, int level) {
     if (!stats) {
         return {.card_id = card_id, .level = level, .kind = kind};
     }
-    return {card_id,      0, level, kind, stats->attack, stats->health, stats->energy, stats->skills,
-            stats->passiv};
+    CardFace face{card_id,      0, level, kind, stats->attack, stats->health, stats->energy, stats->skills,
+                  stats->passiv};
+    face.attack_text = stats->attack_text;
+    face.health_text = stats->health_text;
+    face.energy_text = stats->energy_text;
+    return face;
 }
 
 const GameStart_Carddata_Info& CardFace::card() const {
@@ -74,12 +79,12 @@ void CardTile::set_player(CardFace card_face) {
     face_ = std::move(card_face);
     const GameStart_Carddata_Info& card = face_.card();
     const Object tile = object();
-    for (const auto& [text, value] : {std::pair{"txt_player_life", face_.health},
-                                      {"txt_player_att", face_.attack},
-                                      {"txt_player_eng", face_.energy},
-                                      {"txt_player_lvl", face_.level}}) {
+    for (const auto& [text, value] : {std::pair{"txt_player_life", face_.shown_health()},
+                                      {"txt_player_att", face_.shown_attack()},
+                                      {"txt_player_eng", face_.shown_energy()},
+                                      {"txt_player_lvl", std::to_string(face_.level)}}) {
         // The scene gives these texts empty.
-        tile[text].set_text(face_.level_unwritten ? std::string() : std::to_string(value));
+        tile[text].set_text(face_.level_unwritten ? std::string() : value);
     }
     // A card that the table lacks shows no pictures.
     const auto icon = [](const std::string& of, const std::string& name) {
@@ -131,15 +136,20 @@ void fill_skill_block(const Object& block, const CardFace& face, CostText cost) 
         row.set_active(i < face.skills.size());
         if (row.active()) {
             const auto& skill = face.skills[i];
-            fill_row(row, skill.type, skill.attack, skill.direction);
+            fill_row(row, skill.type, face.shown_attack(skill), skill.direction);
             row["EffectDirection"].set_picture(bundles().SkillIconsLoad(skill.direction + "W"));
-            row["Energy"].set_text(cost == CostText::as_loss ? -skill.ecost : skill.ecost);
+            // A cost that the table writes as it is shows with a minus before it ("-03").
+            const std::string ecost = face.shown_ecost(skill);
+            row["Energy"].set_text(cost == CostText::plain ? ecost
+                                   : face.texts >= TableTexts::skills_and_passive
+                                       ? "-" + ecost
+                                       : std::to_string(-skill.ecost));
         }
     }
     const Object row = block["pnl_Player_PASSIV_Info"];
     row.set_active(!face.passives.empty());
     if (row.active()) {
-        fill_row(row, face.passives.back().type, face.passives.back().value, "");
+        fill_row(row, face.passives.back().type, face.shown_value(face.passives.back()), "");
     }
 }
 
@@ -151,8 +161,8 @@ void fill_skill_lines(const Object& lines, const CardFace& face) {
             const auto& skill = face.skills[i];
             line["img_skill"].set_picture(skill_icon(skill.type));
             line["img_direction"].set_picture(bundles().SkillIconsLoad(skill.direction + "W"));
-            line["txt_val"].set_text(skill.attack);
-            line["txt_eng"].set_text(skill.ecost);
+            line["txt_val"].set_text(face.shown_attack(skill));
+            line["txt_eng"].set_text(face.shown_ecost(skill));
         }
     }
     // Of several passives the last is shown, as a table read from the top leaves it.
@@ -160,7 +170,7 @@ void fill_skill_lines(const Object& lines, const CardFace& face) {
     line.set_active(!face.passives.empty());
     if (line.active()) {
         line["img_passiv"].set_picture(skill_icon(face.passives.back().type));
-        line["txt_val"].set_text(face.passives.back().value);
+        line["txt_val"].set_text(face.shown_value(face.passives.back()));
     }
 }
 

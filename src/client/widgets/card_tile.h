@@ -4,6 +4,11 @@
 
 namespace client {
 
+/// How much of a card's values a view shows as the table writes them ("07") rather than as their numbers
+/// ("7"). The classic team screen reads the table's texts where it reads the table itself; elsewhere the
+/// numbers show.
+enum class TableTexts { none, passive, skills_and_passive, all };
+
 /// A card with the values to show, which in a battle are not those of its level.
 struct CardFace {
     /// Of a card of the catalogue at some level. A card or level that the table lacks has no stats and no
@@ -27,9 +32,32 @@ struct CardFace {
     /// The table writes no level as this one's text ("05" for 5): a tile then leaves its values and level as
     /// the scene has them.
     bool level_unwritten = false;
+    /// The level's attack, health and energy as the table writes them.
+    std::string attack_text, health_text, energy_text;
+    TableTexts texts = TableTexts::none;
+    /// What selling the unit yields, where the screen that shows it has fixed that with the card.
+    int sale = 0;
+
+    std::string shown_attack() const { return shown(TableTexts::all, attack, attack_text); }
+    std::string shown_health() const { return shown(TableTexts::all, health, health_text); }
+    std::string shown_energy() const { return shown(TableTexts::all, energy, energy_text); }
+    std::string shown_attack(const tables::GameStart_Carddata_Skill& skill) const {
+        return shown(TableTexts::skills_and_passive, skill.attack, skill.attack_text);
+    }
+    std::string shown_ecost(const tables::GameStart_Carddata_Skill& skill) const {
+        return shown(TableTexts::skills_and_passive, skill.ecost, skill.ecost_text);
+    }
+    std::string shown_value(const tables::GameStart_Carddata_Passiv& passive) const {
+        return shown(TableTexts::passive, passive.value, passive.value_text);
+    }
 
     /// A blank entry, without name, race or rarity, for a card that the table lacks.
     const GameStart_Carddata_Info& card() const;
+
+private:
+    std::string shown(TableTexts from, int value, const std::string& text) const {
+        return texts >= from ? text : std::to_string(value);
+    }
 };
 
 /// The tile by which every screen shows a card: the template "card_tile".

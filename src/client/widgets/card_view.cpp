@@ -17,11 +17,13 @@ void CardView::load_PlayerCard(CardFace card_face) {
     face_ = std::move(card_face);
     const Object view = object();
     view["txt_Name"].set_text(face_.card().name);
-    view["Kind"].set_picture(bundles().SkillIconsLoad(face_.kind + "W"));
-    view["Race"].set_picture(bundles().SkillIconsLoad(face_.card().race));
-    view["Attack"]["Text_Value"].set_text(face_.attack);
-    view["Health"]["Text_Value"].set_text(face_.health);
-    view["Energy"]["Text_Value"].set_text(face_.energy);
+    // A card that the table lacks shows no pictures.
+    view["Kind"].set_picture(face_.kind.empty() ? Picture() : bundles().SkillIconsLoad(face_.kind + "W"));
+    view["Race"].set_picture(face_.card().race.empty() ? Picture()
+                                                       : bundles().SkillIconsLoad(face_.card().race));
+    view["Attack"]["Text_Value"].set_text(face_.shown_attack());
+    view["Health"]["Text_Value"].set_text(face_.shown_health());
+    view["Energy"]["Text_Value"].set_text(face_.shown_energy());
     fill_skill_lines(view["pnl_skills"], face_);
     show_rarity();
     show_level();
@@ -33,6 +35,12 @@ void CardView::load_PlayerCard(CardFace card_face) {
 void CardView::show_figure() const {
     const Object figure = object()["Figure"];
     const int id = face_.card_id;
+    if (!cards().Dic_cards().contains(id)) {
+        figure.set_picture(Picture());
+        figure.get_or_add<Animator>().play(Controller());
+        object()["Scenery"].set_picture(Picture());
+        return;
+    }
     const bool downloaded = bool(bundles().LoadAssetBundle(card_bundle(id)));
     figure.set_picture(downloaded ? bundles().LoadActiveTouchedPlayerCard(id) : bundles().player_body(id));
     figure.get_or_add<Animator>().play(downloaded ? bundles().LoadRuntimeAnimatorController(id)

@@ -82,9 +82,8 @@ const std::string& get_desc_from_xml_for_skill(const std::string& skill) {
     return content().skills_language.desc(skill, language());
 }
 
-std::string describe_skill(const std::string& skill, int value, const std::string& direction) {
-    const std::string text =
-        support::replace_all(get_desc_from_xml_for_skill(skill), "{X}", std::to_string(value));
+std::string describe_skill(const std::string& skill, const std::string& value, const std::string& direction) {
+    const std::string text = support::replace_all(get_desc_from_xml_for_skill(skill), "{X}", value);
     return support::replace_all(text, "{Y}", get_desc_from_xml_for_figure(direction));
 }
 

@@ -40,7 +40,8 @@ const std::string& get_skillname_from_xml_for_skill(const std::string& skill);
 /// With "{X}" for the value and "{Y}" for the reach.
 const std::string& get_desc_from_xml_for_skill(const std::string& skill);
 /// The same with both filled in; a passive has no direction.
-std::string describe_skill(const std::string& skill, int value, const std::string& direction = {});
+std::string describe_skill(const std::string& skill, const std::string& value,
+                           const std::string& direction = {});
 const std::string& get_desc_from_xml_for_figure(const std::string& figure);
 const std::string& get_desc_short_from_xml_for_figure(const std::string& figure);
 

@@ -35,7 +35,7 @@ public:
         if (const int from_slot = team().slot_of(dropped_.unit_id); from_slot != 0) {
             team().tile(from_slot).set_player(target.face());
         } else {
-            sibling<TeamEdit_InventorySortHandler>().replace(dropped_.unit_id, target.face());
+            sibling<TeamEdit_InventorySortHandler>().replace(dropped_.unit_id, row_of_tile(target.face()));
         }
         target.set_player(dropped_);
         Stats.trigger("close");
@@ -51,7 +51,7 @@ public:
 
 private:
     void on_long_press(const Held& card) override {
-        sibling<UpgradePlayer_Handler>().f_load_upgrade_player_Details(card.face.unit_id);
+        sibling<UpgradePlayer_Handler>().f_load_upgrade_player_Details(card.face);
     }
 
     void on_lift(const Held& card) override {
@@ -77,18 +77,9 @@ private:
     void set_Player_Switch_Panel(const CardFace& dropped, int slot) {
         dropped_ = dropped;
         to_slot_ = slot;
-        Panel_LEFT->load_PlayerCard(as_compared(dropped));
-        Panel_RIGHT->load_PlayerCard(as_compared(team().tile(slot).face()));
+        Panel_LEFT->load_PlayerCard(compared_face(dropped));
+        Panel_RIGHT->load_PlayerCard(compared_face(team().tile(slot).face()));
         Stats.show();
-    }
-
-    /// A tile that shows no level, since the table writes it otherwise, compares at level 0, as its details
-    /// show it.
-    static CardFace as_compared(CardFace face) {
-        if (face.level_unwritten) {
-            face.level = 0;
-        }
-        return face;
     }
 
     bool accepts(int slot, const CardFace& face) const {

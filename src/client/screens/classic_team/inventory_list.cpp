@@ -18,7 +18,8 @@ void TeamEdit_CellView::SetData(const CardFace& face) const {
 }
 
 void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
-    std::vector<CardFace> faces = owned_cards();
+    std::vector<CardFace> faces;
+    std::ranges::transform(owned_cards(), std::back_inserter(faces), row_of_unit);
     std::erase_if(faces, [&](const CardFace& face) {
         return sibling<TeamEdit>().slot_of(face.unit_id) != 0 ||
                std::ranges::count(sibling<SellScrollerController>().rows(), face.unit_id,

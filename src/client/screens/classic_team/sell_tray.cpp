@@ -13,16 +13,12 @@ constexpr int text_sell_question = 98, text_stands_in_a_deck = 3201;
 constexpr const char* quick_sell_buttons[] = {"Button_sell_common", "Button_sell_rare", "Button_sell_epic",
                                               "Button_sell_leg"};
 
-int get_sell(const CardFace& face) {
-    return cards().prices(face.card().rarity, face.level).sale;
-}
-
 } // namespace
 
 void SellCellView::SetData(const CardFace& face) const {
     player_card->set_player(face);
     player_card->show_skills(user().TeamEditSkillView);
-    player_sale.set_text(fmt::format("+{}", get_sell(face)));
+    player_sale.set_text(fmt::format("+{}", face.sale));
 }
 
 void SellCellView::f_sellback() const {
@@ -58,7 +54,7 @@ void SellScrollerController::addCardstoSellScroller(int rarity) {
     }
     take_from_inventory(
         [&](const CardFace& face) {
-            return face.card().rarity == rarity && !stands_in_another_deck(face.unit_id);
+            return face.unit_rarity == rarity && !stands_in_another_deck(face.unit_id);
         },
         TeamEdit_InventorySortHandler::Place::top);
 }
@@ -71,9 +67,12 @@ void SellScrollerController::take_from_inventory(const std::function<bool(const 
 }
 
 void SellScrollerController::give_back(int unit_id) {
+    // The row itself goes back, as the tile of a swap may have made it.
     std::vector<CardFace> faces = rows();
-    if (std::erase_if(faces, [&](const CardFace& face) { return face.unit_id == unit_id; }) > 0) {
-        sibling<TeamEdit_InventorySortHandler>().append({face_of_unit(unit_id)});
+    const auto row = std::ranges::find(faces, unit_id, &CardFace::unit_id);
+    if (row != faces.end()) {
+        sibling<TeamEdit_InventorySortHandler>().append({*row});
+        faces.erase(row);
         f_refresh(std::move(faces));
     }
 }
@@ -81,7 +80,7 @@ void SellScrollerController::give_back(int unit_id) {
 void SellScrollerController::f_refresh(std::vector<CardFace> faces) {
     int runes = 0;
     for (const CardFace& face : faces) {
-        runes += get_sell(face);
+        runes += face.sale;
     }
     sellValue.set_text(fmt::format("+{}", runes));
     sellCount.set_text(std::ssize(faces));

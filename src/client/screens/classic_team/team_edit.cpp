@@ -35,20 +35,17 @@ int TeamEdit::slot_of(int unit_id) const {
     return 0;
 }
 
-void TeamEdit::refresh_unit(int unit_id) const {
-    // The level changes; the rarity stays the one that the tile or the row was given.
-    CardFace face = face_of_unit(unit_id);
-    if (const int slot = slot_of(unit_id); slot != 0) {
-        face.unit_rarity = tile(slot).face().unit_rarity;
-        tile(slot).set_player(std::move(face));
-        return;
+CardFace TeamEdit::raise_unit(const CardFace& shown, int level) const {
+    if (const int slot = slot_of(shown.unit_id); slot != 0) {
+        CardFace face = raised_face(tile(slot).face(), level);
+        tile(slot).set_player(face);
+        return face;
     }
     auto& list = sibling<TeamEdit_InventorySortHandler>();
-    if (const auto row = std::ranges::find(list.rows(), unit_id, &CardFace::unit_id);
-        row != list.rows().end()) {
-        face.unit_rarity = row->unit_rarity;
-    }
-    list.replace(unit_id, face);
+    const auto row = std::ranges::find(list.rows(), shown.unit_id, &CardFace::unit_id);
+    CardFace face = raised_face(row != list.rows().end() ? *row : shown, level);
+    list.replace(shown.unit_id, face);
+    return face;
 }
 
 void TeamEdit::show_balance() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/widgets/card_tile.h"
+#include "client/screens/classic_team/faces.h"
 
 namespace client {
 
@@ -15,8 +15,9 @@ public:
     /// 0 for a unit that is on no tile.
     int slot_of(int unit_id) const;
 
-    /// Shows a unit's present level wherever the screen shows that unit.
-    void refresh_unit(int unit_id) const;
+    /// Shows a unit at the level that a purchase raised it to, on its tile or in its row, and returns the
+    /// face that it shows there now.
+    CardFace raise_unit(const CardFace& shown, int level) const;
     /// The runes and the number of cards.
     void show_balance() const;
 
@@ -35,30 +36,6 @@ private:
     void load_team() const;
     void set_skill_view(bool shown) const;
 };
-
-/// The face of one of the player's units.
-inline CardFace face_of_unit(int unit_id) {
-    return CardFace::of(cards().Dic_invenarPlayer.at(unit_id));
-}
-
-/// A card at a level as this screen finds it in the table: by the level's text, so that a level written "05"
-/// is not level 5 and the face then has no values, and its tile shows neither values nor level.
-inline CardFace written_face(int card_id, int level) {
-    CardFace face = CardFace::of(card_id, level);
-    const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
-    if (card && card->upgrades.contains(level) && !card->written_level(level)) {
-        face = {.card_id = card_id, .level = level, .kind = face.kind, .level_unwritten = true};
-    }
-    return face;
-}
-
-/// A deck slot's unit as its record has it, with the record's own rarity.
-inline CardFace face_of_slot(const protocol::Player& record) {
-    CardFace face = written_face(record.card_id, record.card_lvl);
-    face.unit_id = record.unit_id;
-    face.unit_rarity = record.rarity;
-    return face;
-}
 
 /// As links take them: "[12,7,30]".
 std::string unit_array(const std::vector<CardFace>& faces);

@@ -12,17 +12,17 @@ constexpr Color in_the_red = Color::rgb(0xFF5D6C);
 
 } // namespace
 
-void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
-    unit_id_ = unit_id;
+void UpgradePlayer_Handler::f_load_upgrade_player_Details(const CardFace& pressed) {
+    shown_ = pressed;
+    const CardFace& own = shown_;
     // The unit's level is looked up by its text; a table that writes it otherwise shows level 0.
-    const CardFace own = CardFace::of(unit());
     const GameStart_Carddata_Info* card = cards().Dic_cards().find(own.card_id);
-    const bool found = card && card->written_level(unit().card_lvl);
-    current_aktiv_lvl = found ? unit().card_lvl : 0;
+    const bool found = card && !own.level_unwritten && card->written_level(own.level);
+    current_aktiv_lvl = found ? own.level : 0;
     // The price is what the levels table writes for the card's rarity at the level on show, wherever the tier
-    // stands: the server decides what runes can buy. Only a level without a price reads "MAX", and the
-    // button then clicks and opens nothing.
-    const tables::GameStart_Carddata_SaleInfo& row = cards().prices(own.card().rarity, current_aktiv_lvl);
+    // stands: the server decides what runes can buy. Only a level without a price, or without a row written
+    // as its rarity and level are, reads "MAX", and the button then clicks and opens nothing.
+    const tables::GameStart_Carddata_SaleInfo& row = written_prices(own.card().rarity, current_aktiv_lvl);
     fusion_or_max = !row.priced;
     price_ = row.cost;
     Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(price_));
@@ -32,7 +32,7 @@ void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
                                            rules::LevelState::FusionNeeded);
     CanvasUpgrade["txt_desc"].set_text(tr(own.card().desc));
     if (found) {
-        show_level(current_aktiv_lvl);
+        show_level(current_aktiv_lvl, TableTexts::all);
     } else {
         show_no_level();
     }
@@ -40,9 +40,10 @@ void UpgradePlayer_Handler::f_load_upgrade_player_Details(int unit_id) {
     CanvasUpgrade.show();
 }
 
-void UpgradePlayer_Handler::show_level(int level) {
+void UpgradePlayer_Handler::show_level(int level, TableTexts texts) {
     current_selected_lvl = level;
-    const CardFace face = CardFace::of(unit().card_id, level);
+    CardFace face = CardFace::of(shown_.card_id, level);
+    face.texts = texts;
     Upgrade_Card->load_PlayerCard(face);
     Upgrade_Card->show_skills(false);
     fill_skill_block(Upgrade, face, CostText::as_loss);
@@ -55,7 +56,7 @@ void UpgradePlayer_Handler::show_level(int level) {
 void UpgradePlayer_Handler::show_no_level() const {
     // The table has no level written as the unit's: level 0, without values, and the arrows go on from the
     // level that was on show before.
-    const CardFace face{.card_id = unit().card_id, .level = 0, .kind = CardFace::of(unit()).kind};
+    const CardFace face{.card_id = shown_.card_id, .level = 0, .kind = shown_.kind};
     Upgrade_Card->load_PlayerCard(face);
     Upgrade_Card->show_skills(false);
     fill_skill_block(Upgrade, face, CostText::as_loss);
@@ -66,16 +67,17 @@ void UpgradePlayer_Handler::show_no_level() const {
 
 void UpgradePlayer_Handler::name_with_value(const CardFace& face) const {
     // The text part names each skill and the passive with its value: "Shield: 13".
-    const auto name = [](const Object& row, const std::string& type, int value) {
+    const auto name = [](const Object& row, const std::string& type, const std::string& value) {
         row["Name"].set_text(fmt::format("{}: {}", get_skillname_from_xml_for_skill(type), value));
         row["Value"].hide();
     };
     for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
         name(Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)], face.skills[i].type,
-             face.skills[i].attack);
+             face.shown_attack(face.skills[i]));
     }
     if (!face.passives.empty()) {
-        name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.back().type, face.passives.back().value);
+        name(Upgrade["pnl_Player_PASSIV_Info"], face.passives.back().type,
+             face.shown_value(face.passives.back()));
     }
 }
 
@@ -90,8 +92,13 @@ void UpgradePlayer_Handler::f_set_FROM_TO() const {
     PriceInfo["txt_price"].set_text(price_);
     PriceInfo["txt_to"].set_text(user().Rune - price_);
     PriceInfo["txt_to"].set_color(user().Rune < price_ ? in_the_red : Color());
-    Upgrade_From->load_PlayerCard(CardFace::of(unit().card_id, current_aktiv_lvl));
-    Upgrade_To->load_PlayerCard(CardFace::of(unit().card_id, current_aktiv_lvl + 1));
+    // The values as numbers, the skills and passive as the table writes them.
+    for (const auto& [view, level] :
+         {std::pair{Upgrade_From, current_aktiv_lvl}, {Upgrade_To, current_aktiv_lvl + 1}}) {
+        CardFace face = CardFace::of(shown_.card_id, level);
+        face.texts = TableTexts::skills_and_passive;
+        view->load_PlayerCard(std::move(face));
+    }
     Upgrade_From_To["Answered"].hide();
     Upgrade_From_To.show();
 }
@@ -102,14 +109,15 @@ Routine UpgradePlayer_Handler::f_buyLvl() {
     co_await wait_seconds(confirmation_fade_time);
     Upgrade_From_To.hide();
 
-    const std::string link = fill(ApiLinks::UpgradeCard, {{"INCardID", unit_id_}});
+    const std::string link = fill(ApiLinks::UpgradeCard, {{"INCardID", shown_.unit_id}});
     const Reply reply = co_await ask_server(link);
     if (accept(reply)) {
         play_sound("runtime_assets/playerupgrade");
         upgradeAnimation.instantiate(Upgrade_Card->object());
-        sibling<TeamEdit>().refresh_unit(unit_id_);
+        // The tile or row now reads the level after the unit's own, and the details show it.
+        const CardFace raised = sibling<TeamEdit>().raise_unit(shown_, current_aktiv_lvl + 1);
         sibling<TeamEdit>().show_balance();
-        f_load_upgrade_player_Details(unit_id_);
+        f_load_upgrade_player_Details(raised);
     }
 }
 

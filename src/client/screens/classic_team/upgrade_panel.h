@@ -7,11 +7,13 @@ namespace client {
 /// The window that shows one unit at any of its card's levels, and sells it the next one for runes.
 class UpgradePlayer_Handler : public Component {
 public:
-    void f_load_upgrade_player_Details(int unit_id);
+    /// The unit as the pressed tile or row shows it: its card, unit and level.
+    void f_load_upgrade_player_Details(const CardFace& pressed);
     void close_upgrade() const { CanvasUpgrade.hide(); }
 
-    void f_show_next_Step() { show_level(current_selected_lvl + 1); }
-    void f_show_last_Step() { show_level(current_selected_lvl - 1); }
+    /// Browsing shows the values as numbers.
+    void f_show_next_Step() { show_level(current_selected_lvl + 1, TableTexts::skills_and_passive); }
+    void f_show_last_Step() { show_level(current_selected_lvl - 1, TableTexts::skills_and_passive); }
 
     /// Opens the confirmation, always for the level after the unit's own, and closes the text part; nothing
     /// at "MAX".
@@ -23,12 +25,11 @@ public:
     Template upgradeAnimation;
 
 private:
-    const protocol::PlayerObj& unit() const { return cards().Dic_invenarPlayer.at(unit_id_); }
-    void show_level(int level);
+    void show_level(int level, TableTexts texts);
     void show_no_level() const;
     void name_with_value(const CardFace& face) const;
 
-    int unit_id_ = 0;
+    CardFace shown_;
     int current_selected_lvl = 1;
     /// The unit's own level as the table writes it; 0 where it writes it otherwise.
     int current_aktiv_lvl = 0;
