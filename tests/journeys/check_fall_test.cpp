@@ -36,12 +36,13 @@ TEST(CheckFall, AfterAMoveTheKingFallsByTheLifeThatTheBoardGivesItBeforeTheStrik
         {"struck down by the first of two", 1, 0, 2, false, true},
     };
     // The player's move in the 3D scene, and the computer's answer in the flat one.
-    for (const auto& [where, answer] : {std::pair{Board{"Tavrinel3D", 0}, false}, std::pair{Board{"Tavrinel", 1}, true}}) {
+    for (const auto& [where, answer] :
+         {std::pair{Board{"Tavrinel3D", 0}, false}, std::pair{Board{"Tavrinel", 1}, true}}) {
         {
             for (const Lives& lives : table) {
-                SCOPED_TRACE(fmt::format("{} mode {}, {}, {}", where.scene, where.mode,
-                                         answer ? "the answer checks the own king" : "the move checks the enemy's",
-                                         lives.name));
+                SCOPED_TRACE(fmt::format(
+                    "{} mode {}, {}, {}", where.scene, where.mode,
+                    answer ? "the answer checks the own king" : "the move checks the enemy's", lives.name));
                 const PieceId king = answer ? 5 : 113;
                 const std::vector<protocol::Battle_chess> checkers =
                     answer ? std::vector<protocol::Battle_chess>{{112}, {111}}
@@ -59,7 +60,8 @@ TEST(CheckFall, AfterAMoveTheKingFallsByTheLifeThatTheBoardGivesItBeforeTheStrik
                 ASSERT_EQ(BattleDriver::board().piece(king).CARD_HEALTH, lives.board);
                 player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
                     protocol::Battledata& data = root.data.battledata;
-                    ASSERT_EQ(data.battle_info.battle_chess_to_enemy + data.battle_info.battle_chess_to_player, 0);
+                    ASSERT_EQ(
+                        data.battle_info.battle_chess_to_enemy + data.battle_info.battle_chess_to_player, 0);
                     data.piece(king).CARD_HEALTH = lives.reply;
                     const std::vector listed(checkers.begin(), checkers.begin() + lives.checkers);
                     if (answer) {

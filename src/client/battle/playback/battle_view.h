@@ -89,8 +89,9 @@ public:
     virtual bool buries_skill_kills_first() const { return false; }
     /// Whether each stat change that kills buries its piece before the next one is foretold.
     virtual bool tells_stat_changes_one_by_one() const { return false; }
-    /// Whether the pieces that give check strike the king one after the other, so that a king that one of them
-    /// leaves without life falls before the next, rather than only one that has none before they all strike.
+    /// Whether the pieces that give check strike the king one after the other, so that a king that one of
+    /// them leaves without life falls before the next, rather than only one that has none before they all
+    /// strike.
     virtual bool strikes_check_one_by_one() const { return false; }
 
     /// Puts every piece where the model has it and clears away whatever was being shown.

@@ -203,7 +203,8 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
     const std::vector<protocol::Grave>& graveyard = rules::side_of(king) == Side::Player
                                                         ? reply_->battledata.player_graveyard
                                                         : reply_->battledata.enemy_graveyard;
-    Check check{king, {},
+    Check check{king,
+                {},
                 round && std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()};
     // After a move the life that the board gives the king before a strike tells it, whatever the reply says:
     // before them all, or before each for a view whose checking pieces strike one by one.
