@@ -21,6 +21,7 @@ public:
     Routine end_entry(Side mover) override;
     bool buries_skill_kills_first() const override { return true; }
     bool tells_stat_changes_one_by_one() const override { return true; }
+    bool strikes_check_one_by_one() const override { return true; }
     void settle() override;
 
     /// The banner of a piece that answers a check for its king.

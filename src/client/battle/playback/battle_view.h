@@ -40,8 +40,9 @@ struct SkillCast {
 struct Check {
     PieceId king = rules::no_piece;
     std::vector<PieceId> checkers;
-    /// Whether the king falls: after a move when the reply leaves it without life, and by the strike when the
-    /// model does too; after the round when the reply's graveyard of its side lists it.
+    /// Whether the king falls: after a move when the board leaves it without life before a checking piece
+    /// strikes (`BattleView::strikes_check_one_by_one`), whatever the reply says; after the round when the
+    /// reply's graveyard of its side lists it.
     bool king_falls = false;
 };
 
@@ -88,6 +89,10 @@ public:
     virtual bool buries_skill_kills_first() const { return false; }
     /// Whether each stat change that kills buries its piece before the next one is foretold.
     virtual bool tells_stat_changes_one_by_one() const { return false; }
+    /// Whether the pieces that give check strike the king one after the other, so that a king that one of
+    /// them leaves without life falls before the next, rather than only one that has none before they all
+    /// strike.
+    virtual bool strikes_check_one_by_one() const { return false; }
 
     /// Puts every piece where the model has it and clears away whatever was being shown.
     virtual void settle() = 0;

@@ -205,12 +205,22 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
                                                         : reply_->battledata.enemy_graveyard;
     Check check{king,
                 {},
-                round ? std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()
-                      : reply_->battledata.piece(king).CARD_HEALTH <= 0};
+                round && std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()};
+    // After a move the life that the board gives the king before a strike tells it, whatever the reply says:
+    // before them all, or before each for a view whose checking pieces strike one by one.
+    int life = board().piece(king).CARD_HEALTH;
     int damage = 0;
     for (const protocol::Battle_chess& checker : checkers) {
         check.checkers.push_back(checked(checker.id));
-        damage += rules::damage_of(rules::hit_steps(board().fighter(checker.id), board().fighter(king), {}));
+        const int strike =
+            rules::damage_of(rules::hit_steps(board().fighter(checker.id), board().fighter(king), {}));
+        if (!round) {
+            check.king_falls = check.king_falls || life < 1;
+        }
+        if (view_->strikes_check_one_by_one()) {
+            life -= strike;
+        }
+        damage += strike;
     }
     co_await view_->announce_check(check);
     // Once they have been shown, the pieces that give check take their effects as the reply has them.
@@ -218,8 +228,6 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
         board().edit(id).CARD_EFFECTS = reply_->battledata.piece(id).CARD_EFFECTS;
     }
     board().apply({.type = rules::HitStep::Type::Damage, .change = -damage}, king, king);
-    // After a move the strike must also have left it without life.
-    check.king_falls = round ? check.king_falls : has_fallen(king);
     const bool falls = check.king_falls;
     co_await view_->strike_king(std::move(check), damage);
     if (falls) {

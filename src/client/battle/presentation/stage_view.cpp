@@ -217,7 +217,7 @@ Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast)
 
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
     const PieceId king = check.king;
-    // The reply knows whether the king survives the check.
+    // Whether the king survives the check was told before it struck.
     const bool falls = check.king_falls;
     for (const PieceId id : check.checkers) {
         const std::vector pair{king, id};
