@@ -246,8 +246,12 @@ Routine Tavrinel_Move_Normal::announce_check(Check check) {
     co_await flat().announce_check(check);
 }
 
-Routine Tavrinel_Move_Normal::strike_king(Check check, int damage) {
-    return flat().strike_king(std::move(check), damage);
+void Tavrinel_Move_Normal::unframe_check(size_t striker, bool with_king) {
+    flat().unframe_check(striker, with_king);
+}
+
+Routine Tavrinel_Move_Normal::end_check(Check check) {
+    return flat().end_check(std::move(check));
 }
 
 Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) {
