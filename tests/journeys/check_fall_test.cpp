@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/battle/presentation/flat_board.h"
 #include "client/battle2d/action_kill_hit.h"
 #include "journeys/harness/battle_driver.h"
 
@@ -163,5 +164,69 @@ TEST(CheckFall, InTheFlatSceneTheKingWalksOffAfterTheFirstStrikeThatFindsItWitho
         EXPECT_TRUE(fell_after.has_value());
         EXPECT_TRUE(paged);
         EXPECT_TRUE(fallen_at_the_page);
+    }
+}
+
+TEST(CheckFall, AKingThatTheCheckStrikeKillsLeavesAsTheBoardTakesTheReplyOverAndTheBattleEndsUnmated) {
+    // The king has 1 left and the strike of the check kills it on the server: the player's queen fells the
+    // opposing king, or the computer's queen the player's. It stands through the check, leaves the board as
+    // the reply takes it over, and the graveyard list that names it leaves it unmarked before the end.
+    const Board boards[] = {
+        {"Tavrinel3D", 0}, {"Tavrinel3D", 1}, {"Tavrinel3D", 2}, {"Tavrinel", 0}, {"Tavrinel", 1}};
+    for (const Board& where : boards) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} mode {}, {}", where.scene, where.mode, won ? "won" : "lost"));
+            const PieceId king = won ? 113 : 5;
+            Player player;
+            player.options.battle_scene = where.scene;
+            BattleDriver battle(player);
+            battle.skip_lessons();
+            // The queen's diagonal to the other king lies open, and a computer that sees it takes it.
+            battle.resume(
+                where.mode,
+                [&](server::BattleRecord& record) {
+                    (won ? record.enemy : record.player).soldiers[4].health = 1;
+                    // Its queen strikes with no skill.
+                    record.enemy.soldiers[3].skills.clear();
+                    record.turns = won ? std::vector<rules::Turn>{{13, {4, 5}}, {106, {6, 6}}}
+                                       : std::vector<rules::Turn>{{14, {3, 6}}, {105, {6, 5}}};
+                },
+                7);
+            bool stood = true, mated = false, mate_effect = false;
+            std::optional<double> over, shown;
+            const std::string end = won ? "anim_victory" : "anim_lose";
+            player.each_frame = [&] {
+                const bool on_board = BattleDriver::board().square_of(king).on_board();
+                if (!over && BattleDriver::controller().is_over()) {
+                    over = world().time.game;
+                    EXPECT_FALSE(on_board) << "it leaves the board with the reply";
+                }
+                stood &= over || on_board;
+                mate_effect |= player.sees("prefab_death_checkmate");
+                for (int y = 1; y <= 8; ++y) {
+                    for (int x = 1; x <= 8; ++x) {
+                        mated |= over && player.sees(square_name({y, x}) + "_mark");
+                    }
+                }
+                if (!shown && player.sees(end)) {
+                    shown = world().time.game;
+                }
+            };
+            battle.enter(won ? rules::Turn{4, {5, 8}} : rules::Turn{9, {3, 1}});
+            player.wait_until(
+                "the end", [&] { return shown.has_value(); }, 120);
+            player.each_frame = {};
+            const protocol::Battledata& reply = Api::GetInstance().getObject()->battledata;
+            ASSERT_NE(reply.battle_info.battle_status, 1);
+            const std::vector<protocol::Grave>& graveyard =
+                won ? reply.enemy_graveyard : reply.player_graveyard;
+            ASSERT_NE(std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID), graveyard.end());
+            EXPECT_TRUE(stood) << "it falls in the check";
+            EXPECT_FALSE(mate_effect);
+            EXPECT_FALSE(mated);
+            EXPECT_FALSE(player.sees(fmt::format("pnl_player_{}", king)));
+            // The defeat waits its 3 s, the victory none, and neither the 5 s of the marks.
+            EXPECT_NEAR(*shown - *over, won ? 0 : 3, 0.2);
+        }
     }
 }
