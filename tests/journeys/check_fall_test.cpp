@@ -1,6 +1,7 @@
 // When a check after a move fells its king: by the life that the board gives the king before the checking
-// pieces strike, whatever the reply says of it. In the flat scene they strike one by one, and a king that the
-// first leaves without life falls before the second.
+// pieces strike, whatever the reply says of it. In the flat scene they strike one by one, and a king that one
+// leaves without life walks off after the next. A king that only the server's strike kills leaves with the
+// reply.
 
 #include <gmock/gmock.h>
 
