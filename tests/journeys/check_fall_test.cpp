@@ -92,79 +92,102 @@ TEST(CheckFall, AfterAMoveTheKingFallsByTheLifeThatTheBoardGivesItBeforeTheStrik
     }
 }
 
-TEST(CheckFall, InTheFlatSceneTheKingWalksOffAfterTheFirstStrikeThatFindsItWithoutLifeAndThenItsPageShows) {
-    // Three pieces give check to a king with 1 left: the first strike leaves it without life, the second
-    // finds it so, and the king walks off before the third strikes. The check's first-time page comes after
-    // that. The queen strikes with the Cheer that the reply gives her.
-    const PieceId checkers[] = {4, 2, 12};
-    for (const int mode : {1, 0}) {
-        SCOPED_TRACE(fmt::format("mode {}", mode));
-        Player player;
-        player.options.battle_scene = "Tavrinel";
-        BattleDriver battle(player);
-        battle.skip_lessons();
-        player.preferences.remove("Tutorial_B_SCHACH_PLAYER");
-        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
-            root.data.battledata.piece(113).CARD_HEALTH = 1;
-        });
-        battle.resume(mode, [](server::BattleRecord& record) {
-            record.turns = {{13, {4, 5}}, {105, {6, 5}}};
-        });
-        player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
-            protocol::BattleInfo& info = root.data.battledata.battle_info;
-            ASSERT_EQ(info.battle_chess_to_enemy + info.battle_chess_to_player, 0);
-            info.battle_chess_to_enemy = 1;
-            info.battle_chess_player.clear();
-            for (const PieceId id : checkers) {
-                info.battle_chess_player.push_back({id});
-            }
-            root.data.battledata.piece(4).CARD_EFFECTS = {{"Cheer", 17}};
-        });
-        // The cards that the attacker's panel has shown, one for each strike.
-        std::vector<int> struck;
-        std::optional<size_t> fell_after;
-        bool fallen_at_the_page = false, paged = false;
-        std::vector<Object> popups;
-        std::vector<std::string> told;
-        const ActionPanel& attacker = *scripts().get<Battle_ActionKillHit>().PlayerAction_Panel;
-        player.each_frame = [&] {
-            if (!paged && attacker.show && (struck.empty() || struck.back() != attacker.piece().card_id)) {
-                struck.push_back(attacker.piece().card_id);
-            }
-            for (const Object& popup : player.find_all("value_popup")) {
-                if (!paged && std::ranges::find(popups, popup) == popups.end()) {
-                    popups.push_back(popup);
-                    told.push_back(popup["Text"].text());
+TEST(CheckFall, InTheFlatSceneTheKingWalksOffAfterTheFirstStrikeThatFindsItFallenAndThenItsPageShows) {
+    // Three pieces give check. After the move the king has 1 left: the first strike leaves it without life,
+    // the second finds it so, and the king walks off before the third strikes; the check's first-time page
+    // comes after that, and the queen strikes with the Cheer that the reply gives her. After the round the
+    // reply's graveyard lists the own king, which walks off after the first strike.
+    const struct {
+        bool round;
+        PieceId king;
+        std::vector<PieceId> checkers;
+        size_t fell_after;
+    } checks[] = {{false, 113, {4, 2, 12}, 2}, {true, 5, {112, 110, 105}, 1}};
+    for (const auto& [round, king, checkers, fell_after_strikes] : checks) {
+        for (const int mode : {1, 0}) {
+            SCOPED_TRACE(fmt::format("{}, mode {}", round ? "the round's check" : "the move's check", mode));
+            Player player;
+            player.options.battle_scene = "Tavrinel";
+            BattleDriver battle(player);
+            battle.skip_lessons();
+            player.preferences.remove("Tutorial_B_SCHACH_PLAYER");
+            player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+                root.data.battledata.piece(113).CARD_HEALTH = 1;
+            });
+            battle.resume(mode, [](server::BattleRecord& record) {
+                record.turns = {{13, {4, 5}}, {105, {6, 5}}};
+            });
+            player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+                protocol::Battledata& data = root.data.battledata;
+                protocol::BattleInfo& info = data.battle_info;
+                ASSERT_EQ(info.battle_chess_to_enemy + info.battle_chess_to_player_roundbased, 0);
+                (round ? info.battle_chess_to_player_roundbased : info.battle_chess_to_enemy) = 1;
+                std::vector<protocol::Battle_chess>& listed =
+                    round ? info.battle_chess_enemy_round : info.battle_chess_player;
+                listed.clear();
+                for (const PieceId id : checkers) {
+                    listed.push_back({id});
                 }
+                if (round) {
+                    data.player_graveyard.push_back({5});
+                } else {
+                    data.piece(4).CARD_EFFECTS = {{"Cheer", 17}};
+                }
+            });
+            // The cards that the attacker's panel has shown, one for each strike, up to the page.
+            std::vector<int> struck;
+            std::optional<size_t> fell_after;
+            bool fallen_at_the_page = false, paged = false;
+            std::vector<Object> popups;
+            std::vector<std::string> told;
+            const Battle_ActionKillHit& panels = scripts().get<Battle_ActionKillHit>();
+            const ActionPanel& attacker = round ? *panels.EnemyAction_Panel : *panels.PlayerAction_Panel;
+            player.each_frame = [&] {
+                if (!paged && attacker.show &&
+                    (struck.empty() || struck.back() != attacker.piece().card_id)) {
+                    struck.push_back(attacker.piece().card_id);
+                }
+                for (const Object& popup : player.find_all("value_popup")) {
+                    if (!paged && std::ranges::find(popups, popup) == popups.end()) {
+                        popups.push_back(popup);
+                        told.push_back(popup["Text"].text());
+                    }
+                }
+                if (!fell_after && !BattleDriver::board().square_of(king).on_board()) {
+                    fell_after = struck.size();
+                }
+                if (!paged && player.sees("btn_tutorial")) {
+                    paged = true;
+                    fallen_at_the_page = fell_after.has_value();
+                }
+            };
+            battle.enter({12, {4, 4}});
+            player.wait_until("the turn", [&] {
+                if (player.sees("btn_tutorial")) {
+                    if (mode == 1) {
+                        player.shot("check-page");
+                    }
+                    player.tap("btn_tutorial");
+                }
+                return BattleDriver::controller().awaits_player() || BattleDriver::controller().is_over();
+            });
+            player.each_frame = {};
+            if (mode == 1) {
+                std::vector<int> cards;
+                for (const PieceId id : checkers) {
+                    cards.push_back(BattleDriver::board().piece(id).card_id);
+                }
+                EXPECT_EQ(struck, cards);
+                EXPECT_EQ(fell_after, fell_after_strikes);
             }
-            if (!fell_after && !BattleDriver::board().square_of(113).on_board()) {
-                fell_after = struck.size();
+            EXPECT_TRUE(fell_after.has_value());
+            // The round's check has no page.
+            EXPECT_EQ(paged, !round);
+            if (!round) {
+                EXPECT_TRUE(fallen_at_the_page);
+                EXPECT_THAT(told, ::testing::Contains("+17").Times(mode == 1 ? 1 : 0));
             }
-            if (!paged && player.sees("btn_tutorial")) {
-                paged = true;
-                fallen_at_the_page = fell_after.has_value();
-            }
-        };
-        battle.enter({12, {4, 4}});
-        player.wait_until("the turn", [&] {
-            if (player.sees("btn_tutorial")) {
-                player.tap("btn_tutorial");
-            }
-            return BattleDriver::controller().awaits_player();
-        });
-        player.each_frame = {};
-        if (mode == 1) {
-            std::vector<int> cards;
-            for (const PieceId id : checkers) {
-                cards.push_back(BattleDriver::board().piece(id).card_id);
-            }
-            EXPECT_EQ(struck, cards);
-            EXPECT_EQ(fell_after, 2u);
-            EXPECT_THAT(told, ::testing::Contains("+17"));
         }
-        EXPECT_TRUE(fell_after.has_value());
-        EXPECT_TRUE(paged);
-        EXPECT_TRUE(fallen_at_the_page);
     }
 }
 
