@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/presentation/flat_board.h"
 #include "journeys/online_fixture.h"
 #include "protocol/json.h"
 #include "protocol/request_bodies.h"
+#include "server/online/match.h"
 #include "server/opponent/opponent.h"
 #include "support/crypto.h"
 
@@ -117,6 +119,47 @@ TEST_F(Online, TheGuestSeesTheHostsSideAsTheHostsAndMatesWithItsOwnMove) {
     expect_end("Win");
     EXPECT_THAT(peer.heard.back(), StartsWith("HP_"));
     EXPECT_EQ(rewards, 3u);
+}
+
+TEST_F(Online, AHostWhoseKingTheGuestsCheckStrikeKillsSeesItLeaveWithTheReplyAndLosesUnmated) {
+    begin(as_host);
+    // The server gives the host's king 1 left, which the device does not know of.
+    player.server.run_as(player.credentials.user_id, [](server::Call& call) {
+        server::Match match = server::current_match(call).value();
+        match.record.player.soldiers[4].health = 1;
+        server::save_match(call, match);
+    });
+    play({14, {3, 6}});
+    peer.move({105, {6, 5}});
+    play({9, {3, 1}});
+    bool stood = true, mated = false;
+    std::optional<double> over;
+    player.each_frame = [&] {
+        const bool on_board = BattleDriver::board().square_of(5).on_board();
+        if (!over && battle.controller().is_over()) {
+            over = world().time.game;
+            EXPECT_FALSE(on_board);
+        }
+        stood &= over || on_board;
+        for (int y = 1; y <= 8; ++y) {
+            for (int x = 1; x <= 8; ++x) {
+                mated |= over && player.sees(square_name({y, x}) + "_mark");
+            }
+        }
+    };
+    // The guest's queen gives check, and its strike fells the king.
+    peer.move({112, {4, 8}});
+    player.wait_for("anim_lose");
+    player.each_frame = {};
+    ASSERT_TRUE(over);
+    const protocol::Battledata& reply = Api::GetInstance().getObject()->battledata;
+    ASSERT_EQ(reply.battle_info.battle_chess_to_player, 1);
+    ASSERT_NE(std::ranges::find(reply.player_graveyard, 5, &protocol::Grave::KILLED_ID),
+              reply.player_graveyard.end());
+    EXPECT_NEAR(world().time.game - *over, 3, 0.2);
+    EXPECT_TRUE(stood);
+    EXPECT_FALSE(mated);
+    expect_end("Lose");
 }
 
 TEST_F(Online, EitherSideMayQuit) {

@@ -267,6 +267,10 @@ TEST_P(Playback, APawnCapturesAndIsPromoted) {
 }
 
 TEST_P(Playback, ACheckThatFellsTheKingEndsTheBattle) {
+    // A check fells a king that the board already counts without life before it strikes.
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.battledata.piece(113).CARD_HEALTH = 0;
+    });
     resume([](server::BattleRecord& record) {
         record.enemy.soldiers[4].health = 1;
         record.turns = {{13, {4, 5}}, {106, {6, 6}}};

@@ -251,8 +251,11 @@ TEST_F(SkillValues, TheRoundsPoisonLeavesTheLifeToTheReplyInThe3DScene) {
 TEST_F(SkillValues, AKingThatFallsInACheckTakesOnlyItsOwnAndTheFirstFrameAlong) {
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        // The queen checks the king, which has 1 left; the reply names the pawn on (4, 5) as a second
-        // checker.
+        // The queen checks the king, which has 1 left and none on the board before the check strikes; the
+        // reply names the pawn on (4, 5) as a second checker.
+        player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+            root.data.battledata.piece(113).CARD_HEALTH = 0;
+        });
         battle.resume(mode, [](server::BattleRecord& record) {
             record.enemy.soldiers[4].health = 1;
             record.turns = {{13, {4, 5}}, {106, {6, 6}}};

@@ -156,6 +156,9 @@ TEST_F(Stage, PoisonTellsItsTollBesideTheRoundWhichWaitsASecondAndAHalf) {
 }
 
 TEST_F(Stage, AKingFallsInTheCheckBeforeTheFlatBoardTellsOfIt) {
+    // The board already counts the king without life before the check strikes.
+    player.network.edit_reply(
+        "getUserProfil", [](protocol::RootObject& root) { root.data.battledata.piece(113).CARD_HEALTH = 0; });
     battle.resume(0, [](server::BattleRecord& record) {
         record.enemy.soldiers[4].health = 1;
         record.turns = {{13, {4, 5}}, {106, {6, 6}}};

@@ -77,9 +77,7 @@ Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
     if (!attacker.show) {
         attacker.fill(board().piece(duel.AttackPlayer), duel.usedSkill);
     }
-    protocol::Player target = board().piece(duel.DeffenderPlayer);
-    target.CARD_HEALTH -= duel.lost;
-    defender.fill(target, "");
+    defender.fill(board().piece(duel.DeffenderPlayer), "");
 
     co_await pause(0.5f);
     attacker.show = defender.show = true;

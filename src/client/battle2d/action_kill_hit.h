@@ -12,8 +12,6 @@ struct Duel {
     std::string usedSkill;
     /// Of an action with several hits, between which the attacker's panel stays.
     bool first = true, last = true;
-    /// What the defender has lost to earlier hits of the action.
-    int lost = 0;
 };
 
 /// Tells a hit on the two action panels, number by number, before the board model changes. It does nothing

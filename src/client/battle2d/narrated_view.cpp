@@ -90,25 +90,18 @@ Routine NarratedView::explain_ability(PieceId owner, std::string type) {
 Routine NarratedView::announce_check(Check check) {
     in_check(rules::side_of(check.king)) = true;
     co_await FlatView::announce_check(check);
-    const rules::Fighter king = board().fighter(check.king);
-    Duel duel{.DeffenderPlayer = check.king};
-    for (size_t i = 0; i < check.checkers.size(); ++i) {
-        duel.AttackPlayer = check.checkers[i];
-        duel.steps = rules::hit_steps(board().fighter(duel.AttackPlayer), king, {});
-        co_await panels().set_PlayerActionPanels(duel);
-        duel.lost += rules::damage_of(duel.steps);
-        // Its frame goes once it has struck; the king's stays to the end.
-        if (i < check_frames_.size() && check_frames_[i]) {
-            check_frames_[i].destroy();
-        }
-    }
 }
 
-Routine NarratedView::strike_king(Check check, int damage) {
-    co_await FlatView::strike_king(check, damage);
-    const std::string key = "SCHACH" + tutorial().suffix(mover_);
+Routine NarratedView::strike_king(Check check, size_t striker, rules::HitSteps steps) {
+    return panels().set_PlayerActionPanels({check.checkers.at(striker), check.king, std::move(steps)});
+}
+
+Routine NarratedView::end_check(Check check) {
+    co_await FlatView::end_check(check);
+    // A check on the other side's king has its first-time page once the strikes are over and the king, where
+    // it falls, has gone.
     if (rules::side_of(check.king) != mover_) {
-        co_await tutorial().WaitforTutorial(key);
+        co_await tutorial().WaitforTutorial("SCHACH" + tutorial().suffix(mover_));
     }
 }
 

@@ -14,13 +14,15 @@ public:
     Routine launch_skill(SkillCast cast) override;
     Routine end_move(Walk walk, std::optional<SkillCast> cast) override;
     Routine announce_check(Check check) override;
-    Routine strike_king(Check check, int damage) override;
+    Routine strike_king(Check check, size_t striker, rules::HitSteps steps) override;
+    Routine end_check(Check check) override;
     Routine foretell_stat_change(protocol::STATS_CHANGE change) override;
     Routine end_unknown_skill(PieceId caster, std::string name) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE>, Side) override { co_return; }
     Routine end_entry(Side mover) override;
     bool buries_skill_kills_first() const override { return true; }
     bool tells_stat_changes_one_by_one() const override { return true; }
+    bool strikes_check_one_by_one() const override { return true; }
     void settle() override;
 
     /// The banner of a piece that answers a check for its king.

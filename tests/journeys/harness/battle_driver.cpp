@@ -36,15 +36,19 @@ void BattleDriver::start_mission(int mission, int animation_mode) {
     wait_for_turn();
 }
 
-void BattleDriver::resume(int animation_mode, const std::function<void(server::BattleRecord&)>& prepare) {
+void BattleDriver::resume(int animation_mode, const std::function<void(server::BattleRecord&)>& prepare,
+                          int strength) {
     player_.with_account().preferences.set_int("Animation", animation_mode);
     player_.server.run_as(player_.credentials.user_id, [&](server::Call& call) {
         server::BattleRecord record{server::own_army(call), server::own_army(call), "1"};
         record.enemy.name = "Sparring";
         record.enemy.avatar = 12;
         prepare(record);
-        server::start_solo_battle(
-            call, {.kind = "story", .difficulty = "normal", .details = {{"mission", 101}}, .record = record});
+        server::start_solo_battle(call, {.kind = "story",
+                                         .difficulty = "normal",
+                                         .details = {{"mission", 101}},
+                                         .strength = strength,
+                                         .record = record});
     });
     player_.load();
     player_.tap("StartPANEL");

@@ -17,8 +17,10 @@ public:
     void start_mission(int mission, int animation_mode);
     /// Loads into the battle that a new installation starts with, its first pages read, with its hints.
     void start_first_battle_with_hints();
-    /// Launches into a running story battle: the starter deck against itself, as `prepare` leaves it.
-    void resume(int animation_mode, const std::function<void(server::BattleRecord&)>& prepare);
+    /// Launches into a running story battle: the starter deck against itself, as `prepare` leaves it, and the
+    /// computer playing at that strength, from 1 to 10.
+    void resume(int animation_mode, const std::function<void(server::BattleRecord&)>& prepare,
+                int strength = 1);
 
     /// Until the player may move, or the battle is over.
     void wait_for_turn();
@@ -41,8 +43,8 @@ public:
     /// The running battle as the server has it.
     rules::Battle state() const;
 
-    /// Gives the player's piece 13 and the enemy's piece 12 every modifier of a plain hit: Leech, Rage, a neighbour's
-    /// Cheer, Intimidate and Recoil, with 12 attack against 40 health.
+    /// Gives the player's piece 13 and the enemy's piece 12 every modifier of a plain hit: Leech, Rage, a
+    /// neighbour's Cheer, Intimidate and Recoil, with 12 attack against 40 health.
     static void arm_for_a_duel(server::BattleRecord& record);
 
     static Tavrinel_GameStart& controller() { return scripts().get<Tavrinel_GameStart>(); }

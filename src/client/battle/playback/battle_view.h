@@ -40,8 +40,10 @@ struct SkillCast {
 struct Check {
     PieceId king = rules::no_piece;
     std::vector<PieceId> checkers;
-    /// Whether the king falls: after a move when the reply leaves it without life, and by the strike when the
-    /// model does too; after the round when the reply's graveyard of its side lists it.
+    /// Whether the king counts as fallen before the first piece strikes: after a move when the board leaves
+    /// it without life, whatever the reply says; after the round when the reply's graveyard of its side lists
+    /// it. In a view whose pieces strike one by one (`BattleView::strikes_check_one_by_one`) a king that a
+    /// strike leaves without life falls after the next one.
     bool king_falls = false;
 };
 
@@ -63,9 +65,12 @@ public:
     /// The move and its skill, if any, are done.
     virtual Routine end_move(Walk walk, std::optional<SkillCast> cast) = 0;
 
-    // A check, before and after the king has been struck.
+    // A check: shown, then each of its pieces strikes in turn, before the model takes the damage of `steps`,
+    // and its frame goes, with the king's before the king falls. Then the check is over.
     virtual Routine announce_check(Check check) = 0;
-    virtual Routine strike_king(Check check, int damage) = 0;
+    virtual Routine strike_king(Check, size_t /*striker*/, rules::HitSteps) { co_return; }
+    virtual void unframe_check(size_t /*striker*/, bool /*with_king*/) {}
+    virtual Routine end_check(Check) { co_return; }
 
     virtual Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) = 0;
 
@@ -88,6 +93,10 @@ public:
     virtual bool buries_skill_kills_first() const { return false; }
     /// Whether each stat change that kills buries its piece before the next one is foretold.
     virtual bool tells_stat_changes_one_by_one() const { return false; }
+    /// Whether the pieces that give check strike the king one after the other, so that a king that one of
+    /// them leaves without life falls after the next, rather than only one that has none before the first
+    /// strikes.
+    virtual bool strikes_check_one_by_one() const { return false; }
 
     /// Puts every piece where the model has it and clears away whatever was being shown.
     virtual void settle() = 0;

@@ -199,32 +199,38 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
     if (flag != 1 || checkers.empty()) {
         co_return;
     }
-    // After the round the reply's graveyard of the king's side tells whether it fell, whatever its life.
+    // After the round the reply's graveyard of the king's side tells whether it fell, whatever its life;
+    // after a move the life that the board gives it, whatever the reply says.
     const std::vector<protocol::Grave>& graveyard = rules::side_of(king) == Side::Player
                                                         ? reply_->battledata.player_graveyard
                                                         : reply_->battledata.enemy_graveyard;
     Check check{king,
                 {},
                 round ? std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()
-                      : reply_->battledata.piece(king).CARD_HEALTH <= 0};
-    int damage = 0;
-    for (const protocol::Battle_chess& checker : checkers) {
-        check.checkers.push_back(checked(checker.id));
-        damage += rules::damage_of(rules::hit_steps(board().fighter(checker.id), board().fighter(king), {}));
-    }
+                      : board().piece(king).CARD_HEALTH < 1};
+    std::ranges::transform(checkers, std::back_inserter(check.checkers),
+                           [](const protocol::Battle_chess& checker) { return checked(checker.id); });
     co_await view_->announce_check(check);
-    // Once they have been shown, the pieces that give check take their effects as the reply has them.
-    for (const PieceId id : check.checkers) {
+    bool fallen = false;
+    for (size_t i = 0; i < check.checkers.size(); ++i) {
+        const PieceId id = check.checkers[i];
+        // Once the check has been shown each piece takes its effects as the reply has them, and strikes with
+        // them.
         board().edit(id).CARD_EFFECTS = reply_->battledata.piece(id).CARD_EFFECTS;
+        // The king falls once: after the first strike when the check found it fallen, or, where the pieces
+        // strike one by one, after the first strike that finds it without life.
+        const bool falls = !fallen && (i == 0 || view_->strikes_check_one_by_one()) &&
+                           (round ? check.king_falls : board().piece(king).CARD_HEALTH < 1);
+        const rules::HitSteps steps = rules::hit_steps(board().fighter(id), board().fighter(king), {});
+        co_await view_->strike_king(check, i, steps);
+        board().apply({.type = rules::HitStep::Type::Damage, .change = -rules::damage_of(steps)}, king, king);
+        view_->unframe_check(i, falls);
+        if (falls) {
+            fallen = true;
+            co_await bury(std::vector(1, king), "Checkmate");
+        }
     }
-    board().apply({.type = rules::HitStep::Type::Damage, .change = -damage}, king, king);
-    // After a move the strike must also have left it without life.
-    check.king_falls = round ? check.king_falls : has_fallen(king);
-    const bool falls = check.king_falls;
-    co_await view_->strike_king(std::move(check), damage);
-    if (falls) {
-        co_await bury(std::vector(1, king), "Checkmate");
-    }
+    co_await view_->end_check(std::move(check));
 }
 
 Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::STATS_CHANGE> changes,

@@ -180,19 +180,22 @@ Routine FlatView::announce_check(Check check) {
     }
 }
 
-Routine FlatView::strike_king(Check check, int) {
-    // A king that falls takes its frame and the first checker's along; the others stay until it has gone.
-    const bool falls = check.king_falls;
-    if (falls && !check_frames_.empty()) {
-        for (const Object& frame : {king_frame_, check_frames_.front()}) {
-            if (frame) {
-                frame.destroy();
-            }
+void FlatView::unframe_check(size_t striker, bool with_king) {
+    // A frame that has gone already is passed over.
+    for (Object* frame : {striker < check_frames_.size() ? &check_frames_[striker] : nullptr,
+                          with_king ? &king_frame_ : nullptr}) {
+        if (frame && *frame) {
+            frame->destroy();
+            *frame = {};
         }
-        co_return;
     }
+}
+
+Routine FlatView::end_check(Check) {
     check_frames_.clear();
+    king_frame_ = {};
     ChessThunder.destroy_children();
+    co_return;
 }
 
 Routine FlatView::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side) {
@@ -213,9 +216,6 @@ Routine FlatView::bury(std::vector<PieceId> fallen, std::string) {
                        (rules::side_of(id) == Side::Player ? graveyard_Player : graveyard_Enemy).position());
         panel.hide();
     }
-    // What a fallen king's check left.
-    check_frames_.clear();
-    ChessThunder.destroy_children();
 }
 
 bool FlatView::zeroes_skill_kills(const SkillCast& cast) const {
@@ -229,6 +229,7 @@ void FlatView::settle() {
     script_.beats = {};
     pnl_Chess.hide();
     check_frames_.clear();
+    king_frame_ = {};
     ChessThunder.destroy_children();
     flat().clear_marks();
     flat().place_panels();

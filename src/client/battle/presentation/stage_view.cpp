@@ -217,7 +217,7 @@ Routine Tavrinel_Move_Normal::end_move(Walk walk, std::optional<SkillCast> cast)
 
 Routine Tavrinel_Move_Normal::announce_check(Check check) {
     const PieceId king = check.king;
-    // The reply knows whether the king survives the check.
+    // Whether the king survives the check was told before it struck.
     const bool falls = check.king_falls;
     for (const PieceId id : check.checkers) {
         const std::vector pair{king, id};
@@ -246,8 +246,12 @@ Routine Tavrinel_Move_Normal::announce_check(Check check) {
     co_await flat().announce_check(check);
 }
 
-Routine Tavrinel_Move_Normal::strike_king(Check check, int damage) {
-    return flat().strike_king(std::move(check), damage);
+void Tavrinel_Move_Normal::unframe_check(size_t striker, bool with_king) {
+    flat().unframe_check(striker, with_king);
+}
+
+Routine Tavrinel_Move_Normal::end_check(Check check) {
+    return flat().end_check(std::move(check));
 }
 
 Routine Tavrinel_Move_Normal::show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) {

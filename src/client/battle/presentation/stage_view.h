@@ -16,7 +16,8 @@ public:
     Routine show_skill_values(SkillCast cast) override;
     Routine end_move(Walk walk, std::optional<SkillCast> cast) override;
     Routine announce_check(Check check) override;
-    Routine strike_king(Check check, int damage) override;
+    void unframe_check(size_t striker, bool with_king) override;
+    Routine end_check(Check check) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
     Routine begin_entry(Walk walk) override;
