@@ -1,20 +1,8 @@
 #include "client/battle/playback/step_controller.h"
 
 #include "rules/moves.h"
-#include "support/log.h"
 
 namespace client {
-
-namespace {
-
-/// Offline the computer's answer follows the player's move; online each reply brings one move.
-std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
-    const std::span history = battle.move_history;
-    const bool answered = !battle_load().online() && !history.empty() && history.back().ID > 100;
-    return history.last(std::min<size_t>(history.size(), answered ? 2 : 1));
-}
-
-} // namespace
 
 PieceId checked(int id) {
     if (!rules::is_piece_id(id)) {
@@ -32,19 +20,6 @@ std::vector<PieceId> kills_of(const protocol::SKILL_MOVE& skill) {
 
 int animation_mode() {
     return std::clamp(game().preferences.get_int("Animation"), 0, 2);
-}
-
-Routine Tavrinel_BattleStepController::animationStart(Reply reply) {
-    reply_ = reply;
-    try {
-        for (const protocol::move_history& entry : new_entries(reply->battledata)) {
-            co_await PlayTheMoveForTeam(entry);
-        }
-    } catch (const std::exception& failure) {
-        support::log::error("playback: {}", failure.what());
-    }
-    board().take_over(reply->battledata);
-    settle();
 }
 
 void Tavrinel_BattleStepController::settle() const {
