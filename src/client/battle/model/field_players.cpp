@@ -147,15 +147,6 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
     return fighter;
 }
 
-rules::Fighter Battle_FieldPlayers::fighter_where_it_stands(PieceId id) const {
-    rules::Fighter fighter = this->fighter(id);
-    if (const Square square = square_of(id); square.on_board()) {
-        rules::F_deletePassiveStats(fighter.effects);
-        rules::F_loadPassivStats(fighter.effects, grid_, carriers(), square);
-    }
-    return fighter;
-}
-
 rules::Pieces Battle_FieldPlayers::carriers() const {
     rules::Pieces carriers;
     for (const PieceId other : all_pieces()) {

@@ -32,9 +32,6 @@ public:
 
     /// The piece with the effects that its list holds, the auras as they were last worked out.
     rules::Fighter fighter(PieceId id) const;
-    /// The piece with the auras that reach it where it stands now, whatever its list says: what a turn that
-    /// the player is putting together will meet.
-    rules::Fighter fighter_where_it_stands(PieceId id) const;
     /// The value on the piece's card of its last skill of that name, 0 when it has none: what a Bow or Punch
     /// strikes with during playback.
     int skill_value(PieceId id, const std::string& skill) const;
