@@ -188,7 +188,8 @@ TEST_F(SkillReckoning, WithoutActionPanelsTheFlatScenesOwnPunchChangesOnlyTheLif
 
 TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWithoutActionPanels) {
     // The reply gives the answer a Punch of 20 on 12 that bounces on to 10; the own pieces have 60 lives and
-    // no passives. Without the panels the bounce does not pause either: the popups follow its sound at once.
+    // no passives. Each hit strikes as its panels count it, or at once without them, so 12's life drops before
+    // the Punch bounces on; without the panels the bounce does not pause either: the popups follow its sound.
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         Player player;
@@ -212,10 +213,13 @@ TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWi
         });
         std::map<PieceId, int> lowest{{12, 60}, {10, 60}};
         size_t punches = 0;
-        std::optional<double> bounce, popup;
+        std::optional<double> bounce, popup, direct;
         player.each_frame = [&] {
             for (auto& [id, life] : lowest) {
                 life = std::min(life, BattleDriver::board().piece(id).CARD_HEALTH);
+            }
+            if (!direct && lowest[12] < 60) {
+                direct = world().time.steady;
             }
             const size_t heard = std::ranges::count(player.mixer.played, "Card_Game_Skill_Punch");
             if (std::exchange(punches, heard) < heard && heard == 2) {
@@ -232,7 +236,8 @@ TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWi
         player.each_frame = {};
         EXPECT_EQ(lowest[12], 40);
         EXPECT_EQ(lowest[10], 40);
-        ASSERT_TRUE(bounce && popup);
+        ASSERT_TRUE(bounce && popup && direct);
+        EXPECT_LT(*direct, *bounce);
         if (mode == 0) {
             EXPECT_LT(*popup - *bounce, 0.1);
         }

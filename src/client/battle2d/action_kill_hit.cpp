@@ -70,6 +70,9 @@ void Battle_ActionKillHit::close() const {
 Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
     if (!panel_mode()) {
         close();
+        if (duel.strike) {
+            duel.strike();
+        }
         co_return;
     }
     ActionPanel &attacker = panel_of(duel.AttackPlayer), &defender = panel_of(duel.DeffenderPlayer);
@@ -85,6 +88,9 @@ Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
     attacker.show = defender.show = true;
     co_await pause(1 - blow_seconds);
     co_await tell_damage(duel);
+    if (duel.strike) {
+        duel.strike();
+    }
     co_await tell_passives(duel);
     if (duel.first) {
         co_await tell_energy(duel);

@@ -14,10 +14,12 @@ struct Duel {
     bool first = true, last = true;
     /// What the defender has lost to earlier hits of the action.
     int lost = 0;
+    /// Gives the model the hit's damage, once the panels have counted it down; also without the panels.
+    std::function<void()> strike = {};
 };
 
-/// Tells a hit on the two action panels, number by number, before the board model changes. It does nothing
-/// while the panels are switched off.
+/// Tells a hit on the two action panels, number by number. It shows nothing while the panels are switched off,
+/// but for a skill's hit it still strikes.
 class Battle_ActionKillHit : public Component {
 public:
     Routine set_PlayerActionPanels(Duel duel);

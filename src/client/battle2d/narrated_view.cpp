@@ -1,5 +1,6 @@
 #include "client/battle2d/narrated_view.h"
 
+#include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/skill_rows.h"
 #include "rules/names.h"
 
@@ -57,7 +58,9 @@ Routine NarratedView::blow(SkillCast cast, size_t index, bool bounced) {
                     hit.steps,
                     name_of(cast),
                     !one_action || index == 0,
-                    !one_action || index + 1 == cast.hits.size()};
+                    !one_action || index + 1 == cast.hits.size(),
+                    0,
+                    [this, cast, index] { sibling<Tavrinel_BattleStepController>().strike(cast, index); }};
     co_await panels().set_PlayerActionPanels(duel);
 }
 

@@ -14,6 +14,8 @@ public:
     void settle() const;
     /// The scene has a 3D board, and the player has chosen it.
     bool plays_in_3d() const;
+    /// For a view that tells a skill's hits one by one: the hit's damage reaches the model now, once.
+    void strike(const SkillCast& cast, size_t hit);
 
 private:
     void on_create() override;
@@ -47,6 +49,8 @@ private:
     Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
 
     Reply reply_;
+    /// The hits of the skill in play that have struck already.
+    std::vector<bool> struck_;
     /// The last entry played, with the board as it stood before it.
     struct Played {
         protocol::move_history entry;
