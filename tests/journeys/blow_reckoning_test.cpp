@@ -186,6 +186,34 @@ TEST_F(SkillReckoning, WithoutActionPanelsTheFlatScenesOwnPunchChangesOnlyTheLif
     }
 }
 
+TEST(BlowReckoning, AnAttackerFallsToARecoilAsTheBoardReckonsItAlsoWhereTheReplyKeepsItAlive) {
+    // The reply lets pawn 13 live on with 5 where it struck from; the Recoil of 500 takes its life on the board.
+    for (const Board& where : {Board{"Tavrinel3D", 0}, Board{"Tavrinel3D", 1}, Board{"Tavrinel", 1}}) {
+        SCOPED_TRACE(name_of(where));
+        Player player;
+        player.options.battle_scene = where.scene;
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        battle.resume(where.mode, [](server::BattleRecord& record) {
+            record.enemy.soldiers[11].passives = {{rules::PassiveType::Recoil, 500}};
+            record.turns = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
+        });
+        player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+            protocol::Battledata& data = root.data.battledata;
+            std::erase(data.player_graveyard, protocol::Grave{13});
+            data.chess_field[4][5].Field_Player = 13;
+            data.piece(13).CARD_HEALTH = 5;
+        });
+        bool fell = false;
+        player.each_frame = [&] { fell |= !BattleDriver::board().square_of(13).on_board(); };
+        battle.enter({13, {5, 4}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        EXPECT_TRUE(fell);
+        EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
+    }
+}
+
 TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWithoutActionPanels) {
     // The reply gives the answer a Punch of 20 on 12 that bounces on to 10; the own pieces have 60 lives and
     // no passives. Each hit strikes as its panels count it, or at once without them, so 12's life drops before

@@ -164,7 +164,8 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
         apply_steps(false);
     }
     co_await view_->end_attack(attack, captured, steps);
-    if (has_fallen(attack.piece)) {
+    // As the board reckons it: a Recoil may take the attacker's last life.
+    if (board().piece(attack.piece).CARD_HEALTH <= 0) {
         co_await bury(std::vector(1, attack.piece), "Normal");
     }
 }
