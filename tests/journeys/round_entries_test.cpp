@@ -102,6 +102,8 @@ TEST_P(OnlineEnd, AMatchThatEndsOnTheGuestsMovePlaysTheHostsMoveAgainBeforeIt) {
         // The host's pawn walks from its square once more, and only then does the guest's queen mate.
         SquareWatch watch(player, {15, queen}, GetParam().mode == 0);
         play({queen, {4, 8}});
+        player.wait_until("the host's pawn on its square again", [&] { return watch.of(15).size() > 1; });
+        player.shot(fmt::format("host-move-again-{}", GetParam().mode), 0);
         player.wait_until("the end of the playback", [] { return BattleDriver::controller().is_over(); });
         EXPECT_THAT(watch.of(15), ElementsAre("15 on 4,7", "15 on 2,7", "15 on 3,7", "15 on 4,7"));
         EXPECT_LT(watch.last_time("15 on 4,7"), watch.last_time(fmt::format("{} on 4,8", queen)));
