@@ -111,6 +111,39 @@ TEST_P(OnlineEnd, AMatchThatEndsOnTheGuestsMovePlaysTheHostsMoveAgainBeforeIt) {
     expect_end("Win");
 }
 
+TEST_P(OnlineEnd, TheHostsCapturePlayedAgainFindsItsVictimAsItWasTheFirstTime) {
+    // The host's pawn takes the guest's pawn 106, and the guest mates at once: the capture comes round again,
+    // with 106 back on its square with the life that it had, and it falls once more.
+    player.options.battle_scene = GetParam().scene;
+    player.preferences.set_int("Animation", GetParam().mode);
+    battle.skip_lessons();
+    begin(as_guest);
+    peer.move({14, {3, 6}});
+    play(black_pawn);
+    peer.move({15, {4, 7}});
+    play({106, {5, 6}});
+    const int before = BattleDriver::board().piece(106).CARD_HEALTH;
+    peer.move({15, {5, 6}});
+    battle.wait_for_turn();
+    const int after = BattleDriver::board().piece(106).CARD_HEALTH;
+    ASSERT_EQ(after, 0);
+    ASSERT_FALSE(BattleDriver::board().square_of(106).on_board());
+    int highest = after;
+    bool back = false;
+    player.each_frame = [&] {
+        highest = std::max(highest, BattleDriver::board().piece(106).CARD_HEALTH);
+        back |= BattleDriver::board().square_of(106) == Square{5, 6};
+    };
+    play({BattleDriver::board().ChessFieldData().at({8, 4}), {4, 8}});
+    player.wait_until("the end of the playback", [] { return BattleDriver::controller().is_over(); });
+    player.each_frame = {};
+    EXPECT_TRUE(back);
+    EXPECT_EQ(highest, before);
+    EXPECT_FALSE(BattleDriver::board().square_of(106).on_board());
+    EXPECT_EQ(BattleDriver::board().piece(106).CARD_HEALTH, 0);
+    expect_end("Win");
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, OnlineEnd, ::testing::ValuesIn(boards),
                          [](const auto& info) { return std::to_string(info.index); });
 
