@@ -14,12 +14,13 @@ struct Duel {
     bool first = true, last = true;
     /// What the defender has lost to earlier hits of the action.
     int lost = 0;
-    /// Gives the model the hit's damage, once the panels have counted it down; also without the panels.
-    std::function<void()> strike = {};
+    /// Gives the model a step of the hit, by its place in `steps`, once the panels have counted it: the damage,
+    /// then each passive. Without the panels, all of them at once.
+    std::function<void(size_t)> strike = {};
 };
 
 /// Tells a hit on the two action panels, number by number. It shows nothing while the panels are switched off,
-/// but for a skill's hit it still strikes.
+/// but still strikes.
 class Battle_ActionKillHit : public Component {
 public:
     Routine set_PlayerActionPanels(Duel duel);
@@ -32,6 +33,8 @@ public:
 private:
     Routine tell_damage(Duel duel);
     Routine tell_passives(Duel duel);
+    /// The first step of that type from `from` on, if there is one and the duel strikes.
+    static void strike(const Duel& duel, rules::HitStep::Type type, size_t from = 0);
     Routine tell_energy(Duel duel);
 
     /// Marks the piece's square, and puts the panels over the other half of the board.

@@ -140,17 +140,25 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     const rules::HitSteps steps =
         rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
                          {.passives = !gives_check && !ends_battle});
+    // Each step reaches the model once: as a view tells it, or else here.
+    std::vector<bool> struck(steps.size());
+    const auto strike = [&](size_t i) {
+        if (i < steps.size() && !struck[i]) {
+            struck[i] = true;
+            board().apply(steps[i], attack.piece, attack.defender);
+        }
+    };
     const auto apply_steps = [&](bool damage) {
-        for (const rules::HitStep& step : steps) {
-            if ((step.type == rules::HitStep::Type::Damage) == damage) {
-                board().apply(step, attack.piece, attack.defender);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if ((steps[i].type == rules::HitStep::Type::Damage) == damage) {
+                strike(i);
             }
         }
     };
 
-    co_await view_->foretell_attack(attack, steps);
+    co_await view_->foretell_attack(attack, steps, strike);
     apply_steps(true);
-    // The 3D scene counts the passives with the blow; the flat scene tells them after it.
+    // The 3D scene counts the passives with the blow; the flat scene's panels count each as they tell it.
     const bool passives_with_blow = views_.size() > 1;
     if (passives_with_blow) {
         apply_steps(false);
