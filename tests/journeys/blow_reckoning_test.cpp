@@ -186,6 +186,93 @@ TEST_F(SkillReckoning, WithoutActionPanelsTheFlatScenesOwnPunchChangesOnlyTheLif
     }
 }
 
+TEST(BlowReckoning, AnAttackerFallsToARecoilAsTheBoardReckonsItAlsoWhereTheReplyKeepsItAlive) {
+    // The reply lets pawn 13 live on with 5 where it struck from; the Recoil of 500 takes its life on the board.
+    for (const Board& where : {Board{"Tavrinel3D", 0}, Board{"Tavrinel3D", 1}, Board{"Tavrinel", 1}}) {
+        SCOPED_TRACE(name_of(where));
+        Player player;
+        player.options.battle_scene = where.scene;
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        battle.resume(where.mode, [](server::BattleRecord& record) {
+            record.enemy.soldiers[11].passives = {{rules::PassiveType::Recoil, 500}};
+            record.turns = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
+        });
+        player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+            protocol::Battledata& data = root.data.battledata;
+            std::erase(data.player_graveyard, protocol::Grave{13});
+            data.chess_field[4][5].Field_Player = 13;
+            data.piece(13).CARD_HEALTH = 5;
+        });
+        bool fell = false;
+        player.each_frame = [&] { fell |= !BattleDriver::board().square_of(13).on_board(); };
+        battle.enter({13, {5, 4}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        EXPECT_TRUE(fell);
+        EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
+    }
+}
+
+TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWithoutActionPanels) {
+    // The reply gives the answer a Punch of 20 on 12 that bounces on to 10; the own pieces have 60 lives and
+    // no passives. Each hit strikes as its panels count it, or at once without them, so 12's life drops before
+    // the Punch bounces on; without the panels the bounce does not pause either: the popups follow its sound.
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Player player;
+        player.options.battle_scene = "Tavrinel";
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        battle.resume(mode, [](server::BattleRecord& record) {
+            for (server::Soldier& soldier : record.player.soldiers) {
+                soldier.passives.clear();
+                soldier.health = 60;
+            }
+            for (server::Soldier& soldier : record.enemy.soldiers) {
+                soldier.skills = {{Punch, rules::Kind::Queen, 20, 1}};
+                soldier.energy = 0;
+            }
+            record.turns = {{13, {4, 5}}, {105, {6, 5}}};
+        });
+        player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+            protocol::SKILL_MOVE& punch = root.data.battledata.move_history.back().SKILL_MOVE;
+            punch = {.typ = "Punch", .value = 20, .y = 2, .x = 4, .SKILL_MOVE_HITS = {{12, 2, 4}, {10, 2, 2}}};
+        });
+        std::map<PieceId, int> lowest{{12, 60}, {10, 60}};
+        size_t punches = 0;
+        std::optional<double> bounce, popup, direct;
+        player.each_frame = [&] {
+            for (auto& [id, life] : lowest) {
+                life = std::min(life, BattleDriver::board().piece(id).CARD_HEALTH);
+            }
+            if (!direct && lowest[12] < 60) {
+                direct = world().time.steady;
+            }
+            const size_t heard = std::ranges::count(player.mixer.played, "Card_Game_Skill_Punch");
+            if (std::exchange(punches, heard) < heard && heard == 2) {
+                bounce = world().time.steady;
+            }
+            for (const Object& shown : player.find_all("value_popup")) {
+                if (bounce && !popup && shown["Text"].text() == "-20") {
+                    popup = world().time.steady;
+                }
+            }
+        };
+        battle.enter({11, {3, 3}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        EXPECT_EQ(lowest[12], 40);
+        EXPECT_EQ(lowest[10], 40);
+        ASSERT_TRUE(bounce && popup && direct);
+        EXPECT_LT(*direct, *bounce);
+        if (mode == 0) {
+            EXPECT_LT(*popup - *bounce, 0.1);
+        }
+        EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
+    }
+}
+
 TEST(BlowReckoning, TheRoundsCheckFellsAKingOnlyWhenItsSidesGraveyardListsIt) {
     // After the player's move the round's check strikes the own king: once with the king listed in the
     // graveyard but alive by the reply, once without life but not listed.

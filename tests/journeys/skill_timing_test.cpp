@@ -280,17 +280,20 @@ TEST_F(SkillTiming, TheActionPanelsTellAHitAtTheirOwnPace) {
     const int defender = BattleDriver::board().piece(104).card_id;
     battle.enter({13, {5, 4}});
     player.wait(12);
-    // Each modifier 0.7 s after the one before; the defender's clip, 0.5 s, and 1 s of counting. Leech at
-    // once, Rage and Recoil after 0.7 s, each counted for 0.7 s and followed by 0.7 s.
+    // Each modifier 0.7 s after the one before; the defender's clip, 0.5 s, and 1 s of counting, after which
+    // the board takes the blow. Leech at once, Rage and Recoil after 0.7 s, each counted for 0.7 s and followed
+    // by 0.7 s; the Leech finds the attacker's life full.
     const std::vector<Moment> expected{{0, "Mobile_Game_Alert_Attack"},
                                        {0, "-12"},
                                        {0.7f, "+5"},
                                        {1.4f, "-2"},
                                        {1.4f, fmt::format("player_{}_sound_hit", defender)},
+                                       {2.9f, "health"},
                                        {2.9f, "+3"},
                                        {5.0f, "+4"},
-                                       {7.1f, "-7"}};
-    EXPECT_TRUE(agree(timeline.moments_from("-12", 7.2f), expected));
+                                       {7.1f, "-7"},
+                                       {7.8f, "health"}};
+    EXPECT_TRUE(agree(timeline.moments_from("-12", 7.9f), expected));
     player.each_frame = {};
     battle.wait_for_turn();
 }

@@ -61,27 +61,39 @@ TEST(Battle, ASkillIsAimedOnlyByItsExactNameAndReachAndTheOffensiveOnesOfNoCardA
     }
 }
 
-TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossible) {
-    // Only the aura's own spelling counts on the device: with "cheer" the capture looks too weak to promote.
-    // A Cheer behind three other passives counts all the same.
-    for (const std::string cheer : {"Cheer", "cheer", "Rage Leech Recoil Cheer"}) {
-        SCOPED_TRACE(cheer);
+TEST(Battle, APawnIsPromotedToTheChosenKindWhenItsAttackLessTheTargetsShieldsTakesTheLastHealth) {
+    // Pawn 9 with 20 attack takes the rook on (8, 1) beside its own rook's Cheer of 5, which its list holds:
+    // no aura counts, nor a Bodyguard, nor a "shield" spelled otherwise.
+    struct Case {
+        int health;
+        std::vector<protocol::CARDEFFECTS> effects;
+        bool asks;
+    };
+    const Case cases[] = {{20, {}, true},
+                          {21, {}, false},
+                          {15, {{"Shield", 5}}, true},
+                          {16, {{"Shield", 5}}, false},
+                          {20, {{"Bodyguard", 5}, {"shield", 5}}, true}};
+    for (size_t i = 0; i < 2 * std::size(cases); ++i) {
+        const std::string scene = i < std::size(cases) ? "Tavrinel3D" : "Tavrinel";
+        const Case& target = cases[i % std::size(cases)];
+        SCOPED_TRACE(fmt::format("{}: {} lives, {} effects", scene, target.health, target.effects.size()));
         Player player;
+        player.options.battle_scene = scene;
         BattleDriver battle(player);
+        battle.skip_lessons();
         player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
-            std::vector<protocol::CARDPASSIV>& passives = root.data.battledata.piece(1).CARD_PASSIV;
-            const int value = passives.at(0).PASSIV_VALUE;
-            passives.clear();
-            for (const std::string& name : support::split(cheer, ' ')) {
-                passives.push_back({.PASSIV_TYPE = name, .PASSIV_VALUE = value});
-            }
+            protocol::Battledata& data = root.data.battledata;
+            protocol::Player& rook = data.piece(data.chess_field[8][1].Field_Player);
+            rook.CARD_HEALTH = target.health;
+            rook.CARD_EFFECTS = target.effects;
+            EXPECT_THAT(data.piece(9).CARD_EFFECTS, ::testing::Contains(protocol::CARDEFFECTS{"Cheer", 5}));
         });
         battle.resume(1, [](server::BattleRecord& record) {
             for (server::Soldier& soldier : record.enemy.soldiers) {
                 soldier.passives.clear();
                 soldier.health = 10;
             }
-            record.enemy.soldiers[0].health = 25;
             record.player.soldiers[8].attack = 20;
             record.player.soldiers[0].passives = {{rules::PassiveType::Cheer, 5}};
             record.turns = {{9, {4, 1}},   {108, {6, 8}}, {9, {5, 1}},   {108, {5, 8}}, {9, {6, 1}},
@@ -90,12 +102,17 @@ TEST(Battle, APawnIsPromotedToTheChosenKindAlsoByACaptureThatOnlyCheerMakesPossi
         battle.tap_square({7, 2});
         battle.tap_square({8, 1});
         player.tap("btn_go");
-        if (cheer == "cheer") {
+        if (!target.asks) {
             EXPECT_FALSE(player.sees("btn_Knight"));
+            EXPECT_THAT(player.requests().back().request.url, EndsWith("/9/8/1/0/0/0/null"));
+            battle.wait_for_turn();
             continue;
         }
-        player.shot("promotion");
+        if (target.effects.empty() && scene == "Tavrinel3D") {
+            player.shot("promotion");
+        }
         player.tap("btn_Knight");
+        EXPECT_THAT(player.requests().back().request.url, EndsWith("/9/8/1/0/0/0/Knight"));
         battle.wait_for_turn();
         EXPECT_EQ(battle.board().piece(9).CARD_TYPE, "Knight");
     }

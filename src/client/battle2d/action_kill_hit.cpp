@@ -70,6 +70,9 @@ void Battle_ActionKillHit::close() const {
 Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
     if (!panel_mode()) {
         close();
+        for (size_t i = 0; duel.strike && i < duel.steps.size(); ++i) {
+            duel.strike(i);
+        }
         co_return;
     }
     ActionPanel &attacker = panel_of(duel.AttackPlayer), &defender = panel_of(duel.DeffenderPlayer);
@@ -83,6 +86,7 @@ Routine Battle_ActionKillHit::set_PlayerActionPanels(Duel duel) {
     attacker.show = defender.show = true;
     co_await pause(1 - blow_seconds);
     co_await tell_damage(duel);
+    strike(duel, Step::Damage);
     co_await tell_passives(duel);
     if (duel.first) {
         co_await tell_energy(duel);
@@ -137,9 +141,17 @@ Routine Battle_ActionKillHit::tell_damage(Duel duel) {
     co_await panel_of(duel.DeffenderPlayer).count(Stat::HEALTH, -damage, 1);
 }
 
+void Battle_ActionKillHit::strike(const Duel& duel, rules::HitStep::Type type, size_t from) {
+    const auto step = std::ranges::find(duel.steps | std::views::drop(from), type, &rules::HitStep::type);
+    if (duel.strike && step != duel.steps.end()) {
+        duel.strike(step - duel.steps.begin());
+    }
+}
+
 Routine Battle_ActionKillHit::tell_passives(Duel duel) {
     ActionPanel& attacker = panel_of(duel.AttackPlayer);
-    for (const rules::HitStep& step : duel.steps) {
+    for (size_t i = 0; i < duel.steps.size(); ++i) {
+        const rules::HitStep& step = duel.steps[i];
         if (step.type > Step::Damage) {
             // A Leech shows at once; Rage and Recoil a moment later.
             if (step.type != Step::Leech) {
@@ -147,6 +159,7 @@ Routine Battle_ActionKillHit::tell_passives(Duel duel) {
             }
             pop(attacker, step);
             co_await attacker.count(look_of(step.type).stat, step.change, beat);
+            strike(duel, step.type, i);
             if (attacker.piece().CARD_HEALTH == 0) {
                 attacker.play(bundles().LoadRuntimeAnimatorController_Die(attacker.piece().card_id));
             }

@@ -12,10 +12,13 @@ struct Duel {
     std::string usedSkill;
     /// Of an action with several hits, between which the attacker's panel stays.
     bool first = true, last = true;
+    /// Gives the model a step of the hit, by its place in `steps`, once the panels have counted it: the damage,
+    /// then each passive. Without the panels, all of them at once.
+    std::function<void(size_t)> strike = {};
 };
 
-/// Tells a hit on the two action panels, number by number, before the board model changes. It does nothing
-/// while the panels are switched off.
+/// Tells a hit on the two action panels, number by number. It shows nothing while the panels are switched off,
+/// but still strikes.
 class Battle_ActionKillHit : public Component {
 public:
     Routine set_PlayerActionPanels(Duel duel);
@@ -28,6 +31,8 @@ public:
 private:
     Routine tell_damage(Duel duel);
     Routine tell_passives(Duel duel);
+    /// The first step of that type from `from` on, if there is one and the duel strikes.
+    static void strike(const Duel& duel, rules::HitStep::Type type, size_t from = 0);
     Routine tell_energy(Duel duel);
 
     /// Marks the piece's square, and puts the panels over the other half of the board.

@@ -1,5 +1,6 @@
 #include "client/battle2d/narrated_view.h"
 
+#include "client/battle/playback/step_controller.h"
 #include "client/battle/presentation/skill_rows.h"
 #include "rules/names.h"
 
@@ -33,8 +34,9 @@ Routine NarratedView::show_release(PieceId mover) {
     pnl_ChessRelease.hide();
 }
 
-Routine NarratedView::foretell_attack(Walk attack, rules::HitSteps steps) {
-    return panels().set_PlayerActionPanels({attack.piece, attack.defender, steps});
+Routine NarratedView::foretell_attack(Walk attack, rules::HitSteps steps, std::function<void(size_t)> strike) {
+    return panels().set_PlayerActionPanels(
+        {.AttackPlayer = attack.piece, .DeffenderPlayer = attack.defender, .steps = steps, .strike = strike});
 }
 
 Routine NarratedView::launch_skill(SkillCast cast) {
@@ -57,7 +59,8 @@ Routine NarratedView::blow(SkillCast cast, size_t index, bool bounced) {
                     hit.steps,
                     name_of(cast),
                     !one_action || index == 0,
-                    !one_action || index + 1 == cast.hits.size()};
+                    !one_action || index + 1 == cast.hits.size(),
+                    [this, cast, index](size_t) { sibling<Tavrinel_BattleStepController>().strike(cast, index); }};
     co_await panels().set_PlayerActionPanels(duel);
 }
 

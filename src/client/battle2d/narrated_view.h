@@ -10,7 +10,7 @@ namespace client {
 class NarratedView : public FlatView {
 public:
     Routine begin_entry(Walk walk) override;
-    Routine foretell_attack(Walk attack, rules::HitSteps steps) override;
+    Routine foretell_attack(Walk attack, rules::HitSteps steps, std::function<void(size_t)> strike) override;
     Routine launch_skill(SkillCast cast) override;
     Routine end_move(Walk walk, std::optional<SkillCast> cast) override;
     Routine announce_check(Check check) override;

@@ -79,6 +79,7 @@ Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
         edit(id) = battle.piece(id);
     }
     fill_grid(battle);
+    entries_shown_ = battle.move_history.size();
     co_return true;
 }
 
@@ -96,6 +97,13 @@ void Battle_FieldPlayers::take_over(const protocol::Battledata& battle) {
     promote_pawns(battle, Side::Player);
     promote_pawns(battle, Side::Enemy);
     fill_grid(battle);
+    entries_shown_ = battle.move_history.size();
+}
+
+void Battle_FieldPlayers::restore(const Snapshot& snapshot) {
+    pieces_ = snapshot.pieces;
+    grid_ = snapshot.grid;
+    ++revision_;
 }
 
 void Battle_FieldPlayers::promote_pawns(const protocol::Battledata& battle, Side side) {
@@ -135,15 +143,6 @@ rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
         if (const auto type = rules::effect_named(effect.effect_typ)) {
             rules::editEffekt(fighter.effects, *type, effect.value);
         }
-    }
-    return fighter;
-}
-
-rules::Fighter Battle_FieldPlayers::fighter_where_it_stands(PieceId id) const {
-    rules::Fighter fighter = this->fighter(id);
-    if (const Square square = square_of(id); square.on_board()) {
-        rules::F_deletePassiveStats(fighter.effects);
-        rules::F_loadPassivStats(fighter.effects, grid_, carriers(), square);
     }
     return fighter;
 }

@@ -32,15 +32,22 @@ public:
 
     /// The piece with the effects that its list holds, the auras as they were last worked out.
     rules::Fighter fighter(PieceId id) const;
-    /// The piece with the auras that reach it where it stands now, whatever its list says: what a turn that
-    /// the player is putting together will meet.
-    rules::Fighter fighter_where_it_stands(PieceId id) const;
     /// The value on the piece's card of its last skill of that name, 0 when it has none: what a Bow or Punch
     /// strikes with during playback.
     int skill_value(PieceId id, const std::string& skill) const;
 
     /// Grows with every change, so that a view can tell when to draw anew.
     int revision() const { return revision_; }
+    /// How many entries of the history the board shows played: those of the reply that it last took over.
+    size_t entries_shown() const { return entries_shown_; }
+
+    /// The pieces and the squares as they stand, to come back to.
+    struct Snapshot {
+        rules::PerPiece<protocol::Player> pieces;
+        rules::Grid grid;
+    };
+    Snapshot snapshot() const { return {pieces_, grid_}; }
+    void restore(const Snapshot& snapshot);
 
     // Provisional changes during playback. Those of an id that names no piece change nothing.
     protocol::Player& edit(PieceId id);
@@ -63,6 +70,7 @@ private:
     rules::Grid grid_;
     std::vector<protocol::EventBonus> bonuses_;
     int revision_ = 0;
+    size_t entries_shown_ = 0;
 };
 
 /// White at good health, yellow from half, red below a fifth, and green above the maximum.

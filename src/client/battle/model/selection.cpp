@@ -76,17 +76,26 @@ TurnRequest Selection::request() const {
 }
 
 bool Selection::promotes() const {
-    const int last_row = rules::home_row(rules::other(rules::side_of(turn_.piece)));
-    if (board_->piece(turn_.piece).CARD_TYPE != "Pawns" || turn_.to.y != last_row) {
+    const PieceId id = turn_.piece;
+    const Side side = rules::side_of(id);
+    // Of the own side only the pawns' slots 9 to 16 count; an online guest's pawns are any of 101 to 116.
+    const bool candidate = board_->piece(id).CARD_TYPE == "Pawns" &&
+                           turn_.to.y == rules::home_row(rules::other(side)) && (side == Side::Enemy || id >= 9);
+    if (!candidate) {
         return false;
     }
     const PieceId defender = board_->ChessFieldData().at(turn_.to);
     if (defender == rules::no_piece) {
         return true;
     }
-    const rules::HitSteps steps = rules::hit_steps(board_->fighter_where_it_stands(turn_.piece),
-                                                   board_->fighter_where_it_stands(defender), {});
-    return rules::damage_of(steps) >= board_->piece(defender).CARD_HEALTH;
+    // The pawn takes the square when its attack, less each Shield of the target, reaches the target's health;
+    // no aura counts, nor a Bodyguard.
+    const protocol::Player& target = board_->piece(defender);
+    int attack = board_->piece(id).CARD_ATTACK;
+    for (const protocol::CARDEFFECTS& effect : target.CARD_EFFECTS) {
+        attack -= effect.effect_typ == "Shield" ? effect.value : 0;
+    }
+    return attack >= target.CARD_HEALTH;
 }
 
 } // namespace client

@@ -77,9 +77,10 @@ public:
     /// Takes pieces off the board. `cause` is "Normal", "Checkmate" or the name of a skill or effect.
     virtual Routine bury(std::vector<PieceId> fallen, std::string cause) = 0;
 
-    // For a view that comments on an entry. The two `foretell`s come before the model changes.
+    // For a view that comments on an entry. The two `foretell`s come before the model changes; an attack's
+    // may give the model each step of the blow as it tells it, by the step's place, and the rest follow after.
     virtual Routine begin_entry(Walk) { co_return; }
-    virtual Routine foretell_attack(Walk, rules::HitSteps) { co_return; }
+    virtual Routine foretell_attack(Walk, rules::HitSteps, std::function<void(size_t)>) { co_return; }
     virtual Routine foretell_stat_change(protocol::STATS_CHANGE) { co_return; }
     /// After the move of an entry whose skill has a name that this game does not know, which shows nothing.
     virtual Routine end_unknown_skill(PieceId, std::string) { co_return; }

@@ -43,8 +43,10 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool live
     // the reply.
     const bool bounces_unstruck = views_.size() == 1 && look_of(cast.type).one_exchange &&
                                   rules::side_of(cast.caster) == Side::Player && animation_mode() != 1;
-    for (const SkillCast::Hit& hit : cast.hits) {
-        const bool struck = lives && !(bounces_unstruck && hit.square != cast.target);
+    for (size_t i = 0; i < cast.hits.size(); ++i) {
+        const SkillCast::Hit& hit = cast.hits[i];
+        const bool struck = lives && !(bounces_unstruck && hit.square != cast.target) &&
+                            !(i < struck_.size() && struck_[i]);
         for (const rules::HitStep& step : struck ? hit.steps : rules::HitSteps()) {
             board().apply(step, cast.caster, hit.piece);
         }
@@ -61,8 +63,19 @@ void Tavrinel_BattleStepController::apply_skill(const SkillCast& cast, bool live
     }
 }
 
+void Tavrinel_BattleStepController::strike(const SkillCast& cast, size_t hit) {
+    if (hit >= struck_.size() || struck_[hit] || !cast.known()) {
+        return;
+    }
+    struck_[hit] = true;
+    for (const rules::HitStep& step : cast.hits[hit].steps) {
+        board().apply(step, cast.caster, cast.hits[hit].piece);
+    }
+}
+
 Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
     const int runs = view_->skill_runs(cast);
+    struck_.assign(cast.hits.size(), false);
     for (cast.aimed = 0; cast.aimed < runs; ++cast.aimed) {
         co_await view_->launch_skill(cast);
         // In the 3D scene only the flat board's overlays change the lives; the 3D board and the quick marks
@@ -72,6 +85,7 @@ Routine Tavrinel_BattleStepController::play_skill(SkillCast cast) {
         }
         co_await view_->show_skill_values(cast);
     }
+    struck_.clear();
 }
 
 } // namespace client

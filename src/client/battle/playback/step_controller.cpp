@@ -1,20 +1,8 @@
 #include "client/battle/playback/step_controller.h"
 
 #include "rules/moves.h"
-#include "support/log.h"
 
 namespace client {
-
-namespace {
-
-/// Offline the computer's answer follows the player's move; online each reply brings one move.
-std::span<const protocol::move_history> new_entries(const protocol::Battledata& battle) {
-    const std::span history = battle.move_history;
-    const bool answered = !battle_load().online() && !history.empty() && history.back().ID > 100;
-    return history.last(std::min<size_t>(history.size(), answered ? 2 : 1));
-}
-
-} // namespace
 
 PieceId checked(int id) {
     if (!rules::is_piece_id(id)) {
@@ -32,19 +20,6 @@ std::vector<PieceId> kills_of(const protocol::SKILL_MOVE& skill) {
 
 int animation_mode() {
     return std::clamp(game().preferences.get_int("Animation"), 0, 2);
-}
-
-Routine Tavrinel_BattleStepController::animationStart(Reply reply) {
-    reply_ = reply;
-    try {
-        for (const protocol::move_history& entry : new_entries(reply->battledata)) {
-            co_await PlayTheMoveForTeam(entry);
-        }
-    } catch (const std::exception& failure) {
-        support::log::error("playback: {}", failure.what());
-    }
-    board().take_over(reply->battledata);
-    settle();
 }
 
 void Tavrinel_BattleStepController::settle() const {
@@ -165,17 +140,25 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     const rules::HitSteps steps =
         rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
                          {.passives = !gives_check && !ends_battle});
+    // Each step reaches the model once: as a view tells it, or else here.
+    std::vector<bool> struck(steps.size());
+    const auto strike = [&](size_t i) {
+        if (i < steps.size() && !struck[i]) {
+            struck[i] = true;
+            board().apply(steps[i], attack.piece, attack.defender);
+        }
+    };
     const auto apply_steps = [&](bool damage) {
-        for (const rules::HitStep& step : steps) {
-            if ((step.type == rules::HitStep::Type::Damage) == damage) {
-                board().apply(step, attack.piece, attack.defender);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if ((steps[i].type == rules::HitStep::Type::Damage) == damage) {
+                strike(i);
             }
         }
     };
 
-    co_await view_->foretell_attack(attack, steps);
+    co_await view_->foretell_attack(attack, steps, strike);
     apply_steps(true);
-    // The 3D scene counts the passives with the blow; the flat scene tells them after it.
+    // The 3D scene counts the passives with the blow; the flat scene's panels count each as they tell it.
     const bool passives_with_blow = views_.size() > 1;
     if (passives_with_blow) {
         apply_steps(false);
@@ -189,7 +172,8 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
         apply_steps(false);
     }
     co_await view_->end_attack(attack, captured, steps);
-    if (has_fallen(attack.piece)) {
+    // As the board reckons it: a Recoil may take the attacker's last life.
+    if (board().piece(attack.piece).CARD_HEALTH <= 0) {
         co_await bury(std::vector(1, attack.piece), "Normal");
     }
 }

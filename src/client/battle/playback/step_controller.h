@@ -14,11 +14,19 @@ public:
     void settle() const;
     /// The scene has a 3D board, and the player has chosen it.
     bool plays_in_3d() const;
+    /// For a view that tells a skill's hits one by one: the hit's damage reaches the model now, once.
+    void strike(const SkillCast& cast, size_t hit);
 
 private:
     void on_create() override;
 
     Routine PlayTheMoveForTeam(protocol::move_history entry);
+    /// Plays an entry that the board already shows once more, from the board as it stood before it, and then
+    /// leaves the board as it found it.
+    Routine replay(protocol::move_history entry);
+    /// For an entry without the board from before it: its mover, a castled rook and what it took go back to
+    /// where they stood.
+    void rewind(const protocol::move_history& entry) const;
     Routine play_move(Walk walk, bool castles);
     Routine play_attack(Walk attack, bool captured);
     Routine play_skill(SkillCast cast);
@@ -41,6 +49,14 @@ private:
     Battle_FieldPlayers& board() const { return sibling<Battle_FieldPlayers>(); }
 
     Reply reply_;
+    /// The hits of the skill in play that have struck already.
+    std::vector<bool> struck_;
+    /// The last entry played, with the board as it stood before it.
+    struct Played {
+        protocol::move_history entry;
+        Battle_FieldPlayers::Snapshot before;
+    };
+    std::optional<Played> last_played_;
     /// The views on the same object, the flat one first.
     std::vector<Ref<BattleView>> views_;
     /// Chosen anew for each section of an entry: the last view in animation mode 0, otherwise the flat one.
