@@ -3,9 +3,13 @@
 #include <map>
 #include <set>
 
+#include "engine/core/node.h"
 #include "engine/draw/letters.h"
+#include "engine/ui/controls.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/hint_rest.h"
+#include "server/battle/solo_battle.h"
+#include "server/core/call.h"
 #include "server/opponent/opponent.h"
 
 using namespace journey;
@@ -15,8 +19,8 @@ namespace {
 
 /// What each hint of the first battle points its hand at, in their order; empty for a hint without a hand.
 constexpr std::string_view pointed_at[] = {
-    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL", "btn_go", "pnl_1_7", "pnl_3_6",  "btn_go", "pnl_1_6",
-    "pnl_4_3", "btn_go",  "pnl_8_4",       "",       "",        "ATTACK_1", "btn_go", "speedButtons"};
+    "pnl_2_5", "pnl_4_5", "ATTACK_NORMAL",  "btn_go", "pnl_1_7", "pnl_3_6",  "btn_go", "pnl_1_6",
+    "pnl_4_3", "btn_go",  "pnl_player_112", "",       "",        "ATTACK_1", "btn_go", "speedButtons"};
 
 /// How far a bubble may stand from what it belongs to, in canvas units: not much more than a square of the
 /// board, which is 174 wide.
@@ -64,6 +68,7 @@ void captions_within(const Object& object, std::vector<Object>& found) {
 /// its object; and no hint stays while a move plays.
 struct HintWatch {
     Player& player;
+    BattleDriver& battle;
     std::vector<std::string> last_round;
     std::set<std::string> faults;
     /// How far each bubble stood at most from the nearest of what it belongs to.
@@ -103,6 +108,53 @@ struct HintWatch {
         return -1;
     }
 
+    /// The hand points at its object: at the square of a piece, or at a button, or up or down at it from
+    /// beyond the words beside it; and it leaves in sight the words that stand outside their buttons, as
+    /// captions do, though not the pieces' lives.
+    void check_hand(int index, const Object& hand, const Object& object) {
+        const Vec2 tip(hand.position());
+        const engine::Rect at = object.bounds();
+        const std::vector<Object> under = world().hit_test(tip);
+        if (object.name().starts_with("pnl_player_")) {
+            const rules::Battle board = battle.state();
+            const auto square = [&](int y, int x) { return player.find(fmt::format("pnl_{}_{}", y, x)); };
+            bool on_piece = false;
+            for (int y = 1; y <= 8; ++y) {
+                for (int x = 1; x <= 8; ++x) {
+                    on_piece |= square(y, x).bounds().contains(tip) && !under.empty() &&
+                                within(under.front(), square(y, x)) && board.grid.at({y, x}) > 100;
+                }
+            }
+            if (!on_piece) {
+                faults.insert(fmt::format("the hand of hint {} points at no opposing piece", index));
+            }
+        } else if (const bool beyond = tip.x > at.min.x && tip.x < at.max.x && !at.contains(tip) &&
+                                       apart({tip, tip}, at) < 250;
+                   !beyond && (under.empty() || !within(under.front(), object))) {
+            faults.insert(fmt::format("the hand of hint {} points at {}", index,
+                                      under.empty() ? "nothing" : under.front().path()));
+        }
+        const engine::Rect finger = hand.find("Finger").bounds();
+        const Object hint = player.find("Panel_Tutorial_STEP"), lives = player.find("pnl_Player");
+        world().root().search([&](engine::Node& node) {
+            const Object words(&node);
+            if (node.shown && words.find_component<engine::Text>() && !words.text().empty() &&
+                !within(words, hint) && !within(words, lives)) {
+                const engine::Rect letters = letters_of(words);
+                const auto outside = [&](const engine::Rect& rect) {
+                    return letters.intersection(rect) != letters;
+                };
+                const auto button = engine::find_upwards<engine::Control>(words);
+                if (covered(letters, finger) > 1 && outside(at) &&
+                    (!button || outside(button.get()->object().bounds()))) {
+                    faults.insert(
+                        fmt::format("the hand of hint {} covers the words \"{}\"", index, words.text()));
+                }
+            }
+            return false;
+        });
+    }
+
     void check() {
         const int index = shown();
         if (index < 0) {
@@ -130,7 +182,13 @@ struct HintWatch {
                 keep_clear(mark, "a mark " + mark.name());
             }
         }
-        keep_clear(player.find("pnl_AttackMenue"), "the move menu");
+        // Of the move menu, what it says and offers; a bubble may stand in the room that they leave.
+        if (const Object menu = player.find("pnl_AttackMenue"); menu && menu.shown()) {
+            for (const char* part : {"1200_your_move", "ATTACK_NORMAL", "ATTACK_1", "ATTACK_2", "ATTACK_3",
+                                     "btn_go", "btn_return"}) {
+                keep_clear(menu.find(part), fmt::format("the move menu's {}", part));
+            }
+        }
         keep_clear(player.find("pnl_player_marker"), "the chosen piece's square");
         keep_clear(player.find("Buttons"), "the buttons");
         for (const std::string& square : last_round) {
@@ -189,11 +247,7 @@ struct HintWatch {
             }
         }
         if (object && object.shown() && hand && hand.shown()) {
-            const std::vector<Object> under = world().hit_test(Vec2(hand.position()));
-            if (under.empty() || !within(under.front(), object)) {
-                faults.insert(fmt::format("the hand of hint {} points at {}", index,
-                                          under.empty() ? "nothing" : under.front().path()));
-            }
+            check_hand(index, hand, object);
         }
         // The captions under the buttons stay clear of an open card panel and of its close button.
         for (const char* panel : {"_PlayerInfo", "_EnemyInfo"}) {
@@ -231,14 +285,35 @@ std::vector<std::string> changed(const rules::Battle& before, const rules::Battl
 }
 } // namespace
 
+/// The computer answers the first moves as it does with `seed`.
+void answer_as_with(Player& player, std::uint64_t seed) {
+    player.server.run_as(player.credentials.user_id, [&](server::Call& call) {
+        server::SoloBattle battle = call.store.find<server::SoloBattle>(call.user_id()).value();
+        battle.seed = seed;
+        call.store.save(call.user_id(), battle);
+    });
+}
+
+/// A first battle: its window, how the computer answers where that is not as it does by default, and the
+/// player's free move, where it is not one that the computer would choose for the player.
+struct FirstBattle {
+    Vec2 window;
+    std::optional<std::uint64_t> seed;
+    std::optional<rules::Turn> free_move;
+};
+
 TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAndGoesWithItsStep) {
-    for (const Vec2 window : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{405, 720}}) {
+    // The queen keeps her square, or leaves it in the second round; the free move attacks, or takes the
+    // g-pawn two steps, to the square beside the move menu, which leaves the least room beside Go!.
+    const FirstBattle battles[] = {
+        {{1280, 720}, 4, rules::Turn{15, {4, 7}}}, {{960, 720}, {}, {}}, {{405, 720}, 4, {}}};
+    for (const auto& [window, seed, free_move] : battles) {
         SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
         Player player;
         player.window_size = window;
         BattleDriver battle(player);
         battle.start_first_battle_with_hints();
-        HintWatch watch{player};
+        HintWatch watch{player, battle};
         player.each_frame = [&] { watch.check(); };
         rules::Battle before;
         const auto hint = [&](int index) {
@@ -248,7 +323,8 @@ TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAnd
             for (const std::string& move : hint_moves_at_rest(player)) {
                 watch.faults.insert(move);
             }
-            if (index == 0 || index == 4 || index == 7 || index == 10 || index == 15) {
+            if (index == 0 || index == 2 || index == 4 || index == 7 || index == 10 || index == 13 ||
+                index == 14 || index == 15) {
                 player.shot(fmt::format("hint-{}-{}x{}", index, window.x, window.y), 0.4f);
             }
         };
@@ -260,6 +336,9 @@ TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAnd
             before = after;
         };
         hint(0);
+        if (seed) {
+            answer_as_with(player, *seed);
+        }
         before = battle.state();
         for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
             hint(index);
@@ -267,12 +346,15 @@ TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAnd
                 // A quick click, whose button is gone before the frame ends.
                 player.click("btn_go");
                 next_turn();
+            } else if (pointed_at[index] == "pnl_player_112") {
+                battle.tap_square(battle.board().square_of(112));
             } else {
                 player.tap(std::string(pointed_at[index]));
             }
         }
         hint(11);
-        rules::Turn turn = opponent::choose_turn(battle.state(), opponent::strength_for(6), 1);
+        const rules::Turn turn =
+            free_move.value_or(opponent::choose_turn(battle.state(), opponent::strength_for(6), 1));
         battle.tap_square(battle.board().square_of(turn.piece));
         hint(12);
         battle.tap_square(turn.to);

@@ -130,7 +130,8 @@ TEST(StoryMode, TicketsAreLimitedByEnergyAndASecondPressSpendsNothing) {
     player.network.release("skipBattle");
     player.wait_for_scene("Reward");
     EXPECT_EQ(player.network.count("skipBattle"), 2);
-    EXPECT_EQ(player.text_of("enemy"), "Pixo");
+    // The opposing army goes by its king, as the battle's match-up shows him.
+    EXPECT_EQ(player.text_of("enemy"), "Monokron");
     EXPECT_EQ(user().item_count(tables::skip_ticket_item), 1);
     EXPECT_EQ(user().Gold, gold + 2 * content().story.missions.at(101).levels[0].gold);
     EXPECT_EQ(user().Gold, player.account().gold);

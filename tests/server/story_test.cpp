@@ -1,4 +1,5 @@
 #include "rules/bonuses.h"
+#include "support/crypto.h"
 #include "server_test.h"
 
 namespace server {
@@ -59,8 +60,34 @@ TEST_F(StoryMode, EachSkipTakesATicketAndEnergyAndPaysAWinWithoutItsDiamonds) {
                     protocol::Reward{"COIN", 0, 2 * level.gold},
                     protocol::Reward{"EXP", 0, rules::raised(2 * level.exp, content().ufos.at(1).value)},
                     protocol::Reward{"ITEM", level.items[0].id, 2 * level.items[0].value}));
-    EXPECT_EQ(reply.battledata.battle_info.enemy_profil, "37");
+    // Named and pictured after the opposing king, as the battle would be.
+    EXPECT_EQ(reply.battledata.battle_info.enemy_profil, "47");
     EXPECT_EQ(profile().battledata.battle_info.battle_status, 0);
+}
+
+TEST_F(StoryMode, EveryStoryArmyGoesByTheNameAndPictureOfItsKing) {
+    edit([](Account& account) {
+        for (const tables::StoryMission& mission : content().story.missions) {
+            account.story[mission.id].normal = true;
+        }
+        account.energy.amount = 9000;
+    });
+    int named_otherwise = 0;
+    for (const tables::StoryMission& mission : content().story.missions) {
+        if (!mission.is_battle()) {
+            continue;
+        }
+        SCOPED_TRACE(mission.id);
+        const protocol::Data reply = player.start_mission(mission.id);
+        ASSERT_THAT(reply, Accepted());
+        const protocol::BattleInfo& info = reply.battledata.battle_info;
+        const int king = reply.battledata.piece(rules::king_of(rules::Side::Enemy)).card_id;
+        EXPECT_EQ(info.enemy_profil, std::to_string(king));
+        EXPECT_EQ(support::base64_decode(info.enemy_name).value_or(""), content().cards.at(king).name);
+        named_otherwise += king != mission.p_img;
+    }
+    // Most missions are pictured by another card than the king.
+    EXPECT_GT(named_otherwise, 0);
 }
 
 TEST_F(StoryMode, RefusedSkipsCostNothing) {

@@ -80,6 +80,11 @@ Army army_from(const tables::Deck& deck, int leader_card, const tables::Tables& 
     return army;
 }
 
+void name_after_king(Army& army, const tables::Tables& tables) {
+    army.avatar = army.playing(rules::king_of(rules::Side::Enemy)).unit.card_id;
+    army.name = tables.cards.at(army.avatar).name;
+}
+
 void apply_bonus(Army& army, const protocol::EventBonus& bonus, const tables::Tables& tables) {
     for (Soldier& soldier : army.soldiers) {
         if (is_target(tables.cards.at(soldier.unit.card_id), bonus.target)) {

@@ -43,6 +43,9 @@ Army army_of(const Account& account, const tables::Tables& tables);
 /// A ready-made deck, under the name and picture of the card that leads it.
 Army army_from(const tables::Deck& deck, int leader_card, const tables::Tables& tables);
 
+/// Puts an army under the name and picture of its king, whom the match-up of a battle shows as the opponent.
+void name_after_king(Army& army, const tables::Tables& tables);
+
 /// Applies a bonus as its badge reads. The effect is "Attack", "Health", "Energy" or the name of a skill or
 /// passive; a target that is a race or a piece kind limits it to those cards.
 void apply_bonus(Army& army, const protocol::EventBonus& bonus, const tables::Tables& tables);

@@ -66,4 +66,10 @@ RewardList mission_rewards(const tables::MissionDifficulty& level, bool first_wi
     return rewards;
 }
 
+Army mission_army(const tables::StoryMission& mission, const tables::Tables& tables) {
+    Army army = army_from(mission.deck, mission.p_img, tables);
+    name_after_king(army, tables);
+    return army;
+}
+
 } // namespace server

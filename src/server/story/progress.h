@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/account/account.h"
+#include "server/battle/army.h"
 #include "server/core/features.h"
 #include "tables/tables.h"
 
@@ -17,6 +18,10 @@ std::size_t difficulty_named(const std::string& name);
 
 tables::WonDifficulties won_difficulties(const Account& account, int mission_id);
 void mark_won(Account& account, int mission_id, std::size_t difficulty);
+
+/// The army that a mission's battle is fought against, under the name and picture of its king, whom the
+/// battle's match-up shows; the mission itself goes by the card that pictures it.
+Army mission_army(const tables::StoryMission& mission, const tables::Tables& tables);
 
 /// What one win pays. Only the first on each difficulty pays diamonds.
 RewardList mission_rewards(const tables::MissionDifficulty& level, bool first_win);

@@ -17,7 +17,7 @@ void start_battle(Call& call) {
     require(tables::is_difficulty_open(difficulty, won_difficulties(account, mission.id)), difficulty_locked);
     spend_energy(call, account, mission.levels[difficulty].energy);
 
-    Army enemy = army_from(mission.deck, mission.p_img, call.tables);
+    Army enemy = mission_army(mission, call.tables);
     for (const char* effect : {"Attack", "Health"}) {
         apply_bonus(enemy, {.effect = effect, .value = rules::story_bonus_percent[difficulty]}, call.tables);
     }

@@ -42,7 +42,7 @@ void skip_battle(Call& call) {
 
     protocol::Battledata& battle = call.reply.battledata;
     battle.battle_info =
-        battle_info_of(army_of(account, call.tables), army_from(mission.deck, mission.p_img, call.tables));
+        battle_info_of(army_of(account, call.tables), mission_army(mission, call.tables));
     battle.reward = grant_battle_rewards(call, account, std::move(rewards));
     battle.reward.reward_result = "Win";
     battle.reward.reward_typ = "story";

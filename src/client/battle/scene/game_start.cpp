@@ -52,8 +52,16 @@ void Tavrinel_GameStart::on_start() {
     // autoplay the hints wait for the player.
     Common_Tutorial& tutorial = sibling<Common_Tutorial>();
     tutorial.step_over = [this] { return own_move_playing_; };
-    tutorial.keep_in_sight = {"pnl_PossibleSteps/*",      "pnl_move_choice", "pnl_player_marker",
-                              "pnl_PossibleStepsSkill/*", "pnl_AttackMenue", "Buttons"};
+    // Of the move menu, its words and buttons: a hint may stand in the room that they leave, beside Go!.
+    tutorial.keep_in_sight = {"pnl_PossibleSteps/*",
+                              "pnl_move_choice",
+                              "pnl_player_marker",
+                              "pnl_PossibleStepsSkill/*",
+                              "pnl_AttackMenue/1200_your_move",
+                              "pnl_AttackMenue/Choices/*",
+                              "pnl_AttackMenue/btn_go",
+                              "pnl_AttackMenue/btn_return",
+                              "Buttons"};
     run(LoadBattleMap());
 }
 

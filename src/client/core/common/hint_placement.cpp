@@ -1,12 +1,8 @@
 #include "client/core/common/hint_placement.h"
 
-#include <cmath>
-#include <limits>
-
 #include "client/core/common/tutorial.h"
 #include "engine/core/node.h"
 #include "engine/draw/letters.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "support/text.h"
 
@@ -29,57 +25,15 @@ constexpr float lowest = 150;
 /// The narrower shapes that a bubble may take, for a side column beside the board.
 constexpr float narrower[] = {560, 400, 320, 250};
 
-/// Where the finger reaches as it bobs up and down, by 12 units either way (`bob` of `motion.xml`).
-Rect finger_reach(const Object& finger) {
-    const Rect drawn = finger.bounds();
-    const Vec2 bob(0, 12 * std::abs(finger.world_scale().y));
-    return {drawn.min - bob, drawn.max + bob};
-}
-
-bool lies_within(Object object, const Object& ancestor) {
-    for (; object; object = object.parent()) {
-        if (object == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// Round the letters of a text, as they land on the canvas.
-Rect letters_of(const Object& object) {
-    const Rect box = object.get<Text>().layout().lines().bounds;
-    return {Vec2(object.to_world(Vec3(box.min, 0))), Vec2(object.to_world(Vec3(box.max, 0)))};
-}
-
-/// Whether a finger that reaches over `reach` lies on a button other than the one that it points at, or on
-/// words that are not that button's own.
-bool hides_something(const Rect& reach, const Object& hint, const Object& pointed) {
-    const Ref<Control> own = find_upwards<Control>(pointed);
-    for (const Vec2 share : {Vec2(0.5f, 0.25f), Vec2(0.5f, 0.5f), Vec2(0.5f, 0.75f)}) {
-        for (const Object& target : world().hit_test(reach.min + reach.size() * share)) {
-            if (lies_within(target, hint)) {
-                continue;
-            }
-            const Ref<Control> control = control_of(target);
-            if (control && control.get() != own.get()) {
-                return true;
-            }
-            break;
-        }
-    }
-    const Node* words = world().root().search([&](Node& node) {
-        const Object object(&node);
-        return node.shown && object.find_component<Text>() && !object.text().empty() &&
-               !lies_within(object, pointed) && !lies_within(object, hint) &&
-               !letters_of(object).intersection(reach).empty();
-    });
-    return words != nullptr;
-}
-
 } // namespace
 
 Object Common_HintPlacement::target_object() const {
-    return target.empty() ? Object() : scene_object(target);
+    for (const std::string& name : target) {
+        if (const Object object = scene_object(name)) {
+            return object;
+        }
+    }
+    return {};
 }
 
 std::vector<Object> Common_HintPlacement::objects_of(const std::vector<std::string>& names) {
@@ -115,7 +69,7 @@ std::vector<Rect> Common_HintPlacement::rects_of(const std::vector<std::string>&
 
 HintKeep Common_HintPlacement::keep_in_sight() const {
     std::vector<std::string> names = clear;
-    names.push_back(target);
+    names.insert(names.end(), target.begin(), target.end());
     if (const auto tutorial = scripts().find_component<Common_Tutorial>()) {
         names.insert(names.end(), tutorial->keep_in_sight.begin(), tutorial->keep_in_sight.end());
         names.insert(names.end(), tutorial->last_move.begin(), tutorial->last_move.end());
@@ -163,31 +117,6 @@ std::vector<Vec2> Common_HintPlacement::shapes(const Object& bubble) const {
     return shapes.empty() ? std::vector{*drawn_size_} : shapes;
 }
 
-Rect Common_HintPlacement::point_hand(const Object& hand, const Object& pointed) {
-    hand.move_to(pointed.bounds().centre());
-    const Object finger = hand["Finger"];
-    const auto hang = [&](bool from_above) {
-        finger.set_local_position({24, from_above ? 104.f : -104.f, 0});
-        finger.set_scale({1, from_above ? -1.f : 1.f, 1});
-        return finger_reach(finger);
-    };
-    // The side is chosen again only when the object moves, and the finger's own flip must not count, or the
-    // hand would turn back and forth from frame to frame.
-    if (pointed.bounds() != pointed_at_) {
-        pointed_at_ = pointed.bounds();
-        // The hand points up from below; it hangs from above, upside down, near the window's foot, or where
-        // below it would hide a button or words and above it would not.
-        const float below = finger.size().y * std::abs(finger.world_scale().y) * 1.2f;
-        const Rect window = Rect::around({0, 0}, world().visible_size());
-        from_above_ = pointed_at_.centre().y - below < window.min.y;
-        if (!from_above_ && hides_something(hang(false), object(), pointed)) {
-            const Rect above = hang(true);
-            from_above_ = above.max.y < window.max.y && !hides_something(above, object(), pointed);
-        }
-    }
-    return hang(from_above_);
-}
-
 void Common_HintPlacement::on_late_frame() {
     const Object bubble = object().find("Bubble"), hand = object().find("Hand");
     if (!bubble || !bubble.active()) {
@@ -204,7 +133,7 @@ void Common_HintPlacement::on_late_frame() {
         seen_ |= bool(pointed);
         hand.set_active(bool(pointed));
         if (pointed) {
-            keep.must.push_back(point_hand(hand, pointed));
+            keep.must.push_back(hand_.point(hand, pointed, object(), objects_of(rather)));
             if (near.empty()) {
                 wish.beside = {pointed.bounds(), keep.must.back()};
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/common/hint_hand.h"
 #include "client/core/common/hint_spots.h"
 #include "client/core/game.h"
 
@@ -11,8 +12,9 @@ namespace client {
 /// window's shape, or when something that it leaves in sight has come to lie on it for good.
 class Common_HintPlacement : public Component {
 public:
-    /// The object that the hand points at; the hand stays as drawn without one.
-    std::string target;
+    /// The objects that the hand may point at, the first of them in sight, as a piece wherever it stands, or
+    /// another where it has fallen; the hand stays as drawn without any.
+    std::vector<std::string> target;
     /// The objects that the bubble leaves in sight, by name; "layer/*" stands for the layer's children in
     /// sight, as the board's marks are.
     std::vector<std::string> clear;
@@ -37,13 +39,9 @@ private:
     std::vector<Vec2> shapes(const Object& bubble) const;
     static std::vector<Object> objects_of(const std::vector<std::string>& names);
     static std::vector<Rect> rects_of(const std::vector<std::string>& names);
-    /// Puts the hand on what it points at, and tells where its finger reaches.
-    Rect point_hand(const Object& hand, const Object& pointed);
 
     bool seen_ = false;
-    /// Where the object that the hand points at stood when the hand chose its side.
-    Rect pointed_at_;
-    bool from_above_ = false;
+    HintHand hand_;
     std::optional<Vec2> drawn_at_, drawn_size_;
     std::optional<BubbleSpot> spot_;
     Vec2 placed_in_{0};

@@ -36,6 +36,8 @@ constexpr double words_weigh = 40;
 /// Another shape than the one drawn is taken only where it hides less, or stands nearer.
 constexpr double reshaped = 2000;
 constexpr float margin = 12;
+/// How far from what a bubble belongs to it looks for spots beside what it must leave in sight.
+constexpr float round_about = 400;
 
 /// Spots round `rect` where a bubble of `size` stands beside it: on each of its four sides, slid along that
 /// side from one end to the other.
@@ -75,15 +77,16 @@ BubbleSpot choose_spot(const BubbleWish& wish, const Rect& window, const HintKee
             return Vec2{low.x > high.x ? window.centre().x : std::clamp(spot.x, low.x, high.x),
                         low.y > high.y ? window.centre().y : std::clamp(spot.y, low.y, high.y)};
         };
-        // The drawn spot, the spots beside what the bubble belongs to and beside what holds it, as a panel
-        // holds its buttons, and a grid over the window.
+        // The drawn spot, the spots beside what the bubble belongs to and beside what it must leave in sight
+        // round about, where a bubble stands closest when the room in between is too narrow, and a grid over
+        // the window.
         std::vector<Vec2> spots{wish.drawn};
         for (const Rect& rect : wish.beside) {
             spots_round(rect, size, spots);
         }
         for (const Rect& rect : keep.must) {
             if (std::any_of(wish.beside.begin(), wish.beside.end(),
-                            [&](const Rect& near) { return apart(rect, near) <= 2 * bubble_gap; })) {
+                            [&](const Rect& near) { return apart(rect, near) <= round_about; })) {
                 spots_round(rect, size, spots);
             }
         }

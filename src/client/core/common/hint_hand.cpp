@@ -1,0 +1,140 @@
+#include "client/core/common/hint_hand.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/core/node.h"
+#include "engine/draw/letters.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+
+namespace client {
+
+namespace {
+
+/// How far the finger keeps from the words that it stands off beyond, and how far it goes at most.
+constexpr float words_gap = 8, farthest_off = 240;
+
+Rect window_rect() {
+    return Rect::around({0, 0}, world().visible_size());
+}
+
+/// Whether a finger that reaches over `reach` lies on a button other than the one that it points at, or on
+/// words that are not that button's own.
+bool hides_something(const Rect& reach, const Object& hint, const Object& pointed) {
+    const Ref<Control> own = find_upwards<Control>(pointed);
+    for (const Vec2 share : {Vec2(0.5f, 0.25f), Vec2(0.5f, 0.5f), Vec2(0.5f, 0.75f)}) {
+        for (const Object& target : world().hit_test(reach.min + reach.size() * share)) {
+            if (lies_within(target, hint)) {
+                continue;
+            }
+            const Ref<Control> control = control_of(target);
+            if (control && control.get() != own.get()) {
+                return true;
+            }
+            break;
+        }
+    }
+    const Node* words = world().root().search([&](Node& node) {
+        const Object object(&node);
+        return node.shown && object.find_component<Text>() && !object.text().empty() &&
+               !lies_within(object, pointed) && !lies_within(object, hint) &&
+               !letters_of(object).intersection(reach).empty();
+    });
+    return words != nullptr;
+}
+
+/// Round the words under `reach` that stand outside `pointed` and outside any button that they belong to, as
+/// a caption stands under its button: all but the hint's own and those of `coverable`.
+std::optional<Rect> words_beside(const Rect& reach, const Object& hint, const Object& pointed,
+                                 const std::vector<Object>& coverable) {
+    const Rect inside = pointed.bounds();
+    std::optional<Rect> words;
+    world().root().search([&](Node& node) {
+        const Object object(&node);
+        if (!node.shown || !object.find_component<Text>() || object.text().empty() ||
+            lies_within(object, hint) ||
+            std::any_of(coverable.begin(), coverable.end(),
+                        [&](const Object& part) { return lies_within(object, part); })) {
+            return false;
+        }
+        const Rect letters = letters_of(object);
+        const auto outside = [&](const Rect& rect) { return letters.intersection(rect) != letters; };
+        const Ref<Control> own = find_upwards<Control>(object);
+        if (!letters.intersection(reach).empty() && outside(inside) &&
+            (!own || outside(own.get()->object().bounds()))) {
+            words =
+                words ? Rect{glm::min(words->min, letters.min), glm::max(words->max, letters.max)} : letters;
+        }
+        return false;
+    });
+    return words;
+}
+
+} // namespace
+
+Rect finger_reach(const Object& finger) {
+    // By 12 units either way (`bob` of `motion.xml`).
+    const Rect drawn = finger.bounds();
+    const Vec2 bob(0, 12 * std::abs(finger.world_scale().y));
+    return {drawn.min - bob, drawn.max + bob};
+}
+
+Rect letters_of(const Object& object) {
+    const Rect box = object.get<Text>().layout().lines().bounds;
+    return {Vec2(object.to_world(Vec3(box.min, 0))), Vec2(object.to_world(Vec3(box.max, 0)))};
+}
+
+bool lies_within(Object object, const Object& ancestor) {
+    for (; object; object = object.parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hint,
+                     const std::vector<Object>& coverable) {
+    const Object finger = hand["Finger"];
+    const auto hang = [&](const Way& way) {
+        const Rect at = pointed.bounds();
+        hand.move_to(at.centre() + Vec2(way.slide * at.size().x, way.from_above ? way.off : -way.off));
+        finger.set_local_position({24, way.from_above ? 104.f : -104.f, 0});
+        finger.set_scale({1, way.from_above ? -1.f : 1.f, 1});
+        return finger_reach(finger);
+    };
+    // The way is chosen again only when the object moves, and the finger's own flip must not count, or the
+    // hand would turn back and forth from frame to frame.
+    if (pointed.bounds() == pointed_at_) {
+        return hang(way_);
+    }
+    pointed_at_ = pointed.bounds();
+    const Rect window = window_rect();
+    // It hangs from above, upside down, near the window's foot, or where below it would hide a button or
+    // words and above it would not.
+    const float below = finger.size().y * std::abs(finger.world_scale().y) * 1.2f;
+    const bool at_foot = pointed_at_.centre().y - below < window.min.y;
+    way_ = {at_foot};
+    if (!at_foot && hides_something(hang(way_), hint, pointed)) {
+        const Rect above = hang({true});
+        way_.from_above = above.max.y < window.max.y && !hides_something(above, hint, pointed);
+    }
+    // Beyond the words beside it, where that leaves the finger clear of them, of other buttons and in the
+    // window.
+    for (Way beyond = way_; beyond.off <= farthest_off;) {
+        const Rect reach = hang(beyond);
+        if (const std::optional<Rect> words = words_beside(reach, hint, pointed, coverable)) {
+            beyond.off += beyond.from_above ? words->max.y + words_gap - reach.min.y
+                                            : reach.max.y - words->min.y + words_gap;
+        } else {
+            if (window.intersection(reach) == reach && !hides_something(reach, hint, pointed)) {
+                way_ = beyond;
+            }
+            break;
+        }
+    }
+    return hang(way_);
+}
+
+} // namespace client
