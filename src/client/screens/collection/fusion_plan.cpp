@@ -10,7 +10,10 @@ class Scroller_Inv_Controller : public ScrollerController<CardFace, AnimalCellVi
 public:
     /// One pick leaves the equal cards; two leave the card's copies at either fusion level.
     void refresh_inventory(const std::vector<CardFace>& picks) {
-        std::vector<CardFace> candidates = owned_cards();
+        // The rows join the units with the tables by their texts, as the classic team screen's list does.
+        std::vector<CardFace> candidates;
+        std::ranges::transform(owned_cards(), std::back_inserter(candidates),
+                               [](const CardFace& owned) { return listed_face(owned, TableTexts::none); });
         std::erase_if(candidates, [&](const CardFace& face) {
             const auto rules_out = [&](const CardFace& pick) {
                 return face.unit_id == pick.unit_id || face.card_id != pick.card_id ||
