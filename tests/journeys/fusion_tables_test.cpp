@@ -81,6 +81,42 @@ protected:
     const int high[2] = {give(6), give(6)};
 };
 
+TEST_F(FusionTables, ThePlanTimesOnlyAPairWhoseNextLevelsRowIsWrittenPlainly) {
+    struct Case {
+        const char* why;
+        std::string written;
+    };
+    const std::string row =
+        "<entry><rarity>1</rarity><level>4</level><cost>75</cost><sale>60</sale>"
+        "<prestige_lvl>1</prestige_lvl><prestige_time>5</prestige_time></entry>";
+    for (const Case& table :
+         {Case{"a level written otherwise",
+               "<entry><rarity>1</rarity><level>04</level><prestige_time>5</prestige_time></entry>"},
+          Case{"a rarity written otherwise",
+               "<entry><rarity>01</rarity><level>4</level><prestige_time>5</prestige_time></entry>"},
+          Case{"a row without a time", "<entry><rarity>1</rarity><level>4</level><cost>75</cost></entry>"},
+          Case{"no row", ""}}) {
+        SCOPED_TRACE(table.why);
+        start_at("Fusion", [&] { write_levels(row, table.written); });
+        tap("btn_plan_1");
+        drag_to_place(high[0], 1);
+        drag_to_place(high[1], 2);
+        EXPECT_EQ(time_shown(), "00:20:00");
+        // After two picks every copy of the card is offered; one at the other fusion point keeps the time.
+        drag_to_place(low[0], 1);
+        EXPECT_EQ(time_shown(), "00:20:00");
+        tap("btn_reset");
+        drag_to_place(low[0], 1);
+        drag_to_place(low[1], 2);
+        EXPECT_EQ(time_shown(), "") << "an opening leaves no time";
+    }
+    shot("untimed");
+    // The server decides all the same.
+    tap("btn_start");
+    wait_for("fusion_1_running");
+    EXPECT_EQ(requests().back().endpoint, "startFusion");
+}
+
 TEST_F(FusionTables, ACardWhoseLevelTheTableWritesOtherwiseIsListedWithoutValues) {
     start_at("Fusion", [] { write_level_otherwise(3); });
     tap("btn_plan_2");
