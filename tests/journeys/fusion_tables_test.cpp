@@ -118,6 +118,10 @@ TEST_F(FusionTables, ThePlanTimesOnlyAPairWhoseNextLevelsRowIsWrittenPlainly) {
 }
 
 TEST_F(FusionTables, ACardWhoseLevelTheTableWritesOtherwiseIsListedWithoutValues) {
+    // A unit that the server hands over with another rarity than its card's.
+    with_account([this](server::Account& owner) {
+        std::ranges::find(owner.units, high[1], &server::Unit::unit_id)->rarity = 5;
+    });
     start_at("Fusion", [] { write_level_otherwise(3); });
     tap("btn_plan_2");
     wait(0.4f);
@@ -130,6 +134,10 @@ TEST_F(FusionTables, ACardWhoseLevelTheTableWritesOtherwiseIsListedWithoutValues
     }
     const CardFace six = CardFace::of(common_pawn, 6);
     EXPECT_EQ(tile_of(high[0])["txt_player_att"].text(), std::to_string(six.attack));
+    // The list frames a card by its card's rarity, in the tier of its level.
+    const Object frame = tile_of(high[1])["pnl_player_img_card"];
+    EXPECT_EQ(frame.get<Image>().picture.name(), "playercard_teamedit_1");
+    EXPECT_EQ(frame.get<Image>().color, rarity_color(1));
     shot("level-written-otherwise");
     // The plan takes the card as the list shows it, and times the pair by its levels row all the same.
     drag_to_place(low[0], 1);
