@@ -112,6 +112,7 @@ GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
             .priced = entry.has("cost"),
             .sale = number_of(entry, "sale"),
             .prestige_time = number_of(entry, "prestige_time"),
+            .timed = entry.has("prestige_time"),
             .prestige_lvl = number_of(entry, "prestige_lvl")};
 }
 

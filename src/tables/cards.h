@@ -70,9 +70,10 @@ struct GameStart_Carddata_SaleInfo {
     bool priced = false;   ///< The level's entry names a "cost", even one of 0.
     int sale = 0;          ///< Paid for a card of this level.
     int prestige_time = 0; ///< Minutes of the fusion that leads to this level, else 0.
+    bool timed = false;    ///< The level's entry names a "prestige_time", even one of 0.
     int prestige_lvl = 0;  ///< The tier that this level lies in, 0 to 2.
     /// The entry writes this rarity and level as their plain decimal texts ("5", not "05"): the classic team
-    /// screen, which compares them as texts, finds only such an entry.
+    /// screen and the fusion screen, which compare them as texts, find only such an entry.
     bool plainly_written = false;
 };
 

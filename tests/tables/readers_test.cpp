@@ -86,6 +86,12 @@ TEST(Cards, OfTwoElementsOfOneNameTheLaterCountsAndAnAbsentOneLeavesItsDefault) 
     for (const Case& c : {Case{2, 3, true}, Case{2, 5, false}, Case{4, 3, false}, Case{4, 5, false}}) {
         EXPECT_EQ(levels.at(c.rarity, c.level).plainly_written, c.plain) << c.rarity << " " << c.level;
     }
+    // Whether an entry names a fusion time at all.
+    const CardLevels times = parse(
+        "<l><e rarity=\"1\" level=\"2\" prestige_time=\"0\"/><e><rarity>1</rarity><level>3</level></e></l>",
+        read_card_levels);
+    EXPECT_TRUE(times.at(1, 2).timed) << "a time of 0 is named";
+    EXPECT_FALSE(times.at(1, 3).timed);
 }
 
 TEST(Cards, FaultsNameTableAndLine) {

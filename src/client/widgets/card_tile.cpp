@@ -117,6 +117,27 @@ std::vector<CardFace> owned_cards() {
     return faces;
 }
 
+CardFace written_face(int card_id, int level, TableTexts texts) {
+    CardFace face = CardFace::of(card_id, level);
+    const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
+    if (card && card->upgrades.contains(level) && !card->written_level(level)) {
+        face = {.card_id = card_id, .level = level, .kind = face.kind, .level_unwritten = true};
+    }
+    face.texts = texts;
+    return face;
+}
+
+CardFace listed_face(const CardFace& owned, TableTexts texts) {
+    CardFace row = written_face(owned.card_id, owned.level, texts);
+    // The row names the unit's level, without the values that the table writes for no such level.
+    row.level_unwritten = false;
+    row.unit_id = owned.unit_id;
+    row.unit_rarity = row.card().rarity;
+    const tables::GameStart_Carddata_SaleInfo* prices = cards().written_row(row.unit_rarity, row.level);
+    row.sale = prices ? prices->sale : 0;
+    return row;
+}
+
 Color rarity_color(int rarity) {
     constexpr Color tints[] = {{0.5f, 0.5f, 0.5f},
                                Color::rgb(0x00A000),

@@ -82,6 +82,18 @@ private:
 /// The player's own cards, in the order in which the server lists them.
 std::vector<CardFace> owned_cards();
 
+// The screens that read the cards and levels tables themselves, the classic team screen and the fusion list,
+// find a level and a levels row by their texts: one written otherwise ("05") is none.
+
+/// A card at a level, looked up by the level's text: of a level written otherwise the face has no values and
+/// its tile shows neither values nor level.
+CardFace written_face(int card_id, int level, TableTexts texts = TableTexts::all);
+
+/// An owned unit as a list that joins the units with those tables shows it: with the card's rarity, as the
+/// table gives it, the level without values where the table writes it otherwise, and the sale of the levels
+/// row written for that rarity and level, else 0.
+CardFace listed_face(const CardFace& owned, TableTexts texts);
+
 Color rarity_color(int rarity);
 /// Empty for a rarity outside 1 to 5.
 std::string rarity_text(int rarity);

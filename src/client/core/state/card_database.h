@@ -27,6 +27,12 @@ public:
     const tables::GameStart_Carddata_SaleInfo& prices(const protocol::PlayerObj& unit) const {
         return prices(unit.rarity, unit.card_lvl);
     }
+    /// The levels row of a rarity and level as the screens that compare the table's texts find it: only one
+    /// that writes both plainly ("5", not "05"); null where none is written so.
+    const tables::GameStart_Carddata_SaleInfo* written_row(int rarity, int level) const {
+        const tables::GameStart_Carddata_SaleInfo& row = prices(rarity, level);
+        return row.plainly_written ? &row : nullptr;
+    }
 
     void registrate_playerinventory(const std::vector<protocol::PlayerObj>& inventory) {
         Dic_invenarPlayer.clear();

@@ -2,16 +2,6 @@
 
 namespace client {
 
-CardFace written_face(int card_id, int level, TableTexts texts) {
-    CardFace face = CardFace::of(card_id, level);
-    const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
-    if (card && card->upgrades.contains(level) && !card->written_level(level)) {
-        face = {.card_id = card_id, .level = level, .kind = face.kind, .level_unwritten = true};
-    }
-    face.texts = texts;
-    return face;
-}
-
 CardFace face_of_slot(const protocol::Player& record) {
     CardFace face = written_face(record.card_id, record.card_lvl);
     face.unit_id = record.unit_id;
@@ -21,15 +11,7 @@ CardFace face_of_slot(const protocol::Player& record) {
 }
 
 CardFace row_of_unit(const CardFace& owned) {
-    CardFace row = written_face(owned.card_id, owned.level, TableTexts::passive);
-    if (row.level_unwritten) {
-        // The row names the unit's level, without the values that the table writes for no such level.
-        row.level_unwritten = false;
-    }
-    row.unit_id = owned.unit_id;
-    row.unit_rarity = row.card().rarity;
-    row.sale = written_prices(row.unit_rarity, row.level).sale;
-    return row;
+    return listed_face(owned, TableTexts::passive);
 }
 
 CardFace row_of_tile(CardFace tile_face) {
@@ -59,8 +41,8 @@ CardFace compared_face(const CardFace& face) {
 
 const tables::GameStart_Carddata_SaleInfo& written_prices(int rarity, int level) {
     static const tables::GameStart_Carddata_SaleInfo none;
-    const tables::GameStart_Carddata_SaleInfo& row = cards().prices(rarity, level);
-    return row.plainly_written ? row : none;
+    const tables::GameStart_Carddata_SaleInfo* row = cards().written_row(rarity, level);
+    return row ? *row : none;
 }
 
 } // namespace client

@@ -8,10 +8,6 @@ namespace client {
 // rarity written otherwise ("05") is none, and the values show as the table writes them ("07") wherever the
 // screen reads the table itself. Its list and its tray carry numbers, but for a passive's value.
 
-/// A card at a level, looked up by the level's text: of a level written otherwise the face has no values and
-/// its tile shows neither values nor level.
-CardFace written_face(int card_id, int level, TableTexts texts = TableTexts::all);
-
 // Each face carries its `sale`: a tile and a row the sale value of their rarity and level, and after a
 // purchase that of the card's rarity at the new level.
 

@@ -10,7 +10,10 @@ class Scroller_Inv_Controller : public ScrollerController<CardFace, AnimalCellVi
 public:
     /// One pick leaves the equal cards; two leave the card's copies at either fusion level.
     void refresh_inventory(const std::vector<CardFace>& picks) {
-        std::vector<CardFace> candidates = owned_cards();
+        // The rows join the units with the tables by their texts, as the classic team screen's list does.
+        std::vector<CardFace> candidates;
+        std::ranges::transform(owned_cards(), std::back_inserter(candidates),
+                               [](const CardFace& owned) { return listed_face(owned, TableTexts::none); });
         std::erase_if(candidates, [&](const CardFace& face) {
             const auto rules_out = [&](const CardFace& pick) {
                 return face.unit_id == pick.unit_id || face.card_id != pick.card_id ||
@@ -111,17 +114,26 @@ private:
         const bool complete = pair.size() == 2;
         inventoryScroller->refresh_inventory(pair);
         CanvasFusionPlan["btn_start"].get<Button>().set_enabled(complete);
-        // Two different cards have no time of their own; the last one shown stays.
+        // Two different cards have no time of their own, nor has a pair whose next level the table times in
+        // no row written plainly; the last time shown stays.
         if (!complete) {
             CanvasFusionPlan["time"].set_text("");
         } else if (pair.front().card_id == pair.back().card_id) {
-            CanvasFusionPlan["time"].set_text(calculate_fusiontime(pair.front()));
+            if (const std::optional<std::string> time = calculate_fusiontime(pair.front())) {
+                CanvasFusionPlan["time"].set_text(*time);
+            }
         }
     }
 
-    static std::string calculate_fusiontime(const CardFace& face) {
-        const int minutes = cards().prices(face.card().rarity, face.level + 1).prestige_time;
-        return support::format_countdown(std::chrono::minutes(minutes));
+    /// The time of the fusion that raises the first card's level, from the levels row of its rarity and the
+    /// next level.
+    static std::optional<std::string> calculate_fusiontime(const CardFace& first) {
+        const tables::GameStart_Carddata_SaleInfo* next =
+            cards().written_row(first.card().rarity, first.level + 1);
+        if (!next || !next->timed) {
+            return std::nullopt;
+        }
+        return support::format_countdown(std::chrono::minutes(next->prestige_time));
     }
 
     static constexpr float closing_time = 0.7f, shrinking_time = 0.25f;
