@@ -215,22 +215,27 @@ TEST(BlowReckoning, AnAttackerFallsToARecoilAsTheBoardReckonsItAlsoWhereTheReply
 }
 
 TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWithoutActionPanels) {
-    // The reply gives the answer a Punch of 20 on 12 that bounces on to 10; the own pieces have 60 lives and
-    // no passives. Each hit strikes as its panels count it, or at once without them, so 12's life drops before
-    // the Punch bounces on; without the panels the bounce does not pause either: the popups follow its sound.
+    // The reply gives the answer a Punch of 20 on 12 that bounces on to 10, whose list holds a Shield of 4; the
+    // own pieces have 60 lives and no passives. Each hit strikes with the 12 on the caster's card, less the
+    // Shield, as its panels count it, or at once without them, so 12's life drops before the Punch bounces on;
+    // the marks tell the reply's 20. Without the panels the bounce does not pause either: the popups follow
+    // its sound.
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         Player player;
         player.options.battle_scene = "Tavrinel";
         BattleDriver battle(player);
         battle.skip_lessons();
+        player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+            root.data.battledata.piece(10).CARD_EFFECTS = {{"Shield", 4}};
+        });
         battle.resume(mode, [](server::BattleRecord& record) {
             for (server::Soldier& soldier : record.player.soldiers) {
                 soldier.passives.clear();
                 soldier.health = 60;
             }
             for (server::Soldier& soldier : record.enemy.soldiers) {
-                soldier.skills = {{Punch, rules::Kind::Queen, 20, 1}};
+                soldier.skills = {{Punch, rules::Kind::Queen, 12, 1}};
                 soldier.energy = 0;
             }
             record.turns = {{13, {4, 5}}, {105, {6, 5}}};
@@ -240,6 +245,8 @@ TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWi
             punch = {.typ = "Punch", .value = 20, .y = 2, .x = 4, .SKILL_MOVE_HITS = {{12, 2, 4}, {10, 2, 2}}};
         });
         std::map<PieceId, int> lowest{{12, 60}, {10, 60}};
+        std::vector<Object> seen;
+        std::vector<std::string> marks;
         size_t punches = 0;
         std::optional<double> bounce, popup, direct;
         player.each_frame = [&] {
@@ -254,7 +261,12 @@ TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWi
                 bounce = world().time.steady;
             }
             for (const Object& shown : player.find_all("value_popup")) {
-                if (bounce && !popup && shown["Text"].text() == "-20") {
+                if (std::ranges::find(seen, shown) != seen.end()) {
+                    continue;
+                }
+                seen.push_back(shown);
+                marks.push_back(shown["Text"].text());
+                if (bounce && !popup && marks.back() == "-20") {
                     popup = world().time.steady;
                 }
             }
@@ -262,8 +274,16 @@ TEST(BlowReckoning, TheFlatScenesOpposingPunchStrikesEveryPieceItReachesWithOrWi
         battle.enter({11, {3, 3}});
         battle.wait_for_turn();
         player.each_frame = {};
-        EXPECT_EQ(lowest[12], 40);
-        EXPECT_EQ(lowest[10], 40);
+        EXPECT_EQ(lowest[12], 48);
+        EXPECT_EQ(lowest[10], 52);
+        // With the panels theirs come first: the card's 12 on each hit, the energy it costs with the first, and
+        // the Shield that the second meets.
+        const std::vector<std::string> marked{"-20", "-20", "-4"}, counted{"-12", "-1", "-12", "+4"};
+        std::vector<std::string> expected = mode == 0 ? marked : counted;
+        if (mode == 1) {
+            expected.insert(expected.end(), marked.begin(), marked.end());
+        }
+        EXPECT_EQ(marks, expected);
         ASSERT_TRUE(bounce && popup && direct);
         EXPECT_LT(*direct, *bounce);
         if (mode == 0) {

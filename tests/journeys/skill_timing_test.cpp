@@ -229,9 +229,8 @@ TEST_P(SkillTiming, ACheckShowsItsBannerFramesAndStrikeInTurn) {
             expected.push_back({3, "+explosion"});
         }
         if (!narrated) {
-            // The flat scene's panels tell the strike after this.
+            // The flat scene's panels tell the strike after this; here the king's life stays as it was.
             expected.push_back({3 + strike, "-check_frame"});
-            expected.push_back({3 + strike, "health"});
         }
         // The blast's own parts end by themselves.
         std::vector<Moment> seen = timeline.moments_from("+pnl_Chess", 3.05f + strike);

@@ -207,7 +207,11 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
                            (round ? check.king_falls : board().piece(king).CARD_HEALTH < 1);
         const rules::HitSteps steps = rules::hit_steps(board().fighter(id), board().fighter(king), {});
         co_await view_->strike_king(check, i, steps);
-        board().apply({.type = rules::HitStep::Type::Damage, .change = -rules::damage_of(steps)}, king, king);
+        // The flat scene's action panels count the strike down on the king; the 3D scene's views only show it,
+        // and the king's life waits for the reply.
+        if (views_.size() == 1) {
+            board().apply({.type = rules::HitStep::Type::Damage, .change = -rules::damage_of(steps)}, king, king);
+        }
         view_->unframe_check(i, falls);
         if (falls) {
             fallen = true;
