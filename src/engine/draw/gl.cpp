@@ -75,6 +75,17 @@ bool is_software_renderer() {
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+bool has_extension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index))) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void clear(Color color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

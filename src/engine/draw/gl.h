@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/geometry.h"
@@ -54,6 +55,9 @@ private:
 
 /// True for a renderer that draws with the processor, which pays for every pixel.
 bool is_software_renderer();
+
+/// Whether the context offers the extension of that name.
+bool has_extension(std::string_view name);
 
 /// Smooth when enlarging, and clamped at the edges.
 Sampler make_sampler(GLint minification);

@@ -44,13 +44,13 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
         underlay_.skip(canvas);
         draw_layers(items, pixels, canvas, covered, screen);
     } else {
-        const auto draw_part = [&](size_t first, size_t count, bool ground_laid) {
+        const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area) {
             const auto begin = canvas.begin() + static_cast<std::ptrdiff_t>(first);
             draw_layers(items, pixels, Canvas(begin, begin + static_cast<std::ptrdiff_t>(count)), ground_laid,
-                        screen);
+                        area);
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
-        draw_part(kept, canvas.size() - kept, covered || kept > 0);
+        draw_part(kept, canvas.size() - kept, covered || kept > 0, screen);
     }
     space_.end_frame();
     textures_.end_frame();

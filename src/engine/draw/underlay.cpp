@@ -2,13 +2,58 @@
 
 #include <algorithm>
 
+#include "engine/draw/frame_pacer.h"
+#include "engine/draw/item_bounds.h"
+
 namespace engine {
 
-Underlay::Buffers::Buffers(glm::ivec2 pixels) : pixels(pixels) {
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pixels.x, pixels.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+namespace {
+
+/// A software renderer keeps a window's pixels as blue, green, red and a fourth byte, its top row first. A
+/// picture kept in that order and upside down is copied to and from the window byte for byte; in any other
+/// layout it is copied just as well, pixel by pixel.
+constexpr GLenum bgra = 0x80E1;
+
+glm::ivec4 whole(glm::ivec2 pixels) {
+    return {0, 0, pixels};
+}
+
+/// The pixels of an area of the canvas, which lies on whole pixels: x, y, width and height.
+glm::ivec4 box_of(const Rect& area, Vec2 visible, glm::ivec2 pixels) {
+    const Vec2 pixels_per_unit = Vec2(pixels) / visible;
+    const glm::ivec2 low = glm::round((area.min + visible / 2.f) * pixels_per_unit);
+    const glm::ivec2 high = glm::round((area.max + visible / 2.f) * pixels_per_unit);
+    return {low, high - low};
+}
+
+/// Copies a box of one framebuffer's picture into the other, upside down, so that copying it back turns it
+/// right again. Leaves the target bound for drawing.
+void copy(GLuint from, GLuint to, glm::ivec2 size, const glm::ivec4& box) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(box.x, box.y, box.x + box.z, box.y + box.w, box.x, size.y - box.y, box.x + box.z,
+                      size.y - box.y - box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::vector<FlatItem> first_items(const Underlay::Canvas& canvas, size_t count) {
+    std::vector<FlatItem> items;
+    items.reserve(count);
+    for (size_t index = 0; index < count; ++index) {
+        items.push_back(*canvas[index]);
+    }
+    return items;
+}
+
+} // namespace
+
+Underlay::Kept& Underlay::renew(std::optional<Kept>& kept, glm::ivec2 pixels, bool covered, Vec2 visible) {
+    if (!kept || kept->pixels != pixels) {
+        kept.emplace(pixels);
+    }
+    kept->covered = covered;
+    kept->visible = visible;
+    return *kept;
 }
 
 std::optional<size_t> Underlay::first_change(const std::vector<FlatItem>& before, const Canvas& now) {
@@ -31,38 +76,94 @@ std::optional<size_t> Underlay::first_change(const std::vector<FlatItem>& before
     }
 }
 
-size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels,
-                     const std::function<void(size_t, size_t, bool)>& draw) {
+size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw) {
     const std::optional<size_t> change = first_change(last_, canvas);
     // What changed in this frame and in the one before lies above this many items.
     const size_t still = change && last_change_ ? std::min(*change, *last_change_) : 0;
     last_change_ = change;
+    covered_ = covered;
+    visible_ = visible;
+    pixels_ = pixels;
+    const size_t ground = first_large_change(canvas, still);
     remember(canvas);
 
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    const bool current = shows(canvas, covered, visible, pixels);
-    if (still > 0 && (!current || still > shown_.size())) {
-        if (!buffers_ || buffers_->pixels != pixels) {
-            buffers_.emplace(pixels);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, buffers_->framebuffer);
-        draw(0, still, covered);
-        shown_.clear();
-        for (size_t index = 0; index < still; ++index) {
-            shown_.push_back(*canvas[index]);
-        }
-        covered_ = covered;
-        visible_ = visible;
-    } else if (!current) {
-        buffers_.reset();
-        shown_.clear();
-        kept_count_ = 0;
-        return 0;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const Kept* kept = upper();
+    const bool current = kept && kept->shows(canvas, covered, visible, pixels);
+    if (still > 0 && (!current || still > kept->items.size())) {
+        make(canvas, still, ground, GLuint(target), draw);
+    } else if (current) {
+        copy(kept->framebuffer, GLuint(target), pixels, whole(pixels));
+    } else {
+        ground_.reset();
+        top_.reset();
     }
-    copy_into(GLuint(bound));
-    kept_count_ = shown_.size();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    kept_count_ = upper() ? upper()->items.size() : 0;
     return kept_count_;
+}
+
+void Underlay::make(const Canvas& canvas, size_t count, size_t ground, GLuint target, const Draw& draw) {
+    if (ground > 0) {
+        lay_ground(canvas, ground, target, draw);
+    } else {
+        ground_.reset();
+    }
+    if (ground == count) {
+        top_.reset();
+        return;
+    }
+    draw(ground, count - ground, covered_ || ground > 0, Rect::around({0, 0}, visible_));
+    Kept& top = renew(top_, pixels_, covered_, visible_);
+    top.items = first_items(canvas, count);
+    copy(target, top.framebuffer, pixels_, whole(pixels_));
+}
+
+void Underlay::lay_ground(const Canvas& canvas, size_t count, GLuint target, const Draw& draw) {
+    std::vector<FlatItem> items = first_items(canvas, count);
+    std::optional<FramePacer::Areas> areas;
+    if (ground_ && ground_->pixels == pixels_ && ground_->covered == covered_ && ground_->visible == visible_) {
+        areas = FramePacer::changed_areas({.visible = visible_, .canvas = ground_->items},
+                                          {.visible = visible_, .canvas = items}, pixels_);
+    }
+    if (areas) {
+        copy(ground_->framebuffer, target, pixels_, whole(pixels_));
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        for (const Rect& area : *areas) {
+            draw(0, count, covered_, area);
+        }
+        for (const Rect& area : *areas) {
+            copy(target, ground_->framebuffer, pixels_, box_of(area, visible_, pixels_));
+        }
+    } else {
+        draw(0, count, covered_, Rect::around({0, 0}, visible_));
+        copy(target, renew(ground_, pixels_, covered_, visible_).framebuffer, pixels_, whole(pixels_));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    ground_->items = std::move(items);
+}
+
+size_t Underlay::first_large_change(const Canvas& canvas, size_t still) const {
+    // A quarter of the window: drawn again just where it changed, it would hardly cost less than whole.
+    const Rect screen = Rect::around({0, 0}, visible_);
+    const float large = screen.size().x * screen.size().y / 4;
+    const size_t compared = std::min({still, last_.size(), canvas.size()});
+    for (size_t index = 0; index < compared; ++index) {
+        const FlatItem &before = last_[index], &now = *canvas[index];
+        if (before == now) {
+            continue;
+        }
+        const std::optional<Rect> from = bounds_of(before), to = bounds_of(now);
+        if (!from || !to) {
+            return index;
+        }
+        const Rect seen = Rect{glm::min(from->min, to->min), glm::max(from->max, to->max)}.intersection(screen);
+        if (!seen.empty() && seen.size().x * seen.size().y > large) {
+            return index;
+        }
+    }
+    return still;
 }
 
 void Underlay::skip(const Canvas& canvas) {
@@ -71,12 +172,23 @@ void Underlay::skip(const Canvas& canvas) {
     kept_count_ = 0;
 }
 
-bool Underlay::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const {
-    if (!buffers_ || shown_.empty() || buffers_->pixels != pixels || visible_ != visible ||
-        covered_ != covered || shown_.size() > canvas.size()) {
+Underlay::Kept::Kept(glm::ivec2 pixels) : pixels(pixels) {
+    glBindTexture(GL_TEXTURE_2D, color);
+    if (gl::has_extension("GL_EXT_texture_format_BGRA8888")) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(bgra), pixels.x, pixels.y, 0, bgra, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pixels.x, pixels.y);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+}
+
+bool Underlay::Kept::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const {
+    if (items.empty() || this->pixels != pixels || this->visible != visible || this->covered != covered ||
+        items.size() > canvas.size()) {
         return false;
     }
-    return std::equal(shown_.begin(), shown_.end(), canvas.begin(),
+    return std::equal(items.begin(), items.end(), canvas.begin(),
                       [](const FlatItem& kept, const FlatItem* item) { return kept == *item; });
 }
 
@@ -86,15 +198,6 @@ void Underlay::remember(const Canvas& canvas) {
     for (const FlatItem* item : canvas) {
         last_.push_back(*item);
     }
-}
-
-void Underlay::copy_into(GLuint target) const {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const glm::ivec2 size = buffers_->pixels;
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 } // namespace engine
