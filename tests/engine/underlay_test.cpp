@@ -92,6 +92,11 @@ TEST(Underlay, FramesThatChangeOnlyAboveStillItemsDrawThemFromAKeptPictureThatSh
         {{.top = 85, .ambient = 12, .panel = darker, .glow = 20}, 8},
         {{.top = 90, .ambient = 12, .panel = darker, .glow = 20}, 8},
         {{.top = 95, .ambient = 15, .panel = darker, .glow = 30}, 8},
+        // Only ambient motion: twice in a row, and what lies below it is kept.
+        {{.top = 95, .ambient = 18, .panel = darker, .glow = 40}, 0},
+        {{.top = 95, .ambient = 21, .panel = darker, .glow = 50}, 6},
+        {{.top = 95, .ambient = 21, .panel = darker, .glow = 60}, 6},
+        {{.top = 95, .ambient = 24, .panel = darker, .glow = 60}, 6},
     };
     for (size_t index = 0; index < std::size(frames); ++index) {
         SCOPED_TRACE(index);

@@ -76,11 +76,23 @@ std::optional<size_t> Underlay::first_change(const std::vector<FlatItem>& before
     }
 }
 
+size_t Underlay::first_difference(const std::vector<FlatItem>& before, const Canvas& now) {
+    size_t index = 0;
+    while (index < before.size() && index < now.size() && before[index] == *now[index]) {
+        ++index;
+    }
+    return index;
+}
+
 size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw) {
     const std::optional<size_t> change = first_change(last_, canvas);
     // What changed in this frame and in the one before lies above this many items.
     const size_t still = change && last_change_ ? std::min(*change, *last_change_) : 0;
     last_change_ = change;
+    // While only ambient motion changes, what lies below all of it in this frame and in the one before.
+    const size_t moved = change ? 0 : first_difference(last_, canvas);
+    const size_t unmoved = std::min(moved, last_moved_);
+    last_moved_ = moved;
     covered_ = covered;
     visible_ = visible;
     pixels_ = pixels;
@@ -95,6 +107,9 @@ size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec
         make(canvas, still, ground, GLuint(target), draw);
     } else if (current) {
         copy(kept->framebuffer, GLuint(target), pixels, whole(pixels));
+    } else if (unmoved > 0) {
+        lay_ground(canvas, unmoved, GLuint(target), draw);
+        top_.reset();
     } else {
         ground_.reset();
         top_.reset();

@@ -37,6 +37,8 @@ public:
     /// The first item of `now` that differs from the canvas drawn before, when not all that changed is
     /// ambient motion; its index, or `now.size()` when only items above all of it went.
     static std::optional<size_t> first_change(const std::vector<FlatItem>& before, const Canvas& now);
+    /// The number of items at the start of `now` that are as they were.
+    static size_t first_difference(const std::vector<FlatItem>& before, const Canvas& now);
 
 private:
     /// A picture of the first items of a canvas.
@@ -68,6 +70,7 @@ private:
     /// The canvas drawn last, and from where it changed from the one before.
     std::vector<FlatItem> last_;
     std::optional<size_t> last_change_;
+    size_t last_moved_ = 0;
     bool covered_ = false;
     Vec2 visible_{0};
     glm::ivec2 pixels_{0};
