@@ -19,8 +19,8 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
 
 } // namespace
 
-void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
-                    const std::optional<std::vector<Rect>>& only) {
+void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only,
+                    bool keeping) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -40,7 +40,7 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
         for (const Rect& area : *only) {
             draw_layers(items, pixels, canvas, covered, area);
         }
-    } else if (items.camera) {
+    } else if (items.camera || !keeping) {
         underlay_.skip(canvas);
         draw_layers(items, pixels, canvas, covered, screen);
     } else {

@@ -183,6 +183,7 @@ size_t Underlay::first_large_change(const Canvas& canvas, size_t still) const {
 
 void Underlay::skip(const Canvas& canvas) {
     last_change_ = first_change(last_, canvas);
+    last_moved_ = 0;
     remember(canvas);
     kept_count_ = 0;
 }

@@ -28,7 +28,8 @@ public:
     /// picture of its first items in the framebuffer that is bound, and says how many it shows. The
     /// others are still to be drawn.
     size_t lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
-    /// The next frame has a camera, or is drawn only in part: it neither uses nor changes the pictures.
+    /// The next frame has a camera, is drawn only in part, or is drawn where it cannot be read back whole: it
+    /// neither uses nor changes the pictures.
     void skip(const Canvas& canvas);
 
     /// From the last frame drawn whole, the number of items that the kept picture showed.
