@@ -190,13 +190,16 @@ void Underlay::skip(const Canvas& canvas) {
 
 Underlay::Kept::Kept(glm::ivec2 pixels) : pixels(pixels) {
     glBindTexture(GL_TEXTURE_2D, color);
-    if (gl::has_extension("GL_EXT_texture_format_BGRA8888")) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(bgra), pixels.x, pixels.y, 0, bgra, GL_UNSIGNED_BYTE, nullptr);
-    } else {
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pixels.x, pixels.y);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    const auto attach = [&](GLint layout, GLenum format) {
+        glTexImage2D(GL_TEXTURE_2D, 0, layout, pixels.x, pixels.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    // Not every renderer that reads such a texture also draws into one.
+    if (!gl::has_extension("GL_EXT_texture_format_BGRA8888") || !attach(GLint(bgra), bgra)) {
+        attach(GL_RGBA8, GL_RGBA);
+    }
 }
 
 bool Underlay::Kept::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const {
