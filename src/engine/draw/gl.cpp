@@ -1,5 +1,8 @@
 #include "engine/draw/gl.h"
 
+#include <EGL/egl.h>
+#include <GLES2/gl2ext.h>
+
 #include <stdexcept>
 #include <string_view>
 
@@ -84,6 +87,12 @@ bool has_extension(std::string_view name) {
         }
     }
     return false;
+}
+
+void draw_upside_down(bool on) {
+    static const auto clip_control =
+        reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(eglGetProcAddress("glClipControlEXT"));
+    clip_control(on ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
 }
 
 void clear(Color color) {

@@ -44,10 +44,19 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
         underlay_.skip(canvas);
         draw_layers(items, pixels, canvas, covered, screen);
     } else {
-        const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area) {
+        const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area,
+                                   bool upside_down = false) {
             const auto begin = canvas.begin() + static_cast<std::ptrdiff_t>(first);
+            if (upside_down) {
+                gl::draw_upside_down(true);
+                flat_.turn_upside_down(true);
+            }
             draw_layers(items, pixels, Canvas(begin, begin + static_cast<std::ptrdiff_t>(count)), ground_laid,
                         area);
+            if (upside_down) {
+                flat_.turn_upside_down(false);
+                gl::draw_upside_down(false);
+            }
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
         draw_part(kept, canvas.size() - kept, covered || kept > 0, screen);

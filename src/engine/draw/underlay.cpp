@@ -14,26 +14,15 @@ namespace {
 /// layout it is copied just as well, pixel by pixel.
 constexpr GLenum bgra = 0x80E1;
 
-glm::ivec4 whole(glm::ivec2 pixels) {
-    return {0, 0, pixels};
-}
-
-/// The pixels of an area of the canvas, which lies on whole pixels: x, y, width and height.
-glm::ivec4 box_of(const Rect& area, Vec2 visible, glm::ivec2 pixels) {
-    const Vec2 pixels_per_unit = Vec2(pixels) / visible;
-    const glm::ivec2 low = glm::round((area.min + visible / 2.f) * pixels_per_unit);
-    const glm::ivec2 high = glm::round((area.max + visible / 2.f) * pixels_per_unit);
-    return {low, high - low};
-}
-
-/// Copies a box of one framebuffer's picture into the other, upside down, so that copying it back turns it
-/// right again. Leaves the target bound for drawing.
-void copy(GLuint from, GLuint to, glm::ivec2 size, const glm::ivec4& box) {
+/// Copies the whole picture of one framebuffer into the other, or turns it upside down on the way. Leaves
+/// the target bound.
+void copy(GLuint from, GLuint to, glm::ivec2 size, bool turned) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(box.x, box.y, box.x + box.z, box.y + box.w, box.x, size.y - box.y, box.x + box.z,
-                      size.y - box.y - box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, turned ? size.y : 0, size.x, turned ? 0 : size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
 std::vector<FlatItem> first_items(const Underlay::Canvas& canvas, size_t count) {
@@ -104,24 +93,26 @@ size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec
     const Kept* kept = upper();
     const bool current = kept && kept->shows(canvas, covered, visible, pixels);
     if (still > 0 && (!current || still > kept->items.size())) {
-        make(canvas, still, ground, GLuint(target), draw);
-    } else if (current) {
-        copy(kept->framebuffer, GLuint(target), pixels, whole(pixels));
-    } else if (unmoved > 0) {
-        lay_ground(canvas, unmoved, GLuint(target), draw);
+        make(canvas, still, ground, draw);
+    } else if (!current && unmoved > 0) {
+        lay_ground(canvas, unmoved, draw);
         top_.reset();
-    } else {
+    } else if (!current) {
         ground_.reset();
         top_.reset();
     }
+    kept = upper();
+    if (kept) {
+        copy(kept->framebuffer, GLuint(target), pixels, upside_down_);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    kept_count_ = upper() ? upper()->items.size() : 0;
+    kept_count_ = kept ? kept->items.size() : 0;
     return kept_count_;
 }
 
-void Underlay::make(const Canvas& canvas, size_t count, size_t ground, GLuint target, const Draw& draw) {
+void Underlay::make(const Canvas& canvas, size_t count, size_t ground, const Draw& draw) {
     if (ground > 0) {
-        lay_ground(canvas, ground, target, draw);
+        lay_ground(canvas, ground, draw);
     } else {
         ground_.reset();
     }
@@ -129,34 +120,28 @@ void Underlay::make(const Canvas& canvas, size_t count, size_t ground, GLuint ta
         top_.reset();
         return;
     }
-    draw(ground, count - ground, covered_ || ground > 0, Rect::around({0, 0}, visible_));
     Kept& top = renew(top_, pixels_, covered_, visible_);
+    if (ground > 0) {
+        copy(ground_->framebuffer, top.framebuffer, pixels_, false);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, top.framebuffer);
+    draw(ground, count - ground, covered_ || ground > 0, Rect::around({0, 0}, visible_), upside_down_);
     top.items = first_items(canvas, count);
-    copy(target, top.framebuffer, pixels_, whole(pixels_));
 }
 
-void Underlay::lay_ground(const Canvas& canvas, size_t count, GLuint target, const Draw& draw) {
+void Underlay::lay_ground(const Canvas& canvas, size_t count, const Draw& draw) {
     std::vector<FlatItem> items = first_items(canvas, count);
     std::optional<FramePacer::Areas> areas;
     if (ground_ && ground_->pixels == pixels_ && ground_->covered == covered_ && ground_->visible == visible_) {
         areas = FramePacer::changed_areas({.visible = visible_, .canvas = ground_->items},
                                           {.visible = visible_, .canvas = items}, pixels_);
     }
-    if (areas) {
-        copy(ground_->framebuffer, target, pixels_, whole(pixels_));
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        for (const Rect& area : *areas) {
-            draw(0, count, covered_, area);
-        }
-        for (const Rect& area : *areas) {
-            copy(target, ground_->framebuffer, pixels_, box_of(area, visible_, pixels_));
-        }
-    } else {
-        draw(0, count, covered_, Rect::around({0, 0}, visible_));
-        copy(target, renew(ground_, pixels_, covered_, visible_).framebuffer, pixels_, whole(pixels_));
+    Kept& kept = areas ? *ground_ : renew(ground_, pixels_, covered_, visible_);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    for (const Rect& area : areas ? *areas : FramePacer::Areas{Rect::around({0, 0}, visible_)}) {
+        draw(0, count, covered_, area, upside_down_);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    ground_->items = std::move(items);
+    kept.items = std::move(items);
 }
 
 size_t Underlay::first_large_change(const Canvas& canvas, size_t still) const {

@@ -22,7 +22,9 @@ public:
     using Canvas = std::vector<const FlatItem*>;
     /// Draws `count` items of the canvas from `first` over what is there, or over a black ground unless the
     /// ground is laid; only within `area` of the canvas.
-    using Draw = std::function<void(size_t first, size_t count, bool ground_laid, const Rect& area)>;
+    /// `upside_down` draws it as the window system lays a window's rows in memory (`gl::draw_upside_down`).
+    using Draw =
+        std::function<void(size_t first, size_t count, bool ground_laid, const Rect& area, bool upside_down)>;
 
     /// For a frame drawn whole, the canvas in drawing order, over a black ground unless `covered`: leaves the
     /// picture of its first items in the framebuffer that is bound, and says how many it shows. The
@@ -57,9 +59,9 @@ private:
     };
 
     /// The kept picture of the first `count` items, made afresh or mended from the ground.
-    void make(const Canvas& canvas, size_t count, size_t ground, GLuint target, const Draw& draw);
+    void make(const Canvas& canvas, size_t count, size_t ground, const Draw& draw);
     /// Lays the ground of the first `count` items into the target, mending the one kept where it can.
-    void lay_ground(const Canvas& canvas, size_t count, GLuint target, const Draw& draw);
+    void lay_ground(const Canvas& canvas, size_t count, const Draw& draw);
     /// The first of the items below `still` that changed since the frame before over a large part of the
     /// window, or `still`.
     size_t first_large_change(const Canvas& canvas, size_t still) const;
@@ -78,6 +80,8 @@ private:
 
     /// The ground, and the picture drawn over it when a large change lies between them.
     std::optional<Kept> ground_, top_;
+    /// Whether the pictures are drawn upside down, so that they are copied into the window byte for byte.
+    bool upside_down_ = gl::has_extension("GL_EXT_clip_control");
     size_t kept_count_ = 0;
 };
 
