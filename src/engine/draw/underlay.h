@@ -16,7 +16,9 @@ namespace engine {
 /// Kept once two frames in a row changed nothing but ambient motion below the same items. When one of those
 /// changes while the changes above them go on, the picture is made again, from a second picture of the items
 /// below the first large one that changed (the ground): where only small things changed below that, as a
-/// portrait that breathes, the ground is drawn again just there. Both are let go when the changes above stop.
+/// portrait that breathes, the ground is drawn again just there. While nothing but ambient motion changes, two
+/// frames in a row, the ground is what lies below all of it, as a backdrop. Both are let go when what they show
+/// changes otherwise. They are drawn into textures of their own, so nothing is ever read out of the window.
 class Underlay {
 public:
     using Canvas = std::vector<const FlatItem*>;
