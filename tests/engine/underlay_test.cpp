@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/draw/frame_items.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/window.h"
@@ -18,10 +20,12 @@ struct Scene {
     /// The third panel's.
     Color panel = Color::rgb(0x80C0FF).with_alpha(0.5f);
     bool covered = false;
+    /// How far a large glow has turned, in degrees, when it is there.
+    std::optional<float> glow;
 };
 
-/// Over a ground, or over black, a row of see-through panels and a breathing ambient picture, then a shard
-/// that falls, and one more panel on top.
+/// Over a ground, or over black, a row of see-through panels and a breathing ambient picture, perhaps a large
+/// glow that turns, then a shard that falls, and one more panel on top.
 void show(const Scene& scene, Frame& frame) {
     frame.begin(pixels);
     const auto at = [](float x, float y) {
@@ -38,6 +42,14 @@ void show(const Scene& scene, Frame& frame) {
     Placement breathing = at(scene.ambient, -40);
     breathing.ambient = true;
     frame.add_quad(breathing, {.area = square, .color = Color::rgb(0xFFE080).with_alpha(0.7f)});
+    if (scene.glow) {
+        Placement turning{.transform = compose({0, 0, 0}, glm::angleAxis(glm::radians(*scene.glow), Vec3(0, 0, 1)),
+                                               Vec3(1)),
+                          .ambient = true};
+        frame.add_quad(turning, {.area = Rect::around({0, 0}, {150, 150}),
+                                 .color = Color::rgb(0xFFFFFF).with_alpha(0.25f),
+                                 .blend = Blend::add});
+    }
     frame.add_quad(at(0, 80 - scene.top),
                    {.area = Rect::around({0, 0}, {12, 20}), .color = Color::rgb(0xFF4060)});
     frame.add_quad(at(60, -80), {.area = square, .color = Color::rgb(0x40FF80).with_alpha(0.6f)});
@@ -70,6 +82,21 @@ TEST(Underlay, FramesThatChangeOnlyAboveStillItemsDrawThemFromAKeptPictureThatSh
         {{.top = 50, .ambient = 6, .panel = darker, .covered = true}, 0},
         {{.top = 55, .ambient = 6, .panel = darker, .covered = true}, 8},
         {{.top = 60, .ambient = 6, .panel = darker, .covered = true}, 8},
+        // A large glow comes above the breathing picture, over black again.
+        {{.top = 65, .ambient = 6, .panel = darker, .glow = 0}, 0},
+        {{.top = 70, .ambient = 6, .panel = darker, .glow = 0}, 0},
+        {{.top = 75, .ambient = 6, .panel = darker, .glow = 0}, 8},
+        // Both turn and breathe: the picture below the glow is mended where the breathing picture moved, and
+        // the glow is drawn over it into the picture kept below the shard.
+        {{.top = 80, .ambient = 9, .panel = darker, .glow = 10}, 8},
+        {{.top = 85, .ambient = 12, .panel = darker, .glow = 20}, 8},
+        {{.top = 90, .ambient = 12, .panel = darker, .glow = 20}, 8},
+        {{.top = 95, .ambient = 15, .panel = darker, .glow = 30}, 8},
+        // Only ambient motion: twice in a row, and what lies below it is kept.
+        {{.top = 95, .ambient = 18, .panel = darker, .glow = 40}, 0},
+        {{.top = 95, .ambient = 21, .panel = darker, .glow = 50}, 6},
+        {{.top = 95, .ambient = 21, .panel = darker, .glow = 60}, 6},
+        {{.top = 95, .ambient = 24, .panel = darker, .glow = 60}, 6},
     };
     for (size_t index = 0; index < std::size(frames); ++index) {
         SCOPED_TRACE(index);

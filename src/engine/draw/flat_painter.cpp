@@ -33,6 +33,12 @@ void FlatPainter::begin(Vec2 visible, glm::ivec2 pixels) {
     screen_ = Rect::around({0, 0}, visible);
     limit_ = screen_;
     pixels_per_unit_ = Vec2(pixels) / visible;
+    rows_ = pixels.y;
+}
+
+void FlatPainter::turn_upside_down(bool on) {
+    batch_.flush();
+    upside_down_ = on;
 }
 
 void FlatPainter::limit_to(const Rect& area) {
@@ -183,7 +189,7 @@ glm::ivec4 FlatPainter::pixels_of(const Rect& area) const {
     }
     const glm::ivec2 low = glm::round((area.min - screen_.min) * pixels_per_unit_);
     const glm::ivec2 high = glm::round((area.max - screen_.min) * pixels_per_unit_);
-    return {low, high - low};
+    return {low.x, upside_down_ ? rows_ - high.y : low.y, high - low};
 }
 
 } // namespace engine

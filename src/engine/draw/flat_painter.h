@@ -28,6 +28,8 @@ public:
     void limit_to(const Rect& area);
     /// The pixels of that part of the window: x, y, width and height.
     glm::ivec4 pixels_of(const Rect& area) const;
+    /// While drawing upside down (`gl::draw_upside_down`), the pixels of each part are too.
+    void turn_upside_down(bool on);
     void draw(const FlatItem& item, const View& view);
     void flush() { batch_.flush(); }
 
@@ -64,6 +66,8 @@ private:
     QuadBatch batch_;
     Rect screen_, limit_;
     Vec2 pixels_per_unit_{1};
+    int rows_ = 0;
+    bool upside_down_ = false;
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/draw/gl.h"
 
+#include <EGL/egl.h>
+#include <GLES2/gl2ext.h>
+
 #include <stdexcept>
 #include <string_view>
 
@@ -73,6 +76,23 @@ void enable(GLenum capability, bool on) {
 bool is_software_renderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+bool has_extension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index))) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void draw_upside_down(bool on) {
+    static const auto clip_control =
+        reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(eglGetProcAddress("glClipControlEXT"));
+    clip_control(on ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
 }
 
 void clear(Color color) {

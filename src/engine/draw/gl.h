@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/geometry.h"
@@ -54,6 +55,13 @@ private:
 
 /// True for a renderer that draws with the processor, which pays for every pixel.
 bool is_software_renderer();
+
+/// Whether the context offers the extension of that name.
+bool has_extension(std::string_view name);
+
+/// Turns what is drawn upside down in the framebuffer, or back, as the window system's framebuffers lie in
+/// memory; needs GL_EXT_clip_control. Scissor boxes stay where they are.
+void draw_upside_down(bool on);
 
 /// Smooth when enlarging, and clamped at the edges.
 Sampler make_sampler(GLint minification);

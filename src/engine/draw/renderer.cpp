@@ -19,8 +19,8 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
 
 } // namespace
 
-void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
-                    const std::optional<std::vector<Rect>>& only) {
+void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only,
+                    bool keeping) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -40,17 +40,26 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
         for (const Rect& area : *only) {
             draw_layers(items, pixels, canvas, covered, area);
         }
-    } else if (items.camera) {
+    } else if (items.camera || !keeping) {
         underlay_.skip(canvas);
         draw_layers(items, pixels, canvas, covered, screen);
     } else {
-        const auto draw_part = [&](size_t first, size_t count, bool ground_laid) {
+        const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area,
+                                   bool upside_down = false) {
             const auto begin = canvas.begin() + static_cast<std::ptrdiff_t>(first);
+            if (upside_down) {
+                gl::draw_upside_down(true);
+                flat_.turn_upside_down(true);
+            }
             draw_layers(items, pixels, Canvas(begin, begin + static_cast<std::ptrdiff_t>(count)), ground_laid,
-                        screen);
+                        area);
+            if (upside_down) {
+                flat_.turn_upside_down(false);
+                gl::draw_upside_down(false);
+            }
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
-        draw_part(kept, canvas.size() - kept, covered || kept > 0);
+        draw_part(kept, canvas.size() - kept, covered || kept > 0, screen);
     }
     space_.end_frame();
     textures_.end_frame();

@@ -11,9 +11,10 @@ namespace engine {
 class Renderer {
 public:
     /// Draws only these parts of the canvas, in canvas units, over the last frame drawn, when there is no
-    /// camera; otherwise the whole.
-    void draw(const Frame::Items& items, glm::ivec2 pixels,
-              const std::optional<std::vector<Rect>>& only = {});
+    /// camera; otherwise the whole. Without `keeping`, as while what is drawn cannot be read back whole, no
+    /// picture is kept of the items below what changes, nor used.
+    void draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only = {},
+              bool keeping = true);
     /// What was drawn last.
     Bitmap read_back(glm::ivec2 pixels) const;
     /// How many items of the last frame drawn whole came from the picture kept of them (see `Underlay`).

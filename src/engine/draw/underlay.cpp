@@ -2,13 +2,47 @@
 
 #include <algorithm>
 
+#include "engine/draw/frame_pacer.h"
+#include "engine/draw/item_bounds.h"
+
 namespace engine {
 
-Underlay::Buffers::Buffers(glm::ivec2 pixels) : pixels(pixels) {
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pixels.x, pixels.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+namespace {
+
+/// A software renderer keeps a window's pixels as blue, green, red and a fourth byte, its top row first. A
+/// picture kept in that order and upside down is copied to and from the window byte for byte; in any other
+/// layout it is copied just as well, pixel by pixel.
+constexpr GLenum bgra = 0x80E1;
+
+/// Copies the whole picture of one framebuffer into the other, or turns it upside down on the way. Leaves
+/// the target bound.
+void copy(GLuint from, GLuint to, glm::ivec2 size, bool turned) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, turned ? size.y : 0, size.x, turned ? 0 : size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+std::vector<FlatItem> first_items(const Underlay::Canvas& canvas, size_t count) {
+    std::vector<FlatItem> items;
+    items.reserve(count);
+    for (size_t index = 0; index < count; ++index) {
+        items.push_back(*canvas[index]);
+    }
+    return items;
+}
+
+} // namespace
+
+Underlay::Kept& Underlay::renew(std::optional<Kept>& kept, glm::ivec2 pixels, bool covered, Vec2 visible) {
+    if (!kept || kept->pixels != pixels) {
+        kept.emplace(pixels);
+    }
+    kept->covered = covered;
+    kept->visible = visible;
+    return *kept;
 }
 
 std::optional<size_t> Underlay::first_change(const std::vector<FlatItem>& before, const Canvas& now) {
@@ -31,52 +65,134 @@ std::optional<size_t> Underlay::first_change(const std::vector<FlatItem>& before
     }
 }
 
-size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels,
-                     const std::function<void(size_t, size_t, bool)>& draw) {
+size_t Underlay::first_difference(const std::vector<FlatItem>& before, const Canvas& now) {
+    size_t index = 0;
+    while (index < before.size() && index < now.size() && before[index] == *now[index]) {
+        ++index;
+    }
+    return index;
+}
+
+size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw) {
     const std::optional<size_t> change = first_change(last_, canvas);
     // What changed in this frame and in the one before lies above this many items.
     const size_t still = change && last_change_ ? std::min(*change, *last_change_) : 0;
     last_change_ = change;
+    // While only ambient motion changes, what lies below all of it in this frame and in the one before.
+    const size_t moved = change ? 0 : first_difference(last_, canvas);
+    const size_t unmoved = std::min(moved, last_moved_);
+    last_moved_ = moved;
+    covered_ = covered;
+    visible_ = visible;
+    pixels_ = pixels;
+    const size_t ground = first_large_change(canvas, still);
     remember(canvas);
 
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    const bool current = shows(canvas, covered, visible, pixels);
-    if (still > 0 && (!current || still > shown_.size())) {
-        if (!buffers_ || buffers_->pixels != pixels) {
-            buffers_.emplace(pixels);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, buffers_->framebuffer);
-        draw(0, still, covered);
-        shown_.clear();
-        for (size_t index = 0; index < still; ++index) {
-            shown_.push_back(*canvas[index]);
-        }
-        covered_ = covered;
-        visible_ = visible;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const Kept* kept = upper();
+    const bool current = kept && kept->shows(canvas, covered, visible, pixels);
+    if (still > 0 && (!current || still > kept->items.size())) {
+        make(canvas, still, ground, draw);
+    } else if (!current && unmoved > 0) {
+        lay_ground(canvas, unmoved, draw);
+        top_.reset();
     } else if (!current) {
-        buffers_.reset();
-        shown_.clear();
-        kept_count_ = 0;
-        return 0;
+        ground_.reset();
+        top_.reset();
     }
-    copy_into(GLuint(bound));
-    kept_count_ = shown_.size();
+    kept = upper();
+    if (kept) {
+        copy(kept->framebuffer, GLuint(target), pixels, upside_down_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    kept_count_ = kept ? kept->items.size() : 0;
     return kept_count_;
+}
+
+void Underlay::make(const Canvas& canvas, size_t count, size_t ground, const Draw& draw) {
+    if (ground > 0) {
+        lay_ground(canvas, ground, draw);
+    } else {
+        ground_.reset();
+    }
+    if (ground == count) {
+        top_.reset();
+        return;
+    }
+    Kept& top = renew(top_, pixels_, covered_, visible_);
+    if (ground > 0) {
+        copy(ground_->framebuffer, top.framebuffer, pixels_, false);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, top.framebuffer);
+    draw(ground, count - ground, covered_ || ground > 0, Rect::around({0, 0}, visible_), upside_down_);
+    top.items = first_items(canvas, count);
+}
+
+void Underlay::lay_ground(const Canvas& canvas, size_t count, const Draw& draw) {
+    std::vector<FlatItem> items = first_items(canvas, count);
+    std::optional<FramePacer::Areas> areas;
+    if (ground_ && ground_->pixels == pixels_ && ground_->covered == covered_ && ground_->visible == visible_) {
+        areas = FramePacer::changed_areas({.visible = visible_, .canvas = ground_->items},
+                                          {.visible = visible_, .canvas = items}, pixels_);
+    }
+    Kept& kept = areas ? *ground_ : renew(ground_, pixels_, covered_, visible_);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    for (const Rect& area : areas ? *areas : FramePacer::Areas{Rect::around({0, 0}, visible_)}) {
+        draw(0, count, covered_, area, upside_down_);
+    }
+    kept.items = std::move(items);
+}
+
+size_t Underlay::first_large_change(const Canvas& canvas, size_t still) const {
+    // A quarter of the window: drawn again just where it changed, it would hardly cost less than whole.
+    const Rect screen = Rect::around({0, 0}, visible_);
+    const float large = screen.size().x * screen.size().y / 4;
+    const size_t compared = std::min({still, last_.size(), canvas.size()});
+    for (size_t index = 0; index < compared; ++index) {
+        const FlatItem &before = last_[index], &now = *canvas[index];
+        if (before == now) {
+            continue;
+        }
+        const std::optional<Rect> from = bounds_of(before), to = bounds_of(now);
+        if (!from || !to) {
+            return index;
+        }
+        const Rect seen = Rect{glm::min(from->min, to->min), glm::max(from->max, to->max)}.intersection(screen);
+        if (!seen.empty() && seen.size().x * seen.size().y > large) {
+            return index;
+        }
+    }
+    return still;
 }
 
 void Underlay::skip(const Canvas& canvas) {
     last_change_ = first_change(last_, canvas);
+    last_moved_ = 0;
     remember(canvas);
     kept_count_ = 0;
 }
 
-bool Underlay::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const {
-    if (!buffers_ || shown_.empty() || buffers_->pixels != pixels || visible_ != visible ||
-        covered_ != covered || shown_.size() > canvas.size()) {
+Underlay::Kept::Kept(glm::ivec2 pixels) : pixels(pixels) {
+    glBindTexture(GL_TEXTURE_2D, color);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto attach = [&](GLint layout, GLenum format) {
+        glTexImage2D(GL_TEXTURE_2D, 0, layout, pixels.x, pixels.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    // Not every renderer that reads such a texture also draws into one.
+    if (!gl::has_extension("GL_EXT_texture_format_BGRA8888") || !attach(GLint(bgra), bgra)) {
+        attach(GL_RGBA8, GL_RGBA);
+    }
+}
+
+bool Underlay::Kept::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const {
+    if (items.empty() || this->pixels != pixels || this->visible != visible || this->covered != covered ||
+        items.size() > canvas.size()) {
         return false;
     }
-    return std::equal(shown_.begin(), shown_.end(), canvas.begin(),
+    return std::equal(items.begin(), items.end(), canvas.begin(),
                       [](const FlatItem& kept, const FlatItem* item) { return kept == *item; });
 }
 
@@ -86,15 +202,6 @@ void Underlay::remember(const Canvas& canvas) {
     for (const FlatItem* item : canvas) {
         last_.push_back(*item);
     }
-}
-
-void Underlay::copy_into(GLuint target) const {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const glm::ivec2 size = buffers_->pixels;
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 } // namespace engine

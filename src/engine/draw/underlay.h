@@ -9,22 +9,31 @@
 
 namespace engine {
 
-/// The picture of the lower items of the canvas, kept while only items above them change from one frame to
+/// Pictures of the lower items of the canvas, kept while only items above them change from one frame to
 /// the next, as when confetti falls over a still screen. A frame then copies the picture into the window
 /// and draws only the items above it, instead of all of them.
 ///
-/// Kept once two frames in a row changed nothing but ambient motion below the same items. Drawn again when
-/// one of those changes while the changes above them go on, and let go when they stop.
+/// Kept once two frames in a row changed nothing but ambient motion below the same items. When one of those
+/// changes while the changes above them go on, the picture is made again, from a second picture of the items
+/// below the first large one that changed (the ground): where only small things changed below that, as a
+/// portrait that breathes, the ground is drawn again just there. While nothing but ambient motion changes, two
+/// frames in a row, the ground is what lies below all of it, as a backdrop. Both are let go when what they show
+/// changes otherwise. They are drawn into textures of their own, so nothing is ever read out of the window.
 class Underlay {
 public:
     using Canvas = std::vector<const FlatItem*>;
+    /// Draws `count` items of the canvas from `first` over what is there, or over a black ground unless the
+    /// ground is laid; only within `area` of the canvas.
+    /// `upside_down` draws it as the window system lays a window's rows in memory (`gl::draw_upside_down`).
+    using Draw =
+        std::function<void(size_t first, size_t count, bool ground_laid, const Rect& area, bool upside_down)>;
 
     /// For a frame drawn whole, the canvas in drawing order, over a black ground unless `covered`: leaves the
     /// picture of its first items in the framebuffer that is bound, and says how many it shows. The
-    /// others are still to be drawn, as `draw(first, count, covered)` draws them.
-    size_t lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels,
-               const std::function<void(size_t, size_t, bool)>& draw);
-    /// The next frame has a camera, or is drawn only in part: it neither uses nor changes the picture.
+    /// others are still to be drawn.
+    size_t lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
+    /// The next frame has a camera, is drawn only in part, or is drawn where it cannot be read back whole: it
+    /// neither uses nor changes the pictures.
     void skip(const Canvas& canvas);
 
     /// From the last frame drawn whole, the number of items that the kept picture showed.
@@ -33,28 +42,48 @@ public:
     /// The first item of `now` that differs from the canvas drawn before, when not all that changed is
     /// ambient motion; its index, or `now.size()` when only items above all of it went.
     static std::optional<size_t> first_change(const std::vector<FlatItem>& before, const Canvas& now);
+    /// The number of items at the start of `now` that are as they were.
+    static size_t first_difference(const std::vector<FlatItem>& before, const Canvas& now);
 
 private:
-    struct Buffers {
-        explicit Buffers(glm::ivec2 pixels);
+    /// A picture of the first items of a canvas.
+    struct Kept {
+        explicit Kept(glm::ivec2 pixels);
+
+        bool shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const;
 
         glm::ivec2 pixels;
+        bool covered = false;
+        Vec2 visible{0};
+        std::vector<FlatItem> items;
         gl::Framebuffer framebuffer;
         gl::Texture color;
     };
 
-    bool shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const;
+    /// The kept picture of the first `count` items, made afresh or mended from the ground.
+    void make(const Canvas& canvas, size_t count, size_t ground, const Draw& draw);
+    /// Lays the ground of the first `count` items into the target, mending the one kept where it can.
+    void lay_ground(const Canvas& canvas, size_t count, const Draw& draw);
+    /// The first of the items below `still` that changed since the frame before over a large part of the
+    /// window, or `still`.
+    size_t first_large_change(const Canvas& canvas, size_t still) const;
     void remember(const Canvas& canvas);
-    void copy_into(GLuint target) const;
+    /// The picture, made anew where it has no framebuffer of that size.
+    static Kept& renew(std::optional<Kept>& kept, glm::ivec2 pixels, bool covered, Vec2 visible);
+    const Kept* upper() const { return top_ ? &*top_ : ground_ ? &*ground_ : nullptr; }
 
     /// The canvas drawn last, and from where it changed from the one before.
     std::vector<FlatItem> last_;
     std::optional<size_t> last_change_;
-
-    std::optional<Buffers> buffers_;
-    std::vector<FlatItem> shown_;
+    size_t last_moved_ = 0;
     bool covered_ = false;
     Vec2 visible_{0};
+    glm::ivec2 pixels_{0};
+
+    /// The ground, and the picture drawn over it when a large change lies between them.
+    std::optional<Kept> ground_, top_;
+    /// Whether the pictures are drawn upside down, so that they are copied into the window byte for byte.
+    bool upside_down_ = gl::has_extension("GL_EXT_clip_control");
     size_t kept_count_ = 0;
 };
 

@@ -152,7 +152,8 @@ struct Window::Parts {
     glm::ivec2 draw(const Frame::Items& items, const std::optional<FramePacer::Areas>& only = {}) {
         make_current();
         const glm::ivec2 size = pixels();
-        renderer.draw(items, size, only);
+        // Until the window holds a whole picture at its new size, what it holds is no picture to keep.
+        renderer.draw(items, size, only, whole_frames == 0);
         return size;
     }
 
@@ -212,8 +213,8 @@ void Window::show(const Frame& frame) {
     if (!redraw) {
         return;
     }
-    parts_->whole_frames = std::max(parts_->whole_frames - 1, 0);
     parts_->draw(*redraw.items, parts_->keeps_picture ? redraw.only : std::nullopt);
+    parts_->whole_frames = std::max(parts_->whole_frames - 1, 0);
     if (parts_->off_screen) {
         glFinish();
     } else {
