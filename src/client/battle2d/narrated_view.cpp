@@ -108,8 +108,8 @@ Routine NarratedView::end_check(Check check) {
     }
 }
 
-Routine NarratedView::foretell_stat_change(protocol::STATS_CHANGE change) {
-    return panels().set_only_one_Panel(change.id, change.typ, change.value);
+Routine NarratedView::foretell_stat_change(protocol::STATS_CHANGE change, std::function<void()> counted) {
+    return panels().set_only_one_Panel(change.id, change.typ, change.value, std::move(counted));
 }
 
 Routine NarratedView::end_entry(Side mover) {

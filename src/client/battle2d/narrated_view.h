@@ -16,7 +16,7 @@ public:
     Routine announce_check(Check check) override;
     Routine strike_king(Check check, size_t striker, rules::HitSteps steps) override;
     Routine end_check(Check check) override;
-    Routine foretell_stat_change(protocol::STATS_CHANGE change) override;
+    Routine foretell_stat_change(protocol::STATS_CHANGE change, std::function<void()> counted) override;
     Routine end_unknown_skill(PieceId caster, std::string name) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE>, Side) override { co_return; }
     Routine end_entry(Side mover) override;

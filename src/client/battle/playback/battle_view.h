@@ -81,7 +81,11 @@ public:
     // may give the model each step of the blow as it tells it, by the step's place, and the rest follow after.
     virtual Routine begin_entry(Walk) { co_return; }
     virtual Routine foretell_attack(Walk, rules::HitSteps, std::function<void(size_t)>) { co_return; }
-    virtual Routine foretell_stat_change(protocol::STATS_CHANGE) { co_return; }
+    /// Tells one change of the round, and calls `counted` once its count has reached the piece's life.
+    virtual Routine foretell_stat_change(protocol::STATS_CHANGE, std::function<void()> counted) {
+        counted();
+        co_return;
+    }
     /// After the move of an entry whose skill has a name that this game does not know, which shows nothing.
     virtual Routine end_unknown_skill(PieceId, std::string) { co_return; }
     virtual Routine end_entry(Side) { co_return; }

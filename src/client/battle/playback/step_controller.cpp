@@ -221,15 +221,17 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
                                                          Side mover) {
     // A view that tells each change on its own lets its piece fall at once; the others show all first.
     const bool one_by_one = view_->tells_stat_changes_one_by_one();
-    // The 3D scene leaves the lives to the reply, but for those that fall.
+    // Only the flat scene's panels count a life down, each as it ends its count; where no panel tells a
+    // change, and in the 3D scene, the lives wait for the reply, but for those that fall.
     const bool counts_down = views_.size() == 1;
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
         const PieceId id = checked(change.id);
-        co_await view_->foretell_stat_change(change);
-        if (counts_down) {
-            board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
-        }
+        co_await view_->foretell_stat_change(change, [&] {
+            if (counts_down) {
+                board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
+            }
+        });
         if (change.kill) {
             fallen.push_back(change.id);
         }
