@@ -206,8 +206,18 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
         const bool falls = !fallen && (i == 0 || view_->strikes_check_one_by_one()) &&
                            (round ? check.king_falls : board().piece(king).CARD_HEALTH < 1);
         const rules::HitSteps steps = rules::hit_steps(board().fighter(id), board().fighter(king), {});
-        co_await view_->strike_king(check, i, steps);
-        board().apply({.type = rules::HitStep::Type::Damage, .change = -rules::damage_of(steps)}, king, king);
+        // The strike reaches the king's life once, as the view has told its damage.
+        bool struck = false;
+        const auto strike = [&](size_t step) {
+            if (!struck && step < steps.size() && steps[step].type == rules::HitStep::Type::Damage) {
+                struck = true;
+                board().apply(steps[step], king, king);
+            }
+        };
+        co_await view_->strike_king(check, i, steps, strike);
+        for (size_t step = 0; step < steps.size(); ++step) {
+            strike(step);
+        }
         view_->unframe_check(i, falls);
         if (falls) {
             fallen = true;
