@@ -97,9 +97,10 @@ Routine NarratedView::announce_check(Check check) {
 
 Routine NarratedView::strike_king(Check check, size_t striker, rules::HitSteps steps,
                                   std::function<void(size_t)> strike) {
-    return panels().set_PlayerActionPanels(
-        {.AttackPlayer = check.checkers.at(striker), .DeffenderPlayer = check.king, .steps = std::move(steps),
-         .strike = std::move(strike)});
+    return panels().set_PlayerActionPanels({.AttackPlayer = check.checkers.at(striker),
+                                            .DeffenderPlayer = check.king,
+                                            .steps = std::move(steps),
+                                            .strike = std::move(strike)});
 }
 
 Routine NarratedView::end_check(Check check) {

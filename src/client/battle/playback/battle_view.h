@@ -65,11 +65,12 @@ public:
     /// The move and its skill, if any, are done.
     virtual Routine end_move(Walk walk, std::optional<SkillCast> cast) = 0;
 
-    // A check: shown, then each of its pieces strikes in turn, and the model takes the damage of `steps` as the
-    // view tells it, and its frame goes, with the king's before the king falls. Then the check is over.
+    // A check: shown, then each of its pieces strikes in turn, and the model takes the damage of `steps` as
+    // the view tells it, and its frame goes, with the king's before the king falls. Then the check is over.
     virtual Routine announce_check(Check check) = 0;
     /// `strike` gives the model a step of the strike, by its place in the steps, once the view has told it.
-    virtual Routine strike_king(Check, size_t /*striker*/, rules::HitSteps steps, std::function<void(size_t)> strike) {
+    virtual Routine strike_king(Check, size_t /*striker*/, rules::HitSteps steps,
+                                std::function<void(size_t)> strike) {
         for (size_t i = 0; i < steps.size(); ++i) {
             strike(i);
         }
