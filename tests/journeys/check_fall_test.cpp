@@ -254,3 +254,34 @@ TEST(CheckFall, AKingThatTheCheckStrikeKillsLeavesAsTheBoardTakesTheReplyOverAnd
         }
     }
 }
+
+TEST(CheckFall, OnTheFlatBoardTheStrikeReachesTheKingsLifeAsItsPanelHasCountedIt) {
+    Player player;
+    player.options.battle_scene = "Tavrinel";
+    BattleDriver battle(player);
+    battle.skip_lessons();
+    battle.resume(1, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {106, {6, 6}}}; });
+    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+        ASSERT_EQ(root.data.battledata.battle_info.battle_chess_to_enemy, 1);
+    });
+    const int life = BattleDriver::board().piece(113).CARD_HEALTH;
+    const ActionPanel& king = *scripts().get<Battle_ActionKillHit>().EnemyAction_Panel;
+    std::optional<double> struck, closed;
+    bool opened = false;
+    player.each_frame = [&] {
+        const double now = world().time.game;
+        if (!struck && BattleDriver::board().piece(113).CARD_HEALTH < life) {
+            struck = now;
+        }
+        opened |= king.show;
+        if (opened && !closed && !king.show) {
+            closed = now;
+        }
+    };
+    // The queen checks the king.
+    battle.enter({4, {5, 8}});
+    battle.wait_for_turn();
+    player.each_frame = {};
+    ASSERT_TRUE(struck && closed);
+    EXPECT_LE(*struck, *closed);
+}

@@ -180,8 +180,8 @@ Routine Battle_ActionKillHit::tell_energy(Duel duel) {
     }
 }
 
-Routine Battle_ActionKillHit::set_only_one_Panel(PieceId DeffenderPlayer, std::string usedSkill,
-                                                 int theValue) {
+Routine Battle_ActionKillHit::set_only_one_Panel(PieceId DeffenderPlayer, std::string usedSkill, int theValue,
+                                                 std::function<void()> counted) {
     if (!panel_mode()) {
         co_return;
     }
@@ -205,6 +205,7 @@ Routine Battle_ActionKillHit::set_only_one_Panel(PieceId DeffenderPlayer, std::s
     }
     co_await pause(0.8f);
     co_await panel.count(Stat::HEALTH, -theValue, 1);
+    counted();
     panel.show = false;
     co_await pause(beat);
     sibling<FlatBoard>().clear_marks();

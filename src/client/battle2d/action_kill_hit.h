@@ -23,7 +23,9 @@ class Battle_ActionKillHit : public Component {
 public:
     Routine set_PlayerActionPanels(Duel duel);
     /// A piece that loses health to an effect.
-    Routine set_only_one_Panel(PieceId DeffenderPlayer, std::string usedSkill, int theValue);
+    /// Only in panel mode; `counted` takes the change to the board once the panel has counted it.
+    Routine set_only_one_Panel(PieceId DeffenderPlayer, std::string usedSkill, int theValue,
+                               std::function<void()> counted);
     void close() const;
 
     Ref<ActionPanel> PlayerAction_Panel, EnemyAction_Panel;

@@ -95,8 +95,12 @@ Routine NarratedView::announce_check(Check check) {
     co_await FlatView::announce_check(check);
 }
 
-Routine NarratedView::strike_king(Check check, size_t striker, rules::HitSteps steps) {
-    return panels().set_PlayerActionPanels({check.checkers.at(striker), check.king, std::move(steps)});
+Routine NarratedView::strike_king(Check check, size_t striker, rules::HitSteps steps,
+                                  std::function<void(size_t)> strike) {
+    return panels().set_PlayerActionPanels({.AttackPlayer = check.checkers.at(striker),
+                                            .DeffenderPlayer = check.king,
+                                            .steps = std::move(steps),
+                                            .strike = std::move(strike)});
 }
 
 Routine NarratedView::end_check(Check check) {
@@ -108,8 +112,8 @@ Routine NarratedView::end_check(Check check) {
     }
 }
 
-Routine NarratedView::foretell_stat_change(protocol::STATS_CHANGE change) {
-    return panels().set_only_one_Panel(change.id, change.typ, change.value);
+Routine NarratedView::foretell_stat_change(protocol::STATS_CHANGE change, std::function<void()> counted) {
+    return panels().set_only_one_Panel(change.id, change.typ, change.value, std::move(counted));
 }
 
 Routine NarratedView::end_entry(Side mover) {

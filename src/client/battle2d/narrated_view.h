@@ -14,9 +14,10 @@ public:
     Routine launch_skill(SkillCast cast) override;
     Routine end_move(Walk walk, std::optional<SkillCast> cast) override;
     Routine announce_check(Check check) override;
-    Routine strike_king(Check check, size_t striker, rules::HitSteps steps) override;
+    Routine strike_king(Check check, size_t striker, rules::HitSteps steps,
+                        std::function<void(size_t)> strike) override;
     Routine end_check(Check check) override;
-    Routine foretell_stat_change(protocol::STATS_CHANGE change) override;
+    Routine foretell_stat_change(protocol::STATS_CHANGE change, std::function<void()> counted) override;
     Routine end_unknown_skill(PieceId caster, std::string name) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE>, Side) override { co_return; }
     Routine end_entry(Side mover) override;

@@ -65,10 +65,17 @@ public:
     /// The move and its skill, if any, are done.
     virtual Routine end_move(Walk walk, std::optional<SkillCast> cast) = 0;
 
-    // A check: shown, then each of its pieces strikes in turn, before the model takes the damage of `steps`,
-    // and its frame goes, with the king's before the king falls. Then the check is over.
+    // A check: shown, then each of its pieces strikes in turn, and the model takes the damage of `steps` as
+    // the view tells it, and its frame goes, with the king's before the king falls. Then the check is over.
     virtual Routine announce_check(Check check) = 0;
-    virtual Routine strike_king(Check, size_t /*striker*/, rules::HitSteps) { co_return; }
+    /// `strike` gives the model a step of the strike, by its place in the steps, once the view has told it.
+    virtual Routine strike_king(Check, size_t /*striker*/, rules::HitSteps steps,
+                                std::function<void(size_t)> strike) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            strike(i);
+        }
+        co_return;
+    }
     virtual void unframe_check(size_t /*striker*/, bool /*with_king*/) {}
     virtual Routine end_check(Check) { co_return; }
 
@@ -81,7 +88,11 @@ public:
     // may give the model each step of the blow as it tells it, by the step's place, and the rest follow after.
     virtual Routine begin_entry(Walk) { co_return; }
     virtual Routine foretell_attack(Walk, rules::HitSteps, std::function<void(size_t)>) { co_return; }
-    virtual Routine foretell_stat_change(protocol::STATS_CHANGE) { co_return; }
+    /// Tells one change of the round, and calls `counted` once its count has reached the piece's life.
+    virtual Routine foretell_stat_change(protocol::STATS_CHANGE, std::function<void()> counted) {
+        counted();
+        co_return;
+    }
     /// After the move of an entry whose skill has a name that this game does not know, which shows nothing.
     virtual Routine end_unknown_skill(PieceId, std::string) { co_return; }
     virtual Routine end_entry(Side) { co_return; }

@@ -206,11 +206,18 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
         const bool falls = !fallen && (i == 0 || view_->strikes_check_one_by_one()) &&
                            (round ? check.king_falls : board().piece(king).CARD_HEALTH < 1);
         const rules::HitSteps steps = rules::hit_steps(board().fighter(id), board().fighter(king), {});
-        co_await view_->strike_king(check, i, steps);
-        // The flat scene's action panels count the strike down on the king; the 3D scene's views only show it,
-        // and the king's life waits for the reply.
-        if (views_.size() == 1) {
-            board().apply({.type = rules::HitStep::Type::Damage, .change = -rules::damage_of(steps)}, king, king);
+        // The flat scene's action panels count the strike down on the king, which takes it once, as they have
+        // told its damage; the 3D scene's views only show it, and the king's life waits for the reply.
+        bool struck = views_.size() != 1;
+        const auto strike = [&](size_t step) {
+            if (!struck && step < steps.size() && steps[step].type == rules::HitStep::Type::Damage) {
+                struck = true;
+                board().apply(steps[step], king, king);
+            }
+        };
+        co_await view_->strike_king(check, i, steps, strike);
+        for (size_t step = 0; step < steps.size(); ++step) {
+            strike(step);
         }
         view_->unframe_check(i, falls);
         if (falls) {
@@ -225,15 +232,17 @@ Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::S
                                                          Side mover) {
     // A view that tells each change on its own lets its piece fall at once; the others show all first.
     const bool one_by_one = view_->tells_stat_changes_one_by_one();
-    // The 3D scene leaves the lives to the reply, but for those that fall.
+    // Only the flat scene's panels count a life down, each as it ends its count; where no panel tells a
+    // change, and in the 3D scene, the lives wait for the reply, but for those that fall.
     const bool counts_down = views_.size() == 1;
     std::vector<PieceId> fallen;
     for (const protocol::STATS_CHANGE& change : changes) {
         const PieceId id = checked(change.id);
-        co_await view_->foretell_stat_change(change);
-        if (counts_down) {
-            board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
-        }
+        co_await view_->foretell_stat_change(change, [&] {
+            if (counts_down) {
+                board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
+            }
+        });
         if (change.kill) {
             fallen.push_back(change.id);
         }
