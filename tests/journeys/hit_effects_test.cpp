@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/online_fixture.h"
 
 using namespace journey;
 
@@ -71,6 +72,48 @@ TEST(HitEffects, ThePieceThatAHitsEntryNamesAsTakenFightsWithTheEffectsOfTheRepl
             EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
         }
     }
+}
+
+class OnlineHitEffects : public Online {};
+
+TEST_F(OnlineHitEffects, TheHostsHitMeetsTheShieldThatTheReplyGivesThePieceItNamesAsTaken) {
+    // The host's pawn 13 strikes the guest's pawn 106, which lives on; the reply that brings the blow names 106
+    // as taken too and gives it a Shield of 7.
+    begin(as_guest);
+    peer.move({13, {4, 5}});
+    battle.wait_for_turn();
+    const size_t shown = BattleDriver::board().entries_shown();
+    play({106, {5, 6}});
+    // The board holds the reply of the guest's own move.
+    player.wait_until("the guest's move", [&] { return BattleDriver::board().entries_shown() > shown; });
+    const int before = BattleDriver::board().piece(106).CARD_HEALTH;
+    player.network.edit_reply(
+        "getOnlineBattleStatus",
+        [&](protocol::RootObject& root) {
+            protocol::Battledata& data = root.data.battledata;
+            if (data.move_history.empty() || data.move_history.back().ID != 13 ||
+                !data.move_history.back().PLAYER_HIT) {
+                return;
+            }
+            data.move_history.back().KILL_ID = 106;
+            data.piece(106).CARD_EFFECTS = {{"Shield", 7}};
+            data.piece(106).CARD_HEALTH = before;
+        },
+        1000);
+    const rules::Fighter attacker = BattleDriver::board().fighter(13);
+    int lowest = before;
+    player.each_frame = [&] { lowest = std::min(lowest, BattleDriver::board().piece(106).CARD_HEALTH); };
+    peer.move({13, {5, 6}});
+    battle.wait_for_turn();
+    player.each_frame = {};
+    int blow = attacker.attack - 7;
+    for (const rules::Effect& effect : attacker.effects) {
+        blow += effect.type == rules::EffectType::Cheer        ? effect.value
+                : effect.type == rules::EffectType::Intimidate ? -effect.value
+                                                               : 0;
+    }
+    EXPECT_EQ(before - lowest, std::max(blow, 0));
+    EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
 }
 
 } // namespace
