@@ -60,7 +60,7 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
 
     co_await view_->begin_entry(walk);
     if (defender) {
-        co_await play_attack(walk, !entry.PLAYER_HIT);
+        co_await play_attack(walk, !entry.PLAYER_HIT, entry.KILL_ID);
     } else {
         co_await play_move(walk, entry.ROCHADE);
     }
@@ -128,7 +128,7 @@ void Tavrinel_BattleStepController::reckon_auras(Side mover) const {
     }
 }
 
-Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
+Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured, int taken) {
     // Passives rest while the attacker's side gives check, and once a king has fallen.
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const Side side = rules::side_of(attack.piece);
@@ -137,6 +137,11 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured) {
     co_await view_->walk(attack);
     // The attacker has not yet taken the square: the auras are those where the blow falls.
     reckon_auras(side);
+    // A blow that leaves the defender alive, in an entry that names a piece as taken all the same: that piece
+    // fights with the effects that the reply gives it, whatever the auras just worked out.
+    if (!captured && rules::is_piece_id(taken)) {
+        board().edit(taken).CARD_EFFECTS = reply_->battledata.piece(taken).CARD_EFFECTS;
+    }
     const rules::HitSteps steps =
         rules::hit_steps(board().fighter(attack.piece), board().fighter(attack.defender),
                          {.passives = !gives_check && !ends_battle});

@@ -28,7 +28,8 @@ private:
     /// where they stood.
     void rewind(const protocol::move_history& entry) const;
     Routine play_move(Walk walk, bool castles);
-    Routine play_attack(Walk attack, bool captured);
+    /// `taken` is the piece that the entry names as taken, 0 when none.
+    Routine play_attack(Walk attack, bool captured, int taken);
     Routine play_skill(SkillCast cast);
     /// `round` for the check after the round's stat changes, rather than after the move.
     Routine play_check(PieceId king, int flag, std::vector<protocol::Battle_chess> checkers, bool round);
