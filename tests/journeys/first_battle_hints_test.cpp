@@ -109,8 +109,8 @@ struct HintWatch {
     }
 
     /// The hand points at its object: at the square of a piece, or at a button, or up or down at it from
-    /// beyond the words beside it; and it leaves in sight the words that stand outside their buttons, as
-    /// captions do, though not the pieces' lives.
+    /// beyond the words beside it; and it leaves in sight the words beside it, those that stand outside their
+    /// buttons, as captions do, and those on the buttons round it, though not the pieces' lives.
     void check_hand(int index, const Object& hand, const Object& object) {
         const Vec2 tip(hand.position());
         const engine::Rect at = object.bounds();
@@ -144,9 +144,7 @@ struct HintWatch {
                 const auto outside = [&](const engine::Rect& rect) {
                     return letters.intersection(rect) != letters;
                 };
-                const auto button = engine::find_upwards<engine::Control>(words);
-                if (covered(letters, finger) > 1 && outside(at) &&
-                    (!button || outside(button.get()->object().bounds()))) {
+                if (covered(letters, finger) > 1 && outside(at)) {
                     faults.insert(
                         fmt::format("the hand of hint {} covers the words \"{}\"", index, words.text()));
                 }

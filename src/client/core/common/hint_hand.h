@@ -16,7 +16,8 @@ bool lies_within(Object object, const Object& ancestor);
 
 /// How the hand of a hint points at its object: up from below its middle, or down from above, or at another
 /// part of it, wherever the finger hides no other button and no words beside it; else from beyond the words
-/// that stand beside it, such as the captions under a button. Its way is chosen again only when the object
+/// that stand beside it, such as the captions under a button; else smaller, or at another part of the object,
+/// where it leaves the words of the buttons round it readable. Its way is chosen again only when the object
 /// moves.
 class HintHand {
 public:
@@ -32,6 +33,7 @@ private:
         float slide = 0;
         /// How far beyond its middle.
         float off = 0;
+        float scale = 1;
     };
 
     /// Where the object stood when the hand chose its way.
