@@ -131,9 +131,9 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
     // words and above it would not.
     const float below = finger.size().y * std::abs(finger.world_scale().y) * 1.2f;
     const bool at_foot = pointed_at_.centre().y - below < window.min.y;
-    way_ = {at_foot};
+    way_ = {at_foot, 0, 0, largest_};
     if (!at_foot && hides_something(hang(way_), hint, pointed)) {
-        const Rect above = hang({true});
+        const Rect above = hang({true, 0, 0, largest_});
         way_.from_above = above.max.y < window.max.y && !hides_something(above, hint, pointed);
     }
     // Beyond the words beside it, where that leaves the finger clear of them, of other buttons and in the
@@ -156,7 +156,10 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
     if (covers_words(hang(way_), hint, pointed, coverable, false)) {
         for (const bool its_own_too : {true, false}) {
             for (const bool from_above : {way_.from_above, !way_.from_above}) {
-                for (const float scale : {1.f, 0.85f, 0.7f, 0.55f}) {
+                for (const float scale : {1.f, 0.85f, 0.7f, smallest}) {
+                    if (scale > largest_) {
+                        continue;
+                    }
                     for (const float slide : {0.f, -0.2f, 0.2f, -0.35f, 0.35f, -0.45f, 0.45f}) {
                         const Way smaller{from_above, slide, 0, scale};
                         const Rect reach = hang(smaller);

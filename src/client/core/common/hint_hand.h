@@ -25,6 +25,12 @@ public:
     /// `coverable`, the pieces' lives, may lie under the finger.
     Rect point(const Object& hand, const Object& pointed, const Object& hint,
                const std::vector<Object>& coverable);
+    /// A smaller hand from the next `point` on, or a whole one again; its way is chosen anew.
+    void make_smaller(bool smaller) {
+        largest_ = smaller ? smallest : 1;
+        pointed_at_ = {};
+    }
+    bool made_smaller() const { return largest_ < 1; }
 
 private:
     struct Way {
@@ -36,9 +42,12 @@ private:
         float scale = 1;
     };
 
+    static constexpr float smallest = 0.55f;
+
     /// Where the object stood when the hand chose its way.
     Rect pointed_at_;
     Way way_;
+    float largest_ = 1;
 };
 
 } // namespace client
