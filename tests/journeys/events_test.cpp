@@ -14,6 +14,34 @@ using namespace std::chrono_literals;
 using ::testing::EndsWith;
 using ::testing::StartsWith;
 
+namespace {
+
+/// Notes the next opponent that the event's status names, and the king of the battle that the fight starts.
+struct Opponents {
+    std::string status, named;
+    int king = 0;
+
+    Opponents(Player& player, const std::string& status_request) : status(status_request) {
+        player.network.edit_reply(status, [this](protocol::RootObject& reply) {
+            named = reply.data.eventdata.event_player;
+        });
+        player.network.edit_reply("startEventBattle", [this](protocol::RootObject& reply) {
+            king = reply.data.battledata.piece(rules::king_of(rules::Side::Enemy)).card_id;
+        });
+    }
+
+    /// The match-up shows the opponent of the event's screen under his name, and he is the opposing king.
+    void meet(Player& player) const {
+        player.wait_for_scene(player.options.battle_scene);
+        player.wait_for("Game_Matchup");
+        player.shot("matchup-" + status);
+        EXPECT_EQ(std::to_string(king), named);
+        EXPECT_EQ(player.text_of("Game_Matchup/RIGHT/Name"), content().cards.at(king).name);
+    }
+};
+
+} // namespace
+
 TEST(Events, TheLastTryClearsAStageAndTheNextWeekStartsOver) {
     Player player;
     prepare(player, [](Account& account) {
@@ -49,6 +77,7 @@ TEST(Events, TheExpeditionRecruitsAndUpgrades) {
         account.progress.week.idle_wins = 4;
         account.event_points = 20;
     });
+    const Opponents opponents(player, "getIdleEventStatus");
     enter_from_hub(player, "_EventFILLER", "EventIdle");
     player.shot();
     EXPECT_EQ(player.text_of("needed_Energy"), "- 10");
@@ -67,6 +96,7 @@ TEST(Events, TheExpeditionRecruitsAndUpgrades) {
     player.tap("UpgradePanel/btn_close");
 
     player.tap("btn_Fight");
+    opponents.meet(player);
     fight_and_return(player, "EventIdle");
     EXPECT_EQ(player.wait_for("crew").get<RecyclingList>().count(), 8);
     EXPECT_EQ(player.text_of("Text_ExpInfo"), "2 / 3");
@@ -134,6 +164,7 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
         account.progress.week.relay_stage = 3;
         account.energy.amount = 20;
     });
+    const Opponents opponents(player, "getEventStaffelStatus");
     enter_from_hub(player, "_EventStaffel", "EventStaffel");
     player.shot("", 2.5f);
     for (int blow = 1; blow <= 35; ++blow) {
@@ -146,6 +177,7 @@ TEST(Events, TheRelayFliesToTheNextPlanetAndEndsAtStage52) {
     player.shot("attack", 1);
     // The press clicks, and so does the blow when it lands.
     EXPECT_EQ(std::count(player.mixer.played.begin() + sounds, player.mixer.played.end(), "clicksound"), 2);
+    opponents.meet(player);
     fight_and_return(player, "EventStaffel");
     EXPECT_EQ(player.text_of("user_eventstage"), "4");
     const Picture map_before = player.wait_for("background_image").get<Image>().picture;

@@ -109,8 +109,8 @@ struct HintWatch {
     }
 
     /// The hand points at its object: at the square of a piece, or at a button, or up or down at it from
-    /// beyond the words beside it; and it leaves in sight the words that stand outside their buttons, as
-    /// captions do, though not the pieces' lives.
+    /// beyond the words beside it; and it leaves in sight the words beside it, those that stand outside their
+    /// buttons, as captions do, and those on the buttons round it, though not the pieces' lives.
     void check_hand(int index, const Object& hand, const Object& object) {
         const Vec2 tip(hand.position());
         const engine::Rect at = object.bounds();
@@ -144,9 +144,7 @@ struct HintWatch {
                 const auto outside = [&](const engine::Rect& rect) {
                     return letters.intersection(rect) != letters;
                 };
-                const auto button = engine::find_upwards<engine::Control>(words);
-                if (covered(letters, finger) > 1 && outside(at) &&
-                    (!button || outside(button.get()->object().bounds()))) {
+                if (covered(letters, finger) > 1 && outside(at)) {
                     faults.insert(
                         fmt::format("the hand of hint {} covers the words \"{}\"", index, words.text()));
                 }
@@ -294,20 +292,25 @@ void answer_as_with(Player& player, std::uint64_t seed) {
     });
 }
 
-/// A first battle: its window, how the computer answers where that is not as it does by default, and the
-/// player's free move, where it is not one that the computer would choose for the player.
+/// A first battle: its window, how the computer answers where that is not as it does by default, the
+/// player's free move, where it is not one that the computer would choose for the player, and what tells its
+/// pictures from those of another battle in the same window.
 struct FirstBattle {
     Vec2 window;
     std::optional<std::uint64_t> seed;
     std::optional<rules::Turn> free_move;
+    std::string pictures;
 };
 
 TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAndGoesWithItsStep) {
     // The queen keeps her square, or leaves it in the second round; the free move attacks, or takes the
-    // g-pawn two steps, to the square beside the move menu, which leaves the least room beside Go!.
-    const FirstBattle battles[] = {
-        {{1280, 720}, 4, rules::Turn{15, {4, 7}}}, {{960, 720}, {}, {}}, {{405, 720}, 4, {}}};
-    for (const auto& [window, seed, free_move] : battles) {
+    // g-pawn or the h-pawn two steps, to the squares beside the move menu, which leave the least room beside
+    // Go!.
+    const FirstBattle battles[] = {{{1280, 720}, 4, rules::Turn{15, {4, 7}}},
+                                   {{1280, 720}, 4, rules::Turn{16, {4, 8}}, "-h4"},
+                                   {{960, 720}, {}, {}},
+                                   {{405, 720}, 4, {}}};
+    for (const auto& [window, seed, free_move, pictures] : battles) {
         SCOPED_TRACE(fmt::format("a window of {}x{}", window.x, window.y));
         Player player;
         player.window_size = window;
@@ -325,7 +328,7 @@ TEST(Battle, EveryHintOfTheFirstBattleStandsBesideItsObjectInEveryWindowShapeAnd
             }
             if (index == 0 || index == 2 || index == 4 || index == 7 || index == 10 || index == 13 ||
                 index == 14 || index == 15) {
-                player.shot(fmt::format("hint-{}-{}x{}", index, window.x, window.y), 0.4f);
+                player.shot(fmt::format("hint-{}-{}x{}{}", index, window.x, window.y, pictures), 0.4f);
             }
         };
         // The round just played, with the moves of both sides.

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace server {
 namespace {
 
@@ -172,7 +174,48 @@ TEST_F(Progression, TheRelayCrossesSeventeenMapsAndEndsAtStage52) {
     expect_refusal(3303, [&] { return start_event(); });
 }
 
-TEST_F(Progression, TheBeatenJoinTheCrewWhoseBoostsEnterTheBattle) {
+TEST_F(Progression, EveryEventArmyGoesByTheNameAndPictureOfItsKing) {
+    struct Case {
+        protocol::Endpoint status;
+        int battles;
+        void (*at)(Account&, int battle);
+    };
+    const std::array<Case, 3> events{{
+        {ApiLinks::GetEventStatus, 10,
+         [](Account& account, int battle) {
+             account.progress.week.stage = battle + 1;
+             account.progress.day.tries_used = 0;
+         }},
+        {ApiLinks::GetIdleEventStatus, 45,
+         [](Account& account, int battle) { account.progress.week.idle_wins = battle; }},
+        {ApiLinks::GetEventStaffelStatus, rules::relay_finish - 1,
+         [](Account& account, int battle) { account.progress.week.relay_stage = battle + 1; }},
+    }};
+    for (const auto& [status, battles, at] : events) {
+        player.ask(status);
+        std::set<int> leaders;
+        for (int battle = 0; battle < battles; ++battle) {
+            SCOPED_TRACE(fmt::format("{} battle {}", status.name(), battle));
+            edit([&](Account& account) { at(account, battle); });
+            const std::string next = player.ask(status).eventdata.event_player;
+            const Data start = start_event();
+            ASSERT_THAT(start, Accepted());
+            const protocol::BattleInfo& info = start.battledata.battle_info;
+            const int king = start.battledata.piece(rules::king_of(rules::Side::Enemy)).card_id;
+            EXPECT_EQ(info.enemy_profil, std::to_string(king));
+            EXPECT_EQ(support::base64_decode(info.enemy_name).value_or(""), content().cards.at(king).name);
+            // The stages name no opponent in advance; the other two show the card that the match-up shows.
+            if (status.name() != ApiLinks::GetEventStatus.name()) {
+                EXPECT_EQ(next, info.enemy_profil);
+            }
+            leaders.insert(king);
+            give_up();
+        }
+        EXPECT_GE(leaders.size(), 4u) << status.name();
+    }
+}
+
+TEST_F(Progression, TheBeatenLeaveACardToTheCrewWhoseBoostsEnterTheBattle) {
     const protocol::EventData first = player.ask(ApiLinks::GetIdleEventStatus).eventdata;
     const Data start = start_event();
     EXPECT_EQ(account().energy.amount, 9000 - 5);
@@ -180,11 +223,15 @@ TEST_F(Progression, TheBeatenJoinTheCrewWhoseBoostsEnterTheBattle) {
     const auto upgrade = [&](const std::string& card) {
         return player.ask(ApiLinks::UpgradeIdleEventStatus, {{"PLAYER", card}});
     };
-    const protocol::EventData second = upgrade(first.event_player).eventdata;
-    EXPECT_EQ(second.event_idle_boostdata_player.back().id, first.event_player);
+    // The recruit brings the boost that the status showed with its king, and is of his race.
+    const std::string recruit =
+        player.ask(ApiLinks::GetIdleEventStatus).eventdata.event_idle_boostdata_player.back().id;
+    EXPECT_EQ(content().cards.at(std::stoi(recruit)).race, content().cards.at(std::stoi(first.event_player)).race);
+    const protocol::EventData second = upgrade(recruit).eventdata;
+    EXPECT_EQ(second.event_idle_boostdata_player.back().id, recruit);
     EXPECT_EQ(second.event_idle_boostdata_player.back().boost, 2 * first.event_player_boostval);
     EXPECT_EQ(second.event_points, 30 - 20);
-    expect_refusal(3306, [&] { return upgrade(first.event_player); });
+    expect_refusal(3306, [&] { return upgrade(recruit); });
     expect_refusal(3305, [&] { return upgrade(second.event_player); });
     const int queen = 4;
     EXPECT_GT(start_event().battledata.piece(queen).CARD_ATTACK, start.battledata.piece(queen).CARD_ATTACK);

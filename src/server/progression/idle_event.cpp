@@ -4,6 +4,9 @@
 #include "server/progression/rivals.h"
 #include "support/text.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace server {
 namespace {
 
@@ -15,12 +18,22 @@ constexpr int not_in_the_crew = 3305, not_enough_event_points = 3306;
 
 constexpr int first_crew = 3, wins_a_map = 3;
 
-/// The expedition of one week: the crew so far, and the opponent who joins it when beaten.
+/// The expedition of one week: the crew so far, the card that the next win recruits, and the king who leads the
+/// army of that card's race against the crew.
 struct Expedition {
     std::vector<Member> crew;
-    std::optional<Member> opponent;
+    std::optional<Member> recruit;
+    int opponent = 0;
     int map = 1;
 };
+
+/// The king of the recruit's race nearest to it in rarity, the commoner of two; a king leads himself.
+int leader_for(const tables::GameStart_Carddata_Info& recruit, const tables::Tables& tables) {
+    return std::ranges::min(kings(tables), {}, [&](int id) {
+        const auto& king = tables.cards.at(id);
+        return std::pair(king.race != recruit.race, std::abs(king.rarity - recruit.rarity));
+    });
+}
 
 /// Of three cards in a row one boosts attack, one health and one its own first skill.
 Member member_for(const tables::GameStart_Carddata_Info& card, int place, const WeekProgress& week) {
@@ -41,7 +54,8 @@ Expedition expedition_of(const WeekProgress& week, const tables::Tables& tables)
     for (int place = 0; const int card_id : roster(tables)) {
         Member member = member_for(tables.cards.at(card_id), place, week);
         if (++place > first_crew + week.idle_wins) {
-            expedition.opponent = std::move(member);
+            expedition.recruit = std::move(member);
+            expedition.opponent = leader_for(tables.cards.at(card_id), tables);
             break;
         }
         expedition.crew.push_back(std::move(member));
@@ -59,7 +73,7 @@ std::vector<Total> totals_of(const std::vector<Member>& crew) {
 }
 
 void describe(Call& call, const WeekProgress& week, protocol::EventData& status) {
-    const auto [crew, opponent, map] = expedition_of(week, call.tables);
+    const auto [crew, recruit, opponent, map] = expedition_of(week, call.tables);
     status.event_points = call.account().event_points;
     status.event_stage = map;
     status.event_background = map_background(map);
@@ -67,18 +81,18 @@ void describe(Call& call, const WeekProgress& week, protocol::EventData& status)
     status.event_stagechage_stepmax = wins_a_map;
     status.event_idle_boostdata_player = crew;
     status.event_idle_boostdata_complete = totals_of(crew);
-    if (opponent) {
-        status.event_player = opponent->id;
-        status.event_player_boost = opponent->typ;
-        status.event_player_boostval = opponent->boost;
+    if (recruit) {
+        status.event_player = std::to_string(opponent);
+        status.event_player_boost = recruit->typ;
+        status.event_player_boostval = recruit->boost;
     }
 }
 
 Encounter enter(Call& call, const WeekProgress& week) {
-    const auto [crew, opponent, map] = expedition_of(week, call.tables);
-    require(opponent, event_finished);
+    const auto [crew, recruit, opponent, map] = expedition_of(week, call.tables);
+    require(recruit, event_finished);
     spend_energy(call, call.account(), rules::idle_energy(map));
-    Encounter encounter{.rival = rival_army(call.tables, std::stoi(opponent->id), map, 6 * (map - 1)),
+    Encounter encounter{.rival = rival_army(call.tables, opponent, map, 6 * (map - 1)),
                         .strength = (map + 1) / 2,
                         .background = map_background(map)};
     for (const auto& [typ, boost] : totals_of(crew)) {

@@ -17,9 +17,9 @@ int map_of(int stage) {
     return (std::min(stage, last_battle) + 2) / 3;
 }
 
-/// The way leads from the commonest card to the rarest.
+/// The way leads from the commonest king to the rarest.
 int opponent_at(int stage, const tables::Tables& tables) {
-    const std::vector<int> cards = roster(tables);
+    const std::vector<int> cards = kings(tables);
     const auto step = static_cast<std::size_t>(std::min(stage, last_battle) - 1);
     return cards[step * (cards.size() - 1) / (last_battle - 1)];
 }

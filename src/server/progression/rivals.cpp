@@ -38,6 +38,12 @@ std::vector<int> roster(const tables::Tables& tables) {
     return ids;
 }
 
+std::vector<int> kings(const tables::Tables& tables) {
+    std::vector<int> ids = roster(tables);
+    std::erase_if(ids, [&](int id) { return tables.cards.at(id).type != "King"; });
+    return ids;
+}
+
 Army rival_army(const tables::Tables& tables, int leader_card, int level, int percent) {
     const Card& leader = tables.cards.at(leader_card);
     const auto leader_slot = std::ranges::find(tables::slot_kinds, leader.type) - tables::slot_kinds.begin();

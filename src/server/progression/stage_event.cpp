@@ -30,7 +30,7 @@ void describe(Call& call, const WeekProgress& week, protocol::EventData& status)
 
 Encounter enter(Call& call, const WeekProgress& week) {
     require(today(call, call.account()).tries_used++ < tries_a_day, no_tries_left);
-    const std::vector<int> leaders = roster(call.tables);
+    const std::vector<int> leaders = kings(call.tables);
     const int leader = leaders[static_cast<std::size_t>(week.stage - 1) % leaders.size()];
     const std::string favoured(
         tables::races[static_cast<std::size_t>(week_number(week)) % tables::races.size()]);

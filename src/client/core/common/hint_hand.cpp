@@ -71,6 +71,21 @@ std::optional<Rect> words_beside(const Rect& reach, const Object& hint, const Ob
     return words;
 }
 
+/// Whether a finger that reaches over `reach` lies on words other than those of `pointed`, the hint's own
+/// and those of `coverable`, whether they stand on a button or not.
+bool covers_words(const Rect& reach, const Object& hint, const Object& pointed,
+                  const std::vector<Object>& coverable, bool its_own_too) {
+    const Node* words = world().root().search([&](Node& node) {
+        const Object object(&node);
+        return node.shown && object.find_component<Text>() && !object.text().empty() &&
+               (its_own_too || !lies_within(object, pointed)) && !lies_within(object, hint) &&
+               std::none_of(coverable.begin(), coverable.end(),
+                            [&](const Object& part) { return lies_within(object, part); }) &&
+               !letters_of(object).intersection(reach).empty();
+    });
+    return words != nullptr;
+}
+
 } // namespace
 
 Rect finger_reach(const Object& finger) {
@@ -99,6 +114,7 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
     const Object finger = hand["Finger"];
     const auto hang = [&](const Way& way) {
         const Rect at = pointed.bounds();
+        hand.set_scale({way.scale, way.scale, 1});
         hand.move_to(at.centre() + Vec2(way.slide * at.size().x, way.from_above ? way.off : -way.off));
         finger.set_local_position({24, way.from_above ? 104.f : -104.f, 0});
         finger.set_scale({1, way.from_above ? -1.f : 1.f, 1});
@@ -115,9 +131,9 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
     // words and above it would not.
     const float below = finger.size().y * std::abs(finger.world_scale().y) * 1.2f;
     const bool at_foot = pointed_at_.centre().y - below < window.min.y;
-    way_ = {at_foot};
+    way_ = {at_foot, 0, 0, largest_};
     if (!at_foot && hides_something(hang(way_), hint, pointed)) {
-        const Rect above = hang({true});
+        const Rect above = hang({true, 0, 0, largest_});
         way_.from_above = above.max.y < window.max.y && !hides_something(above, hint, pointed);
     }
     // Beyond the words beside it, where that leaves the finger clear of them, of other buttons and in the
@@ -132,6 +148,29 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
                 way_ = beyond;
             }
             break;
+        }
+    }
+    // Where every way of a whole hand lies on words, as on the next row of a list of buttons, a smaller one,
+    // or one that points at another part of the object, leaves them readable.
+    // Its own words too where it can.
+    if (covers_words(hang(way_), hint, pointed, coverable, false)) {
+        for (const bool its_own_too : {true, false}) {
+            for (const bool from_above : {way_.from_above, !way_.from_above}) {
+                for (const float scale : {1.f, 0.85f, 0.7f, smallest}) {
+                    if (scale > largest_) {
+                        continue;
+                    }
+                    for (const float slide : {0.f, -0.2f, 0.2f, -0.35f, 0.35f, -0.45f, 0.45f}) {
+                        const Way smaller{from_above, slide, 0, scale};
+                        const Rect reach = hang(smaller);
+                        if (window.intersection(reach) == reach &&
+                            !covers_words(reach, hint, pointed, coverable, its_own_too)) {
+                            way_ = smaller;
+                            return reach;
+                        }
+                    }
+                }
+            }
         }
     }
     return hang(way_);

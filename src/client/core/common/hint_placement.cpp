@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "support/text.h"
 
+#include <limits>
+
 namespace client {
 
 namespace {
@@ -24,6 +26,18 @@ constexpr Vec2 words_inset{44, 30};
 constexpr float lowest = 150;
 /// The narrower shapes that a bubble may take, for a side column beside the board.
 constexpr float narrower[] = {560, 400, 320, 250};
+
+/// A bubble that would stand further than most of a board's square from what it belongs to tries a smaller hand.
+constexpr float far_off = 150;
+
+/// How far a bubble stands from the nearest of what it belongs to.
+float away_from(const BubbleSpot& spot, const std::vector<Rect>& beside) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Rect& rect : beside) {
+        nearest = std::min(nearest, apart(Rect::around(spot.centre, spot.size), rect));
+    }
+    return nearest;
+}
 
 } // namespace
 
@@ -129,14 +143,19 @@ void Common_HintPlacement::on_late_frame() {
     }
     HintKeep keep = keep_in_sight();
     BubbleWish wish{.beside = rects_of(near), .drawn = *drawn_at_};
-    if (const Object pointed = target_object(); hand && !target.empty()) {
+    const Object pointed = target.empty() ? Object() : target_object();
+    // Where the hand's reach goes among what the bubble leaves in sight and stands beside.
+    const auto point_hand = [&] {
+        keep.must.push_back(hand_.point(hand, pointed, object(), objects_of(rather)));
+        if (near.empty()) {
+            wish.beside = {pointed.bounds(), keep.must.back()};
+        }
+    };
+    if (hand && !target.empty()) {
         seen_ |= bool(pointed);
         hand.set_active(bool(pointed));
         if (pointed) {
-            keep.must.push_back(hand_.point(hand, pointed, object(), objects_of(rather)));
-            if (near.empty()) {
-                wish.beside = {pointed.bounds(), keep.must.back()};
-            }
+            point_hand();
         }
     } else if (hand) {
         keep.must.push_back(finger_reach(hand["Finger"]));
@@ -164,6 +183,23 @@ void Common_HintPlacement::on_late_frame() {
         HintKeep and_words = keep;
         and_words.words = words_in_sight();
         spot_ = choose_spot(wish, window, and_words);
+        // Where a whole hand leaves the bubble no room beside it, as between Go! and the rows above it, a
+        // smaller one may; the hand stays smaller only where the bubble then stands nearer.
+        if (hand && pointed && !hand_.made_smaller() && away_from(*spot_, wish.beside) > far_off) {
+            hand_.make_smaller(true);
+            keep.must.pop_back();
+            and_words.must.pop_back();
+            point_hand();
+            and_words.must.push_back(keep.must.back());
+            if (const BubbleSpot nearer = choose_spot(wish, window, and_words);
+                away_from(nearer, wish.beside) < away_from(*spot_, wish.beside)) {
+                spot_ = nearer;
+            } else {
+                hand_.make_smaller(false);
+                keep.must.pop_back();
+                point_hand();
+            }
+        }
         spot_->size /= scale;
         placed_in_ = window.size();
         placed_cost_ = hides();
