@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/screens/classic_team/inventory_list.h"
 #include "client/screens/classic_team/sell_tray.h"
 #include "client/screens/classic_team/team_edit.h"
@@ -364,6 +366,39 @@ TEST_F(ClassicTeamRecords, RowsCarryTheRarityOfTheirTileOrCardIntoTheTrayAndBack
     // Back in the list she is still the epic that her tile made her.
     EXPECT_FALSE(in_tray());
     EXPECT_EQ(std::ranges::find(listed(), old_queen, &CardFace::unit_id)->unit_rarity, 3);
+}
+
+// Going up a level the details look the reach icons up with a capital first letter; opening and going down
+// take the name as the table writes it, which the icons need not bear.
+TEST_F(ClassicTeamRecords, OnlyGoingUpALevelCapitalisesTheReachIcons) {
+    give_deck(2, 7);
+    start_at("TeamEdit", [this] {
+        std::set<std::string> misses;
+        tables::GameStart_Carddata_Info card = user().content.cards.at(rare_queen);
+        tables::Table<tables::GameStart_Carddata_Upgrade> upgrades;
+        for (tables::GameStart_Carddata_Upgrade upgrade : card.upgrades) {
+            for (tables::GameStart_Carddata_Skill& skill : upgrade.skills) {
+                skill.direction[0] = static_cast<char>(std::tolower(skill.direction[0]));
+                misses.insert(skill.direction + "W");
+            }
+            upgrades.put(upgrade.level, upgrade);
+        }
+        card.upgrades = std::move(upgrades);
+        user().content.cards.put(rare_queen, card);
+        for (const std::string& miss : misses) {
+            expect_error(fmt::format("no asset \"{}\"", miss));
+        }
+    });
+    const std::string reach = content().cards.at(rare_queen).upgrades.at(8).skills.at(0).direction + "W";
+    const auto icon = [this] {
+        return find("pnl_Player_ATT_1_Info")["EffectDirection"].get<Image>().picture.name();
+    };
+    hold(tile(4).object(), 1.2f);
+    EXPECT_EQ(icon(), "");
+    tap("btn_right");
+    EXPECT_EQ(icon(), support::FirstLetterToUpper(reach));
+    tap("btn_left");
+    EXPECT_EQ(icon(), "");
 }
 
 TEST_F(ClassicTeamRecords, TheDetailsShowTheUnitAsItsTileShowsIt) {

@@ -55,6 +55,22 @@ void UpgradePlayer_Handler::show_level(int level, TableTexts texts) {
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
 }
 
+void UpgradePlayer_Handler::f_show_next_Step() {
+    show_level(current_selected_lvl + 1, TableTexts::skills_and_passive);
+    // Going up, the reach icons are looked up with a capital first letter ("rook" finds "RookW"); the full fill
+    // and going down take the name as the table writes it.
+    const CardFace face = CardFace::of(shown_.card_id, current_selected_lvl);
+    const Object lines = Upgrade_Card->object().find("pnl_skills");
+    for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
+        const std::string name = support::FirstLetterToUpper(face.skills[i].direction + "W");
+        const Picture reach = bundles().SkillIconsLoad(name);
+        Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)]["EffectDirection"].set_picture(reach);
+        if (lines) {
+            lines[fmt::format("skill_{}", i + 1)]["img_direction"].set_picture(reach);
+        }
+    }
+}
+
 void UpgradePlayer_Handler::show_no_level() const {
     // The table has no level written as the unit's: level 0, without values, and the arrows go on from the
     // level that was on show before.
