@@ -397,6 +397,7 @@ TEST_F(ClassicTeamRecords, OnlyGoingUpALevelCapitalisesTheReachIcons) {
     EXPECT_EQ(icon(), "");
     tap("btn_right");
     EXPECT_EQ(icon(), support::FirstLetterToUpper(reach));
+    shot("reach-icons-going-up");
     tap("btn_left");
     EXPECT_EQ(icon(), "");
 }

@@ -202,6 +202,7 @@ TEST_F(ClassicTeam, ARefusedDeckSaveShowsWhyAndThenReloadsAtOnce) {
             tap("btn_home");
         }
         EXPECT_EQ(wait_for("Messagebox")["Text_info"].text(), tr(1080));
+        shot(selling ? "deck-save-refused-before-a-sale" : "deck-save-refused");
         wait(2);
         EXPECT_EQ(world().scene_name(), "TeamEdit");
         tap("Messagebox/btn_ok");
