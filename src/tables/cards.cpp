@@ -108,8 +108,11 @@ GameStart_Carddata_Info read_card(const Element& unit) {
 }
 
 GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
-    return {.cost = number_of(entry, "cost"),
-            .priced = entry.has("cost"),
+    // An empty cost prices nothing: the step is not for sale.
+    const std::string cost = entry.has("cost") ? text_of(entry, "cost") : "";
+    return {.cost = cost.empty() ? 0 : number_of(entry, "cost"),
+            .priced = !cost.empty(),
+            .cost_text = cost,
             .sale = number_of(entry, "sale"),
             .prestige_time = number_of(entry, "prestige_time"),
             .timed = entry.has("prestige_time"),

@@ -67,7 +67,8 @@ struct GameStart_Carddata_Info {
 /// Prices in runes for one level of one rarity.
 struct GameStart_Carddata_SaleInfo {
     int cost = 0;          ///< Of the step to the next level; 0 where runes do not buy it.
-    bool priced = false;   ///< The level's entry names a "cost", even one of 0.
+    bool priced = false;   ///< The level's entry names a "cost", even one of 0, and does not leave it empty.
+    std::string cost_text; ///< The "cost" as the entry writes it ("050"); empty where it names none.
     int sale = 0;          ///< Paid for a card of this level.
     int prestige_time = 0; ///< Minutes of the fusion that leads to this level, else 0.
     bool timed = false;    ///< The level's entry names a "prestige_time", even one of 0.

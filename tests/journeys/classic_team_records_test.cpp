@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/screens/classic_team/inventory_list.h"
 #include "client/screens/classic_team/sell_tray.h"
 #include "client/screens/classic_team/team_edit.h"
@@ -172,6 +174,7 @@ TEST_F(ClassicTeamRecords, TheButtonReadsTheLevelRowsCostAtATierEndAndTheServerD
             tables::GameStart_Carddata_SaleInfo row = levels.at(rarity, level);
             row.cost = cost;
             row.priced = true;
+            row.cost_text = std::to_string(cost);
             levels.dic_sale[rarity].dic_lvlsale.put(level, row);
         }
     });
@@ -216,6 +219,7 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
         tables::GameStart_Carddata_SaleInfo row = levels.at(2, 5);
         row.cost = 0;
         row.priced = true;
+        row.cost_text = "0";
         levels.dic_sale[2].dic_lvlsale.put(5, row);
         tables::GameStart_Carddata_SaleInfo knights = levels.at(2, 6);
         ASSERT_TRUE(knights.priced);
@@ -254,7 +258,14 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
 
 TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheTable) {
     give_deck(2, 7);
-    start_at("TeamEdit", [] { write_with_zeros(rare_queen, 7); });
+    start_at("TeamEdit", [] {
+        write_with_zeros(rare_queen, 7);
+        tables::GameStart_Carddata_SaleInfo row = user().content.levels.at(2, 7);
+        ASSERT_TRUE(row.priced);
+        row.cost_text = zero(row.cost);
+        user().content.levels.dic_sale[2].dic_lvlsale.put(7, row);
+    });
+    const tables::GameStart_Carddata_SaleInfo& price = content().levels.at(2, 7);
     const tables::GameStart_Carddata_Upgrade& seven = content().cards.at(rare_queen).upgrades.at(7);
     const tables::GameStart_Carddata_Skill& bomb = seven.skills.at(0);
     const tables::GameStart_Carddata_Passiv& cheer = seven.passiv.at(0);
@@ -286,7 +297,8 @@ TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheT
             {"Upgrade_Card/Energy/Text_Value", zero(seven.energy)},
             {"Upgrade/pnl_Player_ATT_1_Info/Name", bomb_name + zero(bomb.attack)},
             {"Upgrade/pnl_Player_ATT_1_Info/Energy", "-" + zero(bomb.ecost)},
-            {"Upgrade/pnl_Player_PASSIV_Info/Name", cheer_name + zero(cheer.value)}});
+            {"Upgrade/pnl_Player_PASSIV_Info/Name", cheer_name + zero(cheer.value)},
+            {"btn_aufwerten/Text", zero(price.cost)}});
     shot("written-details");
     // Browsing and the confirmation take the values as numbers, the skills as the table writes them.
     tap("btn_right");
@@ -295,7 +307,9 @@ TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheT
             {"Upgrade/pnl_Player_ATT_1_Info/Name", bomb_name + zero(bomb.attack)}});
     tap("btn_aufwerten");
     expect({{"Upgrade_From/Attack/Text_Value", plain_attack},
-            {"Upgrade_From/pnl_skills/skill_1/txt_val", zero(bomb.attack)}});
+            {"Upgrade_From/pnl_skills/skill_1/txt_val", zero(bomb.attack)},
+            {"txt_price", zero(price.cost)},
+            {"txt_to", std::to_string(user().Rune - price.cost)}});
     tap("Upgrade_From_To/btn_cancel");
     tap("CanvasUpgrade/btn_close");
 
@@ -352,6 +366,40 @@ TEST_F(ClassicTeamRecords, RowsCarryTheRarityOfTheirTileOrCardIntoTheTrayAndBack
     // Back in the list she is still the epic that her tile made her.
     EXPECT_FALSE(in_tray());
     EXPECT_EQ(std::ranges::find(listed(), old_queen, &CardFace::unit_id)->unit_rarity, 3);
+}
+
+// Going up a level the details look the reach icons up with a capital first letter; opening and going down
+// take the name as the table writes it, which the icons need not bear.
+TEST_F(ClassicTeamRecords, OnlyGoingUpALevelCapitalisesTheReachIcons) {
+    give_deck(2, 7);
+    start_at("TeamEdit", [this] {
+        std::set<std::string> misses;
+        tables::GameStart_Carddata_Info card = user().content.cards.at(rare_queen);
+        tables::Table<tables::GameStart_Carddata_Upgrade> upgrades;
+        for (tables::GameStart_Carddata_Upgrade upgrade : card.upgrades) {
+            for (tables::GameStart_Carddata_Skill& skill : upgrade.skills) {
+                skill.direction[0] = static_cast<char>(std::tolower(skill.direction[0]));
+                misses.insert(skill.direction + "W");
+            }
+            upgrades.put(upgrade.level, upgrade);
+        }
+        card.upgrades = std::move(upgrades);
+        user().content.cards.put(rare_queen, card);
+        for (const std::string& miss : misses) {
+            expect_error(fmt::format("no asset \"{}\"", miss));
+        }
+    });
+    const std::string reach = content().cards.at(rare_queen).upgrades.at(8).skills.at(0).direction + "W";
+    const auto icon = [this] {
+        return find("pnl_Player_ATT_1_Info")["EffectDirection"].get<Image>().picture.name();
+    };
+    hold(tile(4).object(), 1.2f);
+    EXPECT_EQ(icon(), "");
+    tap("btn_right");
+    EXPECT_EQ(icon(), support::FirstLetterToUpper(reach));
+    shot("reach-icons-going-up");
+    tap("btn_left");
+    EXPECT_EQ(icon(), "");
 }
 
 TEST_F(ClassicTeamRecords, TheDetailsShowTheUnitAsItsTileShowsIt) {

@@ -176,7 +176,42 @@ TEST_F(ClassicTeam, RefusalsChangeNothing) {
     tap("btn_swap");
     with_account([&](server::Account& owner) { std::erase(owner.units, server::owned_unit(owner, rook)); });
     tap("btn_home");
+    tap("Messagebox/btn_ok");
     wait_until("the loader", [] { return world().scene_name() == "GameStart_Loading"; });
+}
+
+// A refused deck save, from the home control or before a sale, shows the server's reason; once the player has
+// read it, the loader comes at once, with no wall, and nothing else is sent.
+TEST_F(ClassicTeam, ARefusedDeckSaveShowsWhyAndThenReloadsAtOnce) {
+    for (const bool selling : {false, true}) {
+        SCOPED_TRACE(selling ? "before a sale" : "home control");
+        start_at("TeamEdit");
+        const std::string last_scene = user().Last_scene;
+        tap("btn_skill_show");
+        if (selling) {
+            tap("TabPage_Sell");
+            tap("Button_sell_common");
+            ASSERT_FALSE(tray().empty());
+        }
+        network.refuse("setDeckUnits");
+        const size_t sent = requests().size();
+        if (selling) {
+            tap("btn_sell");
+            tap("btn_yes");
+        } else {
+            tap("btn_home");
+        }
+        EXPECT_EQ(wait_for("Messagebox")["Text_info"].text(), tr(1080));
+        shot(selling ? "deck-save-refused-before-a-sale" : "deck-save-refused");
+        wait(2);
+        EXPECT_EQ(world().scene_name(), "TeamEdit");
+        tap("Messagebox/btn_ok");
+        wait_until("the loader", [] { return world().scene_name() == "GameStart_Loading"; }, 0.1f);
+        EXPECT_EQ(user().Last_scene, last_scene);
+        EXPECT_TRUE(user().TeamEditSkillView);
+        ASSERT_EQ(requests().size(), sent + 1);
+        EXPECT_EQ(requests().back().endpoint, "setDeckUnits");
+    }
 }
 
 TEST_F(ClassicTeam, TheTraySellsSwappedOutCardsButNoneOfAnotherDeck) {

@@ -130,6 +130,17 @@ TEST(CardLevels, RememberWhetherAnEntryNamesACostEvenOfZero) {
     EXPECT_FALSE(levels.at(1, 2).priced);
     EXPECT_TRUE(levels.at(1, 3).priced);
     EXPECT_EQ(levels.at(1, 3).cost, 50);
+
+    // A cost is kept as written; an empty one prices nothing.
+    const CardLevels written = parse(
+        "<l><e><rarity>1</rarity><level>1</level><cost>050</cost></e>"
+        "<e><rarity>1</rarity><level>2</level><cost></cost><sale>9</sale></e></l>",
+        read_card_levels);
+    EXPECT_EQ(written.at(1, 1).cost_text, "050");
+    EXPECT_EQ(written.at(1, 1).cost, 50);
+    EXPECT_FALSE(written.at(1, 2).priced);
+    EXPECT_EQ(written.at(1, 2).cost, 0);
+    EXPECT_EQ(written.at(1, 2).sale, 9);
 }
 
 TEST(Texts, TheFirstEntryWinsAndWhatIsMissingIsEmpty) {

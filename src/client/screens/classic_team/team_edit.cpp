@@ -72,11 +72,15 @@ Task<bool> TeamEdit::saveDeck() const {
     const std::string link =
         fill(ApiLinks::SetDeckUnits, {{"DeckId", user().Team_selected}, {"CardArray", unit_array(deck)}});
     const Reply reply = co_await ask_server(link);
-    user().take_over(reply);
     if (!reply.accepted()) {
+        // The player reads why before the game reloads the account, which drops the unsaved swaps.
+        const Object box = show_message(reply.refusal());
+        co_await wait_until([&] { return !box.active(); });
         scenes().Jump_To_GameLoading();
+        co_return false;
     }
-    co_return reply.accepted();
+    user().take_over(reply);
+    co_return true;
 }
 
 Routine TeamEdit::save_current_Deck() const {

@@ -21,11 +21,13 @@ void UpgradePlayer_Handler::f_load_upgrade_player_Details(const CardFace& presse
     current_aktiv_lvl = found ? own.level : 0;
     // The price is what the levels table writes for the card's rarity at the level on show, wherever the tier
     // stands: the server decides what runes can buy. Only a level without a price, or without a row written
-    // as its rarity and level are, reads "MAX", and the button then clicks and opens nothing.
+    // as its rarity and level are, or one whose cost is empty, reads "MAX", and the button then clicks and opens
+    // nothing.
     const tables::GameStart_Carddata_SaleInfo& row = written_prices(own.card().rarity, current_aktiv_lvl);
     fusion_or_max = !row.priced;
     price_ = row.cost;
-    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : std::to_string(price_));
+    // The button shows the cost as the table writes it, and the confirmation takes that text over.
+    Upgrade["btn_aufwerten"]["Text"].set_text(fusion_or_max ? "MAX" : row.cost_text);
     Upgrade["l_upgrade_button"].set_active(!fusion_or_max);
     Upgrade["Needs_Fusion"].set_active(found && fusion_or_max &&
                                        rules::level_state(current_aktiv_lvl, own.card().rarity) ==
@@ -51,6 +53,22 @@ void UpgradePlayer_Handler::show_level(int level, TableTexts texts) {
     Upgrade["txt_level"].set_text(fmt::format("Stufe: {}", level));
     CanvasUpgrade["btn_left"].get<Button>().set_enabled(level > 1);
     CanvasUpgrade["btn_right"].get<Button>().set_enabled(level < face.card().top_level());
+}
+
+void UpgradePlayer_Handler::f_show_next_Step() {
+    show_level(current_selected_lvl + 1, TableTexts::skills_and_passive);
+    // Going up, the reach icons are looked up with a capital first letter ("rook" finds "RookW"); the full fill
+    // and going down take the name as the table writes it.
+    const CardFace face = CardFace::of(shown_.card_id, current_selected_lvl);
+    const Object lines = Upgrade_Card->object().find("pnl_skills");
+    for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
+        const std::string name = support::FirstLetterToUpper(face.skills[i].direction + "W");
+        const Picture reach = bundles().SkillIconsLoad(name);
+        Upgrade[fmt::format("pnl_Player_ATT_{}_Info", i + 1)]["EffectDirection"].set_picture(reach);
+        if (lines) {
+            lines[fmt::format("skill_{}", i + 1)]["img_direction"].set_picture(reach);
+        }
+    }
 }
 
 void UpgradePlayer_Handler::show_no_level() const {
@@ -89,7 +107,7 @@ void UpgradePlayer_Handler::f_set_FROM_TO() const {
     Upgrade.hide();
     // The price on the button, and the unit's own level and the next one, whatever level is on show.
     PriceInfo["txt_from"].set_text(user().Rune);
-    PriceInfo["txt_price"].set_text(price_);
+    PriceInfo["txt_price"].set_text(Upgrade["btn_aufwerten"]["Text"].text());
     PriceInfo["txt_to"].set_text(user().Rune - price_);
     PriceInfo["txt_to"].set_color(user().Rune < price_ ? in_the_red : Color());
     // The values as numbers, the skills and passive as the table writes them.

@@ -12,7 +12,7 @@ public:
     void close_upgrade() const { CanvasUpgrade.hide(); }
 
     /// Browsing shows the values as numbers.
-    void f_show_next_Step() { show_level(current_selected_lvl + 1, TableTexts::skills_and_passive); }
+    void f_show_next_Step();
     void f_show_last_Step() { show_level(current_selected_lvl - 1, TableTexts::skills_and_passive); }
 
     /// Opens the confirmation, always for the level after the unit's own, and closes the text part; nothing
