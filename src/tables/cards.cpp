@@ -114,6 +114,7 @@ GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
             .priced = !cost.empty(),
             .cost_text = cost,
             .sale = number_of(entry, "sale"),
+            .sale_text = text_of(entry, "sale"),
             .prestige_time = number_of(entry, "prestige_time"),
             .timed = entry.has("prestige_time"),
             .prestige_lvl = number_of(entry, "prestige_lvl")};

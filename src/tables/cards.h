@@ -70,6 +70,7 @@ struct GameStart_Carddata_SaleInfo {
     bool priced = false;   ///< The level's entry names a "cost", even one of 0, and does not leave it empty.
     std::string cost_text; ///< The "cost" as the entry writes it ("050"); empty where it names none.
     int sale = 0;          ///< Paid for a card of this level.
+    std::string sale_text; ///< The "sale" as the entry writes it ("035"); empty where it names none.
     int prestige_time = 0; ///< Minutes of the fusion that leads to this level, else 0.
     bool timed = false;    ///< The level's entry names a "prestige_time", even one of 0.
     int prestige_lvl = 0;  ///< The tier that this level lies in, 0 to 2.

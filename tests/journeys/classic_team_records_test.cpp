@@ -258,12 +258,22 @@ TEST_F(ClassicTeamRecords, OnlyALevelRowWithoutACostReadsMax) {
 
 TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheTable) {
     give_deck(2, 7);
+    with_account([](server::Account& owner) { owner.runes = 1000; });
     start_at("TeamEdit", [] {
         write_with_zeros(rare_queen, 7);
-        tables::GameStart_Carddata_SaleInfo row = user().content.levels.at(2, 7);
+        tables::CardLevels& levels = user().content.levels;
+        tables::GameStart_Carddata_SaleInfo row = levels.at(2, 7);
         ASSERT_TRUE(row.priced);
         row.cost_text = zero(row.cost);
-        user().content.levels.dic_sale[2].dic_lvlsale.put(7, row);
+        levels.dic_sale[2].dic_lvlsale.put(7, row);
+        // The rare level 3 sells as "060"; the row of level 4 names no sale.
+        tables::GameStart_Carddata_SaleInfo three = levels.at(2, 3);
+        three.sale_text = zero(three.sale);
+        levels.dic_sale[2].dic_lvlsale.put(3, three);
+        tables::GameStart_Carddata_SaleInfo four = levels.at(2, 4);
+        four.sale = 0;
+        four.sale_text.clear();
+        levels.dic_sale[2].dic_lvlsale.put(4, four);
     });
     const tables::GameStart_Carddata_SaleInfo& price = content().levels.at(2, 7);
     const tables::GameStart_Carddata_Upgrade& seven = content().cards.at(rare_queen).upgrades.at(7);
@@ -322,6 +332,29 @@ TEST_F(ClassicTeamRecords, ValuesShowAsTheTableWritesThemWhereTheScreenReadsTheT
     EXPECT_EQ(row["txt_player_att"].text(), plain_attack);
     EXPECT_EQ(row["pnl_skills"]["skill_1"]["txt_val"].text(), std::to_string(bomb.attack));
     EXPECT_EQ(row["pnl_skills"]["passiv"]["txt_val"].text(), zero(cheer.value));
+
+    // A purchase writes the new level's sale on the tile as the table writes it; a level whose row names no
+    // sale leaves it. The row that the tile then makes sells for its number.
+    const int sale = content().levels.at(2, 3).sale;
+    ASSERT_EQ(tile(4).face().unit_id, spare_queen);
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        hold(tile(4).object(), 1.2f);
+        tap("btn_aufwerten");
+        tap("btn_buy");
+        wait_until("the purchase", [&] { return tile(4).face().level == level; });
+        EXPECT_EQ(tile(4).face().shown_sale(), zero(sale));
+        tap("CanvasUpgrade/btn_close");
+    }
+    drop_on_slot(old_queen, 4);
+    tap("btn_swap");
+    tap("TabPage_Sell");
+    drop_on_slot(spare_queen, 13);
+    const auto& tray = scripts().get<SellScrollerController>().rows();
+    ASSERT_EQ(tray.size(), 1u);
+    EXPECT_EQ(tray[0].level, 4);
+    EXPECT_EQ(text_of("player_sale"), "+" + std::to_string(sale));
+    EXPECT_EQ(text_of("sellValue"), "+" + std::to_string(sale));
 }
 
 TEST_F(ClassicTeamRecords, RowsCarryTheRarityOfTheirTileOrCardIntoTheTrayAndBack) {

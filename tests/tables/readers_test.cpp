@@ -131,13 +131,16 @@ TEST(CardLevels, RememberWhetherAnEntryNamesACostEvenOfZero) {
     EXPECT_TRUE(levels.at(1, 3).priced);
     EXPECT_EQ(levels.at(1, 3).cost, 50);
 
-    // A cost is kept as written; an empty one prices nothing.
+    // A cost and a sale are kept as written, of two sales the later; an empty cost prices nothing.
     const CardLevels written = parse(
-        "<l><e><rarity>1</rarity><level>1</level><cost>050</cost></e>"
+        "<l><e><rarity>1</rarity><level>1</level><cost>050</cost><sale>7</sale><sale>035</sale></e>"
         "<e><rarity>1</rarity><level>2</level><cost></cost><sale>9</sale></e></l>",
         read_card_levels);
     EXPECT_EQ(written.at(1, 1).cost_text, "050");
     EXPECT_EQ(written.at(1, 1).cost, 50);
+    EXPECT_EQ(written.at(1, 1).sale_text, "035");
+    EXPECT_EQ(written.at(1, 1).sale, 35);
+    EXPECT_EQ(levels.at(1, 1).sale_text, "") << "an entry that names no sale";
     EXPECT_FALSE(written.at(1, 2).priced);
     EXPECT_EQ(written.at(1, 2).cost, 0);
     EXPECT_EQ(written.at(1, 2).sale, 9);

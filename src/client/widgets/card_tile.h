@@ -37,10 +37,14 @@ struct CardFace {
     TableTexts texts = TableTexts::none;
     /// What selling the unit yields, where the screen that shows it has fixed that with the card.
     int sale = 0;
+    /// The sale as the tile writes it, where that is not `sale` in decimal: after a purchase, as the levels
+    /// table writes it ("035"). `sale` is always its number.
+    std::string sale_text;
 
     std::string shown_attack() const { return shown(TableTexts::all, attack, attack_text); }
     std::string shown_health() const { return shown(TableTexts::all, health, health_text); }
     std::string shown_energy() const { return shown(TableTexts::all, energy, energy_text); }
+    std::string shown_sale() const { return sale_text.empty() ? std::to_string(sale) : sale_text; }
     std::string shown_attack(const tables::GameStart_Carddata_Skill& skill) const {
         return shown(TableTexts::skills_and_passive, skill.attack, skill.attack_text);
     }

@@ -25,7 +25,12 @@ CardFace raised_face(const CardFace& shown, int level) {
     face.unit_id = shown.unit_id;
     face.unit_rarity = shown.unit_rarity;
     face.texts = shown.texts == TableTexts::all ? TableTexts::skills_and_passive : shown.texts;
-    face.sale = written_prices(face.card().rarity, level).sale;
+    // The sale is the text of the new level's row as the table writes it ("035"), and its number; a level
+    // whose row names no sale leaves the one that the tile had.
+    const tables::GameStart_Carddata_SaleInfo& prices = written_prices(face.card().rarity, level);
+    const bool named = !prices.sale_text.empty();
+    face.sale = named ? prices.sale : shown.sale;
+    face.sale_text = named ? prices.sale_text : shown.sale_text;
     return face;
 }
 

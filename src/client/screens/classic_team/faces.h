@@ -9,7 +9,8 @@ namespace client {
 // screen reads the table itself. Its list and its tray carry numbers, but for a passive's value.
 
 // Each face carries its `sale`: a tile and a row the sale value of their rarity and level, and after a
-// purchase that of the card's rarity at the new level.
+// purchase that of the card's rarity at the new level, which the tile then writes as the levels table does
+// ("035"); the row that a swap makes of the tile takes its number.
 
 /// A deck slot's unit as its record has it, with the record's own rarity.
 CardFace face_of_slot(const protocol::Player& record);
