@@ -4,21 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/boards.h"
 #include "journeys/online_fixture.h"
 
 using namespace journey;
 using enum rules::SkillType;
 
 namespace {
-
-struct Board {
-    std::string scene;
-    int mode;
-};
-
-std::string name_of(const Board& board) {
-    return fmt::format("{} mode {}", board.scene, board.mode);
-}
 
 /// The lowest life that the piece has had since the last call of `watch`.
 class LifeWatch {

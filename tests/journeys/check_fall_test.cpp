@@ -8,15 +8,11 @@
 #include "client/battle/presentation/flat_board.h"
 #include "client/battle2d/action_kill_hit.h"
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/boards.h"
 
 using namespace journey;
 
 namespace {
-
-struct Board {
-    std::string scene;
-    int mode;
-};
 
 struct Lives {
     std::string name;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/boards.h"
 #include "journeys/online_fixture.h"
 
 using namespace journey;
@@ -17,11 +18,6 @@ struct Case {
     std::vector<protocol::CARDEFFECTS> effects;
     /// What the blow takes off the defender's 40 lives.
     int blow;
-};
-
-struct Board {
-    std::string scene;
-    int mode;
 };
 
 TEST(HitEffects, ThePieceThatAHitsEntryNamesAsTakenFightsWithTheEffectsOfTheReply) {

@@ -7,6 +7,7 @@
 
 #include "client/battle/presentation/flat_board.h"
 #include "client/battle/presentation/stage_board.h"
+#include "journeys/harness/boards.h"
 #include "journeys/online_fixture.h"
 
 using namespace journey;
@@ -15,15 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-struct Board {
-    std::string scene;
-    int mode;
-};
-
-std::string name_of(const Board& board) {
-    return fmt::format("{} mode {}", board.scene, board.mode);
-}
 
 const Board boards[] = {{"Tavrinel3D", 0}, {"Tavrinel3D", 1}, {"Tavrinel", 1}};
 
