@@ -1,6 +1,10 @@
 // How much of the processor the game takes while the player only looks: at the first screen, at the hub,
-// in a battle that waits for a move, at the victory that ends an autoplayed battle, and at its rewards.
+// in a battle that waits for a move, at the victory that ends an autoplayed battle, at its rewards, and in
+// every other scene. None of them may take more than the hub.
 
+#include <fmt/core.h>
+
+#include "every_scene.h"
 #include "journeys/harness/battle_driver.h"
 #include "rest.h"
 
@@ -10,9 +14,31 @@ using namespace journey;
 
 constexpr double goal_percent = 40;
 
-void measure_rest(Player& player, bench::FrameMeter& meter, const std::string& where) {
-    bench::at_most("idle: share of one core " + where, bench::share_of_core_at_rest(player, meter),
-                   goal_percent, "%");
+double measure_rest(Player& player, bench::FrameMeter& meter, const std::string& where, double goal) {
+    const double share = bench::share_of_core_at_rest(player, meter);
+    bench::at_most("idle: share of one core " + where, share, goal, "%");
+    return share;
+}
+
+/// The busiest scene at rest but the hub, and its share; each is printed.
+std::pair<std::string, double> busiest_other_scene() {
+    std::pair<std::string, double> busiest{"", 0};
+    for (const bench::Scene& scene : bench::every_scene()) {
+        if (scene.name == "MainScreen") {
+            continue;
+        }
+        Player player;
+        bench::own_cards(player, 20);
+        bench::enter(player, scene);
+        bench::FrameMeter meter(player);
+        const double share = bench::share_of_core_at_rest(player, meter);
+        fmt::print("      {:<20} {:6.2f} %\n", scene.name, share);
+        std::fflush(stdout);
+        if (share > busiest.second) {
+            busiest = {scene.name, share};
+        }
+    }
+    return busiest;
 }
 
 const bench::Benchmark idle("idle", [](const bench::Arguments&) {
@@ -20,20 +46,21 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         Player player;
         bench::FrameMeter meter(player);
         player.launch();
-        measure_rest(player, meter, "at the first screen");
+        measure_rest(player, meter, "at the first screen", goal_percent);
     }
+    double hub = 0;
     {
         Player player;
         player.start_at_hub();
         bench::FrameMeter meter(player);
-        measure_rest(player, meter, "at the hub");
+        hub = measure_rest(player, meter, "at the hub", goal_percent);
     }
     {
         Player player;
         BattleDriver driver(player);
         driver.start_mission(101, 0);
         bench::FrameMeter meter(player);
-        measure_rest(player, meter, "in a battle that waits for a move");
+        measure_rest(player, meter, "in a battle that waits for a move", goal_percent);
     }
     {
         // As a new player plays it: on the 3D board, left to autoplay.
@@ -43,11 +70,14 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         player.tap("autoplayButton_on");
         player.wait_for("TouchBlockEnd", 3000);
         bench::FrameMeter meter(player);
-        measure_rest(player, meter, "at the victory");
+        measure_rest(player, meter, "at the victory, at most the hub", hub);
         player.tap("btn_continue");
         player.wait_for_scene("Reward");
-        measure_rest(player, meter, "at the reward screen");
+        measure_rest(player, meter, "at the reward screen, at most the hub", hub);
     }
+    const auto [name, share] = busiest_other_scene();
+    bench::at_most(fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
+                   share, hub, "%");
 });
 
 } // namespace

@@ -3,105 +3,17 @@
 
 #include <fmt/core.h>
 
-#include "client/screens/story/story_rows.h"
+#include "every_scene.h"
 #include "frame_meter.h"
-#include "journeys/harness/battle_driver.h"
-#include "server/account/belongings.h"
-#include "server/core/call.h"
 
 namespace {
 
 using namespace journey;
 using Clock = std::chrono::steady_clock;
 
+using bench::Scene;
+
 constexpr double load_goal = 100, frame_goal = 33, logic_goal = 2;
-
-void touch_about(Player& player);
-
-struct Scene {
-    std::string name;
-    /// How a player gets there; by default straight from the loader.
-    std::function<void(Player&)> reach = {};
-    /// What a player does there, between spells of idling.
-    std::function<void(Player&)> touch = touch_about;
-};
-
-void stay(Player&) {}
-
-void straight_into(Player& player, const std::string& scene, const std::function<void()>& prepare = {}) {
-    player.start_at(scene, prepare);
-}
-
-void into_battle(Player& player, const std::string& scene) {
-    straight_into(player, scene, [] { battle_load().save_missiondetails(101, "normal"); });
-}
-
-const Scene scenes[] = {
-    {"Arena"},
-    {"Banned"},
-    {"Clan"},
-    {"Event"},
-    {"EventIdle"},
-    {"EventStaffel"},
-    {"Fusion"},
-    {"GameStart_Loading", {}, stay},
-    {"GameStart_Userdata"},
-    {"HomeScreen"},
-    {"Inventar"},
-    {"Laden"},
-    {"MainScreen"},
-    {"Online"},
-    {"PlayerDatabase"},
-    {"PlayerEditor",
-     [](Player& player) {
-         const int unit = player.account().units.back().unit_id;
-         straight_into(player, "PlayerEditor", [unit] { cards().Player_edit_key = unit; });
-     }},
-    {"PlayerPull",
-     [](Player& player) {
-         constexpr int recruit_pack = 1;
-         straight_into(player, "Laden");
-         for (const Object& name : player.find_all("txt_BoxName")) {
-             if (name.text() == tr(content().shop.at(recruit_pack).des)) {
-                 player.tap(name.parent()["btn_buy"]);
-             }
-         }
-         player.tap("btn_confirm");
-         player.wait_for_scene("PlayerPull");
-     },
-     [](Player& player) { player.tap("fastButton"); }},
-    {"PlayerSell"},
-    {"Reward",
-     [](Player& player) {
-         BattleDriver battle(player);
-         battle.start_mission(101, 2);
-         battle.autoplay_to_reward();
-     }},
-    {"Service"},
-    {"Settings"},
-    {"StoryController",
-     [](Player& player) {
-         straight_into(player, "StoryController", [] { Story_Load::GetInstance().mission = 100; });
-     }},
-    {"StoryMissionen"},
-    {"TaskMissions"},
-    {"Tavrinel", [](Player& player) { into_battle(player, "Tavrinel"); }},
-    {"Tavrinel3D", [](Player& player) { into_battle(player, "Tavrinel3D"); }},
-    {"TeamEdit"},
-    {"TeamEditor"},
-};
-
-/// Fills the collection up to `count` cards, of every kind and at several levels.
-void own_cards(Player& player, int count) {
-    player.with_account().server.run_as(player.credentials.user_id, [count](server::Call& call) {
-        server::Account& account = call.account();
-        account.gold = account.diamonds = 100000;
-        account.card_cap = std::max(account.card_cap, count + 100);
-        for (int i = 0; std::ssize(account.units) < count; ++i) {
-            server::give_card(account, call.tables, 1 + i % 48, 1 + i % 5);
-        }
-    });
-}
 
 void swipe(Player& player, Vec2 from, Vec2 to) {
     player.press(from);
@@ -216,13 +128,13 @@ private:
 
 Figures measure_once(const Scene& scene, int cards) {
     Player player;
-    own_cards(player, cards);
+    bench::own_cards(player, cards);
     SceneMeter meter(player, scene.name);
-    scene.reach ? scene.reach(player) : straight_into(player, scene.name);
+    bench::enter(player, scene);
     Figures figures{.load = meter.load_ms()};
     meter.start_frames();
     player.wait(3);
-    scene.touch(player);
+    scene.touch ? scene.touch(player) : touch_about(player);
     player.wait(1);
     std::tie(figures.frame, figures.logic) = meter.frames();
     if (world().scene_name() != scene.name) {
@@ -257,7 +169,7 @@ const bench::Benchmark benchmark("scenes", [](const bench::Arguments& arguments)
                "cards", "load", "frames", "logic", load_goal, frame_goal, logic_goal);
     for (const int cards : {20, 500}) {
         Figures worst;
-        for (const Scene& scene : scenes) {
+        for (const Scene& scene : bench::every_scene()) {
             if (!arguments.empty() && std::ranges::find(arguments, scene.name) == arguments.end()) {
                 continue;
             }
