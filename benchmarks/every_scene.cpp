@@ -57,7 +57,8 @@ const std::vector<Scene>& every_scene() {
              player.tap("btn_confirm");
              player.wait_for_scene("PlayerPull");
          },
-         [](Player& player) { player.tap("fastButton"); }},
+         [](Player& player) { player.tap("fastButton"); },
+         [](Player& player) { player.wait_for("Finished"); }},
         {"PlayerSell"},
         {"Reward",
          [](Player& player) {

@@ -15,6 +15,8 @@ struct Scene {
     std::function<void(journey::Player&)> reach = {};
     /// What a player does there, between spells of idling; by default whatever the benchmark does elsewhere.
     std::function<void(journey::Player&)> touch = {};
+    /// What a player waits for before the scene rests, such as a pack that deals its cards; by default nothing.
+    std::function<void(journey::Player&)> settle = {};
 };
 
 /// Every scene of the game, by name.

@@ -30,6 +30,9 @@ std::pair<std::string, double> busiest_other_scene() {
         Player player;
         bench::own_cards(player, 20);
         bench::enter(player, scene);
+        if (scene.settle) {
+            scene.settle(player);
+        }
         bench::FrameMeter meter(player);
         const double share = bench::share_of_core_at_rest(player, meter);
         fmt::print("      {:<20} {:6.2f} %\n", scene.name, share);

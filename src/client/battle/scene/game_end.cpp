@@ -31,6 +31,28 @@ bool is_won(const Reply& reply) {
                                   : reply->battledata.reward.reward_result == "Win";
 }
 
+namespace {
+
+/// Under an end banner the pieces and the commanders hold their breath: the veiled board stands as it is,
+/// and only the banner moves.
+void hold_breathing(const Object& below) {
+    if (Animator* animator = below.find_component<Animator>().get();
+        animator && animator->controller.name().ends_with("_Card_idle")) {
+        animator->speed = 0;
+    }
+    for (const Object& child : below.children()) {
+        hold_breathing(child);
+    }
+}
+
+void hold_breathing() {
+    for (const Object& root : world().roots()) {
+        hold_breathing(root);
+    }
+}
+
+} // namespace
+
 /// The battle goes on under the panel, and a move that the player has begun stays as it is.
 void Tavrinel_GameStart::openQuitpanel() const {
     if (ready_ && !over_) {
@@ -135,12 +157,16 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     play_battle_sound(win ? "WIN" : "LOSE");
     if (win) {
         anim_victory.show();
+        hold_breathing();
     }
     if (!quit) {
         co_await wait_seconds(win ? 6 : 3);
         play_music(battle_music());
     }
     anim_lose.set_active(!win);
+    if (!win) {
+        hold_breathing();
+    }
     TouchBlockEnd.show();
 }
 
