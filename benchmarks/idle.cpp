@@ -2,6 +2,8 @@
 // in a battle that waits for a move, at the victory that ends an autoplayed battle, at its rewards, and in
 // every other scene. None of them may take more than the hub.
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "every_scene.h"
@@ -56,7 +58,8 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         Player player;
         player.start_at_hub();
         bench::FrameMeter meter(player);
-        hub = measure_rest(player, meter, "at the hub", goal_percent);
+        // As printed, to two places.
+        hub = std::round(measure_rest(player, meter, "at the hub", goal_percent) * 100) / 100;
     }
     {
         Player player;
