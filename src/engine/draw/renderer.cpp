@@ -19,8 +19,8 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
 
 } // namespace
 
-void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only,
-                    bool keeping) {
+void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
+                    const std::optional<std::vector<Rect>>& only, bool keeping) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -37,11 +37,17 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
     const Rect screen = Rect::around({0, 0}, items.visible);
     if (only && !items.camera) {
         underlay_.skip(canvas);
+        overlay_.skip(canvas);
         for (const Rect& area : *only) {
             draw_layers(items, pixels, canvas, covered, area);
         }
     } else if (items.camera || !keeping) {
         underlay_.skip(canvas);
+        if (items.camera) {
+            overlay_.let_go();
+        } else {
+            overlay_.skip(canvas);
+        }
         draw_layers(items, pixels, canvas, covered, screen);
     } else {
         const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area,
@@ -59,7 +65,11 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
             }
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
-        draw_part(kept, canvas.size() - kept, covered || kept > 0, screen);
+        const size_t above =
+            overlay_.lay(canvas, kept, items.visible, pixels,
+                         [&](size_t first, size_t count) { draw_part(first, count, true, screen); });
+        draw_part(kept, canvas.size() - kept - above, covered || kept > 0, screen);
+        overlay_.compose();
     }
     space_.end_frame();
     textures_.end_frame();

@@ -2,6 +2,7 @@
 
 #include "engine/draw/bitmap.h"
 #include "engine/draw/flat_painter.h"
+#include "engine/draw/overlay.h"
 #include "engine/draw/space_painter.h"
 #include "engine/draw/underlay.h"
 
@@ -19,6 +20,9 @@ public:
     Bitmap read_back(glm::ivec2 pixels) const;
     /// How many items of the last frame drawn whole came from the picture kept of them (see `Underlay`).
     size_t kept_below() const { return underlay_.kept(); }
+    /// How many items of the last frame drawn whole were laid over it from the picture kept of them (see
+    /// `Overlay`).
+    size_t kept_above() const { return overlay_.kept(); }
 
     /// The canvas's items in the order in which they are drawn.
     using Canvas = Underlay::Canvas;
@@ -37,6 +41,7 @@ private:
     FlatPainter flat_{textures_};
     SpacePainter space_{textures_, flat_};
     Underlay underlay_;
+    Overlay overlay_;
 };
 
 } // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/draw/overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/item_bounds.h"
+#include "engine/draw/quad_batch.h"
+
+namespace engine {
+namespace {
+
+/// One triangle over the whole window.
+constexpr char vertex_shader[] = R"(
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+/// Each pixel of the picture lies over the pixel of the window where its items would have been drawn.
+constexpr char fragment_shader[] = R"(
+uniform sampler2D picture;
+out vec4 pixel;
+void main() {
+    pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+})";
+
+/// Laying the picture costs about as much as one item over all that its items may colour. Below this many
+/// times that in items, drawing them is hardly dearer.
+constexpr float least_gain = 1.5f;
+
+Rect around_both(const Rect& one, const Rect& other) {
+    return one.empty()     ? other
+           : other.empty() ? one
+                           : Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+float area_of(const Rect& rect) {
+    return rect.empty() ? 0 : rect.size().x * rect.size().y;
+}
+
+bool adds(const FlatItem& item) {
+    if (const Quad* quad = std::get_if<Quad>(&item.content)) {
+        return quad->blend == Blend::add;
+    }
+    const Sprites* sprites = std::get_if<Sprites>(&item.content);
+    return sprites && sprites->blend == Blend::add;
+}
+
+/// True when `light`, which adds, lies right on `below`, a copy of the same picture that blends normally, and
+/// the two together stay within that copy's opacity in every channel. Whatever lay under the copy, the light
+/// then never makes a channel saturate: the copy leaves `1 - opacity` of it, and the two add at most
+/// `opacity` to that. Adding it in the picture is then adding it over the window.
+bool adds_within(const FlatItem& light, const FlatItem& below) {
+    const Quad* added = std::get_if<Quad>(&light.content);
+    const Quad* copy = std::get_if<Quad>(&below.content);
+    if (!added || !copy || added->blend != Blend::add || copy->blend != Blend::normal || !added->picture ||
+        added->picture != copy->picture || added->area != copy->area || added->uv != copy->uv ||
+        light.placement.transform != below.placement.transform ||
+        light.placement.clip != below.placement.clip || light.placement.in_3d || below.placement.in_3d) {
+        return false;
+    }
+    const glm::ivec4 lit = QuadBatch::paint(added->color * light.placement.tint, Blend::add);
+    const glm::ivec4 under = QuadBatch::paint(copy->color * below.placement.tint);
+    return glm::all(glm::lessThanEqual(glm::ivec3(lit) + glm::ivec3(under), glm::ivec3(under.a)));
+}
+
+} // namespace
+
+Overlay::Overlay() : lay_over_(vertex_shader, fragment_shader) {}
+
+size_t Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, const Draw& draw) {
+    // The lowest item is never in the picture: the window's ground is laid under it.
+    const size_t still = still_on_top(canvas, std::max<size_t>(below, 1));
+    const size_t both = std::min(still, last_still_);
+    last_still_ = still;
+    const bool current = shows(canvas, below, visible, pixels);
+    if (!current || both > kept_->items.size()) {
+        const std::optional<glm::ivec4> box =
+            both > 0 ? worth_keeping(canvas, both, visible, pixels) : std::nullopt;
+        if (box) {
+            make(canvas, both, *box, visible, pixels, draw);
+        } else if (!current) {
+            kept_.reset();
+        }
+    }
+    kept_count_ = kept_ ? kept_->items.size() : 0;
+    return kept_count_;
+}
+
+size_t Overlay::still_on_top(const Canvas& canvas, size_t floor) {
+    std::vector<FlatItem> top;
+    size_t still = 0;
+    bool counting = true;
+    // Whether the last item counted is light that needs the item below it in the picture too.
+    bool leaning = false;
+    // Light that is added saturates where the window is bright. In the picture it is added over less, so an
+    // item that adds is only in it where no item above it in the picture blends normally over it, or where
+    // what it is added to leaves room for it (see `adds_within`).
+    Rect blended_above;
+    for (size_t index = canvas.size(); index-- > 0 && !canvas[index]->placement.ambient;) {
+        const FlatItem& item = *canvas[index];
+        top.push_back(item);
+        if (!counting) {
+            continue;
+        }
+        const Rect bounds = bounds_of(item).value_or(Rect::everything());
+        const bool unmoved = still < last_top_.size() && last_top_[last_top_.size() - 1 - still] == item;
+        const bool covered = adds(item) && !bounds.intersection(blended_above).empty();
+        const bool room = covered && index > floor && adds_within(item, *canvas[index - 1]);
+        if (index < floor || !unmoved || (covered && !room)) {
+            counting = false;
+            still -= leaning ? 1 : 0;
+            continue;
+        }
+        leaning = room;
+        if (!adds(item)) {
+            blended_above = around_both(blended_above, bounds);
+        }
+        ++still;
+    }
+    std::reverse(top.begin(), top.end());
+    last_top_ = std::move(top);
+    return still;
+}
+
+bool Overlay::shows(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels) const {
+    if (!kept_ || kept_->pixels != pixels || kept_->visible != visible ||
+        kept_->items.size() + std::max<size_t>(below, 1) > canvas.size()) {
+        return false;
+    }
+    return std::equal(kept_->items.begin(), kept_->items.end(),
+                      canvas.end() - std::ptrdiff_t(kept_->items.size()),
+                      [](const FlatItem& kept, const FlatItem* item) { return kept == *item; });
+}
+
+std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, size_t count, Vec2 visible,
+                                                 glm::ivec2 pixels) const {
+    const Rect screen = Rect::around({0, 0}, visible);
+    Rect around;
+    float drawn = 0;
+    for (size_t index = canvas.size() - count; index < canvas.size(); ++index) {
+        const Rect seen = bounds_of(*canvas[index]).value_or(screen).intersection(screen);
+        drawn += area_of(seen);
+        around = around_both(around, seen);
+    }
+    if (drawn < least_gain * area_of(around)) {
+        return std::nullopt;
+    }
+    if (around.empty()) {
+        return glm::ivec4(0);
+    }
+    // A pixel or two more on each side: the picture is clear wherever its items drew nothing.
+    const Vec2 per_unit = Vec2(pixels) / visible;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((around.min - screen.min) * per_unit)) - 2, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((around.max - screen.min) * per_unit)) + 2, pixels);
+    return glm::ivec4(low, high - low);
+}
+
+void Overlay::make(const Canvas& canvas, size_t count, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
+                   const Draw& draw) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!kept_ || kept_->pixels != pixels) {
+        kept_.emplace(pixels);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(canvas.size() - count, count);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    kept_->visible = visible;
+    kept_->box = box;
+    kept_->items.clear();
+    for (size_t index = canvas.size() - count; index < canvas.size(); ++index) {
+        kept_->items.push_back(*canvas[index]);
+    }
+}
+
+void Overlay::compose() {
+    if (kept_count_ == 0 || kept_->box.z <= 0 || kept_->box.w <= 0) {
+        return;
+    }
+    const glm::ivec4& box = kept_->box;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    lay_over_.use();
+    glBindTexture(GL_TEXTURE_2D, kept_->color);
+    glBindSampler(0, exact_);
+    glBindVertexArray(no_vertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Overlay::skip(const Canvas& canvas) {
+    last_still_ = still_on_top(canvas, 1);
+    kept_count_ = 0;
+}
+
+void Overlay::let_go() {
+    kept_.reset();
+    last_top_.clear();
+    last_still_ = 0;
+    kept_count_ = 0;
+}
+
+Overlay::Kept::Kept(glm::ivec2 pixels) : pixels(pixels) {
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pixels.x, pixels.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+}
+
+} // namespace engine
