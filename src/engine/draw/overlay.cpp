@@ -24,9 +24,9 @@ void main() {
     pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
 })";
 
-/// Laying the picture costs about as much as one item over all that its items may colour. Below this many
-/// times that in items, drawing them is hardly dearer.
-constexpr float least_gain = 1.5f;
+/// Laying the picture costs about as much as one item over all that its items may colour, and the items of a
+/// run cost as much as what they cover together. Where they cover less than that, drawing them is cheaper.
+constexpr float least_gain = 1.0f;
 
 Rect around_both(const Rect& one, const Rect& other) {
     return one.empty()     ? other
@@ -68,80 +68,105 @@ bool adds_within(const FlatItem& light, const FlatItem& below) {
 
 Overlay::Overlay() : lay_over_(vertex_shader, fragment_shader) {}
 
-size_t Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, const Draw& draw) {
+Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels,
+                          const Draw& draw) {
     // The lowest item is never in the picture: the window's ground is laid under it.
-    const size_t still = still_on_top(canvas, std::max<size_t>(below, 1));
-    const size_t both = std::min(still, last_still_);
-    last_still_ = still;
-    const bool current = shows(canvas, below, visible, pixels);
-    if (!current || both > kept_->items.size()) {
-        const std::optional<glm::ivec4> box =
-            both > 0 ? worth_keeping(canvas, both, visible, pixels) : std::nullopt;
-        if (box) {
-            make(canvas, both, *box, visible, pixels, draw);
-        } else if (!current) {
-            kept_.reset();
+    const size_t floor = std::max<size_t>(below, 1);
+    const auto [still, drawn] = still_run(canvas, floor, Rect::around({0, 0}, visible));
+    std::optional<Run> current = shown(canvas, floor, visible, pixels);
+    // A picture that still shows what it did is kept, unless more of what lies around it stands still now.
+    const bool grown = current && still.first <= current->first &&
+                       still.first + still.count >= current->first + current->count &&
+                       still.count > current->count;
+    if (still.count > 0 && (!current || grown)) {
+        if (const std::optional<glm::ivec4> box = worth_keeping(canvas, still, drawn, visible, pixels)) {
+            make(canvas, still, *box, visible, pixels, draw);
+            current = still;
         }
     }
-    kept_count_ = kept_ ? kept_->items.size() : 0;
-    return kept_count_;
+    if (!current) {
+        kept_.reset();
+    }
+    run_ = current.value_or(Run{});
+    return run_;
 }
 
-size_t Overlay::still_on_top(const Canvas& canvas, size_t floor) {
-    std::vector<FlatItem> top;
-    size_t still = 0;
-    bool counting = true;
-    // Whether the last item counted is light that needs the item below it in the picture too.
+std::pair<Overlay::Run, float> Overlay::still_run(const Canvas& canvas, size_t floor, const Rect& screen) {
+    const size_t size = canvas.size(), before = last_.size();
+    std::vector<bool> still(size, false);
+    std::pair<Run, float> best{{}, 0.f};
+    // The run being measured, from the top down: it lies below `top`.
+    size_t top = size;
+    float drawn = 0;
+    // Whether its lowest item is light that needs the item below it in the run too, and what that costs.
     bool leaning = false;
+    float leaning_drawn = 0;
     // Light that is added saturates where the window is bright. In the picture it is added over less, so an
-    // item that adds is only in it where no item above it in the picture blends normally over it, or where
-    // what it is added to leaves room for it (see `adds_within`).
+    // item that adds is only in it where no item above it in the run blends normally over it, or where what
+    // it is added to leaves room for it (see `adds_within`).
     Rect blended_above;
-    for (size_t index = canvas.size(); index-- > 0 && !canvas[index]->placement.ambient;) {
-        const FlatItem& item = *canvas[index];
-        top.push_back(item);
-        if (!counting) {
-            continue;
+    const auto end_run = [&](size_t bottom) {
+        const Run run{bottom + (leaning ? 1 : 0), top - bottom - (leaning ? 1 : 0)};
+        const float cost = drawn - (leaning ? leaning_drawn : 0);
+        if (run.count > 0 && cost > best.second) {
+            best = {run, cost};
         }
+        drawn = 0;
+        leaning = false;
+        blended_above = {};
+    };
+    for (size_t index = size; index-- > 0;) {
+        const FlatItem& item = *canvas[index];
+        // Items are matched from the top, where the number of stars and sparks below does not shift them.
+        const size_t offset = size - index;
+        const bool same = !item.placement.ambient && offset <= before && last_[before - offset] == item;
+        still[index] = same;
         const Rect bounds = bounds_of(item).value_or(Rect::everything());
-        const bool unmoved = still < last_top_.size() && last_top_[last_top_.size() - 1 - still] == item;
         const bool covered = adds(item) && !bounds.intersection(blended_above).empty();
         const bool room = covered && index > floor && adds_within(item, *canvas[index - 1]);
-        if (index < floor || !unmoved || (covered && !room)) {
-            counting = false;
-            still -= leaning ? 1 : 0;
+        if (index < floor || !same || !last_still_[before - offset] || (covered && !room)) {
+            end_run(index + 1);
+            top = index;
             continue;
         }
         leaning = room;
+        leaning_drawn = area_of(bounds.intersection(screen));
         if (!adds(item)) {
             blended_above = around_both(blended_above, bounds);
         }
-        ++still;
+        drawn += leaning_drawn;
     }
-    std::reverse(top.begin(), top.end());
-    last_top_ = std::move(top);
-    return still;
+    end_run(0);
+    last_.clear();
+    last_.reserve(size);
+    for (const FlatItem* item : canvas) {
+        last_.push_back(*item);
+    }
+    last_still_ = std::move(still);
+    return best;
 }
 
-bool Overlay::shows(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels) const {
+std::optional<Overlay::Run> Overlay::shown(const Canvas& canvas, size_t floor, Vec2 visible,
+                                           glm::ivec2 pixels) const {
     if (!kept_ || kept_->pixels != pixels || kept_->visible != visible ||
-        kept_->items.size() + std::max<size_t>(below, 1) > canvas.size()) {
-        return false;
+        kept_->items.size() + kept_->above + floor > canvas.size()) {
+        return std::nullopt;
     }
-    return std::equal(kept_->items.begin(), kept_->items.end(),
-                      canvas.end() - std::ptrdiff_t(kept_->items.size()),
-                      [](const FlatItem& kept, const FlatItem* item) { return kept == *item; });
+    const Run run{canvas.size() - kept_->above - kept_->items.size(), kept_->items.size()};
+    const auto first = canvas.begin() + std::ptrdiff_t(run.first);
+    if (!std::equal(kept_->items.begin(), kept_->items.end(), first,
+                    [](const FlatItem& kept, const FlatItem* item) { return kept == *item; })) {
+        return std::nullopt;
+    }
+    return run;
 }
 
-std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, size_t count, Vec2 visible,
+std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, Run run, float drawn, Vec2 visible,
                                                  glm::ivec2 pixels) const {
     const Rect screen = Rect::around({0, 0}, visible);
     Rect around;
-    float drawn = 0;
-    for (size_t index = canvas.size() - count; index < canvas.size(); ++index) {
-        const Rect seen = bounds_of(*canvas[index]).value_or(screen).intersection(screen);
-        drawn += area_of(seen);
-        around = around_both(around, seen);
+    for (size_t index = run.first; index < run.first + run.count; ++index) {
+        around = around_both(around, bounds_of(*canvas[index]).value_or(screen).intersection(screen));
     }
     if (drawn < least_gain * area_of(around)) {
         return std::nullopt;
@@ -156,7 +181,7 @@ std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, size_t co
     return glm::ivec4(low, high - low);
 }
 
-void Overlay::make(const Canvas& canvas, size_t count, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
+void Overlay::make(const Canvas& canvas, Run run, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
                    const Draw& draw) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -167,18 +192,19 @@ void Overlay::make(const Canvas& canvas, size_t count, const glm::ivec4& box, Ve
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    draw(canvas.size() - count, count);
+    draw(run.first, run.count);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     kept_->visible = visible;
     kept_->box = box;
+    kept_->above = canvas.size() - run.first - run.count;
     kept_->items.clear();
-    for (size_t index = canvas.size() - count; index < canvas.size(); ++index) {
+    for (size_t index = run.first; index < run.first + run.count; ++index) {
         kept_->items.push_back(*canvas[index]);
     }
 }
 
 void Overlay::compose() {
-    if (kept_count_ == 0 || kept_->box.z <= 0 || kept_->box.w <= 0) {
+    if (run_.count == 0 || kept_->box.z <= 0 || kept_->box.w <= 0) {
         return;
     }
     const glm::ivec4& box = kept_->box;
@@ -194,15 +220,15 @@ void Overlay::compose() {
 }
 
 void Overlay::skip(const Canvas& canvas) {
-    last_still_ = still_on_top(canvas, 1);
-    kept_count_ = 0;
+    still_run(canvas, 1, Rect::everything());
+    run_ = {};
 }
 
 void Overlay::let_go() {
     kept_.reset();
-    last_top_.clear();
-    last_still_ = 0;
-    kept_count_ = 0;
+    last_.clear();
+    last_still_.clear();
+    run_ = {};
 }
 
 Overlay::Kept::Kept(glm::ivec2 pixels) : pixels(pixels) {

@@ -26,10 +26,15 @@ public:
 
     Overlay();
 
-    /// For a frame drawn whole, whose first `below` items the window already shows: the number of items at
-    /// the top of the canvas that the kept picture shows, made afresh where needed. They are not to be drawn;
-    /// `compose` lays them over the others. Leaves the framebuffer that was bound bound.
-    size_t lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
+    /// The items of the canvas that the picture shows: `count` from `first`.
+    struct Run {
+        size_t first = 0, count = 0;
+    };
+
+    /// For a frame drawn whole, whose first `below` items the window already shows: the items that the kept
+    /// picture shows, made afresh where needed. They are not to be drawn; once those below them are,
+    /// `compose` lays them over, and those above them follow. Leaves the framebuffer that was bound bound.
+    Run lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
     /// Lays the picture over what the bound framebuffer shows, when the last `lay` said it shows any item.
     void compose();
     /// The next frame is drawn only in part, or where its picture cannot be read back whole: it neither uses
@@ -39,7 +44,7 @@ public:
     void let_go();
 
     /// From the last frame drawn whole, the number of items that the kept picture showed.
-    size_t kept() const { return kept_count_; }
+    size_t kept() const { return run_.count; }
 
 private:
     struct Kept {
@@ -47,30 +52,33 @@ private:
 
         glm::ivec2 pixels;
         Vec2 visible{0};
-        /// The top items of the canvas, in drawing order.
+        /// A run of items of the canvas, in drawing order, and how many items lie above it.
         std::vector<FlatItem> items;
+        size_t above = 0;
         /// What they may colour, in pixels: left, bottom, width and height.
         glm::ivec4 box{0};
         gl::Framebuffer framebuffer;
         gl::Texture color;
     };
 
-    /// How many items at the top of the canvas, down to `floor`, are as they were in the frame before and
-    /// may go into the picture; remembers them for the next frame.
-    size_t still_on_top(const Canvas& canvas, size_t floor);
-    bool shows(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels) const;
-    /// The pixels that the top `count` items may colour, when drawing them costs much more than laying them.
-    std::optional<glm::ivec4> worth_keeping(const Canvas& canvas, size_t count, Vec2 visible,
+    /// The run of items from `floor` up that were in place in this frame and in the one before and that
+    /// costs most to draw, with what it costs, in canvas units drawn; remembers the canvas for the next
+    /// frame.
+    std::pair<Run, float> still_run(const Canvas& canvas, size_t floor, const Rect& screen);
+    /// Where the kept picture's items lie in the canvas, when they are all there as they were.
+    std::optional<Run> shown(const Canvas& canvas, size_t floor, Vec2 visible, glm::ivec2 pixels) const;
+    /// The pixels that the run may colour, when drawing it costs much more than laying the picture.
+    std::optional<glm::ivec4> worth_keeping(const Canvas& canvas, Run run, float drawn, Vec2 visible,
                                             glm::ivec2 pixels) const;
-    void make(const Canvas& canvas, size_t count, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
+    void make(const Canvas& canvas, Run run, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
               const Draw& draw);
 
-    /// The items above all ambient motion in the frame drawn last, and how many of them were still then.
-    std::vector<FlatItem> last_top_;
-    size_t last_still_ = 0;
+    /// The canvas drawn last, and which of its items were as in the frame before it.
+    std::vector<FlatItem> last_;
+    std::vector<bool> last_still_;
 
     std::optional<Kept> kept_;
-    size_t kept_count_ = 0;
+    Run run_;
     gl::Program lay_over_;
     gl::Sampler exact_ = gl::make_sampler(GL_NEAREST);
     gl::VertexArray no_vertices_;

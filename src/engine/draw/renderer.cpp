@@ -65,11 +65,17 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
             }
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
-        const size_t above =
+        const Overlay::Run still =
             overlay_.lay(canvas, kept, items.visible, pixels,
                          [&](size_t first, size_t count) { draw_part(first, count, true, screen); });
-        draw_part(kept, canvas.size() - kept - above, covered || kept > 0, screen);
-        overlay_.compose();
+        // The items below the still ones, the picture of those, and the items above it.
+        const size_t under = still.count > 0 ? still.first : canvas.size();
+        draw_part(kept, under - kept, covered || kept > 0, screen);
+        if (still.count > 0) {
+            overlay_.compose();
+            const size_t over = still.first + still.count;
+            draw_part(over, canvas.size() - over, true, screen);
+        }
     }
     space_.end_frame();
     textures_.end_frame();
