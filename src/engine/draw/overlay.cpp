@@ -38,6 +38,50 @@ float area_of(const Rect& rect) {
     return rect.empty() ? 0 : rect.size().x * rect.size().y;
 }
 
+/// The most holes that a picture has; a run with more light that might saturate stops below the next.
+constexpr size_t most_holes = 8;
+
+/// The pixels of the window that an area of the canvas touches, and a pixel or two more on each side: left,
+/// bottom, width and height.
+glm::ivec4 pixel_box(const Rect& area, const Rect& screen, glm::ivec2 pixels) {
+    if (area.empty()) {
+        return glm::ivec4(0);
+    }
+    const Vec2 per_unit = Vec2(pixels) / screen.size();
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((area.min - screen.min) * per_unit)) - 2, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((area.max - screen.min) * per_unit)) + 2, pixels);
+    return {low, glm::max(high - low, 0)};
+}
+
+bool overlap(const glm::ivec4& one, const glm::ivec4& other) {
+    return one.x < other.x + other.z && other.x < one.x + one.z && one.y < other.y + other.w &&
+           other.y < one.y + one.w;
+}
+
+/// Boxes round the areas, those that overlap merged, so that no pixel lies in two.
+std::vector<glm::ivec4> apart(const std::vector<Rect>& areas, const Rect& screen, glm::ivec2 pixels) {
+    std::vector<glm::ivec4> boxes;
+    for (const Rect& area : areas) {
+        glm::ivec4 box = pixel_box(area, screen, pixels);
+        for (auto other = boxes.begin(); other != boxes.end();) {
+            if (!overlap(box, *other)) {
+                ++other;
+                continue;
+            }
+            const glm::ivec2 low = glm::min(glm::ivec2(box), glm::ivec2(*other));
+            const glm::ivec2 high = glm::max(glm::ivec2(box) + glm::ivec2(box.z, box.w),
+                                             glm::ivec2(*other) + glm::ivec2(other->z, other->w));
+            box = {low, high - low};
+            boxes.erase(other);
+            other = boxes.begin();
+        }
+        if (box.z > 0 && box.w > 0) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
 bool adds(const FlatItem& item) {
     if (const Quad* quad = std::get_if<Quad>(&item.content)) {
         return quad->blend == Blend::add;
@@ -72,15 +116,16 @@ Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm:
                           const Draw& draw) {
     // The lowest item is never in the picture: the window's ground is laid under it.
     const size_t floor = std::max<size_t>(below, 1);
-    const auto [still, drawn] = still_run(canvas, floor, Rect::around({0, 0}, visible));
+    const Choice choice = still_run(canvas, floor, Rect::around({0, 0}, visible));
+    const Run& still = choice.run;
     std::optional<Run> current = shown(canvas, floor, visible, pixels);
     // A picture that still shows what it did is kept, unless more of what lies around it stands still now.
     const bool grown = current && still.first <= current->first &&
                        still.first + still.count >= current->first + current->count &&
                        still.count > current->count;
     if (still.count > 0 && (!current || grown)) {
-        if (const std::optional<glm::ivec4> box = worth_keeping(canvas, still, drawn, visible, pixels)) {
-            make(canvas, still, *box, visible, pixels, draw);
+        if (const std::optional<glm::ivec4> box = worth_keeping(canvas, choice, visible, pixels)) {
+            make(canvas, choice, *box, visible, pixels, draw);
             current = still;
         }
     }
@@ -91,27 +136,26 @@ Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm:
     return run_;
 }
 
-std::pair<Overlay::Run, float> Overlay::still_run(const Canvas& canvas, size_t floor, const Rect& screen) {
+Overlay::Choice Overlay::still_run(const Canvas& canvas, size_t floor, const Rect& screen) {
     const size_t size = canvas.size(), before = last_.size();
     std::vector<bool> still(size, false);
-    std::pair<Run, float> best{{}, 0.f};
+    Choice best, run;
     // The run being measured, from the top down: it lies below `top`.
     size_t top = size;
-    float drawn = 0;
     // Whether its lowest item is light that needs the item below it in the run too, and what that costs.
     bool leaning = false;
     float leaning_drawn = 0;
     // Light that is added saturates where the window is bright. In the picture it is added over less, so an
     // item that adds is only in it where no item above it in the run blends normally over it, or where what
-    // it is added to leaves room for it (see `adds_within`).
+    // it is added to leaves room for it (see `adds_within`); elsewhere the picture has a hole round it.
     Rect blended_above;
     const auto end_run = [&](size_t bottom) {
-        const Run run{bottom + (leaning ? 1 : 0), top - bottom - (leaning ? 1 : 0)};
-        const float cost = drawn - (leaning ? leaning_drawn : 0);
-        if (run.count > 0 && cost > best.second) {
-            best = {run, cost};
+        run.run = {bottom + (leaning ? 1 : 0), top - bottom - (leaning ? 1 : 0)};
+        run.drawn -= leaning ? leaning_drawn : 0;
+        if (run.run.count > 0 && run.drawn > best.drawn) {
+            best = std::move(run);
         }
-        drawn = 0;
+        run = {};
         leaning = false;
         blended_above = {};
     };
@@ -124,17 +168,22 @@ std::pair<Overlay::Run, float> Overlay::still_run(const Canvas& canvas, size_t f
         const Rect bounds = bounds_of(item).value_or(Rect::everything());
         const bool covered = adds(item) && !bounds.intersection(blended_above).empty();
         const bool room = covered && index > floor && adds_within(item, *canvas[index - 1]);
-        if (index < floor || !same || !last_still_[before - offset] || (covered && !room)) {
+        const bool hole = covered && !room;
+        if (index < floor || !same || !last_still_[before - offset] ||
+            (hole && (run.holes.size() == most_holes || bounds_of(item) == std::nullopt))) {
             end_run(index + 1);
             top = index;
             continue;
         }
         leaning = room;
         leaning_drawn = area_of(bounds.intersection(screen));
+        if (hole) {
+            run.holes.push_back(bounds.intersection(screen));
+        }
         if (!adds(item)) {
             blended_above = around_both(blended_above, bounds);
         }
-        drawn += leaning_drawn;
+        run.drawn += leaning_drawn;
     }
     end_run(0);
     last_.clear();
@@ -161,38 +210,48 @@ std::optional<Overlay::Run> Overlay::shown(const Canvas& canvas, size_t floor, V
     return run;
 }
 
-std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, Run run, float drawn, Vec2 visible,
+std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, const Choice& choice, Vec2 visible,
                                                  glm::ivec2 pixels) const {
     const Rect screen = Rect::around({0, 0}, visible);
     Rect around;
-    for (size_t index = run.first; index < run.first + run.count; ++index) {
+    for (size_t index = choice.run.first; index < choice.run.first + choice.run.count; ++index) {
         around = around_both(around, bounds_of(*canvas[index]).value_or(screen).intersection(screen));
+    }
+    // What lies in the holes is drawn each frame, about as much as all the run's layers there.
+    float drawn = choice.drawn;
+    for (const Rect& hole : choice.holes) {
+        drawn -= area_of(hole) * choice.drawn / std::max(area_of(around), 1e-6f);
     }
     if (drawn < least_gain * area_of(around)) {
         return std::nullopt;
     }
-    if (around.empty()) {
-        return glm::ivec4(0);
-    }
-    // A pixel or two more on each side: the picture is clear wherever its items drew nothing.
-    const Vec2 per_unit = Vec2(pixels) / visible;
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((around.min - screen.min) * per_unit)) - 2, 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((around.max - screen.min) * per_unit)) + 2, pixels);
-    return glm::ivec4(low, high - low);
+    return pixel_box(around, screen, pixels);
 }
 
-void Overlay::make(const Canvas& canvas, Run run, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
-                   const Draw& draw) {
+void Overlay::make(const Canvas& canvas, const Choice& choice, const glm::ivec4& box, Vec2 visible,
+                   glm::ivec2 pixels, const Draw& draw) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     if (!kept_ || kept_->pixels != pixels) {
         kept_.emplace(pixels);
     }
+    const Run& run = choice.run;
+    const Rect screen = Rect::around({0, 0}, visible);
     glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    draw(run.first, run.count);
+    draw(run.first, run.count, screen);
+    kept_->holes = apart(choice.holes, screen, pixels);
+    kept_->hole_areas.clear();
+    const Vec2 per_pixel = visible / Vec2(pixels);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& hole : kept_->holes) {
+        glScissor(hole.x, hole.y, hole.z, hole.w);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Vec2 low = screen.min + Vec2(hole.x, hole.y) * per_pixel;
+        kept_->hole_areas.push_back({low, low + Vec2(hole.z, hole.w) * per_pixel});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     kept_->visible = visible;
     kept_->box = box;
@@ -203,20 +262,25 @@ void Overlay::make(const Canvas& canvas, Run run, const glm::ivec4& box, Vec2 vi
     }
 }
 
-void Overlay::compose() {
-    if (run_.count == 0 || kept_->box.z <= 0 || kept_->box.w <= 0) {
+void Overlay::compose(const Draw& draw) const {
+    if (run_.count == 0) {
         return;
     }
     const glm::ivec4& box = kept_->box;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.z, box.w);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    lay_over_.use();
-    glBindTexture(GL_TEXTURE_2D, kept_->color);
-    glBindSampler(0, exact_);
-    glBindVertexArray(no_vertices_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (box.z > 0 && box.w > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.z, box.w);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        lay_over_.use();
+        glBindTexture(GL_TEXTURE_2D, kept_->color);
+        glBindSampler(0, exact_);
+        glBindVertexArray(no_vertices_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    for (const Rect& area : kept_->hole_areas) {
+        draw(run_.first, run_.count, area);
+    }
 }
 
 void Overlay::skip(const Canvas& canvas) {

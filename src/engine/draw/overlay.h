@@ -21,8 +21,9 @@ namespace engine {
 class Overlay {
 public:
     using Canvas = std::vector<const FlatItem*>;
-    /// Draws `count` items of the canvas from `first`, whole, into the framebuffer that is bound.
-    using Draw = std::function<void(size_t first, size_t count)>;
+    /// Draws `count` items of the canvas from `first` into the framebuffer that is bound, over what is there,
+    /// only within `area` of the canvas.
+    using Draw = std::function<void(size_t first, size_t count, const Rect& area)>;
 
     Overlay();
 
@@ -35,8 +36,9 @@ public:
     /// picture shows, made afresh where needed. They are not to be drawn; once those below them are,
     /// `compose` lays them over, and those above them follow. Leaves the framebuffer that was bound bound.
     Run lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
-    /// Lays the picture over what the bound framebuffer shows, when the last `lay` said it shows any item.
-    void compose();
+    /// Lays the picture over what the bound framebuffer shows, when the last `lay` said it shows any item,
+    /// and draws its items where it has holes.
+    void compose(const Draw& draw) const;
     /// The next frame is drawn only in part, or where its picture cannot be read back whole: it neither uses
     /// nor makes the picture, but what it shows counts as shown.
     void skip(const Canvas& canvas);
@@ -57,21 +59,31 @@ private:
         size_t above = 0;
         /// What they may colour, in pixels: left, bottom, width and height.
         glm::ivec4 box{0};
+        /// Where the picture is clear and its items are drawn each frame, in pixels and in canvas units:
+        /// round light whose sum with what lies below it might saturate.
+        std::vector<glm::ivec4> holes;
+        std::vector<Rect> hole_areas;
         gl::Framebuffer framebuffer;
         gl::Texture color;
     };
 
+    /// A run, what drawing it costs in canvas units, and the areas round light in it that may saturate.
+    struct Choice {
+        Run run;
+        float drawn = 0;
+        std::vector<Rect> holes;
+    };
+
     /// The run of items from `floor` up that were in place in this frame and in the one before and that
-    /// costs most to draw, with what it costs, in canvas units drawn; remembers the canvas for the next
-    /// frame.
-    std::pair<Run, float> still_run(const Canvas& canvas, size_t floor, const Rect& screen);
+    /// costs most to draw; remembers the canvas for the next frame.
+    Choice still_run(const Canvas& canvas, size_t floor, const Rect& screen);
     /// Where the kept picture's items lie in the canvas, when they are all there as they were.
     std::optional<Run> shown(const Canvas& canvas, size_t floor, Vec2 visible, glm::ivec2 pixels) const;
-    /// The pixels that the run may colour, when drawing it costs much more than laying the picture.
-    std::optional<glm::ivec4> worth_keeping(const Canvas& canvas, Run run, float drawn, Vec2 visible,
+    /// The pixels that the run may colour, when drawing it costs more than laying the picture.
+    std::optional<glm::ivec4> worth_keeping(const Canvas& canvas, const Choice& choice, Vec2 visible,
                                             glm::ivec2 pixels) const;
-    void make(const Canvas& canvas, Run run, const glm::ivec4& box, Vec2 visible, glm::ivec2 pixels,
-              const Draw& draw);
+    void make(const Canvas& canvas, const Choice& choice, const glm::ivec4& box, Vec2 visible,
+              glm::ivec2 pixels, const Draw& draw);
 
     /// The canvas drawn last, and which of its items were as in the frame before it.
     std::vector<FlatItem> last_;

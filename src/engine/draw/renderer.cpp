@@ -65,14 +65,15 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
             }
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
-        const Overlay::Run still =
-            overlay_.lay(canvas, kept, items.visible, pixels,
-                         [&](size_t first, size_t count) { draw_part(first, count, true, screen); });
+        const Overlay::Draw draw_still = [&](size_t first, size_t count, const Rect& area) {
+            draw_part(first, count, true, area);
+        };
+        const Overlay::Run still = overlay_.lay(canvas, kept, items.visible, pixels, draw_still);
         // The items below the still ones, the picture of those, and the items above it.
         const size_t under = still.count > 0 ? still.first : canvas.size();
         draw_part(kept, under - kept, covered || kept > 0, screen);
         if (still.count > 0) {
-            overlay_.compose();
+            overlay_.compose(draw_still);
             const size_t over = still.first + still.count;
             draw_part(over, canvas.size() - over, true, screen);
         }
