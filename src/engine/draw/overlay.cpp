@@ -113,19 +113,19 @@ bool adds_within(const FlatItem& light, const FlatItem& below) {
 Overlay::Overlay() : lay_over_(vertex_shader, fragment_shader) {}
 
 Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels,
-                          const Draw& draw) {
+                          size_t textures, const Draw& draw) {
     // The lowest item is never in the picture: the window's ground is laid under it.
     const size_t floor = std::max<size_t>(below, 1);
     const Choice choice = still_run(canvas, floor, Rect::around({0, 0}, visible));
     const Run& still = choice.run;
-    std::optional<Run> current = shown(canvas, floor, visible, pixels);
+    std::optional<Run> current = shown(canvas, floor, visible, pixels, textures);
     // A picture that still shows what it did is kept, unless more of what lies around it stands still now.
     const bool grown = current && still.first <= current->first &&
                        still.first + still.count >= current->first + current->count &&
                        still.count > current->count;
     if (still.count > 0 && (!current || grown)) {
         if (const std::optional<glm::ivec4> box = worth_keeping(canvas, choice, visible, pixels)) {
-            make(canvas, choice, *box, visible, pixels, draw);
+            make(canvas, choice, *box, visible, pixels, textures, draw);
             current = still;
         }
     }
@@ -196,8 +196,8 @@ Overlay::Choice Overlay::still_run(const Canvas& canvas, size_t floor, const Rec
 }
 
 std::optional<Overlay::Run> Overlay::shown(const Canvas& canvas, size_t floor, Vec2 visible,
-                                           glm::ivec2 pixels) const {
-    if (!kept_ || kept_->pixels != pixels || kept_->visible != visible ||
+                                           glm::ivec2 pixels, size_t textures) const {
+    if (!kept_ || kept_->pixels != pixels || kept_->visible != visible || kept_->textures != textures ||
         kept_->items.size() + kept_->above + floor > canvas.size()) {
         return std::nullopt;
     }
@@ -229,7 +229,7 @@ std::optional<glm::ivec4> Overlay::worth_keeping(const Canvas& canvas, const Cho
 }
 
 void Overlay::make(const Canvas& canvas, const Choice& choice, const glm::ivec4& box, Vec2 visible,
-                   glm::ivec2 pixels, const Draw& draw) {
+                   glm::ivec2 pixels, size_t textures, const Draw& draw) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     if (!kept_ || kept_->pixels != pixels) {
@@ -254,6 +254,7 @@ void Overlay::make(const Canvas& canvas, const Choice& choice, const glm::ivec4&
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     kept_->visible = visible;
+    kept_->textures = textures;
     kept_->box = box;
     kept_->above = canvas.size() - run.first - run.count;
     kept_->items.clear();

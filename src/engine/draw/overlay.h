@@ -32,10 +32,12 @@ public:
         size_t first = 0, count = 0;
     };
 
-    /// For a frame drawn whole, whose first `below` items the window already shows: the items that the kept
-    /// picture shows, made afresh where needed. They are not to be drawn; once those below them are,
-    /// `compose` lays them over, and those above them follow. Leaves the framebuffer that was bound bound.
-    Run lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
+    /// For a frame drawn whole, whose first `below` items the window already shows, and whose textures were
+    /// made in `textures` uploads: the items that the kept picture shows, made afresh where needed. They are
+    /// not to be drawn; once those below them are, `compose` lays them over, and those above them follow.
+    /// Leaves the framebuffer that was bound bound.
+    Run lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels, size_t textures,
+            const Draw& draw);
     /// Lays the picture over what the bound framebuffer shows, when the last `lay` said it shows any item,
     /// and draws its items where it has holes.
     void compose(const Draw& draw) const;
@@ -57,6 +59,8 @@ private:
         /// A run of items of the canvas, in drawing order, and how many items lie above it.
         std::vector<FlatItem> items;
         size_t above = 0;
+        /// The uploads of textures when it was drawn: a texture made since may show a picture more sharply.
+        size_t textures = 0;
         /// What they may colour, in pixels: left, bottom, width and height.
         glm::ivec4 box{0};
         /// Where the picture is clear and its items are drawn each frame, in pixels and in canvas units:
@@ -78,12 +82,13 @@ private:
     /// costs most to draw; remembers the canvas for the next frame.
     Choice still_run(const Canvas& canvas, size_t floor, const Rect& screen);
     /// Where the kept picture's items lie in the canvas, when they are all there as they were.
-    std::optional<Run> shown(const Canvas& canvas, size_t floor, Vec2 visible, glm::ivec2 pixels) const;
+    std::optional<Run> shown(const Canvas& canvas, size_t floor, Vec2 visible, glm::ivec2 pixels,
+                             size_t textures) const;
     /// The pixels that the run may colour, when drawing it costs more than laying the picture.
     std::optional<glm::ivec4> worth_keeping(const Canvas& canvas, const Choice& choice, Vec2 visible,
                                             glm::ivec2 pixels) const;
     void make(const Canvas& canvas, const Choice& choice, const glm::ivec4& box, Vec2 visible,
-              glm::ivec2 pixels, const Draw& draw);
+              glm::ivec2 pixels, size_t textures, const Draw& draw);
 
     /// The canvas drawn last, and which of its items were as in the frame before it.
     std::vector<FlatItem> last_;

@@ -19,8 +19,8 @@ Renderer::Canvas by_layer(const std::vector<FlatItem>& items) {
 
 } // namespace
 
-void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
-                    const std::optional<std::vector<Rect>>& only, bool keeping) {
+void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only,
+                    bool keeping) {
     flat_.begin(items.visible, pixels);
     glViewport(0, 0, pixels.x, pixels.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -68,7 +68,8 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels,
         const Overlay::Draw draw_still = [&](size_t first, size_t count, const Rect& area) {
             draw_part(first, count, true, area);
         };
-        const Overlay::Run still = overlay_.lay(canvas, kept, items.visible, pixels, draw_still);
+        const Overlay::Run still =
+            overlay_.lay(canvas, kept, items.visible, pixels, textures_.uploads(), draw_still);
         // The items below the still ones, the picture of those, and the items above it.
         const size_t under = still.count > 0 ? still.first : canvas.size();
         draw_part(kept, under - kept, covered || kept > 0, screen);
