@@ -25,6 +25,8 @@ struct Scene {
     /// The last panel's, above the still ones.
     Color top = Color::rgb(0x80FF80, 0.5f);
     bool camera = false;
+    /// Whether the frame is drawn only round the first star.
+    bool part = false;
 };
 
 Placement at(float x, float y) {
@@ -104,7 +106,9 @@ protected:
     void draw(const Scene& scene, glm::ivec2 size = pixels) {
         Frame frame;
         show(scene, assets_, text_, frame);
-        renderer_.draw(frame.items(), size);
+        renderer_.draw(
+            frame.items(), size,
+            scene.part ? std::optional(std::vector{Rect::around({-110, 70}, {8, 8})}) : std::nullopt);
         const Bitmap shown = renderer_.read_back(size);
         Renderer afresh;
         afresh.draw(frame.items(), size);
@@ -123,8 +127,7 @@ TEST_F(Overlay, StillItemsOverTwinklingStarsAreLaidFromAKeptPictureThatShowsWhat
     // Above the stars and the glow, the still items: three panels, the card and what lies on it, the bright
     // panel and what lies on it, the text, the bar and the sparks, and the top panel.
     constexpr size_t still = 13;
-    const Color other_panel = Color::rgb(0x603050);
-    const Color other_top = Color::rgb(0xFF8080, 0.5f);
+    const Color other_panel = Color::rgb(0x603050), other_top = Color::rgb(0xFF8080, 0.5f);
     const struct {
         Scene scene;
         size_t kept;
@@ -134,16 +137,14 @@ TEST_F(Overlay, StillItemsOverTwinklingStarsAreLaidFromAKeptPictureThatShowsWhat
         {{.step = 1}, 0},
         {{.step = 2}, still},
         {{.step = 3}, still},
-        // The top panel changes: the picture is let go, and made at once of the items below it, which stood
-        // still in this frame and in the one before.
-        {{.step = 4, .top = other_top}, still - 1},
-        {{.step = 5, .top = other_top}, still - 1},
-        // The lowest panel changes: the picture is made of the items above it, and grows again once that
-        // one too stood still twice.
-        {{.step = 6, .panel = other_panel, .top = other_top}, still - 1},
-        {{.step = 7, .panel = other_panel, .top = other_top}, still - 1},
-        {{.step = 8, .panel = other_panel, .top = other_top}, still},
-        {{.step = 9, .panel = other_panel}, still - 1},
+        // The top panel changes: the picture is let go, and made again once only the stars moved twice.
+        {{.step = 4, .top = other_top}, 0},
+        {{.step = 5, .top = other_top}, 0},
+        {{.step = 6, .top = other_top}, still},
+        // So too for the lowest panel.
+        {{.step = 7, .panel = other_panel, .top = other_top}, 0},
+        {{.step = 8, .panel = other_panel, .top = other_top}, 0},
+        {{.step = 9, .panel = other_panel, .top = other_top}, still},
     };
     for (size_t index = 0; index < std::size(frames); ++index) {
         SCOPED_TRACE(index);
@@ -152,7 +153,7 @@ TEST_F(Overlay, StillItemsOverTwinklingStarsAreLaidFromAKeptPictureThatShowsWhat
     }
 }
 
-TEST_F(Overlay, APictureIsMadeAfreshForANewWindowSizeAndLetGoUnderACamera) {
+TEST_F(Overlay, APictureIsMadeAfreshForANewWindowSizeAndLetGoUnderACameraOrWhenAFrameIsDrawnInPart) {
     const glm::ivec2 smaller(200, 120);
     const struct {
         Scene scene;
@@ -170,6 +171,11 @@ TEST_F(Overlay, APictureIsMadeAfreshForANewWindowSizeAndLetGoUnderACamera) {
         {{.step = 6}, smaller, 0},
         {{.step = 7}, smaller, 0},
         {{.step = 8}, smaller, 13},
+        // Drawn only where a star twinkled, the frame is drawn whole, without the picture, and the pattern
+        // starts anew.
+        {{.step = 9, .part = true}, smaller, 0},
+        {{.step = 10}, smaller, 0},
+        {{.step = 11}, smaller, 13},
     };
     for (size_t index = 0; index < std::size(frames); ++index) {
         SCOPED_TRACE(index);

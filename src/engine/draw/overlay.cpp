@@ -5,6 +5,7 @@
 
 #include "engine/draw/item_bounds.h"
 #include "engine/draw/quad_batch.h"
+#include "engine/draw/underlay.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,9 @@ Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm:
                           size_t textures, const Draw& draw) {
     // The lowest item is never in the picture: the window's ground is laid under it.
     const size_t floor = std::max<size_t>(below, 1);
+    const bool calm = !Underlay::first_change(last_, canvas);
+    const bool steady = calm && calm_;
+    calm_ = calm;
     const Choice choice = still_run(canvas, floor, Rect::around({0, 0}, visible));
     const Run& still = choice.run;
     std::optional<Run> current = shown(canvas, floor, visible, pixels, textures);
@@ -123,7 +127,7 @@ Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm:
     const bool grown = current && still.first <= current->first &&
                        still.first + still.count >= current->first + current->count &&
                        still.count > current->count;
-    if (still.count > 0 && (!current || grown)) {
+    if (steady && still.count > 0 && (!current || grown)) {
         if (const std::optional<glm::ivec4> box = worth_keeping(canvas, choice, visible, pixels)) {
             make(canvas, choice, *box, visible, pixels, textures, draw);
             current = still;
@@ -284,15 +288,24 @@ void Overlay::compose(const Draw& draw) const {
     }
 }
 
-void Overlay::skip(const Canvas& canvas) {
-    still_run(canvas, 1, Rect::everything());
-    run_ = {};
+bool Overlay::skip(const Canvas& canvas) {
+    const bool shown = run_.count > 0;
+    let_go();
+    // What this frame shows counts as shown, but the frames in a row that changed only ambient motion start
+    // anew.
+    last_.reserve(canvas.size());
+    for (const FlatItem* item : canvas) {
+        last_.push_back(*item);
+    }
+    last_still_.assign(canvas.size(), false);
+    return shown;
 }
 
 void Overlay::let_go() {
     kept_.reset();
     last_.clear();
     last_still_.clear();
+    calm_ = false;
     run_ = {};
 }
 

@@ -9,15 +9,16 @@
 
 namespace engine {
 
-/// A picture of the top items of the canvas, kept while all that changes lies below them, as when stars
-/// twinkle under a screen full of cards and texts. A frame then draws the items up to the highest change and
-/// lays the picture over them, instead of drawing every item above it again.
+/// A picture of a run of items of the canvas that stand still while what lies below them moves, as when stars
+/// twinkle under a screen full of cards and texts. A frame then draws the items below the run, lays the
+/// picture over them and draws the items above it, instead of drawing every item of the run again.
 ///
-/// Kept once two frames in a row left the same items above what changed and above all ambient motion, and
-/// only where drawing them costs much more than laying the picture. The picture is cleared to transparent
-/// and drawn with the canvas's premultiplied blending, so laying it over what lies below shows what drawing
-/// its items there would, up to rounding. It lives in a texture of its own: nothing is read out of the
-/// window.
+/// Made in a frame drawn whole once two such frames in a row changed nothing but ambient motion, of the run
+/// of items that stood still in both and costs most to draw, where drawing it costs more than laying the
+/// picture. The picture is cleared to transparent and drawn with the canvas's premultiplied blending, so
+/// laying it over what lies below shows what drawing its items there would, up to rounding. It lives in a
+/// texture of its own: nothing is read out of the window. A frame drawn in part lets it go, and is drawn
+/// whole if the window shows the picture, so that the window never shows it around parts drawn without it.
 class Overlay {
 public:
     using Canvas = std::vector<const FlatItem*>;
@@ -41,9 +42,9 @@ public:
     /// Lays the picture over what the bound framebuffer shows, when the last `lay` said it shows any item,
     /// and draws its items where it has holes.
     void compose(const Draw& draw) const;
-    /// The next frame is drawn only in part, or where its picture cannot be read back whole: it neither uses
-    /// nor makes the picture, but what it shows counts as shown.
-    void skip(const Canvas& canvas);
+    /// The next frame is drawn only in part, or where its picture cannot be read back whole: it lets the
+    /// picture go, and says whether the window showed it, so that the frame is to be drawn whole.
+    bool skip(const Canvas& canvas);
     /// Gives the picture back, as when 3D space is drawn under the canvas.
     void let_go();
 
@@ -93,6 +94,8 @@ private:
     /// The canvas drawn last, and which of its items were as in the frame before it.
     std::vector<FlatItem> last_;
     std::vector<bool> last_still_;
+    /// Whether the frame drawn last changed nothing but ambient motion.
+    bool calm_ = false;
 
     std::optional<Kept> kept_;
     Run run_;

@@ -37,9 +37,12 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
     const Rect screen = Rect::around({0, 0}, items.visible);
     if (only && !items.camera) {
         underlay_.skip(canvas);
-        overlay_.skip(canvas);
-        for (const Rect& area : *only) {
-            draw_layers(items, pixels, canvas, covered, area);
+        if (overlay_.skip(canvas)) {
+            draw_layers(items, pixels, canvas, covered, screen);
+        } else {
+            for (const Rect& area : *only) {
+                draw_layers(items, pixels, canvas, covered, area);
+            }
         }
     } else if (items.camera || !keeping) {
         underlay_.skip(canvas);

@@ -12,8 +12,9 @@ namespace engine {
 class Renderer {
 public:
     /// Draws only these parts of the canvas, in canvas units, over the last frame drawn, when there is no
-    /// camera; otherwise the whole. Without `keeping`, as while what is drawn cannot be read back whole, no
-    /// picture is kept of the items below what changes, nor used.
+    /// camera and that frame laid no picture over the canvas (see `Overlay`); otherwise the whole. Without
+    /// `keeping`, as while what is drawn cannot be read back whole, no picture is kept of the items below
+    /// what changes, nor used.
     void draw(const Frame::Items& items, glm::ivec2 pixels, const std::optional<std::vector<Rect>>& only = {},
               bool keeping = true);
     /// What was drawn last.
