@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/draw/added_light.h"
 #include "engine/draw/item_bounds.h"
-#include "engine/draw/quad_batch.h"
 #include "engine/draw/underlay.h"
 
 namespace engine {
@@ -83,32 +83,6 @@ std::vector<glm::ivec4> apart(const std::vector<Rect>& areas, const Rect& screen
     return boxes;
 }
 
-bool adds(const FlatItem& item) {
-    if (const Quad* quad = std::get_if<Quad>(&item.content)) {
-        return quad->blend == Blend::add;
-    }
-    const Sprites* sprites = std::get_if<Sprites>(&item.content);
-    return sprites && sprites->blend == Blend::add;
-}
-
-/// True when `light`, which adds, lies right on `below`, a copy of the same picture that blends normally, and
-/// the two together stay within that copy's opacity in every channel. Whatever lay under the copy, the light
-/// then never makes a channel saturate: the copy leaves `1 - opacity` of it, and the two add at most
-/// `opacity` to that. Adding it in the picture is then adding it over the window.
-bool adds_within(const FlatItem& light, const FlatItem& below) {
-    const Quad* added = std::get_if<Quad>(&light.content);
-    const Quad* copy = std::get_if<Quad>(&below.content);
-    if (!added || !copy || added->blend != Blend::add || copy->blend != Blend::normal || !added->picture ||
-        added->picture != copy->picture || added->area != copy->area || added->uv != copy->uv ||
-        light.placement.transform != below.placement.transform ||
-        light.placement.clip != below.placement.clip || light.placement.in_3d || below.placement.in_3d) {
-        return false;
-    }
-    const glm::ivec4 lit = QuadBatch::paint(added->color * light.placement.tint, Blend::add);
-    const glm::ivec4 under = QuadBatch::paint(copy->color * below.placement.tint);
-    return glm::all(glm::lessThanEqual(glm::ivec3(lit) + glm::ivec3(under), glm::ivec3(under.a)));
-}
-
 } // namespace
 
 Overlay::Overlay() : lay_over_(vertex_shader, fragment_shader) {}
@@ -170,7 +144,7 @@ Overlay::Choice Overlay::still_run(const Canvas& canvas, size_t floor, const Rec
         const bool same = !item.placement.ambient && offset <= before && last_[before - offset] == item;
         still[index] = same;
         const Rect bounds = bounds_of(item).value_or(Rect::everything());
-        const bool covered = adds(item) && !bounds.intersection(blended_above).empty();
+        const bool covered = adds_light(item) && !bounds.intersection(blended_above).empty();
         const bool room = covered && index > floor && adds_within(item, *canvas[index - 1]);
         const bool hole = covered && !room;
         if (index < floor || !same || !last_still_[before - offset] ||
@@ -184,7 +158,7 @@ Overlay::Choice Overlay::still_run(const Canvas& canvas, size_t floor, const Rec
         if (hole) {
             run.holes.push_back(bounds.intersection(screen));
         }
-        if (!adds(item)) {
+        if (!adds_light(item)) {
             blended_above = around_both(blended_above, bounds);
         }
         run.drawn += leaning_drawn;
