@@ -37,11 +37,20 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
     const Rect screen = Rect::around({0, 0}, items.visible);
     if (only && !items.camera) {
         underlay_.skip(canvas);
-        for (const Rect& area : *only) {
-            draw_layers(items, pixels, canvas, covered, area);
+        if (overlay_.skip(canvas)) {
+            draw_layers(items, pixels, canvas, covered, screen);
+        } else {
+            for (const Rect& area : *only) {
+                draw_layers(items, pixels, canvas, covered, area);
+            }
         }
     } else if (items.camera || !keeping) {
         underlay_.skip(canvas);
+        if (items.camera) {
+            overlay_.let_go();
+        } else {
+            overlay_.skip(canvas);
+        }
         draw_layers(items, pixels, canvas, covered, screen);
     } else {
         const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area,
@@ -59,7 +68,19 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
             }
         };
         const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
-        draw_part(kept, canvas.size() - kept, covered || kept > 0, screen);
+        const Overlay::Draw draw_still = [&](size_t first, size_t count, const Rect& area) {
+            draw_part(first, count, true, area);
+        };
+        const Overlay::Run still =
+            overlay_.lay(canvas, kept, items.visible, pixels, textures_.uploads(), draw_still);
+        // The items below the still ones, the picture of those, and the items above it.
+        const size_t under = still.count > 0 ? still.first : canvas.size();
+        draw_part(kept, under - kept, covered || kept > 0, screen);
+        if (still.count > 0) {
+            overlay_.compose(draw_still);
+            const size_t over = still.first + still.count;
+            draw_part(over, canvas.size() - over, true, screen);
+        }
     }
     space_.end_frame();
     textures_.end_frame();

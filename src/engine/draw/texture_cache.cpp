@@ -67,6 +67,7 @@ void TextureCache::keep(const Picture& picture, Entry entry) {
         replaced_.push_back(std::move(found->second));
     }
     found->second = std::move(entry);
+    ++uploads_;
     // Decoded for this frame, so not idle: were it dropped at its end, the next frame would decode it again.
     found->second.last_frame = frame_;
 }
@@ -75,6 +76,9 @@ void TextureCache::want(const Picture& picture, float scale) {
     if (lacks(picture, halvings_for(picture.size(), scale), scale)) {
         // Drawn at any scale, it needs all its pixels and mipmaps as well.
         wanted_.push_back({picture, scale == any_scale ? std::numeric_limits<float>::infinity() : scale, scale});
+    } else {
+        // Also when the frame lays it from a picture kept of it rather than drawing it (see `Overlay`).
+        entries_.at(picture.file().get()).last_frame = frame_;
     }
 }
 

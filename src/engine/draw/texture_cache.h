@@ -31,8 +31,10 @@ public:
     void want(const Picture& picture, float scale);
     void decode_wanted();
 
-    /// Frees the textures of pictures that are gone and, when memory is tight, those not drawn of late.
+    /// Frees the textures of pictures that are gone and, when memory is tight, those not wanted of late.
     void end_frame();
+    /// How many textures were made so far. While it stays, every picture is drawn as it was.
+    size_t uploads() const { return uploads_; }
 
 private:
     /// Pixels ready for a texture; made without OpenGL, on any thread.
@@ -74,6 +76,7 @@ private:
     /// Kept until the frame ends, since quads that wait in a batch may still use them.
     std::vector<Entry> replaced_;
     long frame_ = 0;
+    size_t uploads_ = 0;
 };
 
 } // namespace engine
