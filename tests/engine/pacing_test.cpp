@@ -19,6 +19,8 @@ TEST_F(Pacing, BackdropsAndAmbientLoopsMarkWhatTheyDrawAndNothingElse) {
         <image name="moon" size="5" picture="spark"/></image>)");
     make(R"(<image name="ufo" size="10" picture="spark" animate="nod"/>)");
     make(R"(<image name="hand" size="10" picture="spark" animate="sway" animate_speed="3"/>)");
+    // Held, a slow loop stands as still as the panel, and may be kept with it.
+    make(R"(<image name="held" size="10" picture="spark" animate="sway" animate_speed="0"/>)");
     make(R"(<image name="panel" size="10" picture="spark"/>)");
     play(0.5f);
     Frame frame;
@@ -27,7 +29,7 @@ TEST_F(Pacing, BackdropsAndAmbientLoopsMarkWhatTheyDrawAndNothingElse) {
     for (const FlatItem& item : frame.items().canvas) {
         ambient.push_back(item.placement.ambient);
     }
-    EXPECT_THAT(ambient, ::testing::ElementsAre(true, true, true, false, false, false));
+    EXPECT_THAT(ambient, ::testing::ElementsAre(true, true, true, false, false, false, false));
 }
 
 TEST(FramePacer, DrawsAmbientChangesAtItsRateAndAllOthersAtOnce) {

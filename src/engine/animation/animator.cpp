@@ -160,8 +160,9 @@ void Animator::call_hook(const Clip& of, void (StateHook::*event)(float)) {
 void Animator::apply_pose() {
     const Clip& current = clip();
     const float time = current.loop && current.length > 0 ? std::fmod(time_, current.length) : time_;
-    // Sped up, a slow loop is slow no longer: a pointer that bobs to point the way has to move smoothly.
-    const bool ambient = current.ambient && speed <= 1;
+    // Sped up, a slow loop is slow no longer: a pointer that bobs to point the way has to move smoothly. Held
+    // at speed 0 it is as still as anything else, and may be kept with what stands still round it.
+    const bool ambient = current.ambient && speed <= 1 && speed > 0;
     for (size_t i = 0; i < targets_.size(); ++i) {
         if (targets_[i]) {
             apply(current.tracks[i], time, targets_[i]);
