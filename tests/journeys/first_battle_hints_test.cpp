@@ -26,6 +26,10 @@ constexpr std::string_view pointed_at[] = {
 /// board, which is 174 wide.
 constexpr float beside = 200;
 
+/// How much room a button's face leaves between its label and its edge, in canvas units, for a finger to
+/// touch the face beside the label rather than on it.
+constexpr float own_label_room = 10;
+
 float covered(const engine::Rect& a, const engine::Rect& b) {
     const engine::Rect common = a.intersection(b);
     return common.empty() ? 0 : common.size().x * common.size().y;
@@ -147,6 +151,15 @@ struct HintWatch {
                 if (covered(letters, finger) > 1 && outside(at)) {
                     faults.insert(
                         fmt::format("the hand of hint {} covers the words \"{}\"", index, words.text()));
+                }
+                // Its own label too, where its face leaves room for the finger beside the label on the side
+                // that the hand comes from.
+                const bool from_above = finger.centre().y > letters.centre().y;
+                const float room = from_above ? at.max.y - letters.max.y : letters.min.y - at.min.y;
+                if (within(words, object) && !outside(at) && room >= own_label_room &&
+                    covered(letters, finger) > 1) {
+                    faults.insert(fmt::format("the hand of hint {} covers its button's own words \"{}\"",
+                                              index, words.text()));
                 }
             }
             return false;

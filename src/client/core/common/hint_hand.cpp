@@ -14,6 +14,10 @@ namespace {
 
 /// How far the finger keeps from the words that it stands off beyond, and how far it goes at most.
 constexpr float words_gap = 8, farthest_off = 240;
+/// How far a finger that stops short of its object's own words reaches onto the object's face at the low
+/// point of its bob, at least. It comes down to the top of their lines, which leaves the room above the
+/// capitals between the fingertip and the letters, and no more: the bubble may need the room above it.
+constexpr float touch = 8;
 
 Rect window_rect() {
     return Rect::around({0, 0}, world().visible_size());
@@ -86,6 +90,30 @@ bool covers_words(const Rect& reach, const Object& hint, const Object& pointed,
     return words != nullptr;
 }
 
+/// Round the words of `pointed` itself under `reach` that lie within its face, as a button's label does, but
+/// for those of `coverable`.
+std::optional<Rect> own_words(const Rect& reach, const Object& hint, const Object& pointed,
+                              const std::vector<Object>& coverable) {
+    const Rect face = pointed.bounds();
+    std::optional<Rect> words;
+    world().root().search([&](Node& node) {
+        const Object object(&node);
+        if (!node.shown || !object.find_component<Text>() || object.text().empty() ||
+            !lies_within(object, pointed) || lies_within(object, hint) ||
+            std::any_of(coverable.begin(), coverable.end(),
+                        [&](const Object& part) { return lies_within(object, part); })) {
+            return false;
+        }
+        const Rect letters = letters_of(object);
+        if (!letters.intersection(reach).empty() && letters.intersection(face) == letters) {
+            words =
+                words ? Rect{glm::min(words->min, letters.min), glm::max(words->max, letters.max)} : letters;
+        }
+        return false;
+    });
+    return words;
+}
+
 } // namespace
 
 Rect finger_reach(const Object& finger) {
@@ -119,6 +147,41 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
         finger.set_local_position({24, way.from_above ? 104.f : -104.f, 0});
         finger.set_scale({1, way.from_above ? -1.f : 1.f, 1});
         return finger_reach(finger);
+    };
+    // Where the finger would lie on the object's own words, as on a button's label, and its face leaves room
+    // between them and its edge, it stops short of them there, on the face beside them, so that the words
+    // stay readable and the finger still touches the object at the low point of its bob; a smaller hand where
+    // a whole one would then lie on something else.
+    const auto short_of_own_words = [&](const Way& way) {
+        const Rect face = pointed.bounds();
+        if (!own_words(hang(way), hint, pointed, coverable)) {
+            return way;
+        }
+        for (const float scale : {way.scale, 0.85f, 0.7f, smallest}) {
+            if (scale > way.scale) {
+                continue;
+            }
+            Way stopped = way;
+            stopped.scale = scale;
+            const Rect reach = hang(stopped);
+            if (const std::optional<Rect> words = own_words(reach, hint, pointed, coverable)) {
+                const float short_of =
+                    way.from_above ? words->max.y - reach.min.y : reach.max.y - words->min.y;
+                const bool room =
+                    way.from_above ? words->max.y <= face.max.y - touch : words->min.y >= face.min.y + touch;
+                if (!room) {
+                    return way;
+                }
+                stopped.off += short_of;
+            }
+            const Rect moved = hang(stopped);
+            if (window_rect().intersection(moved) == moved &&
+                !covers_words(moved, hint, pointed, coverable, true) &&
+                !hides_something(moved, hint, pointed)) {
+                return stopped;
+            }
+        }
+        return way;
     };
     // The way is chosen again only when the object moves, and the finger's own flip must not count, or the
     // hand would turn back and forth from frame to frame.
@@ -165,14 +228,15 @@ Rect HintHand::point(const Object& hand, const Object& pointed, const Object& hi
                         const Rect reach = hang(smaller);
                         if (window.intersection(reach) == reach &&
                             !covers_words(reach, hint, pointed, coverable, its_own_too)) {
-                            way_ = smaller;
-                            return reach;
+                            way_ = short_of_own_words(smaller);
+                            return hang(way_);
                         }
                     }
                 }
             }
         }
     }
+    way_ = short_of_own_words(way_);
     return hang(way_);
 }
 

@@ -17,8 +17,9 @@ bool lies_within(Object object, const Object& ancestor);
 /// How the hand of a hint points at its object: up from below its middle, or down from above, or at another
 /// part of it, wherever the finger hides no other button and no words beside it; else from beyond the words
 /// that stand beside it, such as the captions under a button; else smaller, or at another part of the object,
-/// where it leaves the words of the buttons round it readable. Its way is chosen again only when the object
-/// moves.
+/// where it leaves the words of the buttons round it readable. Where it would lie on the object's own words,
+/// as on a button's label, and the face leaves room beside them, it stops short of them on the face. Its way
+/// is chosen again only when the object moves.
 class HintHand {
 public:
     /// Puts `hand` of the hint `hint` on `pointed`, and tells where its finger reaches. The words of
