@@ -23,6 +23,42 @@ Rect window_rect() {
     return Rect::around({0, 0}, world().visible_size());
 }
 
+/// A text in sight under a finger, and round its letters.
+struct Words {
+    Object object;
+    Rect letters;
+};
+
+/// The texts in sight whose letters meet `reach`, but for the hint's own and those of `coverable`.
+std::vector<Words> words_under(const Rect& reach, const Object& hint, const std::vector<Object>& coverable = {}) {
+    std::vector<Words> found;
+    world().root().search([&](Node& node) {
+        const Object object(&node);
+        if (node.shown && object.find_component<Text>() && !object.text().empty() && !lies_within(object, hint) &&
+            std::none_of(coverable.begin(), coverable.end(),
+                         [&](const Object& part) { return lies_within(object, part); })) {
+            if (const Rect letters = letters_of(object); !letters.intersection(reach).empty()) {
+                found.push_back({object, letters});
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+/// Round the letters of those of `words` that `take` takes.
+template <class Take>
+std::optional<Rect> round_letters(const std::vector<Words>& words, Take take) {
+    std::optional<Rect> round;
+    for (const Words& text : words) {
+        if (take(text)) {
+            round = round ? Rect{glm::min(round->min, text.letters.min), glm::max(round->max, text.letters.max)}
+                          : text.letters;
+        }
+    }
+    return round;
+}
+
 /// Whether a finger that reaches over `reach` lies on a button other than the one that it points at, or on
 /// words that are not that button's own.
 bool hides_something(const Rect& reach, const Object& hint, const Object& pointed) {
@@ -39,13 +75,9 @@ bool hides_something(const Rect& reach, const Object& hint, const Object& pointe
             break;
         }
     }
-    const Node* words = world().root().search([&](Node& node) {
-        const Object object(&node);
-        return node.shown && object.find_component<Text>() && !object.text().empty() &&
-               !lies_within(object, pointed) && !lies_within(object, hint) &&
-               !letters_of(object).intersection(reach).empty();
-    });
-    return words != nullptr;
+    const std::vector<Words> words = words_under(reach, hint);
+    return std::any_of(words.begin(), words.end(),
+                       [&](const Words& text) { return !lies_within(text.object, pointed); });
 }
 
 /// Round the words under `reach` that stand outside `pointed` and outside any button that they belong to, as
@@ -53,41 +85,20 @@ bool hides_something(const Rect& reach, const Object& hint, const Object& pointe
 std::optional<Rect> words_beside(const Rect& reach, const Object& hint, const Object& pointed,
                                  const std::vector<Object>& coverable) {
     const Rect inside = pointed.bounds();
-    std::optional<Rect> words;
-    world().root().search([&](Node& node) {
-        const Object object(&node);
-        if (!node.shown || !object.find_component<Text>() || object.text().empty() ||
-            lies_within(object, hint) ||
-            std::any_of(coverable.begin(), coverable.end(),
-                        [&](const Object& part) { return lies_within(object, part); })) {
-            return false;
-        }
-        const Rect letters = letters_of(object);
-        const auto outside = [&](const Rect& rect) { return letters.intersection(rect) != letters; };
-        const Ref<Control> own = find_upwards<Control>(object);
-        if (!letters.intersection(reach).empty() && outside(inside) &&
-            (!own || outside(own.get()->object().bounds()))) {
-            words =
-                words ? Rect{glm::min(words->min, letters.min), glm::max(words->max, letters.max)} : letters;
-        }
-        return false;
+    return round_letters(words_under(reach, hint, coverable), [&](const Words& text) {
+        const auto outside = [&](const Rect& rect) { return text.letters.intersection(rect) != text.letters; };
+        const Ref<Control> own = find_upwards<Control>(text.object);
+        return outside(inside) && (!own || outside(own.get()->object().bounds()));
     });
-    return words;
 }
 
 /// Whether a finger that reaches over `reach` lies on words other than those of `pointed`, the hint's own
 /// and those of `coverable`, whether they stand on a button or not.
 bool covers_words(const Rect& reach, const Object& hint, const Object& pointed,
                   const std::vector<Object>& coverable, bool its_own_too) {
-    const Node* words = world().root().search([&](Node& node) {
-        const Object object(&node);
-        return node.shown && object.find_component<Text>() && !object.text().empty() &&
-               (its_own_too || !lies_within(object, pointed)) && !lies_within(object, hint) &&
-               std::none_of(coverable.begin(), coverable.end(),
-                            [&](const Object& part) { return lies_within(object, part); }) &&
-               !letters_of(object).intersection(reach).empty();
-    });
-    return words != nullptr;
+    const std::vector<Words> words = words_under(reach, hint, coverable);
+    return std::any_of(words.begin(), words.end(),
+                       [&](const Words& text) { return its_own_too || !lies_within(text.object, pointed); });
 }
 
 /// Round the words of `pointed` itself under `reach` that lie within its face, as a button's label does, but
@@ -95,23 +106,9 @@ bool covers_words(const Rect& reach, const Object& hint, const Object& pointed,
 std::optional<Rect> own_words(const Rect& reach, const Object& hint, const Object& pointed,
                               const std::vector<Object>& coverable) {
     const Rect face = pointed.bounds();
-    std::optional<Rect> words;
-    world().root().search([&](Node& node) {
-        const Object object(&node);
-        if (!node.shown || !object.find_component<Text>() || object.text().empty() ||
-            !lies_within(object, pointed) || lies_within(object, hint) ||
-            std::any_of(coverable.begin(), coverable.end(),
-                        [&](const Object& part) { return lies_within(object, part); })) {
-            return false;
-        }
-        const Rect letters = letters_of(object);
-        if (!letters.intersection(reach).empty() && letters.intersection(face) == letters) {
-            words =
-                words ? Rect{glm::min(words->min, letters.min), glm::max(words->max, letters.max)} : letters;
-        }
-        return false;
+    return round_letters(words_under(reach, hint, coverable), [&](const Words& text) {
+        return lies_within(text.object, pointed) && text.letters.intersection(face) == text.letters;
     });
-    return words;
 }
 
 } // namespace
