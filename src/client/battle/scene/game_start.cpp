@@ -89,7 +89,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await leave_with(reply.refusal());
         co_return;
     }
-    user().take_over(reply);
+    user().take_over(reply, holding::belongings);
     last_reply_ = reply;
     const bool loaded = co_await sibling<Battle_FieldPlayers>().F_loadPlayersFromAssetbundle(reply);
     if (!loaded) {

@@ -71,7 +71,7 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
         touchBlockScreen.show();
         const Reply reply = co_await ask_server_quietly(link);
         if (!reply.accepted()) {
-            accept(reply);
+            accept(reply, holding::belongings);
             own_move_playing_ = false;
             set_autoplay(false);
             touchBlockScreen.hide();

@@ -10,6 +10,6 @@ Object show_message(std::string text);
 
 /// Takes over into the user state what `what` names of an accepted reply, and shows the reason for any other
 /// reply. True when accepted.
-bool accept(const Reply& reply, Holdings what = holding::belongings);
+bool accept(const Reply& reply, Holdings what);
 
 } // namespace client

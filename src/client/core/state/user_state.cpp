@@ -80,9 +80,7 @@ void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
         User_apple = account.user_apple;
     }
     take_belongings(reply, what);
-    if (takes(holding::decks)) {
-        set_team_data(account);
-    }
+    set_team_data(account, what);
     if (takes(holding::clan)) {
         Load_ClanDetails(reply);
     }
@@ -141,12 +139,16 @@ void GameStart_UserInit::take_belongings(const Reply& reply, Holdings what) {
     }
 }
 
-void GameStart_UserInit::set_team_data(const protocol::Userdata& account) {
+void GameStart_UserInit::set_team_data(const protocol::Userdata& account, Holdings what) {
     for (int number = 1; number <= 3; ++number) {
-        Teams[number - 1] = account.team(number);
-        Teams[number - 1].Name = decoded(account.team(number).Name);
+        if ((what & holding::deck(number)) != 0) {
+            Teams[number - 1] = account.team(number);
+            Teams[number - 1].Name = decoded(account.team(number).Name);
+        }
     }
-    Team_selected = std::clamp(account.user_team_selected, 1, 3);
+    if ((what & holding::active_deck) != 0) {
+        Team_selected = std::clamp(account.user_team_selected, 1, 3);
+    }
 }
 
 void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {

@@ -5,8 +5,8 @@
 
 namespace client {
 
-/// The parts of the account that a reply can bring. Each request takes over only those that it changes, so that a
-/// reply never undoes what another screen or the refill clock has put in place.
+/// The parts of the account that a reply can bring. Each call names the parts that its screen takes from its reply,
+/// and nothing else is taken, so that a reply never undoes what another screen or the refill clock has put in place.
 using Holdings = unsigned;
 
 namespace holding {
@@ -17,13 +17,20 @@ constexpr Holdings energy = 1u << 4, tickets = 1u << 5;
 /// The level with its experience, and the energy cap that comes with it.
 constexpr Holdings level = 1u << 6;
 constexpr Holdings cards = 1u << 7, card_archive = 1u << 8, card_cap = 1u << 9, items = 1u << 10;
-constexpr Holdings fusions = 1u << 11, messages = 1u << 12, story = 1u << 13, decks = 1u << 14, clan = 1u << 15;
+constexpr Holdings fusions = 1u << 11, messages = 1u << 12, story = 1u << 13, clan = 1u << 15;
+/// Deck 1, 2 or 3, each with its name, and which of them is active.
+constexpr Holdings deck_1 = 1u << 14, deck_2 = 1u << 21, deck_3 = 1u << 22, active_deck = 1u << 23;
+constexpr Holdings decks = deck_1 | deck_2 | deck_3 | active_deck;
+/// The deck of that number, 1 to 3.
+constexpr Holdings deck(int number) {
+    return number == 1 ? deck_1 : number == 2 ? deck_2 : number == 3 ? deck_3 : none;
+}
 /// The avatar and the UFO with the UFOs owned.
 constexpr Holdings looks = 1u << 16;
 constexpr Holdings arena_rank = 1u << 17, shop_bought = 1u << 18, account_links = 1u << 19;
 /// The nickname, the premium pass and the tutorial flag, which only the profile load brings.
 constexpr Holdings profile = 1u << 20;
-constexpr Holdings everything = (1u << 21) - 1;
+constexpr Holdings everything = (1u << 24) - 1;
 /// What the screens of other kinds take: all that they may change, never the profile, the arena rank, the
 /// one-time offers bought, the looks or the linked accounts.
 constexpr Holdings belongings = everything & ~(profile | arena_rank | shop_bought | looks | account_links);
@@ -46,7 +53,7 @@ public:
     void initUserprofil(const Reply& reply);
 
     /// Takes over from an accepted reply what `what` names of the account; keeps the rest.
-    void take_over(const Reply& reply, Holdings what = holding::belongings);
+    void take_over(const Reply& reply, Holdings what);
 
     /// The stored "GameID".
     std::string id() const;
@@ -123,7 +130,7 @@ public:
 
 private:
     void take_belongings(const Reply& reply, Holdings what);
-    void set_team_data(const protocol::Userdata& account);
+    void set_team_data(const protocol::Userdata& account, Holdings what);
     void Load_ClanDetails(const Reply& reply);
     void store_step_flags(const Reply& reply) const;
 };

@@ -104,7 +104,7 @@ Routine SellScrollerController::MessageBoxY() {
     }
     const std::string link = fill(ApiLinks::RecycleUnit, {{"UnitArray", unit_array(rows())}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         f_refresh({});
         sellValue.set_text("0");
         sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();

@@ -79,7 +79,7 @@ Task<bool> TeamEdit::saveDeck() const {
         scenes().Jump_To_GameLoading();
         co_return false;
     }
-    user().take_over(reply);
+    user().take_over(reply, holding::belongings);
     co_return true;
 }
 

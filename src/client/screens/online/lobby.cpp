@@ -24,7 +24,7 @@ private:
     Routine getOnlinePrfil() {
         const std::string link = fill(ApiLinks::GetOnlineProfilStatus);
         const Reply reply = co_await ask_server_quietly(link);
-        if (!accept(reply)) {
+        if (!accept(reply, holding::belongings)) {
             co_return;
         }
         const protocol::Online& standing = reply->online;

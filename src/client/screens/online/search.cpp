@@ -56,7 +56,7 @@ private:
             asking_ = true;
             const Reply reply = co_await ask_server_quietly(link);
             asking_ = false;
-            if (!accept(reply)) {
+            if (!accept(reply, holding::belongings)) {
                 SearchingWindow.hide();
                 co_return;
             }
@@ -78,7 +78,7 @@ private:
     Routine stopSearchGame() {
         const std::string link = fill(ApiLinks::StopsearchOnline);
         const Reply reply = co_await ask_server(link);
-        if (accept(reply)) {
+        if (accept(reply, holding::belongings)) {
             polling_.stop();
             SearchingWindow.hide();
         } else {

@@ -23,7 +23,7 @@ Routine TeamEditor_PlayerSwitch::switch_Player() {
     const std::string link = fill(
         ApiLinks::SetDeckUnit, {{"DeckId", editor.deck_number()}, {"FROM", unitID_from}, {"TO", place_to}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         if (place_from != 0) {
             editor.load_team_on_id(place_from);
         }

@@ -129,7 +129,7 @@ Routine TeamEditor::build_team_automatic() {
 
 Task<bool> TeamEditor::rebuild_deck(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply)) {
+    if (!accept(reply, holding::belongings)) {
         co_return false;
     }
     for (int slot = 1; slot <= slot_count; ++slot) {
@@ -158,7 +158,7 @@ Routine TeamEditor::set_new_team_name() {
     const std::string link = link_to(ApiLinks::SetDeckName);
     const std::string body = protocol::deck_name_body({support::base64_encode(name)});
     const Reply reply = co_await ask_server(link, body);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         set_team_info_stats();
         _NameEditor.hide();
     }
@@ -167,7 +167,7 @@ Routine TeamEditor::set_new_team_name() {
 Routine TeamEditor::active_team_and_switch_scene() {
     const std::string link = link_to(ApiLinks::SetActiveDeck);
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         scenes().Jump_To_MainScreen_Scene();
     }
 }

@@ -97,7 +97,7 @@ private:
         const std::string body =
             founding ? protocol::clan_founding_body(details) : protocol::clan_change_body(details);
         const Reply reply = co_await ask_server(link, body);
-        if (accept(reply)) {
+        if (accept(reply, holding::belongings)) {
             clan_form.hide();
             sibling<HomeScreen_ClanHandler>().Show_clanInfo();
         }

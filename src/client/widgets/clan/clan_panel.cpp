@@ -48,7 +48,7 @@ void HomeScreen_ClanHandler::show_state() const {
 /// The members; a refused reply changes nothing.
 Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply)) {
+    if (!accept(reply, holding::belongings)) {
         co_return;
     }
     const protocol::ClanInfo& clan = reply->clan;
@@ -63,7 +63,7 @@ Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
 /// The open requests to join; the members stay as they are.
 Routine HomeScreen_ClanHandler::getClanInvites(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         show_requests(reply->clan.clan_invite_users);
     }
 }
@@ -77,7 +77,7 @@ void HomeScreen_ClanHandler::show_requests(std::vector<protocol::ClanData> reque
 
 Routine HomeScreen_ClanHandler::getPossibleClans(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         clanScroller->show(reply->clans_prefered);
         clanScroller->scroller->scroll_to(0);
         no_clans.set_active(reply->clans_prefered.empty());
@@ -91,14 +91,14 @@ void HomeScreen_ClanHandler::searchClanWithName() {
 
 Routine HomeScreen_ClanHandler::change_membership(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         Show_clanInfo();
     }
 }
 
 Routine HomeScreen_ClanHandler::cancel_invite() {
     const Reply reply = co_await ask_server(fill(ApiLinks::StopInviteStatus));
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         user().Clan_invite = 0;
         clan_invite_to.hide();
         object().hide();
@@ -125,7 +125,7 @@ Routine HomeScreen_ClanHandler::handle_Invite_Status(bool status, Object button)
     const std::string answered = person_at(button).user_id;
     const std::string link = answer_link(answered, status);
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply)) {
+    if (!accept(reply, holding::belongings)) {
         co_return;
     }
     std::vector<protocol::ClanData> requests = clan_InviteScrollerController->rows();
@@ -144,7 +144,7 @@ Routine HomeScreen_ClanHandler::kick_userYES() {
     YESNO_DIALOG.hide();
     const std::string link = fill(ApiLinks::KickPlayer, {{"KickId", kick_user_id_}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         Show_clanInfo();
     }
 }

@@ -79,7 +79,7 @@ void Message_Handler::show_list() const {
 
 Routine Message_Handler::send(std::string link, bool claim) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply)) {
+    if (accept(reply, holding::belongings)) {
         if (claim) {
             mark_message.set_active(reply->activities.activities_messages);
         }
