@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "protocol/endpoint.h"
 
 namespace protocol {
@@ -102,6 +104,79 @@ struct ApiLinks {
     static constexpr Endpoint UpgradeIdleEventStatus{"/upgradeIdleEventStatus/{USER_ID}/{API_KEY}/{PLAYER}"};
     static constexpr Endpoint ChangeAdStauts{"/changeAdStauts/{USER_ID}/{API_KEY}"};
     static constexpr Endpoint GetAdStauts{"/getAdStauts/{USER_ID}/{API_KEY}"};
+
+    /// All of them, in the order above.
+    static constexpr std::array every{CreateUser,
+                                      GetUserProfil,
+                                      CheckUpdates,
+                                      GetCleanUpdateJson,
+                                      GetUpdate,
+                                      CheckCloudSync,
+                                      CheckSync,
+                                      CreateSync,
+                                      UnSync,
+                                      CheckSyncApple,
+                                      CreateSyncApple,
+                                      UnSyncApple,
+                                      StartBattle,
+                                      StartArenaBattle,
+                                      StartEventBattle,
+                                      StartOnlineBattle,
+                                      SkipBattle,
+                                      BattleTurn,
+                                      BattleTurnOnline,
+                                      GetOnlineBattleStatus,
+                                      EndMatchBecauseOfTime,
+                                      EndMatch,
+                                      DeleteonlineMatch,
+                                      FinnishStory,
+                                      SearchOnline,
+                                      StopsearchOnline,
+                                      GetOnlineProfilStatus,
+                                      GetOnlineRanks,
+                                      GetArenaTarget,
+                                      GetBattleDomeRanks,
+                                      GetEventHighscore,
+                                      SetDeckUnits,
+                                      SetDeckUnit,
+                                      SetDeckEmpty,
+                                      SetActiveDeck,
+                                      SetDeckName,
+                                      SetAutoDeck,
+                                      UpgradeCard,
+                                      RecycleUnit,
+                                      RecycleUnits,
+                                      StartFusion,
+                                      EndFusion,
+                                      GetFusionPrice,
+                                      BuyFusionsSpeedUp,
+                                      BuyShopItem,
+                                      GetBoxInfo,
+                                      UseItem,
+                                      UseMessage,
+                                      DeleteMessage,
+                                      GetclanData,
+                                      LeaveClan,
+                                      GetpossibleClans,
+                                      CreateClan,
+                                      JoinClan,
+                                      SearchClan,
+                                      EditClan,
+                                      GetClanInvites,
+                                      ConfirmInviteStatus,
+                                      StopInviteStatus,
+                                      KickPlayer,
+                                      SaveSettings,
+                                      SetGameNews,
+                                      GetHomescreenNewsInfo,
+                                      GetMissionsStatus,
+                                      GetMissionPrice,
+                                      GetEventStatus,
+                                      GetEventStaffelStatus,
+                                      GetIdleEventStatus,
+                                      UpgradeIdleEventStatus,
+                                      ChangeAdStauts,
+                                      GetAdStauts};
 };
 
 } // namespace protocol

@@ -26,8 +26,12 @@ struct Argument {
     std::string value;
 };
 
-/// Puts each value, percent-encoded, in place of its placeholder. Other placeholders stay, so that a link can
-/// be logged before "{API_KEY}" is filled.
+/// The text as one path segment: what a segment cannot carry is percent-encoded from its UTF-8 bytes, so that
+/// no value adds a segment, a query or a placeholder.
+std::string path_segment(std::string_view text);
+
+/// Puts each value, as one path segment, in place of its placeholder. Other placeholders stay, so that a link
+/// can be logged before "{API_KEY}" is filled.
 std::string fill(std::string_view link, const std::vector<Argument>& arguments);
 
 /// `fill(ApiLinks::StartBattle, {{"MissionID", 101}, {"Type", "normal"}})`

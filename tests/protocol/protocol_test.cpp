@@ -14,7 +14,7 @@ using ::testing::Not;
 
 TEST(Endpoint, EachValueFillsOneSegmentAndOtherPlaceholdersStay) {
     EXPECT_EQ(fill(ApiLinks::SearchClan, {{"USER_ID", 7}, {"ClanName", "a/+ ë{API_KEY}"}, {"TEAM", 1}}),
-              "/searchClan/7/{API_KEY}/a%2F%2B%20%C3%AB%7BAPI_KEY%7D");
+              "/searchClan/7/{API_KEY}/a%2F+%20%C3%AB%7BAPI_KEY%7D");
     EXPECT_EQ(ApiLinks::BattleTurn.name(), "battleTurn");
 }
 
