@@ -98,6 +98,32 @@ TEST_F(TeamEditing, EachDeckReplyTakesOnlyTheDeckOnShowOrWhatItsRequestNames) {
     wait_for_scene("MainScreen");
 }
 
+/// A deck whose pawn slot holds a knight, as a reply may have it: the slot takes another knight, and no pawn.
+TEST_F(TeamEditing, AFilledSlotTakesACardOfTheKindOfTheCardOnIt) {
+    start_at("TeamEditor", [] {
+        protocol::Team& slots = user().Teams.at(0).Team;
+        for (const protocol::PlayerObj& unit : user().Player_inventory) {
+            const bool on_board = std::ranges::any_of(protocol::Team::numbers(),
+                                                      [&](int slot) { return slots[slot].unit_id == unit.unit_id; });
+            if (!on_board && cards().card(unit.card_id).type == "Knight") {
+                slots[12] = {.unit_id = unit.unit_id, .rarity = unit.rarity, .card_id = unit.card_id,
+                             .card_lvl = unit.card_lvl};
+                break;
+            }
+        }
+    });
+    ASSERT_EQ(panel(12).get<CardTile>().face().kind, "Knight");
+    for (const char* kind : {"Pawns", "Knight"}) {
+        SCOPED_TRACE(kind);
+        tap("btn_inventory");
+        choose({kind});
+        carry(0, 12);
+        release();
+        EXPECT_EQ(sees("SwitchPanel"), std::string_view(kind) == "Knight");
+    }
+    tap("btn_cancel");
+}
+
 /// The classic team screen with the second deck active.
 class ClassicReplies : public TeamEditing {
 protected:
