@@ -67,8 +67,9 @@ TEST(CardFaces, TheCatalogueShowsTheSaleOfEachCardsTopLevel) {
     EXPECT_EQ(list.cell_at(4).get<CardTile>().face().card_id, 5);
 }
 
-/// A piece of several passives shows the first of them, with its value.
-TEST(CardFaces, APiecesPanelShowsItsFirstPassive) {
+/// A piece of several passives shows the first of them, with its value; a piece of the opposing ids wears the
+/// dark kind icon, whichever side it plays for.
+TEST(CardFaces, APiecesPanelShowsItsFirstPassiveAndItsSidesKindIcon) {
     Player player;
     BattleDriver battle(player);
     battle.resume(0, BattleDriver::arm_for_a_duel);
@@ -76,6 +77,14 @@ TEST(CardFaces, APiecesPanelShowsItsFirstPassive) {
     player.shot();
     EXPECT_EQ(player.text_of("_PlayerInfo/pnl_Player_PASSIV_Info/Value"), "3");
     EXPECT_EQ(player.text_of("_PlayerInfo/pnl_Player_PASSIV_Info/Name"), get_skillname_from_xml_for_skill("leech"));
+
+    CardTile& tile = player.find("_PlayerInfo/Card").get<CardTile>();
+    for (const int id : {4, 104}) {
+        const protocol::Player& piece = battle.board().piece(id);
+        tile.set_player(CardFace::of(piece, id));
+        EXPECT_EQ(tile.object()["img_player_card_typ"].get<Image>().picture.name(),
+                  fmt::format("{}{}", id > 100 ? "sB" : "sW", piece.CARD_TYPE));
+    }
 }
 
 } // namespace
