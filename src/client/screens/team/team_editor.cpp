@@ -174,7 +174,10 @@ Routine TeamEditor::set_new_team_name() {
     const Reply reply = co_await ask_server(link, body);
     // Only the name of the deck on show changes, and only the name on the summary.
     if (accept(reply, holding::none)) {
-        user().Teams.at(deck_number() - 1).Name = decoded(reply->userdata.team(deck_number()).Name);
+        // A reply without an account names no deck.
+        if (!reply->userdata.user_id.empty()) {
+            user().Teams.at(deck_number() - 1).Name = decoded(reply->userdata.team(deck_number()).Name);
+        }
         team_info["Team_Info_Name"].set_text(deck().Name);
         _NameEditor.hide();
     }
