@@ -41,8 +41,14 @@ CardFace CardFace::of(int card_id, int level) {
     if (!stats) {
         return {.card_id = card_id, .level = level, .kind = kind};
     }
-    CardFace face{card_id,      0, level, kind, stats->attack, stats->health, stats->energy, stats->skills,
-                  stats->passiv};
+    CardFace face{.card_id = card_id,
+                  .level = level,
+                  .kind = kind,
+                  .attack = stats->attack,
+                  .health = stats->health,
+                  .energy = stats->energy,
+                  .skills = stats->skills,
+                  .passives = stats->passiv};
     face.attack_text = stats->attack_text;
     face.health_text = stats->health_text;
     face.energy_text = stats->energy_text;
@@ -62,15 +68,22 @@ CardFace CardFace::of(const protocol::PlayerObj& unit) {
     return face;
 }
 
-CardFace CardFace::of(const protocol::Player& piece) {
-    CardFace face{piece.card_id,     piece.unit_id,     piece.card_lvl,   piece.CARD_TYPE,
-                  piece.CARD_ATTACK, piece.CARD_HEALTH, piece.CARD_ENERGY};
+CardFace CardFace::of(const protocol::Player& piece, int piece_id) {
+    CardFace face{.card_id = piece.card_id,
+                  .unit_id = piece.unit_id,
+                  .level = piece.card_lvl,
+                  .kind = piece.CARD_TYPE,
+                  .dark_kind = piece_id >= 101,
+                  .attack = piece.CARD_ATTACK,
+                  .health = piece.CARD_HEALTH,
+                  .energy = piece.CARD_ENERGY};
     face.unit_rarity = piece.rarity;
     for (const protocol::CARDSkills& skill : piece.CARD_Skills) {
         face.skills.push_back({skill.SKILL_TYP, skill.SKILL_DIRECTION, skill.SKILL_ATT, skill.SKILL_ENERGY});
     }
-    for (const protocol::CARDPASSIV& passive : piece.CARD_PASSIV) {
-        face.passives.push_back({passive.PASSIV_TYPE, passive.PASSIV_VALUE});
+    // Of several passives the piece shows the first.
+    if (!piece.CARD_PASSIV.empty()) {
+        face.passives.push_back({piece.CARD_PASSIV.front().PASSIV_TYPE, piece.CARD_PASSIV.front().PASSIV_VALUE});
     }
     return face;
 }
@@ -82,7 +95,8 @@ void CardTile::set_player(CardFace card_face) {
     for (const auto& [text, value] : {std::pair{"txt_player_life", face_.shown_health()},
                                       {"txt_player_att", face_.shown_attack()},
                                       {"txt_player_eng", face_.shown_energy()},
-                                      {"txt_player_lvl", std::to_string(face_.level)}}) {
+                                      {"txt_player_lvl", std::to_string(face_.level)},
+                                      {"pnl_player_sell", face_.shown_sale()}}) {
         // The scene gives these texts empty.
         tile[text].set_text(face_.level_unwritten ? std::string() : value);
     }
@@ -90,7 +104,7 @@ void CardTile::set_player(CardFace card_face) {
     const auto icon = [](const std::string& of, const std::string& name) {
         return of.empty() ? Picture() : bundles().SkillIconsLoad(name);
     };
-    tile["img_player_card_typ"].set_picture(icon(face_.kind, "sW" + face_.kind));
+    tile["img_player_card_typ"].set_picture(icon(face_.kind, (face_.dark_kind ? "sB" : "sW") + face_.kind));
     tile["pnl_player_img_card background"].set_picture(
         icon(card.race, "card_back_" + support::to_lower(card.race)));
     tile["pnl_player_img_figur"].set_picture(cards().Dic_cards().contains(face_.card_id)

@@ -15,14 +15,18 @@ struct CardFace {
     /// skills, and an unknown card no kind either.
     static CardFace of(int card_id, int level);
     static CardFace of(const protocol::PlayerObj& unit);
-    /// Of a deck slot or a piece.
-    static CardFace of(const protocol::Player& piece);
+    /// Of a piece on the board, from the values that the battle gives it. A piece shows its first passive
+    /// only, and a piece of the opposing ids (101 and up) the dark kind icon.
+    static CardFace of(const protocol::Player& piece, int piece_id);
+    static CardFace of(const protocol::Player& piece) { return of(piece, 0); }
 
     int card_id = 0;
     /// 0 for a card that is not owned.
     int unit_id = 0;
     int level = 1;
     std::string kind;
+    /// Its kind icon is the dark one ("sBQueen") rather than the white ("sWQueen").
+    bool dark_kind = false;
     int attack = 0, health = 0, energy = 0;
     std::vector<tables::GameStart_Carddata_Skill> skills;
     std::vector<tables::GameStart_Carddata_Passiv> passives;
@@ -76,6 +80,8 @@ public:
     void set_marked(bool marked) const { object()["pnl_mark"].set_active(marked); }
     /// The shining rim round the card that the player is looking at.
     void set_focused(bool focused) const { object()["pnl_focus"].set_active(focused); }
+    /// The runes that selling the card yields, `CardFace::sale`, beside its level and values.
+    void show_sale(bool shown) const { object()["Sale"].set_active(shown); }
     /// Lays the skills over the figure; for a tile made with `skills="1"`.
     void show_skills(bool shown) const { object()["pnl_skills"].set_active(shown); }
 

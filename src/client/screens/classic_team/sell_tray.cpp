@@ -104,7 +104,8 @@ Routine SellScrollerController::MessageBoxY() {
     }
     const std::string link = fill(ApiLinks::RecycleUnit, {{"UnitArray", unit_array(rows())}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    // A sale pays runes and takes the cards away; nothing else of the account changes here.
+    if (accept(reply, holding::runes | holding::cards)) {
         f_refresh({});
         sellValue.set_text("0");
         sibling<TeamEdit_InventorySortHandler>().refresh_inventory_complete();

@@ -79,7 +79,7 @@ Task<bool> TeamEdit::saveDeck() const {
         scenes().Jump_To_GameLoading();
         co_return false;
     }
-    user().take_over(reply, holding::belongings);
+    take_active_slots(reply);
     co_return true;
 }
 
@@ -88,6 +88,14 @@ Routine TeamEdit::save_current_Deck() const {
     if (saved) {
         user().TeamEditSkillView = false;
         scenes().Jump_To_HomeScreen_Scene();
+    }
+}
+
+void take_active_slots(const Reply& reply) {
+    const protocol::Userdata& account = reply->userdata;
+    // A reply without an account names no deck.
+    if (reply.accepted() && !account.user_id.empty()) {
+        user().Teams.at(user().Team_selected - 1).Team = account.team(user().Team_selected).Team;
     }
 }
 

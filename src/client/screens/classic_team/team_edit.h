@@ -37,6 +37,9 @@ private:
     void set_skill_view(bool shown) const;
 };
 
+/// The slots of the active deck as an accepted reply has them; its name, totals and skills stay as they were.
+void take_active_slots(const Reply& reply);
+
 /// As links take them: "[12,7,30]".
 std::string unit_array(const std::vector<CardFace>& faces);
 

@@ -129,7 +129,9 @@ Routine UpgradePlayer_Handler::f_buyLvl() {
 
     const std::string link = fill(ApiLinks::UpgradeCard, {{"INCardID", shown_.unit_id}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    // The purchase costs runes and raises a card, in the list and on the deck.
+    if (accept(reply, holding::runes | holding::cards)) {
+        take_active_slots(reply);
         play_sound("runtime_assets/playerupgrade");
         upgradeAnimation.instantiate(Upgrade_Card->object());
         // The tile or row now reads the level after the unit's own, and the details show it.

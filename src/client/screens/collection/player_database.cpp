@@ -10,6 +10,7 @@ class PlayerDatabase_CellView : public CardTile {
 public:
     void SetData(const CardFace& face) {
         set_player(face);
+        show_sale(true);
         object()["Name"].set_text(face.card().name);
         object()["Rarity"].set_text(rarity_text(face.card().rarity));
         object()["Glow"].set_color(rarity_color(face.card().rarity));
@@ -33,7 +34,10 @@ private:
     static std::vector<CardFace> generate_database_data() {
         std::vector<CardFace> faces;
         for (const GameStart_Carddata_Info& card : cards().Dic_cards()) {
-            faces.push_back(CardFace::of(card.id, card.top_level()));
+            // At its top level, with what the levels table pays for a card of its rarity there.
+            CardFace face = CardFace::of(card.id, card.top_level());
+            face.sale = cards().prices(card.rarity, face.level).sale;
+            faces.push_back(std::move(face));
         }
         return faces;
     }

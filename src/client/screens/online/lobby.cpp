@@ -59,7 +59,11 @@ private:
                 bundles().SkillIconsLoad("card_back_" + support::to_lower(face.card().race)));
             slot["pnl_player_img_card"].set_color(rarity_color(unit.rarity));
             slot["pnl_player_img_figur"].set_picture(bundles().Load_Players_Front(unit.card_id));
-            slot["txt_player_life"].set_text(face.health);
+            // The health of the level that the table writes as the slot's, as it writes it; of a level that it
+            // lacks the scene's text stays.
+            if (const GameStart_Carddata_Upgrade* stats = face.card().written_level(unit.card_lvl)) {
+                slot["txt_player_life"].set_text(stats->health_text);
+            }
         }
     }
 };

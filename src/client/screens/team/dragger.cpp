@@ -55,8 +55,13 @@ private:
         }
     }
 
+    /// A filled slot takes a card of its card's kind, whatever kind the slot stands for; an empty one a card of
+    /// the slot's kind.
     bool accepts(int slot, const CardFace& face) const {
-        return tables::slot_kinds[slot - 1] == face.kind && editor().slot_of(face.unit_id) != slot;
+        const Object occupant = editor().panel(slot);
+        const std::string kind =
+            occupant ? occupant.get<CardTile>().face().kind : std::string(tables::slot_kinds[slot - 1]);
+        return kind == face.kind && editor().slot_of(face.unit_id) != slot;
     }
 
     TeamEditor& editor() const { return sibling<TeamEditor>(); }

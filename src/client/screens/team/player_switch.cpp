@@ -13,7 +13,11 @@ void TeamEditor_PlayerSwitch::setup_SwitchPanel(const CardFace& from, int slot) 
         return;
     }
     PlayerFrom->load_PlayerCard(from);
-    PlayerTo->load_PlayerCard(occupant.get<CardTile>().face());
+    // The card on the slot as the player owns it; a unit that the client does not hold yet as its slot names it.
+    const CardFace& occupant_face = occupant.get<CardTile>().face();
+    const auto owned = cards().Dic_invenarPlayer.find(occupant_face.unit_id);
+    PlayerTo->load_PlayerCard(owned != cards().Dic_invenarPlayer.end() ? CardFace::of(owned->second)
+                                                                        : occupant_face);
     SwitchPanel.show();
 }
 
@@ -23,12 +27,12 @@ Routine TeamEditor_PlayerSwitch::switch_Player() {
     const std::string link = fill(
         ApiLinks::SetDeckUnit, {{"DeckId", editor.deck_number()}, {"FROM", unitID_from}, {"TO", place_to}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    // The reply replaces the deck on show alone.
+    if (accept(reply, holding::deck(editor.deck_number()))) {
         if (place_from != 0) {
-            editor.load_team_on_id(place_from);
+            editor.redraw_slot(place_from);
         }
-        editor.load_team_on_id(place_to);
-        editor.set_team_info_stats();
+        editor.redraw_slot(place_to);
     }
     close_SwitchPanel();
 }

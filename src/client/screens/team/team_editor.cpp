@@ -60,15 +60,28 @@ void TeamEditor::load_team() {
     set_team_info_stats();
 }
 
-void TeamEditor::load_team_on_id(int slot) {
+bool TeamEditor::load_team_on_id(int slot) {
     panel(slot).destroy();
-    const protocol::Player& unit = deck().Team[slot];
-    if (unit.unit_id == 0) {
-        return;
+    const protocol::Player& record = deck().Team[slot];
+    if (record.unit_id == 0) {
+        return false;
     }
     const Object tile = player_prefab.instantiate(anchor(slot).parent(), anchor(slot).position());
     tile.set_name(fmt::format("pnl_player_{}", slot));
-    tile.get<CardTile>().set_player(CardFace::of(cards().Dic_invenarPlayer.at(unit.unit_id)));
+    // The slot's own record names the card, its level and its rarity, whether or not the cards that the
+    // client holds have caught up with the deck.
+    CardFace face = CardFace::of(record.card_id, record.card_lvl);
+    face.unit_id = record.unit_id;
+    face.unit_rarity = record.rarity;
+    tile.get<CardTile>().set_player(std::move(face));
+    return true;
+}
+
+void TeamEditor::redraw_slot(int slot) {
+    // A slot that stays empty leaves the summary as it was.
+    if (load_team_on_id(slot)) {
+        set_team_info_stats();
+    }
 }
 
 void TeamEditor::set_team_info_stats() const {
@@ -129,11 +142,12 @@ Routine TeamEditor::build_team_automatic() {
 
 Task<bool> TeamEditor::rebuild_deck(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply, holding::belongings)) {
+    // The reply replaces the deck on show alone.
+    if (!accept(reply, holding::deck(deck_number()))) {
         co_return false;
     }
     for (int slot = 1; slot <= slot_count; ++slot) {
-        load_team_on_id(slot);
+        redraw_slot(slot);
     }
     co_return true;
 }
@@ -158,8 +172,13 @@ Routine TeamEditor::set_new_team_name() {
     const std::string link = link_to(ApiLinks::SetDeckName);
     const std::string body = protocol::deck_name_body({support::base64_encode(name)});
     const Reply reply = co_await ask_server(link, body);
-    if (accept(reply, holding::belongings)) {
-        set_team_info_stats();
+    // Only the name of the deck on show changes, and only the name on the summary.
+    if (accept(reply, holding::none)) {
+        // A reply without an account names no deck.
+        if (!reply->userdata.user_id.empty()) {
+            user().Teams.at(deck_number() - 1).Name = decoded(reply->userdata.team(deck_number()).Name);
+        }
+        team_info["Team_Info_Name"].set_text(deck().Name);
         _NameEditor.hide();
     }
 }
@@ -167,7 +186,8 @@ Routine TeamEditor::set_new_team_name() {
 Routine TeamEditor::active_team_and_switch_scene() {
     const std::string link = link_to(ApiLinks::SetActiveDeck);
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    // The server names the active deck; the decks themselves stay as the client holds them.
+    if (accept(reply, holding::active_deck)) {
         scenes().Jump_To_MainScreen_Scene();
     }
 }

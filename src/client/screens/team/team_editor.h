@@ -21,7 +21,10 @@ public:
     Object panel(int slot) const;
     /// 0 for a unit that is not on the board.
     int slot_of(int unit_id) const;
-    void load_team_on_id(int slot);
+    /// Draws the slot from the deck on show; false when it is empty.
+    bool load_team_on_id(int slot);
+    /// Draws the slot after a reply, and the summary with it when the slot holds a card.
+    void redraw_slot(int slot);
     void set_team_info_stats() const;
     void hide_player_mark() const;
 
