@@ -43,8 +43,8 @@ const std::vector<Case> cases{
 
 } // namespace
 
-/// A ranking stands as its reply brings it, whether or not the reply calls itself accepted; the refusal is told
-/// first. A reply without the ranking leaves the one on show as it was.
+/// A ranking stands as its reply brings it, whether or not the reply calls itself accepted; the refusal is
+/// told first. A reply without the ranking leaves the one on show as it was.
 TEST(Rankings, AreReadFromTheirReplyWhateverItSaysOfItsAcceptance) {
     for (const Case& ranking : cases) {
         SCOPED_TRACE(std::string(ranking.request) + " at rank " + std::to_string(ranking.arena_rank));
@@ -56,7 +56,8 @@ TEST(Rankings, AreReadFromTheirReplyWhateverItSaysOfItsAcceptance) {
             reply.data.Authentication = "denied";
             reply.data.error.info = "Ranking closed";
             const Section section = ranking.section(reply.data);
-            *section.best = {{support::base64_encode("Mira"), "0900"}, {support::base64_encode("Ödön"), "0900"}};
+            *section.best = {{support::base64_encode("Mira"), "0900"},
+                             {support::base64_encode("Ödön"), "0900"}};
             *section.own_rank = 4;
             *section.own_score = 12;
         });

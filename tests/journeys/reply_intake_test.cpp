@@ -21,7 +21,8 @@ struct Part {
 std::vector<Part> parts() {
     std::vector<Part> all{
         {"gold", holding::gold, [](auto& to, const auto& from) { to.user_gold = from.user_gold; }},
-        {"diamonds", holding::diamonds, [](auto& to, const auto& from) { to.user_diamand = from.user_diamand; }},
+        {"diamonds", holding::diamonds,
+         [](auto& to, const auto& from) { to.user_diamand = from.user_diamand; }},
         {"runes", holding::runes, [](auto& to, const auto& from) { to.user_rune = from.user_rune; }},
         {"event points", holding::event_points,
          [](auto& to, const auto& from) { to.user_eventpoints = from.user_eventpoints; }},
@@ -35,7 +36,8 @@ std::vector<Part> parts() {
          [](auto& to, const auto& from) { to.user_player_inventory = from.user_player_inventory; }},
         {"card archive", holding::card_archive,
          [](auto& to, const auto& from) { to.user_player_archiv = from.user_player_archiv; }},
-        {"card cap", holding::card_cap, [](auto& to, const auto& from) { to.user_playercap = from.user_playercap; }},
+        {"card cap", holding::card_cap,
+         [](auto& to, const auto& from) { to.user_playercap = from.user_playercap; }},
         {"items", holding::items,
          [](auto& to, const auto& from) { to.user_item_inventory = from.user_item_inventory; }},
         {"fusions", holding::fusions, [](auto& to, const auto& from) { to.user_task = from.user_task; }},
@@ -43,7 +45,10 @@ std::vector<Part> parts() {
          [](auto& to, const auto& from) { to.user_team_selected = from.user_team_selected; }},
     };
     for (const int number : {1, 2, 3}) {
-        all.push_back({number == 1 ? "deck 1" : number == 2 ? "deck 2" : "deck 3", holding::deck(number),
+        all.push_back({number == 1   ? "deck 1"
+                       : number == 2 ? "deck 2"
+                                     : "deck 3",
+                       holding::deck(number),
                        [number](auto& to, const auto& from) { to.team(number) = from.team(number); }});
     }
     return all;
@@ -121,7 +126,8 @@ struct Case {
 };
 
 const std::vector<Case> cases{
-    {"a pack from the shop", "buyShopItem", holding::gold | holding::diamonds | holding::cards | holding::card_archive,
+    {"a pack from the shop", "buyShopItem",
+     holding::gold | holding::diamonds | holding::cards | holding::card_archive,
      [](Player& player) {
          with_money(player, 5000, 1000);
          return "Laden";
@@ -171,9 +177,11 @@ const std::vector<Case> cases{
          player.tap("btn_yes");
          player.wait(0.5f);
      }},
-    {"an upgrade", "upgradeCard", holding::runes | holding::cards | holding::deck_1 | holding::deck_2 | holding::deck_3,
+    {"an upgrade", "upgradeCard",
+     holding::runes | holding::cards | holding::deck_1 | holding::deck_2 | holding::deck_3,
      [](Player& player) {
-         card_to_upgrade = give(player.with_account([](server::Account& account) { account.runes = 25; }), 13, 1);
+         card_to_upgrade =
+             give(player.with_account([](server::Account& account) { account.runes = 25; }), 13, 1);
          return "PlayerEditor";
      },
      [](Player& player) {
@@ -186,8 +194,9 @@ const std::vector<Case> cases{
          player.with_account();
          const int first = give(player, 13, 3), second = give(player, 13, 3);
          player.server.run_as(player.credentials.user_id, [&](server::Call& call) {
-             std::erase_if(call.account().units,
-                           [&](const server::Unit& unit) { return unit.unit_id == first || unit.unit_id == second; });
+             std::erase_if(call.account().units, [&](const server::Unit& unit) {
+                 return unit.unit_id == first || unit.unit_id == second;
+             });
              const double ended = static_cast<double>(player.now().time_since_epoch().count()) - 60;
              call.account().fusions = {{.task_id = 1,
                                         .task_end = ended,
@@ -205,7 +214,8 @@ const std::vector<Case> cases{
     {"the expedition", "getIdleEventStatus", holding::none, [](Player&) { return "EventIdle"; }, {}},
     {"the relay", "getEventStaffelStatus", holding::none, [](Player&) { return "EventStaffel"; }, {}},
     {"the tasks", "getMissionsStatus", holding::none, [](Player&) { return "TaskMissions"; }, {}},
-    {"a task's reward", "getMissionPrice", holding::items | holding::runes | holding::gold | holding::diamonds,
+    {"a task's reward", "getMissionPrice",
+     holding::items | holding::runes | holding::gold | holding::diamonds,
      [](Player& player) {
          player.with_account().server.run_as(player.credentials.user_id, [](server::Call& call) {
              call.happened(call.account(), {"win", "story", 5});

@@ -77,7 +77,8 @@ private:
              }});
         NoItems.set_active(stacks.empty());
 
-        const bool owned = selected_id_ && std::ranges::count(stacks, *selected_id_, &protocol::Items::id) > 0;
+        const bool owned =
+            selected_id_ && std::ranges::count(stacks, *selected_id_, &protocol::Items::id) > 0;
         Info.set_active(owned);
         Advice.set_active(!owned);
         if (owned) {
@@ -87,7 +88,8 @@ private:
             Selected_Item_img.set_picture(item ? bundles().Load_ShopAsset(item->name) : Picture());
             // The skip ticket is spent on a mission. The classic hub's bag offers every item alike, and the
             // server answers.
-            btnActivate.set_active(*selected_id_ != tables::skip_ticket_item || world().scene_name() == "HomeScreen");
+            btnActivate.set_active(*selected_id_ != tables::skip_ticket_item ||
+                                   world().scene_name() == "HomeScreen");
         }
     }
 

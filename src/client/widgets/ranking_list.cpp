@@ -30,7 +30,8 @@ std::optional<Board> board_in(const Data& reply, const std::string& typ) {
     return board == boards.end() ? std::nullopt : std::optional(board->second);
 }
 
-/// Whether a reply has the section of that ranking at all: a reply leaves out the sections that it does not fill.
+/// Whether a reply has the section of that ranking at all: a reply leaves out the sections that it does not
+/// fill.
 bool brings(const Data& reply, const std::string& typ) {
     return typ == "timeevent" ? reply.eventdata != protocol::EventData()
            : typ == "online"  ? reply.online != protocol::Online()
