@@ -77,7 +77,7 @@ private:
         const protocol::EventData& event = reply->eventdata;
         const bool finished = event.event_stage == rules::relay_finish;
         // Nothing of the status shows before both cards are on the device.
-        const int opponent = support::parse_int(event.event_player).value_or(0);
+        const int opponent = card_named(event.event_player).value_or(0);
         if (!finished && !co_await checkAssetBundles(opponent)) {
             show_message(download_failure_text());
             co_return;
@@ -160,8 +160,8 @@ private:
         animationCanvas.hide();
     }
 
-    /// One of the explosions bundle's blows, picked at random. Without that bundle, or with one that cannot be
-    /// read until the loader has fetched it again, the fight goes on without.
+    /// One of the explosions bundle's blows, picked at random. Without that bundle, or with one that cannot
+    /// be read until the loader has fetched it again, the fight goes on without.
     void explode_at_opponent() {
         if (!bundles().LoadAssetBundle("asset_explosions")) {
             return;
