@@ -2,6 +2,7 @@
 
 #include "client/widgets/card_tile.h"
 #include "journeys/account_parts.h"
+#include "journeys/progression_steps.h"
 #include "journeys/shop_steps.h"
 #include "server/account/belongings.h"
 #include "server/core/call.h"
@@ -189,6 +190,19 @@ const std::vector<Case> cases{
      [](Player& player) {
          player.tap(offer(player, collectors_box)["btn_info"]);
          player.wait(0.5f);
+     }},
+    {"an upgrade in the expedition", "upgradeIdleEventStatus", holding::none,
+     [](Player& player) {
+         progression::prepare(player, [](server::Account& account) {
+             account.progress.week.idle_wins = 4;
+             account.event_points = 20;
+         });
+         return "EventIdle";
+     },
+     [](Player& player) {
+         player.tap(progression::cell(player, "crew", 0)["btn_upgrade"]);
+         player.tap("btn_Buy");
+         player.wait_until("the upgrade", [&] { return !player.sees("UpgradePanel"); });
      }},
     {"the arena's rankings", "getArenaHighScore", holding::none, [](Player&) { return "Arena"; },
      [](Player& player) {
