@@ -160,8 +160,8 @@ private:
         animationCanvas.hide();
     }
 
-    /// One of the explosions bundle's blows, picked at random. Without that bundle, or with one that cannot
-    /// be read until the loader has fetched it again, the fight goes on without.
+    /// One of the explosions bundle's blows, picked at random. Without that bundle, or with one that cannot be
+    /// read until the loader has fetched it again, the fight goes on without.
     void explode_at_opponent() {
         if (!bundles().LoadAssetBundle("asset_explosions")) {
             return;
