@@ -9,7 +9,9 @@ class ItemsInventory_CellView : public Component {
 public:
     void SetData(const protocol::Items& stack, bool selected) {
         itemId = stack.id;
+        // An item that the table lacks still shows its id and count, with neither name nor picture.
         const tables::Item* item = content().items.find(stack.id);
+        txt_itemid.set_text(stack.id);
         itemName.set_text(item ? tr(item->title) : "");
         desc.set_text(item ? tr(item->desc) : "");
         value.set_text(stack.value);
@@ -17,7 +19,7 @@ public:
         Focus.set_active(selected);
     }
 
-    Object itemName, desc, value, icon, Focus;
+    Object txt_itemid, itemName, desc, value, icon, Focus;
     int itemId = 0;
 };
 
@@ -31,7 +33,10 @@ public:
     }
 
     Routine activate_item() {
-        const int item_id = selected_id_;
+        if (!selected_id_) {
+            co_return;
+        }
+        const int item_id = *selected_id_;
         const std::string link = fill(ApiLinks::UseItem, {{"ItemID", item_id}});
         const Reply reply = co_await ask_server(link);
         const Holdings used = reply->new_units.empty() ? holding::energy | holding::tickets
@@ -72,23 +77,28 @@ private:
              }});
         NoItems.set_active(stacks.empty());
 
-        const bool owned = std::ranges::count(stacks, selected_id_, &protocol::Items::id) > 0;
-        const tables::Item* item = owned ? content().items.find(selected_id_) : nullptr;
-        Info.set_active(item);
-        Advice.set_active(!item);
-        if (item) {
-            Selected_Item_Name.set_text(tr(item->title));
-            Selected_Item_desc.set_text(tr(item->desc));
-            Selected_Item_img.set_picture(bundles().Load_ShopAsset(item->name));
-            btnActivate.set_active(item->effect != tables::ItemEffect::None);
+        const bool owned =
+            selected_id_ && std::ranges::count(stacks, *selected_id_, &protocol::Items::id) > 0;
+        Info.set_active(owned);
+        Advice.set_active(!owned);
+        if (owned) {
+            const tables::Item* item = content().items.find(*selected_id_);
+            Selected_Item_Name.set_text(item ? tr(item->title) : "");
+            Selected_Item_desc.set_text(item ? tr(item->desc) : "");
+            Selected_Item_img.set_picture(item ? bundles().Load_ShopAsset(item->name) : Picture());
+            // The skip ticket is spent on a mission. The classic hub's bag offers every item alike, and the
+            // server answers.
+            btnActivate.set_active(*selected_id_ != tables::skip_ticket_item ||
+                                   world().scene_name() == "HomeScreen");
         }
     }
 
-    int selected_id_ = 0;
+    /// The item chosen last, from the moment a row is first chosen.
+    std::optional<int> selected_id_;
     bool started_ = false;
 };
 
-ENGINE_COMPONENT(ItemsInventory_CellView, itemName, desc, value, icon, Focus);
+ENGINE_COMPONENT(ItemsInventory_CellView, txt_itemid, itemName, desc, value, icon, Focus);
 ENGINE_COMPONENT(Inventar, ScrollerItems, Info, Advice, NoItems, Selected_Item_Name, Selected_Item_desc,
                  Selected_Item_img, btnActivate, set_ItemINFO, activate_item);
 

@@ -30,6 +30,14 @@ std::optional<Board> board_in(const Data& reply, const std::string& typ) {
     return board == boards.end() ? std::nullopt : std::optional(board->second);
 }
 
+/// Whether a reply has the section of that ranking at all: a reply leaves out the sections that it does not
+/// fill.
+bool brings(const Data& reply, const std::string& typ) {
+    return typ == "timeevent" ? reply.eventdata != protocol::EventData()
+           : typ == "online"  ? reply.online != protocol::Online()
+                              : reply.arenadata != protocol::Arenadata();
+}
+
 bool in_the_dome() {
     return user().ArenaRank == rules::dome_rank;
 }
@@ -60,14 +68,18 @@ void BattleDomeScore_ScrollerController::load_Online_Ranking() {
 
 Routine BattleDomeScore_ScrollerController::getRanking(std::string link, std::string typ) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::none)) {
-        rankings_ = reply;
-        set_rankinglist(typ);
+    // A ranking is read whatever the reply says of its acceptance, once a refusal has been told; only a reply
+    // without its section leaves the lists as they were.
+    if (!accept(reply, holding::none) && !brings(reply.root().data, typ)) {
+        co_return;
     }
+    rankings_ = reply;
+    loaded_ = true;
+    set_rankinglist(typ);
 }
 
 void BattleDomeScore_ScrollerController::set_rankinglist(const std::string& typ) {
-    if (!rankings_.accepted() || (typ == "dome" && !in_the_dome())) {
+    if (!loaded_ || (typ == "dome" && !in_the_dome())) {
         return;
     }
     const std::optional<Board> found = board_in(rankings_.root().data, typ);

@@ -38,8 +38,9 @@ public:
 private:
     Routine getRanking(std::string link, std::string typ);
 
-    /// The last reply that was accepted.
+    /// The last reply that brought rankings, accepted or not.
     Reply rankings_;
+    bool loaded_ = false;
 };
 
 } // namespace client

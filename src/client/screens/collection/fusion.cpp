@@ -8,10 +8,11 @@ namespace {
 
 constexpr int text_speedup_question = 84;
 
-/// Null for an empty slot.
+/// Null for an empty slot. Of two tasks of one slot, the later one counts.
 const protocol::Task* task_in(int slot) {
-    const auto task = std::ranges::find(user().Usertasks, slot, &protocol::Task::task_id);
-    return task == user().Usertasks.end() ? nullptr : &*task;
+    const auto tasks = std::views::reverse(user().Usertasks);
+    const auto task = std::ranges::find(tasks, slot, &protocol::Task::task_id);
+    return task == tasks.end() ? nullptr : &*task;
 }
 
 std::chrono::seconds time_left(const protocol::Task& task) {

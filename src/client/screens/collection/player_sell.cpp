@@ -50,13 +50,17 @@ public:
         // A walk down the list for each rarity in the order chosen, or else for each kind.
         const auto take = [this](const auto& fits) {
             for (const CardFace& face : cards_) {
-                if (!stands_in_a_deck(face.unit_id) && fits(face) && std::ranges::count(selection_, face.unit_id) == 0) {
+                if (!stands_in_a_deck(face.unit_id) && fits(face) &&
+                    std::ranges::count(selection_, face.unit_id) == 0) {
                     selection_.push_back(face.unit_id);
                 }
             }
         };
         for (const int rarity : sell_rarity) {
-            take([&](const CardFace& face) { return face.card().rarity == rarity && passes(sell_type, face.kind); });
+            // The unit's own rarity, as the account lists it.
+            take([&](const CardFace& face) {
+                return face.unit_rarity == rarity && passes(sell_type, face.kind);
+            });
         }
         if (sell_rarity.empty()) {
             for (const std::string& kind : sell_type) {
@@ -133,7 +137,8 @@ private:
             runes += cards().prices(cards().Dic_invenarPlayer.at(unit_id)).sale;
         }
         sellPrice.set_text(runes);
-        playerCount.set_text(fmt::format("{} / {}", selection_.size(), cards_.size()));
+        // Of all the units that the account lists, those of the decks too.
+        playerCount.set_text(fmt::format("{} / {}", selection_.size(), user().Player_inventory.size()));
     }
 
     std::vector<CardFace> cards_;

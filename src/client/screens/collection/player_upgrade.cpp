@@ -29,7 +29,9 @@ public:
     Routine buy_upgrade() const {
         const std::string link = fill(ApiLinks::UpgradeCard, {{"INCardID", cards().Player_edit_key}});
         const Reply reply = co_await ask_server(link);
-        if (accept(reply, holding::runes | holding::cards | holding::decks)) {
+        // The decks hold the card at its new level; which of them is active stays as it was.
+        const Holdings decks = holding::deck_1 | holding::deck_2 | holding::deck_3;
+        if (accept(reply, holding::runes | holding::cards | decks)) {
             play_sound("runtime_assets/playerupgrade");
             world().assets.prefab("card_fanfare").instantiate(_upgrade["From_Player"]);
             object().get<PlayerEditor>().show_own_level();

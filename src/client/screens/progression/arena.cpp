@@ -83,9 +83,11 @@ private:
         user().Arena_upgrade = false;
     }
 
+    /// A rank that the arena table lacks has no name.
     void show_rank(int rank) const {
+        const tables::ArenaStage* stage = content().arena.find(rank);
         rank_number.set_text(tr(text_rank, rank));
-        rank_name.set_text(content().arena.at(rank).world);
+        rank_name.set_text(stage ? stage->world : "");
     }
 
     void show_planet(int rank) const {
@@ -111,7 +113,7 @@ private:
     }
 
     void show_opponent(const protocol::Arenadata& arena) const {
-        const int portrait = support::parse_int(arena.arena_target_profil).value_or(0);
+        const int portrait = card_named(arena.arena_target_profil).value_or(0);
         battle_load().arena_target_pic_id = portrait;
         target_name.set_text(decoded(arena.arena_target_name));
         targetProfilpic.set_picture(portrait == 0 ? Picture() : bundles().Load_Players_Front(portrait));

@@ -40,6 +40,11 @@ std::optional<int> map_number(const std::string& background) {
     return parts.size() < 3 ? std::nullopt : support::parse_int(parts[2]);
 }
 
+std::optional<int> card_named(const std::string& card_id) {
+    const std::optional<int> id = support::parse_int(card_id);
+    return id && std::to_string(*id) == card_id ? id : std::nullopt;
+}
+
 Picture arena_planet(int number) {
     return bundles().Load_Planet(fmt::format("Arena_Planet_{}", number));
 }

@@ -36,4 +36,8 @@ std::optional<int> map_number(const std::string& background);
 
 Picture arena_planet(int number);
 
+/// The card that a reply names by its id. Pictures are named by that text, so an id written otherwise ("05"
+/// for 5) names none.
+std::optional<int> card_named(const std::string& card_id);
+
 } // namespace client

@@ -26,7 +26,7 @@ std::string price_text(int price) {
 }
 
 Picture body_of(const std::string& card_id) {
-    const std::optional<int> id = support::parse_int(card_id);
+    const std::optional<int> id = card_named(card_id);
     return id ? bundles().player_body(*id) : Picture();
 }
 

@@ -77,7 +77,7 @@ private:
         const protocol::EventData& event = reply->eventdata;
         const bool finished = event.event_stage == rules::relay_finish;
         // Nothing of the status shows before both cards are on the device.
-        const int opponent = support::parse_int(event.event_player).value_or(0);
+        const int opponent = card_named(event.event_player).value_or(0);
         if (!finished && !co_await checkAssetBundles(opponent)) {
             show_message(download_failure_text());
             co_return;

@@ -47,13 +47,15 @@ public:
         if (!accept(reply, bought_with(reply->shopdata.typ))) {
             co_return;
         }
-        if (reply->shopdata.typ == "card") {
-            open_box(reply, world().scene_name());
-        } else {
+        const std::string& bought = reply->shopdata.typ;
+        if (bought == "card") {
+            // The box opens in the picture of the offer that was confirmed, whatever the reply calls it.
+            open_box(reply, world().scene_name(), chosen_.offer->image);
+        } else if (bought == "coin" || bought == "item") {
             celebrate(chosen_.offer->image);
-            // An item rebuilds the offers and leads to their items; coins leave them as they were built, so that
-            // the gold that they bring shows in the offers when the shop is entered again.
-            if (reply->shopdata.typ == "item") {
+            // An item rebuilds the offers and leads to their items; coins leave them as they were built, so
+            // that the gold that they bring shows in the offers when the shop is entered again.
+            if (bought == "item") {
                 sibling<Laden_ScrollerController_Player>().reload_shop(items_page);
             }
         }
