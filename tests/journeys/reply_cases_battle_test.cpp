@@ -21,9 +21,9 @@ TEST(ReplyCasesBattle, DISABLED_AFreshStoryBadgeFollowsTheChosenDifficulty) {
     EXPECT_EQ(player.text_of("StoryBonus_HEALTH_VAL"), "+0%");
 }
 
-// A relay battle that was running when the game stopped comes back as a relay battle, whatever kind of battle was
-// prepared last: no story badge, the autoplay button, the quit as in every offline battle, and the reward screen
-// leads back to the relay.
+// A relay battle that was running when the game stopped comes back as a relay battle, whatever kind of battle
+// was prepared last: no story badge, the autoplay button, the quit as in every offline battle, and the reward
+// screen leads back to the relay.
 TEST(ReplyCasesBattle, AResumedRelayBattleTakesItsKindFromTheRunningBattle) {
     Player player;
     BattleDriver battle(player);
@@ -60,8 +60,8 @@ TEST(ReplyCasesBattle, AResumedRelayBattleTakesItsKindFromTheRunningBattle) {
             quit = sent.request.url.substr(sent.request.url.find("/endMatch/"));
         }
     }
-    EXPECT_EQ(quit, "/endMatch/" + std::to_string(player.credentials.user_id) + "/" + player.credentials.api_key +
-                        "/normal");
+    EXPECT_EQ(quit, "/endMatch/" + std::to_string(player.credentials.user_id) + "/" +
+                        player.credentials.api_key + "/normal");
     battle.leave_reward();
     player.wait_for_scene("EventStaffel");
 }

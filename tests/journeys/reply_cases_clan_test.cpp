@@ -6,7 +6,8 @@
 using namespace journey;
 
 // Once the server lets the player go, the player is out of the clan, whatever the reply still says of it: the
-// panel shows the clans to join, the search and the founding form, asks for the clan list and for no member list.
+// panel shows the clans to join, the search and the founding form, asks for the clan list and for no member
+// list.
 TEST(ReplyCasesClan, DISABLED_AnAcceptedLeaveEndsTheMembershipWhateverTheReplyStillSays) {
     Player player;
     player.start_at_hub();
@@ -25,7 +26,8 @@ TEST(ReplyCasesClan, DISABLED_AnAcceptedLeaveEndsTheMembershipWhateverTheReplySt
         root.data.userdata.clan_name = support::base64_encode("Schach");
         root.data.userdata.clan_id = clan;
     });
-    const int members_asked = player.network.count("getClanInfo"), clans_asked = player.network.count("showClans");
+    const int members_asked = player.network.count("getClanInfo"),
+              clans_asked = player.network.count("showClans");
     player.tap("leaveClan");
     player.wait(1);
     EXPECT_FALSE(user().InClan);

@@ -13,8 +13,8 @@ Object cell(Player& player, const std::string& list, int index) {
 
 } // namespace
 
-// A saved choice is the choice the player made, whatever the server's reply says of the UFO and the avatar: the
-// hub flies the UFO chosen, with its bonus, and the chooser opens on it again.
+// A saved choice is the choice the player made, whatever the server's reply says of the UFO and the avatar:
+// the hub flies the UFO chosen, with its bonus beside it.
 TEST(ReplyCasesHub, DISABLED_ASavedUfoAndAvatarAreTheChosenOnesWhateverTheReplySays) {
     Player player;
     player.with_account([](server::Account& account) { account.level = 15; });

@@ -7,9 +7,9 @@ using ::testing::Contains;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-// The state that the guest fetches after the host's move message still gives the host the move: the guest then
-// rings the host with its own clock, "HP_" and its seconds, as after a move of its own, stops its own clock, and
-// after the playback the host's clock runs while the guest's stands.
+// The state that the guest fetches after the host's move message still gives the host the move: the guest
+// then rings the host with its own clock, "HP_" and its seconds, as after a move of its own, stops its own
+// clock, and after the playback the host's clock runs while the guest's stands.
 TEST_F(Online, DISABLED_AFetchedStateThatStillGivesTheOpponentTheMoveRingsIt) {
     begin(as_guest);
     const int host = peer.client.id();
@@ -27,7 +27,8 @@ TEST_F(Online, DISABLED_AFetchedStateThatStillGivesTheOpponentTheMoveRingsIt) {
 TEST_F(Online, OnlyTheReplysTurnDecidesWhetherTheMoverRingsAndOnlyAnEndedBattleEndsIt) {
     // Still running, with a quit noted: an ordinary move, rung as always.
     begin(as_host);
-    player.network.edit_reply("battleTurnOnline", [](protocol::RootObject& root) { root.data.online.online_quit = 1; });
+    player.network.edit_reply("battleTurnOnline",
+                              [](protocol::RootObject& root) { root.data.online.online_quit = 1; });
     play(white_pawn);
     player.wait(3);
     EXPECT_THAT(peer.heard, Contains(StartsWith("TP_")));
