@@ -70,7 +70,11 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
     do {
         touchBlockScreen.show();
         const Reply reply = co_await ask_server_quietly(link);
-        if (!reply.accepted()) {
+        if (!reply.accepted() && flat && !reply->battledata.move_history.empty()) {
+            // The flat scene plays out the battle that a refused reply still carries, once its reason is read.
+            const Object box = show_message(reply.refusal());
+            co_await wait_until([&] { return !box.active(); });
+        } else if (!reply.accepted()) {
             accept(reply, holding::belongings);
             own_move_playing_ = false;
             set_autoplay(false);
