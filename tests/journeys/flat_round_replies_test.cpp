@@ -19,7 +19,9 @@ protected:
     }
 
     void resume(int mode) {
-        battle.resume(mode, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {105, {6, 5}}}; });
+        battle.resume(mode, [](server::BattleRecord& record) {
+            record.turns = {{13, {4, 5}}, {105, {6, 5}}};
+        });
     }
 
     Player player;
@@ -81,6 +83,50 @@ TEST_F(FlatRoundReplies, AnOfflineResultCountsAsAVictoryOnlyWhenSpelledWin) {
         EXPECT_EQ(battle_load().Result, won ? "Win" : "Lose");
         EXPECT_EQ(battle_load().Items.size(), 2u);
     }
+}
+
+TEST_F(FlatRoundReplies, AnOwnMoveSetsOutFromTheSquareThatTheReplyNamesAndTheComputersFromWhereItStands) {
+    resume(0);
+    // The reply has the pawn 12 set out from the next column, and the computer's answer from the row behind.
+    protocol::move_history answer;
+    player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+        std::vector<protocol::move_history>& history = root.data.battledata.move_history;
+        history.end()[-2].FROM = {2, 5};
+        answer = history.back();
+        history.back().FROM.y += answer.FROM.y > 4 ? 1 : -1;
+    });
+    std::map<PieceId, std::vector<Square>> seen;
+    player.each_frame = [&] {
+        const FlatBoard& flat = scripts().get<FlatBoard>();
+        for (const PieceId id : {12, answer.ID}) {
+            if (id == 0) {
+                continue;
+            }
+            for (int y = 1; y <= 8; ++y) {
+                for (int x = 1; x <= 8; ++x) {
+                    const bool there =
+                        glm::distance(flat.panel(id).position(), flat.position_of({y, x})) < 45;
+                    if (there && (seen[id].empty() || seen[id].back() != Square{y, x})) {
+                        seen[id].push_back({y, x});
+                    }
+                }
+            }
+        }
+    };
+    battle.enter({12, {4, 4}});
+    battle.wait_for_turn();
+    player.each_frame = {};
+    ASSERT_FALSE(seen[12].empty());
+    // After the tentative move is taken back, the pawn stands on the square that the reply names, and walks.
+    ASSERT_GE(seen[12].size(), 2u);
+    EXPECT_EQ(seen[12].end()[-2], (Square{2, 5}));
+    EXPECT_EQ(seen[12].back(), (Square{4, 4}));
+    const std::vector<Square>& answered = seen[answer.ID];
+    ASSERT_FALSE(answered.empty());
+    EXPECT_EQ(answered.front(), (Square{answer.FROM.y, answer.FROM.x}));
+    EXPECT_EQ(answered.back(), (Square{answer.TO.y, answer.TO.x}));
+    EXPECT_EQ(
+        std::ranges::count(answered, Square{answer.FROM.y + (answer.FROM.y > 4 ? 1 : -1), answer.FROM.x}), 0);
 }
 
 } // namespace
