@@ -83,4 +83,32 @@ TEST_F(FlatSkillReplies, TheKillListAloneSaysWhoFallsToAThunderforce) {
     EXPECT_EQ(lowest_107, -1);
 }
 
+TEST_F(FlatSkillReplies, AStoredModeOtherThan0Or1PlaysAs0) {
+    // What a turn with a Bomb and the computer's answer sounds like, and whether a panel opens.
+    const auto play = [](int mode) {
+        Player player;
+        player.options.battle_scene = "Tavrinel";
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        battle.resume(mode, [](server::BattleRecord& record) {
+            record.player.soldiers[12].skills = {{rules::SkillType::Bomb, rules::Kind::Queen, 30, 1}};
+            record.player.soldiers[12].energy = 5;
+            record.turns = {{12, {4, 4}}, {105, {6, 5}}};
+        });
+        const size_t before = player.mixer.played.size();
+        bool panels = false;
+        player.each_frame = [&] { panels |= player.sees("PlayerAction_Panel/Card"); };
+        battle.enter({13, {4, 5}, rules::Cast{rules::SkillType::Bomb, {6, 5}}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        EXPECT_FALSE(panels) << mode;
+        return std::vector(player.mixer.played.begin() + before, player.mixer.played.end());
+    };
+    const std::vector<std::string> fast = play(0);
+    EXPECT_THAT(fast, ::testing::Contains("Mobile_Game_Skill_Throw"));
+    for (const int mode : {2, 7, -1}) {
+        EXPECT_EQ(play(mode), fast) << mode;
+    }
+}
+
 } // namespace
