@@ -8,6 +8,11 @@ namespace client {
 
 Routine NarratedView::begin_entry(Walk walk) {
     mover_ = rules::side_of(walk.piece);
+    // A move sets out from the square that its entry names, but for the computer's, which sets out from where
+    // the board has it.
+    if (mover_ == Side::Player || battle_load().online()) {
+        flat().panel(walk.piece).set_position(flat().position_of(walk.from));
+    }
     // Without the panels the answer to a check goes untold, and the next move told with them tells it.
     if (!panel_mode()) {
         co_return;

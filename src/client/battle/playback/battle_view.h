@@ -45,6 +45,8 @@ struct Check {
     /// it. In a view whose pieces strike one by one (`BattleView::strikes_check_one_by_one`) a king that a
     /// strike leaves without life falls after the next one.
     bool king_falls = false;
+    /// The check that the round leaves, rather than the move's.
+    bool round = false;
 };
 
 /// A way of showing what the server decided. The step controller calls these in the order in which things

@@ -196,7 +196,8 @@ Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
     Check check{king,
                 {},
                 round ? std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()
-                      : board().piece(king).CARD_HEALTH < 1};
+                      : board().piece(king).CARD_HEALTH < 1,
+                round};
     std::ranges::transform(checkers, std::back_inserter(check.checkers),
                            [](const protocol::Battle_chess& checker) { return checked(checker.id); });
     co_await view_->announce_check(check);

@@ -175,7 +175,9 @@ Routine FlatView::announce_check(Check check) {
         }
     }
     co_await wait_seconds(1);
-    if (create_hit_effekt_on_Gameobj(flat().panel(check.king), Effects)) {
+    // The round's check blasts the king that is not framed: the checking side's own.
+    const PieceId blasted = check.round ? rules::king_of(rules::other(rules::side_of(check.king))) : check.king;
+    if (create_hit_effekt_on_Gameobj(flat().panel(blasted), Effects)) {
         co_await wait_seconds(1);
     }
 }

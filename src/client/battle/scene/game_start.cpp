@@ -17,6 +17,15 @@ namespace client {
 
 namespace {
 
+/// What a battle's start takes into the account: the energy that a story, relay or idle event battle spends,
+/// and the tickets of an arena battle; nothing else that the reply may say.
+Holdings start_holdings(const std::string& game_type) {
+    if (game_type == "story" || game_type == "eventStaffel" || game_type == "idleEvent") {
+        return holding::energy;
+    }
+    return game_type == "arena" ? holding::tickets : holding::none;
+}
+
 constexpr int text_no_opponent = 2412;
 
 /// The 3D scene waits a second before each start request; the flat one asks at once.
@@ -89,7 +98,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await leave_with(reply.refusal());
         co_return;
     }
-    user().take_over(reply, holding::belongings);
+    user().take_over(reply, resumed ? holding::none : start_holdings(battle_load().gameTyp));
     last_reply_ = reply;
     const bool loaded = co_await sibling<Battle_FieldPlayers>().F_loadPlayersFromAssetbundle(reply);
     if (!loaded) {
@@ -100,7 +109,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await pause(rhythm().before_resumed_matchup);
     }
     const Ref<Battle_GameMatchup> matchup = sibling<Battle_GameMatchup>();
-    guarded([&] { matchup->m_set_matchup(reply); });
+    guarded([&] { matchup->m_set_matchup(reply, resumed); });
     sibling<Tavrinel_BattleStepController>().settle();
     SceneSwitchPanel.destroy();
     play_music(battle_music());

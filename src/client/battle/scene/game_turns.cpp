@@ -35,6 +35,12 @@ bool is_running(const Reply& reply) {
     return reply->battledata.battle_info.battle_status == 1;
 }
 
+/// A match that ended while the opponent was to move, because it quit: whoever the reply names as winner.
+bool opponent_quit(const Reply& reply) {
+    return reply->battledata.battle_info.battle_status == 0 && reply->online.online_quit == 1 &&
+           std::to_string(reply->online.online_turn) != user().id();
+}
+
 } // namespace
 
 void Tavrinel_GameStart::begin_turn(const Reply& reply) {
@@ -70,7 +76,11 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
     do {
         touchBlockScreen.show();
         const Reply reply = co_await ask_server_quietly(link);
-        if (!reply.accepted()) {
+        if (!reply.accepted() && flat && !reply->battledata.move_history.empty()) {
+            // The flat scene plays out the battle that a refused reply still carries, once its reason is read.
+            const Object box = show_message(reply.refusal());
+            co_await wait_until([&] { return !box.active(); });
+        } else if (!reply.accepted()) {
             accept(reply, holding::belongings);
             own_move_playing_ = false;
             set_autoplay(false);
@@ -107,7 +117,7 @@ Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
         turn_ = run(play_round(reply));
         co_await turn_;
     } else if (!is_running(reply)) {
-        startEndScene(reply, is_won(reply));
+        startEndScene(reply, is_won(reply) || opponent_quit(reply));
     }
 }
 

@@ -13,6 +13,8 @@ constexpr std::string_view difficulties[] = {"normal", "hard", "veryhard", "extr
 /// The kinds of battle that have art of their own; any other keeps the board as the scene dresses it.
 constexpr std::string_view dressed_battles[] = {"arena", "online", "story", "event", "idleEvent", "eventStaffel"};
 constexpr int text_first_difficulty = 1060;
+/// The bonus that a resumed story battle shows for each difficulty.
+constexpr std::array<int, 4> resumed_story_bonus_percent{0, 5, 10, 15};
 
 /// The art of a battle is named "<family>_Planet_<key>" and "<family>_Banner_<key>".
 struct Scenery {
@@ -34,7 +36,7 @@ std::string clan_name(const std::string& base64) {
 
 } // namespace
 
-void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
+void Battle_GameMatchup::m_set_matchup(const Reply& reply, bool resumed) const {
     const protocol::BattleInfo& info = reply->battledata.battle_info;
     Battle_Load& record = battle_load();
     record.player_Name = decoded(info.player_name);
@@ -75,7 +77,7 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
         }
     }
     sibling<FlatBoard>().dress(banner);
-    show_badges(reply->battledata);
+    show_badges(reply->battledata, resumed);
 }
 
 void Battle_GameMatchup::show_face_off(const Object& half, const std::string& name, int card_id) {
@@ -90,7 +92,7 @@ void Battle_GameMatchup::show_commander(const Object& side, const std::string& n
     side["Clan"].set_active(!clan.empty());
 }
 
-void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
+void Battle_GameMatchup::show_badges(const protocol::Battledata& battle, bool resumed) const {
     const Object badges[] = {eventBonus1, eventBonus2};
     for (size_t i = 0; i < std::min(battle.eventbonus.size(), std::size(badges)); ++i) {
         const protocol::EventBonus& bonus = battle.eventbonus[i];
@@ -99,12 +101,14 @@ void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
         badges[i]["Val"].set_text(fmt::format("+{}%", bonus.value));
         badges[i].show();
     }
-    const auto difficulty =
-        std::ranges::find(difficulties, battle.reward.reward_storyTyp) - std::begin(difficulties);
+    // A battle is chosen at its difficulty; a resumed one tells it in the reply, and shows a smaller bonus.
+    const std::string& chosen = resumed ? battle.reward.reward_storyTyp : battle_load().typ;
+    const auto difficulty = std::ranges::find(difficulties, chosen) - std::begin(difficulties);
     if (battle_load().story() && difficulty < std::ssize(difficulties)) {
         storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(difficulty)));
+        const int percent = (resumed ? resumed_story_bonus_percent : rules::story_bonus_percent)[difficulty];
         for (const char* value : {"StoryBonus_ATT_VAL", "StoryBonus_HEALTH_VAL"}) {
-            storyBonus[value].set_text(fmt::format("+{}%", rules::story_bonus_percent[difficulty]));
+            storyBonus[value].set_text(fmt::format("+{}%", percent));
         }
         storyBonus.show();
     }
