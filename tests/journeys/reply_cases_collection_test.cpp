@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "client/widgets/card_tile.h"
+#include "journeys/harness/player.h"
+#include "server/account/belongings.h"
+#include "server/core/call.h"
+#include "support/build_info.h"
+#include "support/files.h"
+
+using namespace journey;
+
+namespace {
+
+// A common card, whose fusion from level 6 leads to level 7.
+constexpr int common_pawn = 13;
+
+class CollectionReplies : public ::testing::Test, protected Player {
+protected:
+    int give(int level) {
+        int unit_id = 0;
+        with_account().server.run_as(credentials.user_id, [&](server::Call& call) {
+            unit_id = server::give_card(call.account(), call.tables, common_pawn, level).unit_id;
+        });
+        return unit_id;
+    }
+
+    /// The levels table as a bundle may bring it, with `row` written as `written`.
+    static void write_levels(const std::string& row, const std::string& written) {
+        std::string text = *support::read_file(support::content_folder() / "tables" / "levels.xml");
+        const std::size_t at = text.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        text.replace(at, row.size(), written);
+        const tables::Document table("levels", text);
+        user().content.levels = tables::read_card_levels(table.root());
+    }
+
+    Object tile_of(int unit_id) {
+        const RecyclingList& list = find("scroller").get<RecyclingList>();
+        for (int cell = 0; const Object tile = list.cell_at(cell); ++cell) {
+            if (tile.get<CardTile>().face().unit_id == unit_id) {
+                return tile;
+            }
+        }
+        give_up(fmt::format("unit {} is not listed", unit_id));
+    }
+
+    void drag_to_place(int unit_id, int place) {
+        wait(0.4f);
+        press(tile_of(unit_id).bounds().centre());
+        move(tile_of(unit_id).bounds().centre() + Vec2(0, 150));
+        move(find(fmt::format("fusion_player{}", place)).bounds().centre());
+        release();
+    }
+};
+
+// A levels table may hold a rarity's level twice, and once more written otherwise ("07"): the plan takes the
+// time of the last row written plainly, and shows its hours of the day.
+TEST_F(CollectionReplies, DISABLED_ThePlanTimesAPairByTheLastPlainRowOfItsNextLevel) {
+    const int pair[2] = {give(6), give(6)};
+    const std::string row =
+        "<entry><rarity>1</rarity><level>7</level><cost>160</cost><sale>250</sale><prestige_lvl>2</prestige_lvl>"
+        "<prestige_time>20</prestige_time></entry>";
+    start_at("Fusion", [&] {
+        write_levels(row, "<entry><rarity>1</rarity><level>7</level><prestige_time>90</prestige_time></entry>"
+                          "<entry><rarity>1</rarity><level>7</level><prestige_time>1500</prestige_time></entry>"
+                          "<entry><rarity>1</rarity><level>07</level><prestige_time>30</prestige_time></entry>");
+    });
+    tap("btn_plan_1");
+    drag_to_place(pair[0], 1);
+    drag_to_place(pair[1], 2);
+    EXPECT_EQ(text_of("CanvasFusionPlan/time"), "01:00:00");
+}
+
+} // namespace
