@@ -6,6 +6,7 @@
 #include "journeys/harness/player.h"
 #include "server/account/belongings.h"
 #include "support/build_info.h"
+#include "support/files.h"
 #include "support/text.h"
 #include "tables/tables.h"
 
@@ -62,7 +63,9 @@ protected:
     }
 
     /// "/12/abc": the account's part of every path.
-    std::string account_path() { return "/" + preferences.get_text("GameID") + "/" + preferences.get_text("ApiKey"); }
+    std::string account_path() {
+        return "/" + preferences.get_text("GameID") + "/" + preferences.get_text("ApiKey");
+    }
 
     std::vector<int> spares;
 };
@@ -160,11 +163,13 @@ TEST_F(ClassicTeamCases, TheRequestsNameTheirUnitsInTheirOrder) {
     wait_for("Tray_Empty");
     ASSERT_GE(requests().size(), 2u);
     EXPECT_EQ(requests()[requests().size() - 2].endpoint, "setDeckUnits");
-    EXPECT_TRUE(path_of("setDeckUnits")
-                    .ends_with(fmt::format("/setDeckUnits{}/{}/[{}]", account_path(), user().Team_selected, deck)))
+    EXPECT_TRUE(
+        path_of("setDeckUnits")
+            .ends_with(fmt::format("/setDeckUnits{}/{}/[{}]", account_path(), user().Team_selected, deck)))
         << path_of("setDeckUnits");
-    EXPECT_TRUE(path_of("recycleUnit").ends_with(
-        fmt::format("/recycleUnit{}/[{},{},{}]", account_path(), sold[0], sold[1], sold[2])))
+    EXPECT_TRUE(
+        path_of("recycleUnit")
+            .ends_with(fmt::format("/recycleUnit{}/[{},{},{}]", account_path(), sold[0], sold[1], sold[2])))
         << path_of("recycleUnit");
     EXPECT_FALSE(path_of("recycleUnit").find(' ') != std::string::npos);
 
@@ -181,8 +186,8 @@ TEST_F(ClassicTeamCases, TheRequestsNameTheirUnitsInTheirOrder) {
     EXPECT_TRUE(std::ranges::count(listed(), spares[1], &CardFace::unit_id) == 1);
 }
 
-// A quick sell takes only the cards of its rarity that the filter shows, and the filter run after it leaves the
-// tray's cards out; a refused sale shows why and keeps the tray, the list and the runes as they were.
+// A quick sell takes only the cards of its rarity that the filter shows, and the filter run after it leaves
+// the tray's cards out; a refused sale shows why and keeps the tray, the list and the runes as they were.
 TEST_F(ClassicTeamCases, AQuickSellTakesTheCardsOnShowAndARefusedSaleKeepsThem) {
     start_at("TeamEdit");
     const int epic_rook = spares[3], epic_bishop = spares[1];
@@ -220,6 +225,31 @@ TEST_F(ClassicTeamCases, AQuickSellTakesTheCardsOnShowAndARefusedSaleKeepsThem) 
     EXPECT_EQ(listed().size(), listed_before.size());
     EXPECT_EQ(user().Rune, runes);
     EXPECT_EQ(text_of("Upgrade_Currenzy_text"), std::to_string(runes));
+}
+
+// Where a levels row names two sales, a tile of the deck sells for the first, as the screen writes it when it
+// opens; a row of the list, as the list is built, for the last.
+TEST_F(ClassicTeamCases, DISABLED_ATileSellsForTheFirstSaleOfItsRowAndARowForTheLast) {
+    int rook = 0;
+    with_account([&rook](server::Account& owner) {
+        rook = server::give_card(owner, content_tables(), 31, 2).unit_id;
+        owner.deck(1).units[0] = rook;
+    });
+    start_at("TeamEdit", [] {
+        std::string text = *support::read_file(support::content_folder() / "tables" / "levels.xml");
+        const std::string row = "<rarity>1</rarity><level>2</level><cost>30</cost><sale>20</sale>";
+        const std::size_t at = text.find(row);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, row.size(),
+                     "<rarity>1</rarity><level>2</level><cost>30</cost><sale>7</sale><sale>20</sale>");
+        const tables::Document table("levels", text);
+        user().content.levels = tables::read_card_levels(table.root());
+    });
+    ASSERT_EQ(tile(1).face().unit_id, rook);
+    EXPECT_EQ(tile(1).object()["pnl_player_sell"].text(), "7");
+    const auto row = std::ranges::find(listed(), spares[2], &CardFace::unit_id);
+    ASSERT_NE(row, listed().end());
+    EXPECT_EQ(row->sale, 20);
 }
 
 } // namespace

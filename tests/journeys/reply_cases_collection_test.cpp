@@ -58,12 +58,14 @@ protected:
 TEST_F(CollectionReplies, DISABLED_ThePlanTimesAPairByTheLastPlainRowOfItsNextLevel) {
     const int pair[2] = {give(6), give(6)};
     const std::string row =
-        "<entry><rarity>1</rarity><level>7</level><cost>160</cost><sale>250</sale><prestige_lvl>2</prestige_lvl>"
+        "<entry><rarity>1</rarity><level>7</level><cost>160</cost><sale>250</sale><prestige_lvl>2</"
+        "prestige_lvl>"
         "<prestige_time>20</prestige_time></entry>";
     start_at("Fusion", [&] {
-        write_levels(row, "<entry><rarity>1</rarity><level>7</level><prestige_time>90</prestige_time></entry>"
-                          "<entry><rarity>1</rarity><level>7</level><prestige_time>1500</prestige_time></entry>"
-                          "<entry><rarity>1</rarity><level>07</level><prestige_time>30</prestige_time></entry>");
+        write_levels(row,
+                     "<entry><rarity>1</rarity><level>7</level><prestige_time>90</prestige_time></entry>"
+                     "<entry><rarity>1</rarity><level>7</level><prestige_time>1500</prestige_time></entry>"
+                     "<entry><rarity>1</rarity><level>07</level><prestige_time>30</prestige_time></entry>");
     });
     tap("btn_plan_1");
     drag_to_place(pair[0], 1);

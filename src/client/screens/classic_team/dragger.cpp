@@ -86,7 +86,8 @@ private:
     /// name that both show is what the player compares.
     bool accepts(int slot, const CardFace& face) const {
         const CardFace& occupant = team().tile(slot).face();
-        return get_desc_short_from_xml_for_figure(occupant.kind) == get_desc_short_from_xml_for_figure(face.kind) &&
+        return get_desc_short_from_xml_for_figure(occupant.kind) ==
+                   get_desc_short_from_xml_for_figure(face.kind) &&
                occupant.unit_id != face.unit_id;
     }
 
