@@ -73,4 +73,37 @@ TEST_F(CollectionReplies, DISABLED_ThePlanTimesAPairByTheLastPlainRowOfItsNextLe
     EXPECT_EQ(text_of("CanvasFusionPlan/time"), "01:00:00");
 }
 
+// A card bought a level takes from the reply the runes, the cards and the three decks, the active one among
+// them, but neither gold nor diamonds.
+TEST_F(CollectionReplies, AnUpgradeTakesRunesCardsAndDecksButNoGoldOrDiamonds) {
+    const int unit = give(1);
+    with_account([unit](server::Account& owner) {
+        owner.runes = 500;
+        owner.gold = 5000;
+        owner.diamonds = 120;
+        owner.deck(2).units = owner.deck(1).units;
+        owner.deck(2).units[8] = unit;
+        owner.active_deck = 2;
+    });
+    preferences.set_int("T_Player", 1);
+    start_at("PlayerEditor", [unit] { cards().Player_edit_key = unit; });
+    network.edit_reply("upgradeCard", [](protocol::RootObject& reply) {
+        reply.data.userdata.user_gold = 99999;
+        reply.data.userdata.user_diamand = 0;
+        reply.data.userdata.user_team_3.Name = "VGVhbSAz";
+    });
+    tap("_player_upgradeButton");
+    tap("Button_LevelUpUse");
+    wait(1);
+    EXPECT_EQ(text_of("Stats_Rune/Text_Value"), std::to_string(account().runes));
+    EXPECT_EQ(text_of("Stats_Gold/Text_Value"), "5000");
+    EXPECT_EQ(text_of("Stats_Gem/Text_Value"), "120");
+    EXPECT_EQ(user().Gold, 5000);
+    EXPECT_EQ(user().Diamand, 120);
+    EXPECT_EQ(user().Team_selected, 2);
+    EXPECT_EQ(user().active_team().Team[9].unit_id, unit);
+    EXPECT_EQ(user().active_team().Team[9].card_lvl, 2);
+    EXPECT_EQ(user().team(3).Name, "Team 3");
+}
+
 } // namespace

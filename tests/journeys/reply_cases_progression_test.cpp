@@ -46,4 +46,37 @@ TEST(ProgressionReplies, ARankingNumbersItsRowsAndShowsTheirScoresAsWritten) {
     EXPECT_EQ(player.find("own_line")["txt_score"].text(), "0");
 }
 
+// The opponent's name is the UTF-8 text of its Base64, "/" and all, and a win of no points still reads "+0";
+// a refused reply, whatever it holds, shows no opponent and leaves the rank.
+TEST(ProgressionReplies, TheArenaTakesItsOpponentOnlyFromAnAcceptedReply) {
+    Player player;
+    prepare(player);
+    player.network.edit_reply("getArenaTarget", [](protocol::RootObject& reply) {
+        protocol::Arenadata& arena = reply.data.arenadata;
+        arena.arena_target_name = "Wm/Dqw==";
+        arena.arena_points_win = 0;
+        arena.arena_target_profil = "33";
+        arena.arena_points = 120;
+        arena.arena_points_max = 300;
+    });
+    player.start_at("Arena");
+    player.wait(0.5f);
+    EXPECT_EQ(player.text_of("target_name"), "Zo\xc3\xab");
+    EXPECT_EQ(player.text_of("winValue"), "+0");
+    EXPECT_EQ(player.text_of("arenaPoints"), "120/300");
+    EXPECT_EQ(battle_load().arena_target_pic_id, 33);
+
+    const int rank = user().ArenaRank;
+    player.network.edit_reply("getArenaTarget", [rank](protocol::RootObject& reply) {
+        reply.data.Authentication = "refused";
+        reply.data.arenadata.arena_rank = rank + 1;
+        reply.data.arenadata.arena_target_name = "QWxp";
+    });
+    player.start_at("Arena");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(user().ArenaRank, rank);
+    EXPECT_EQ(player.text_of("target_name"), "");
+    EXPECT_EQ(player.text_of("winValue"), "");
+}
+
 } // namespace
