@@ -2,6 +2,7 @@
 
 #include "client/widgets/card_tile.h"
 #include "journeys/harness/player.h"
+#include "journeys/shop_steps.h"
 #include "server/account/belongings.h"
 #include "server/core/call.h"
 #include "support/build_info.h"
@@ -104,6 +105,32 @@ TEST_F(CollectionReplies, AnUpgradeTakesRunesCardsAndDecksButNoGoldOrDiamonds) {
     EXPECT_EQ(user().active_team().Team[9].unit_id, unit);
     EXPECT_EQ(user().active_team().Team[9].card_lvl, 2);
     EXPECT_EQ(user().team(3).Name, "Team 3");
+}
+
+// Another box answered as anything but "card", written exactly so, opens nothing and takes nothing: the cards
+// of the first box stay, and only the way back is left.
+TEST(BoxReplies, AnotherBoxAnsweredOtherwiseThanCardOpensNothing) {
+    Player player;
+    shop::with_money(player, 5000, 500);
+    player.start_at("Laden");
+    shop::buy(player, shop::recruit_pack);
+    player.wait_for_scene("PlayerPull");
+    player.tap("fastButton");
+    const std::vector<int> shown = shop::units_on_show(player);
+    const int gold = user().Gold;
+    const size_t owned = user().Player_inventory.size();
+    player.network.edit_reply("buyShopItem",
+                              [](protocol::RootObject& reply) { reply.data.shopdata.typ = "Card"; });
+    player.tap("btn_again");
+    player.wait(1);
+    EXPECT_EQ(world().scene_name(), "PlayerPull");
+    EXPECT_EQ(shop::units_on_show(player), shown);
+    EXPECT_FALSE(player.sees("fastButton"));
+    EXPECT_FALSE(player.sees("PullAgain"));
+    EXPECT_EQ(user().Gold, gold);
+    EXPECT_EQ(user().Player_inventory.size(), owned);
+    player.tap("btn_leave");
+    player.wait_for_scene("Laden");
 }
 
 } // namespace
