@@ -82,9 +82,13 @@ private:
         Stats.show();
     }
 
+    /// A card is welcome on a tile whose kind goes by the same short name in the player's language: the
+    /// name that both show is what the player compares.
     bool accepts(int slot, const CardFace& face) const {
         const CardFace& occupant = team().tile(slot).face();
-        return occupant.kind == face.kind && occupant.unit_id != face.unit_id;
+        return get_desc_short_from_xml_for_figure(occupant.kind) ==
+                   get_desc_short_from_xml_for_figure(face.kind) &&
+               occupant.unit_id != face.unit_id;
     }
 
     TeamEdit& team() const { return sibling<TeamEdit>(); }

@@ -10,13 +10,26 @@ CardFace face_of_slot(const protocol::Player& record) {
     return face;
 }
 
+namespace {
+
+/// A row looks a skill's reach icon up with a capital first letter ("rook" finds "RookW"), where a tile takes
+/// the name as the table writes it.
+CardFace with_capital_reaches(CardFace row) {
+    for (tables::GameStart_Carddata_Skill& skill : row.skills) {
+        skill.direction = support::FirstLetterToUpper(skill.direction);
+    }
+    return row;
+}
+
+} // namespace
+
 CardFace row_of_unit(const CardFace& owned) {
-    return listed_face(owned, TableTexts::passive);
+    return with_capital_reaches(listed_face(owned, TableTexts::passive));
 }
 
 CardFace row_of_tile(CardFace tile_face) {
     tile_face.texts = TableTexts::passive;
-    return tile_face;
+    return with_capital_reaches(std::move(tile_face));
 }
 
 CardFace raised_face(const CardFace& shown, int level) {
@@ -32,6 +45,10 @@ CardFace raised_face(const CardFace& shown, int level) {
     face.sale = named ? prices.sale : shown.sale;
     face.sale_text = named ? prices.sale_text : shown.sale_text;
     return face;
+}
+
+CardFace raised_row(const CardFace& row, int level) {
+    return with_capital_reaches(raised_face(row, level));
 }
 
 CardFace compared_face(const CardFace& face) {

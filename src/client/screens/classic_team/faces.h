@@ -27,6 +27,9 @@ CardFace row_of_tile(CardFace tile_face);
 /// values as numbers, the rarity as it was.
 CardFace raised_face(const CardFace& shown, int level);
 
+/// The same for a row of the list, whose reach icons take a capital first letter.
+CardFace raised_row(const CardFace& row, int level);
+
 /// A unit at its own level in the table, as the comparison shows it: a level that the table writes otherwise
 /// compares at level 0.
 CardFace compared_face(const CardFace& face);

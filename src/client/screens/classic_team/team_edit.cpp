@@ -43,7 +43,7 @@ CardFace TeamEdit::raise_unit(const CardFace& shown, int level) const {
     }
     auto& list = sibling<TeamEdit_InventorySortHandler>();
     const auto row = std::ranges::find(list.rows(), shown.unit_id, &CardFace::unit_id);
-    CardFace face = raised_face(row != list.rows().end() ? *row : shown, level);
+    CardFace face = raised_row(row != list.rows().end() ? *row : shown, level);
     list.replace(shown.unit_id, face);
     return face;
 }
