@@ -17,7 +17,7 @@ void StoryController_Handler::on_start() {
     const tables::Document file(story_bundle(mission_), bundles().LoadXmlStoryTextFiles(mission_));
     dialogue_ = tables::read_dialogue(file.root());
     play_music(bundles().StoryMusikFiles(mission_, dialogue_.backroundMusik));
-    story_opening["world"].set_text(tr(text_chapter, dialogue_.chapter));
+    story_opening["world"].set_text(dialogue_.chapter);
     story_opening["titel"].set_text(tr(dialogue_.title));
     if (!dialogue_.views.empty()) {
         set_scenery(dialogue_.views.front());
