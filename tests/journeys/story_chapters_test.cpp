@@ -111,8 +111,8 @@ TEST(StoryMode, TooLittleRoomIsToldAlsoBeforeADialogueThatIsOnTheDevice) {
     EXPECT_EQ(player.network.count("getUpdate"), 0);
 }
 
-/// The chapter cell and the mission cell show their ids, and a dialogue's cell and its opening the chapter line as
-/// the table and the file write it, in every language.
+/// The chapter cell and the mission cell show their ids, and a dialogue's cell and its opening the chapter
+/// line as the table and the file write it, in every language.
 TEST(StoryMode, ChapterLinesStandAsWritten) {
     for (const char* code : {"en", "de"}) {
         SCOPED_TRACE(code);
@@ -127,9 +127,10 @@ TEST(StoryMode, ChapterLinesStandAsWritten) {
 
         player.start_at("StoryController", [] {
             Story_Load::GetInstance().mission = 100;
-            replace_in_bundle(bundle_file(story_bundle(100)), "StoryController.xml",
-                              "<d><backroundMusik>background_menu</backroundMusik><chapter>Kapitel 1</chapter>"
-                              "<title/><view><id>1</id><typ>intro</typ><en_text>Once</en_text></view></d>");
+            replace_in_bundle(
+                bundle_file(story_bundle(100)), "StoryController.xml",
+                "<d><backroundMusik>background_menu</backroundMusik><chapter>Kapitel 1</chapter>"
+                "<title/><view><id>1</id><typ>intro</typ><en_text>Once</en_text></view></d>");
         });
         EXPECT_EQ(player.text_of("world"), "Kapitel 1");
         player.shot(fmt::format("dialogue-opening-{}", code));

@@ -1,6 +1,6 @@
 #include "rules/bonuses.h"
-#include "support/crypto.h"
 #include "server_test.h"
+#include "support/crypto.h"
 
 namespace server {
 namespace {
@@ -40,8 +40,8 @@ TEST_F(StoryMode, OnlyAnOpenDialogueCanBeFinished) {
     EXPECT_THAT(finish(10100), Accepted());
 }
 
-/// The story screen lists a dialogue as read whatever its entry says of the difficulties, and offers what follows;
-/// a chapter opens only once the one before is won on normal.
+/// The story screen lists a dialogue as read whatever its entry says of the difficulties, and offers what
+/// follows; a chapter opens only once the one before is won on normal.
 TEST_F(StoryMode, ADialogueReadOnNoDifficultyStillOpensTheNextMission) {
     const auto start = [&](int mission) {
         return player.ask(ApiLinks::StartBattle, {{"MissionID", mission}, {"Type", "normal"}});
