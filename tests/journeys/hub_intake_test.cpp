@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/widgets/hub/hangar.h"
 #include "journeys/reply_intake.h"
 
 using namespace journey;
@@ -46,5 +47,63 @@ TEST(HubReplies, TheInboxTakesWhatEachRequestBringsAndNoMore) {
                   each.endpoint == std::string("activateMessage") ? !marked : marked);
         // The list is the reply's.
         EXPECT_EQ(cell(player, "ScrollerPresents", 0)["theHighscoreRank"].text(), tr(2102, 3));
+    }
+}
+
+/// A saved choice is the one that was sent, in the hangar and in the classic hub's settings window alike; an
+/// ad's replies bring only the tiers.
+TEST(HubReplies, TheHangarAndTheVideosTakeNothingFromTheirReplies) {
+    struct Case {
+        const char* scene;
+        const char* endpoint;
+        std::function<int(Player&)> act; ///< Returns the pilot chosen, or 0 for no choice.
+    };
+    const auto pick_pilot = [](Player& player, const char* list) {
+        const Object row = cell(player, list, 1);
+        const int pilot = row.get<PlayerProfil_CellView>().player_id;
+        player.tap(row);
+        return pilot;
+    };
+    for (const Case& each : {Case{"MainScreen", "setSettings",
+                                  [&](Player& player) {
+                                      player.tap("_Ufo");
+                                      const int pilot = pick_pilot(player, "playerProfilController");
+                                      player.tap("btn_save");
+                                      return pilot;
+                                  }},
+                             Case{"HomeScreen", "setSettings",
+                                  [&](Player& player) {
+                                      player.tap("btn_Menue");
+                                      player.tap("titel_player");
+                                      const int pilot = pick_pilot(player, "playerProfilController");
+                                      player.tap("btn_save");
+                                      return pilot;
+                                  }},
+                             Case{"MainScreen", "getAdStauts",
+                                  [](Player& player) {
+                                      player.tap("btn_ads");
+                                      return 0;
+                                  }},
+                             Case{"MainScreen", "changeAdStauts", [](Player& player) {
+                                      player.tap("btn_ads");
+                                      player.tap("btn_watch");
+                                      player.wait(6);
+                                      return 0;
+                                  }}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.scene, each.endpoint));
+        Player player;
+        player.with_account([](server::Account& account) { account.level = 15; });
+        each.scene == std::string("MainScreen") ? player.start_at_hub() : player.start_at(each.scene);
+        const Held before = held();
+        player.network.edit_reply(each.endpoint,
+                                  [](protocol::RootObject& reply) { make_foreign(reply.data.userdata); });
+        const int pilot = each.act(player);
+        player.wait(0.3f);
+        EXPECT_EQ(player.network.count(each.endpoint), 1);
+        Held expected = before;
+        if (pilot != 0) {
+            expected.at("avatar") = std::to_string(pilot);
+        }
+        EXPECT_EQ(held(), expected);
     }
 }

@@ -60,7 +60,7 @@ inline void make_foreign(protocol::Userdata& account) {
     account.user_team_1.Name = support::base64_encode("Elsewhere");
     account.user_team_selected = 3;
     account.user_profil = "1";
-    account.user_ufo = 9;
+    account.user_ufo = 3;
     account.user_fbid = "4242";
     account.user_apple = "apple-elsewhere";
     account.clan_name = support::base64_encode("Elsewhere");
@@ -84,7 +84,7 @@ inline const Held& foreign() {
                             {"deck 1", "Elsewhere"},
                             {"active deck", "3"},
                             {"avatar", "1"},
-                            {"ufo", "9"},
+                            {"ufo", "3"},
                             {"facebook", "4242"},
                             {"apple", "apple-elsewhere"},
                             {"clan", "Elsewhere"},
