@@ -165,7 +165,7 @@ Routine StoryController_Handler::SavePlayedStoryMission() {
     const std::string link = fill(ApiLinks::FinnishStory, {{"MissionID", mission_}});
     const Reply reply = co_await ask_server(link);
     reporting_ = false;
-    if (!accept(reply, holding::belongings)) {
+    if (!accept(reply, holding::story | holding::diamonds)) {
         // The panel stays without its reward, and the menu's skip sends the report again.
         showDiamands["reward_refused"].show();
         co_return;
