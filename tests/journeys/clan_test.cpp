@@ -105,6 +105,7 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.tap("leaveClan");
     EXPECT_EQ(player.text_of("Messagebox/Text_info"),
               "Der Clan kann aufgrund noch bestehender Mitglieder nicht aufgelöst werden.");
+    player.shot("refused-leave");
     player.tap("btn_ok");
     player.tap("KickButton");
     const int before_kick = player.network.count("getClanInfo");
