@@ -107,3 +107,27 @@ TEST(HubReplies, TheHangarAndTheVideosTakeNothingFromTheirReplies) {
         EXPECT_EQ(held(), expected);
     }
 }
+
+/// A refused status or news request tells the player why, and leaves the marks and the news as they were.
+TEST(HubReplies, ARefusedStatusOrNewsRequestShowsItsReason) {
+    for (const char* endpoint : {"getHomescreenNewsInfo", "setGameNews"}) {
+        SCOPED_TRACE(endpoint);
+        Player player;
+        if (endpoint == std::string("getHomescreenNewsInfo")) {
+            player.network.refuse(endpoint);
+            player.start_at_hub();
+        } else {
+            player.start_at_hub();
+            player.wait_for("_mark_news");
+            player.network.refuse(endpoint);
+            player.tap("btn_news");
+        }
+        EXPECT_EQ(player.wait_for("Messagebox/Text_info").text(), tr(1080)) << endpoint;
+        player.tap("Messagebox/btn_ok");
+        EXPECT_EQ(player.network.count(endpoint), 1);
+        if (endpoint == std::string("setGameNews")) {
+            player.tap("canvas_news/btn_close");
+            EXPECT_TRUE(player.sees("_mark_news"));
+        }
+    }
+}
