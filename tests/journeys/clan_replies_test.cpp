@@ -153,3 +153,20 @@ TEST(ClanReplies, TheMemberListNamesTheLeaderAndTheDescription) {
     EXPECT_NE(user().Clan_leader, user().id());
     EXPECT_FALSE(player.sees("KickButton"));
 }
+
+/// A refused search says why and keeps the clans on show, rather than showing an empty list as if none
+/// matched.
+TEST(ClanReplies, ARefusedSearchKeepsTheClansOnShow) {
+    Player player;
+    ApiClient prospero = peer(player, "Prospero");
+    found(prospero, "Star Rooks", 1);
+    player.start_at("Clan");
+    ASSERT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Star Rooks");
+    player.network.refuse("searchClan");
+    player.type("searchValue", "Nobody");
+    player.tap("btn_search");
+    EXPECT_EQ(player.wait_for("Messagebox/Text_info").text(), tr(1080));
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Star Rooks");
+    EXPECT_FALSE(player.sees("no_clans"));
+}
