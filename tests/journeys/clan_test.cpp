@@ -101,8 +101,11 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.shot("description");
     player.tap("ClanChatWindow/btn_close");
 
+    // A refused leave gives its reason in these words in every language.
     player.tap("leaveClan");
-    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3416));
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"),
+              "Der Clan kann aufgrund noch bestehender Mitglieder nicht aufgelöst werden.");
+    player.shot("refused-leave");
     player.tap("btn_ok");
     player.tap("KickButton");
     const int before_kick = player.network.count("getClanInfo");
@@ -130,7 +133,13 @@ TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
 
     player.type("searchValue", "Über???"); // its Base64 holds a slash
     player.tap("btn_search");
+    const int searches = player.network.count("showClans");
     player.tap(cell(player, "clanScroller", 0)["btn_join"]);
+    // The request is told of once the profile is loaded again; until then the clans are on offer.
+    EXPECT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Star Rooks");
+    EXPECT_EQ(player.network.count("showClans"), searches + 1);
+    EXPECT_FALSE(player.sees("clan_invite_to"));
+    player.start_at("Clan");
     player.shot("request");
     EXPECT_EQ(player.text_of("txt_invite_to_info"), tr(2209, "Über??? Pawns"));
     const int offers = player.network.count("showClans");

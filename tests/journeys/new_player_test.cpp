@@ -58,7 +58,7 @@ protected:
         return finished && finished->normal;
     }
 
-    int mission_at(int row) { return std::stoi(mission_cell(row)["mission_id"].text().substr(8)); }
+    int mission_at(int row) { return std::stoi(mission_cell(row)["mission_id"].text()); }
 
     /// The row of the first listed mission that is still to be won; -1 when there is none.
     int row_to_play() {

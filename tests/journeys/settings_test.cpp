@@ -3,6 +3,7 @@
 #include "client/core/common/sign_in.h"
 #include "journeys/harness/page_view.h"
 #include "journeys/harness/player.h"
+#include "journeys/reply_intake.h"
 
 using namespace journey;
 using ::testing::EndsWith;
@@ -94,9 +95,9 @@ TEST(Settings, TheOtherButtonsResetTutorialsOpenPagesAndDownloadEverything) {
 }
 
 TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
-    for (const Provider provider : {Provider{"btn_facebook", "syncedInfo", "btn_facebook", nullptr},
-                                    Provider{"BUTTON_APPLE", "cloudsynch_workinfo", "CloudServiceA",
-                                             "btn_apple_sign_in"}}) {
+    for (const Provider provider :
+         {Provider{"btn_facebook", "syncedInfo", "btn_facebook", nullptr},
+          Provider{"BUTTON_APPLE", "cloudsynch_workinfo", "CloudServiceA", "btn_apple_sign_in"}}) {
         Player player;
         player.start_at("Settings");
         EXPECT_FALSE(player.sees("BUTTON_APPLE"));
@@ -130,7 +131,8 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
         player.preferences.remove("T_Fusion");
         player.network.hold("getUserProfil");
         player.tap("btn_startsync");
-        for (const char* step : {"StoryMissionen_STEP_1", "StoryMissionen_STEP_2", "MainScreen_STEP", "Tavrinel3D_STEP"}) {
+        for (const char* step :
+             {"StoryMissionen_STEP_1", "StoryMissionen_STEP_2", "MainScreen_STEP", "Tavrinel3D_STEP"}) {
             EXPECT_EQ(player.preferences.get_int(step), 1) << step;
         }
         EXPECT_EQ(player.preferences.get_int("T_Homescreen"), 1);
@@ -140,7 +142,8 @@ TEST(Settings, ALinkedAccountIsRestoredOnAWipedDeviceAndCanBeUnlinked) {
         player.wait_for("StartPANEL");
 
         player.start_at("Settings");
-        // The Facebook note tells of a linked account on opening; the Apple note only follows a link made here.
+        // The Facebook note tells of a linked account on opening; the Apple note only follows a link made
+        // here.
         EXPECT_EQ(player.sees(provider.badge), provider.sign_in_button == nullptr) << provider.badge;
         player.tap("btn_link");
         offer_apple(player);
@@ -216,4 +219,61 @@ TEST(Settings, TheApplePanelShowsWhatTheSignInIsDoing) {
     player.tap("btn_apple_quick");
     expect_state("Unsupported platform", false, false);
     player.shot("apple-unsupported", 0.2f);
+}
+
+/// A link and an unlink take nothing of their replies: the account's links are what was linked here.
+TEST(Settings, LinkingTakesNothingFromItsReplies) {
+    Player player;
+    player.start_at("Settings");
+    const Held before = held();
+    const auto step = [&](const char* endpoint, const std::function<void()>& act) {
+        SCOPED_TRACE(endpoint);
+        player.network.edit_reply(endpoint,
+                                  [](protocol::RootObject& reply) { make_foreign(reply.data.userdata); });
+        act();
+        player.wait(0.3f);
+        EXPECT_EQ(player.network.count(endpoint), 1);
+        Held now = held(), expected = before;
+        expected.at("facebook") = now.at("facebook");
+        expected.at("apple") = now.at("apple");
+        EXPECT_EQ(now, expected);
+        return now;
+    };
+    const auto open_links = [&] {
+        if (!player.sees("LoginPanel")) {
+            player.tap("btn_link");
+        }
+        offer_apple(player);
+    };
+    EXPECT_NE(step("createSync",
+                   [&] {
+                       open_links();
+                       player.tap("btn_facebook");
+                       sign_in(player, "purple moons");
+                   })
+                  .at("facebook"),
+              foreign().at("facebook"));
+    EXPECT_EQ(step("unsync",
+                   [&] {
+                       open_links();
+                       player.tap("btn_facebook");
+                   })
+                  .at("facebook"),
+              "");
+    EXPECT_NE(step("createAppleSync",
+                   [&] {
+                       open_links();
+                       player.tap("BUTTON_APPLE");
+                       player.tap("btn_apple_sign_in");
+                       sign_in(player, "purple moons");
+                   })
+                  .at("apple"),
+              foreign().at("apple"));
+    EXPECT_EQ(step("unsyncApple",
+                   [&] {
+                       open_links();
+                       player.tap("BUTTON_APPLE");
+                   })
+                  .at("apple"),
+              "");
 }

@@ -1,3 +1,5 @@
+#include "client/screens/story/story_rows.h"
+#include "journeys/harness/bundles.h"
 #include "journeys/harness/overflow.h"
 #include "journeys/story_lists.h"
 
@@ -107,4 +109,30 @@ TEST(StoryMode, TooLittleRoomIsToldAlsoBeforeADialogueThatIsOnTheDevice) {
     EXPECT_THAT(player.text_of("NoFreeSpace/txt_info_4"), ::testing::EndsWith(" MB"));
     player.wait_for_scene("StoryController");
     EXPECT_EQ(player.network.count("getUpdate"), 0);
+}
+
+/// The chapter cell and the mission cell show their ids, and a dialogue's cell and its opening the chapter
+/// line as the table and the file write it, in every language.
+TEST(StoryMode, ChapterLinesStandAsWritten) {
+    for (const char* code : {"en", "de"}) {
+        SCOPED_TRACE(code);
+        Player player;
+        player.with_account().preferences.set_text("Language", code);
+        player.start_at("StoryMissionen");
+        EXPECT_EQ(cell(player, "scroller_Story", 0)["story_id"].text(), "1");
+        open_first_chapter(player);
+        player.shot(fmt::format("dialogue-cell-{}", code));
+        EXPECT_EQ(cell(player, "missions", 0)["s_world"].text(), content().story.missions.at(100).capter);
+        EXPECT_EQ(cell(player, "missions", 0)["mission_id"].text(), "100");
+
+        player.start_at("StoryController", [] {
+            Story_Load::GetInstance().mission = 100;
+            replace_in_bundle(
+                bundle_file(story_bundle(100)), "StoryController.xml",
+                "<d><backroundMusik>background_menu</backroundMusik><chapter>Kapitel 1</chapter>"
+                "<title/><view><id>1</id><typ>intro</typ><en_text>Once</en_text></view></d>");
+        });
+        EXPECT_EQ(player.text_of("world"), "Kapitel 1");
+        player.shot(fmt::format("dialogue-opening-{}", code));
+    }
 }

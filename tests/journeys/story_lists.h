@@ -8,9 +8,9 @@ namespace journey {
 
 inline constexpr protocol::FinnishedStory all_won{true, true, true, true};
 
-/// A mission's name in the list, in the player's language.
+/// A mission's name in the list: its id, in every language.
 inline std::string mission_named(int id) {
-    return tr(1403, id);
+    return std::to_string(id);
 }
 
 /// The missions in view, from the top.

@@ -1,6 +1,6 @@
 #include "rules/bonuses.h"
-#include "support/crypto.h"
 #include "server_test.h"
+#include "support/crypto.h"
 
 namespace server {
 namespace {
@@ -38,6 +38,32 @@ TEST_F(StoryMode, OnlyAnOpenDialogueCanBeFinished) {
     expect_refusal(3031, [&] { return finish(200); });
     expect_refusal(3030, [&] { return finish(999); });
     EXPECT_THAT(finish(10100), Accepted());
+}
+
+/// The story screen lists a dialogue as read whatever its entry says of the difficulties, and offers what
+/// follows; a chapter opens only once the one before is won on normal.
+TEST_F(StoryMode, ADialogueReadOnNoDifficultyStillOpensTheNextMission) {
+    const auto start = [&](int mission) {
+        return player.ask(ApiLinks::StartBattle, {{"MissionID", mission}, {"Type", "normal"}});
+    };
+    edit([](Account& account) {
+        for (const int id : content().story.chapters.at(1).missions) {
+            account.story[id].normal = true;
+        }
+        account.story[102] = {.hard = true};
+        account.story.erase(103);
+        account.story[200] = {};
+    });
+    // A battle won on hard alone is not done, and holds back the rest of its chapter and the next chapter.
+    expect_refusal(3031, [&] { return start(103); });
+    expect_refusal(3031, [&] { return start(201); });
+    edit([](Account& account) {
+        account.story[102].normal = account.story[103].normal = true;
+        account.story[100] = {.hard = true};
+    });
+    expect_refusal(3031, [&] { return start(201); });
+    edit([](Account& account) { account.story[100] = {true, true, true, true}; });
+    EXPECT_THAT(start(201), Accepted());
 }
 
 TEST_F(StoryMode, EachSkipTakesATicketAndEnergyAndPaysAWinWithoutItsDiamonds) {

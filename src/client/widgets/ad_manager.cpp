@@ -73,7 +73,7 @@ void AdManager::on_ad_finished(platform::AdResult result) {
 Routine AdManager::AdStatus() {
     const std::string link = fill(ApiLinks::GetAdStauts);
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         show_tiers(reply, true);
     }
 }
@@ -81,7 +81,7 @@ Routine AdManager::AdStatus() {
 Routine AdManager::AdUpgrade() {
     const std::string link = fill(ApiLinks::ChangeAdStauts);
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         show_tiers(reply, false);
         if (mark_ad) {
             mark_ad.set_active(reply->activities.activities_ads);

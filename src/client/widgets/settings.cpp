@@ -214,7 +214,7 @@ Routine Settings::waitForFacebook() {
 
 Routine Settings::sync_toFacebook(std::string url) {
     const Reply reply = co_await ask_server(url);
-    if (accept(reply, holding::belongings) && sign_in->Data()) {
+    if (accept(reply, holding::none) && sign_in->Data()) {
         user().User_email = sign_in->Data()->email_hash();
         user().User_fb = sign_in->Data()->id;
         syncedInfo.show();
@@ -224,7 +224,7 @@ Routine Settings::sync_toFacebook(std::string url) {
 
 Routine Settings::unsync(std::string url) {
     const Reply reply = co_await ask_server(url);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         sign_in->loginstatus = false;
         user().User_email.clear();
         user().User_fb.clear();
@@ -246,7 +246,7 @@ std::string Settings::fill_apple(const std::string& id) {
 
 Routine Settings::sync_toApple(std::string url, std::string id) {
     const Reply reply = co_await ask_server(url);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         user().User_apple = id;
         cloudsynch_workinfo.show();
     }
@@ -254,7 +254,7 @@ Routine Settings::sync_toApple(std::string url, std::string id) {
 
 Routine Settings::unsync_apple(std::string url) {
     const Reply reply = co_await ask_server(url);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         user().User_apple.clear();
         cloudsynch_workinfo.hide();
     }

@@ -24,9 +24,28 @@ const tables::StoryMission& open_mission(const Account& account, int mission_id,
     const tables::Story& story = tables.story_of(mission_id);
     const tables::StoryMission* mission = story.missions.find(mission_id);
     require(mission, unknown_mission);
-    require(story.is_mission_open(mission_id, [&](int id) { return won_difficulties(account, id).front(); }),
-            mission_locked);
+    require(is_mission_open(account, story, mission_id), mission_locked);
     return *mission;
+}
+
+bool is_mission_open(const Account& account, const tables::Story& story, int mission_id) {
+    const auto won_on_normal = [&](int id) { return won_difficulties(account, id).front(); };
+    // As the story screen lists them: a battle is done once won on normal, a dialogue once read at all,
+    // whatever its entry says of the difficulties. A chapter opens once the one before is won on normal.
+    const auto done = [&](int id) {
+        // An id that the table lacks neither counts nor holds the next one back.
+        const tables::StoryMission* mission = story.missions.find(id);
+        return !mission || (mission->is_battle() ? won_on_normal(id) : account.story.contains(id));
+    };
+    for (const tables::StoryChapter& chapter : story.chapters) {
+        const auto mission = std::ranges::find(chapter.missions, mission_id);
+        if (mission != chapter.missions.end()) {
+            return mission_id == tables::first_battle_mission || done(mission_id) ||
+                   (story.is_chapter_open(chapter, won_on_normal) &&
+                    std::all_of(chapter.missions.begin(), mission, done));
+        }
+    }
+    return false;
 }
 
 const tables::StoryMission& open_battle(const Account& account, int mission_id,

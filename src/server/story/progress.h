@@ -12,6 +12,8 @@ const tables::StoryMission& open_mission(const Account& account, int mission_id,
                                          const tables::Tables& tables);
 /// The same, and refuses a dialogue.
 const tables::StoryMission& open_battle(const Account& account, int mission_id, const tables::Tables& tables);
+/// Whether the story screen offers the mission to this account.
+bool is_mission_open(const Account& account, const tables::Story& story, int mission_id);
 
 /// The index of a difficulty; refuses an unknown name.
 std::size_t difficulty_named(const std::string& name);

@@ -62,6 +62,9 @@ void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
         Nickname = decoded(account.user_nickname);
         Gametutorial = account.user_gametutorial;
         Premiumpass_time = support::parse_date_time(account.user_premium);
+        // Only the profile tells of a request to join; the clan's own replies leave it as it was.
+        Clan_invite = account.user_clan_invite;
+        Clan_invite_name = decoded(account.user_clan_invite_name);
     }
     if (takes(holding::level)) {
         Userlvl = account.user_lvl;
@@ -155,8 +158,6 @@ void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {
     InClan = !reply->userdata.clan_name.empty();
     ClanName = decoded(reply->userdata.clan_name);
     ClanId = InClan ? reply->userdata.clan_id : 0;
-    Clan_invite = reply->userdata.user_clan_invite;
-    Clan_invite_name = decoded(reply->userdata.user_clan_invite_name);
     // Only the profile and the clan requests describe the clan itself.
     if (InClan && !reply->clan.clan_lead.empty()) {
         Clan_leader = reply->clan.clan_lead;

@@ -28,7 +28,8 @@ constexpr Holdings deck(int number) {
 /// The avatar and the UFO with the UFOs owned.
 constexpr Holdings looks = 1u << 16;
 constexpr Holdings arena_rank = 1u << 17, shop_bought = 1u << 18, account_links = 1u << 19;
-/// The nickname, the premium pass and the tutorial flag, which only the profile load brings.
+/// The nickname, the premium pass, the tutorial flag and the open request to join a clan, which only the profile
+/// load brings.
 constexpr Holdings profile = 1u << 20;
 constexpr Holdings everything = (1u << 24) - 1;
 /// What the screens of other kinds take: all that they may change, never the profile, the arena rank, the

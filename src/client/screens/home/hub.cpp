@@ -63,7 +63,7 @@ void Hub::reload_ufo_info() const {
 Routine Hub::GetHomescreenStatus() {
     const std::string link = fill(ApiLinks::GetHomescreenNewsInfo);
     const Reply reply = co_await ask_server_quietly(link);
-    if (!reply.accepted()) {
+    if (!accept(reply, holding::none)) {
         co_return;
     }
     // The marks are all that it brings; the account stays as the last reply that changed it left it.

@@ -19,7 +19,7 @@ void StoryCellView::SetData(const StoryData& data) {
     const tables::StoryChapter& chapter = *data.chapter;
     img_hud_box.set_color(story_color(chapter.missions.front()));
     story_img.set_picture(bundles().Load_StoryMissionsImage(chapter.picture));
-    story_id.set_text(tr(text_chapter, chapter.id));
+    story_id.set_text(chapter.id);
     story_name.set_text(tr(chapter.desc));
     story_tagline.set_text(tr(text_chapter_quote));
     for (size_t difficulty = 0; difficulty < medals.size(); ++difficulty) {

@@ -17,7 +17,7 @@ void StoryController_Handler::on_start() {
     const tables::Document file(story_bundle(mission_), bundles().LoadXmlStoryTextFiles(mission_));
     dialogue_ = tables::read_dialogue(file.root());
     play_music(bundles().StoryMusikFiles(mission_, dialogue_.backroundMusik));
-    story_opening["world"].set_text(tr(text_chapter, dialogue_.chapter));
+    story_opening["world"].set_text(dialogue_.chapter);
     story_opening["titel"].set_text(tr(dialogue_.title));
     if (!dialogue_.views.empty()) {
         set_scenery(dialogue_.views.front());
@@ -165,7 +165,7 @@ Routine StoryController_Handler::SavePlayedStoryMission() {
     const std::string link = fill(ApiLinks::FinnishStory, {{"MissionID", mission_}});
     const Reply reply = co_await ask_server(link);
     reporting_ = false;
-    if (!accept(reply, holding::belongings)) {
+    if (!accept(reply, holding::story | holding::diamonds)) {
         // The panel stays without its reward, and the menu's skip sends the report again.
         showDiamands["reward_refused"].show();
         co_return;

@@ -6,8 +6,6 @@ namespace client {
 
 namespace {
 
-constexpr int text_mission = 1403;
-
 void set_tone(const Object& button, const std::string& tone) {
     button.set_picture(world().assets.picture("button_" + tone));
     button.get<Button>().pressed_picture = world().assets.picture("button_" + tone + "_pressed");
@@ -19,7 +17,7 @@ void MissionCellView::SetData(const MissionScrollerData& data) {
     data_ = data;
     const tables::StoryMission& mission = *data.mission;
     img_box.set_color(story_color(mission.id));
-    mission_id.set_text(tr(text_mission, mission.id));
+    mission_id.set_text(mission.id);
     mark_new.set_active(!data.done);
     pnl_battle.set_active(mission.is_battle());
     pnl_story.set_active(!mission.is_battle());
@@ -46,7 +44,7 @@ void MissionCellView::show_battle() const {
 
 void MissionCellView::show_dialogue() const {
     m_titel.set_text(tr(data_.mission->titel));
-    s_world.set_text(tr(text_chapter, data_.mission->capter));
+    s_world.set_text(data_.mission->capter);
     btn_read.set_active(!data_.done);
     btn_read_again.set_active(data_.done);
 }

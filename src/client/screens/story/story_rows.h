@@ -31,9 +31,6 @@ std::vector<MissionScrollerData> mission_rows(const tables::Story& story, const 
 /// Skipping is offered for a difficulty that the mission's last finished entry has won.
 bool may_skip(int mission_id, size_t difficulty);
 
-/// "Chapter {X}".
-inline constexpr int text_chapter = 1402;
-
 /// Tells the main story from the character stories.
 Color story_color(int mission_id);
 

@@ -97,7 +97,9 @@ private:
         const std::string body =
             founding ? protocol::clan_founding_body(details) : protocol::clan_change_body(details);
         const Reply reply = co_await ask_server(link, body);
-        if (accept(reply, holding::belongings)) {
+        // A founding is paid for; a change costs nothing and leaves the diamonds alone.
+        if (accept(reply, founding ? holding::clan | holding::diamonds : holding::clan)) {
+            user().Clan_icon = reply->clan.clan_icon;
             clan_form.hide();
             sibling<HomeScreen_ClanHandler>().Show_clanInfo();
         }

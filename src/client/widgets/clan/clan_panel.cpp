@@ -11,6 +11,9 @@ namespace {
 
 constexpr int text_tier = 13, text_status_open = 43, text_active_members = 69, text_remove = 74;
 constexpr int text_members = 2205, text_asked = 2209, text_active_now = 2210;
+/// A refused leave says this, in these words in every language, whatever the server gives as the reason.
+constexpr std::string_view members_remain =
+    "Der Clan kann aufgrund noch bestehender Mitglieder nicht aufgelöst werden.";
 
 const protocol::ClanData& person_at(const Object& button) {
     return find_upwards<ClanPersonView>(button)->person;
@@ -45,14 +48,20 @@ void HomeScreen_ClanHandler::show_state() const {
     clan_InviteButton.set_active(player.Clan_leader == player.id());
 }
 
-/// The members; a refused reply changes nothing.
+/// The members, and the description and status that the clan's form starts from; a refused reply changes
+/// nothing.
 Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply, holding::belongings)) {
+    if (!accept(reply, holding::none)) {
         co_return;
     }
     const protocol::ClanInfo& clan = reply->clan;
+    user().Clan_desc = clan.clan_desc;
+    user().Clan_status = clan.clan_status;
     show_state();
+    // The leader's buttons follow the leader that the reply names.
+    clan_EditButton.set_active(clan.clan_lead == user().id());
+    clan_InviteButton.set_active(clan.clan_lead == user().id());
     clanUserScroller->show(clan.clan_user);
     clanUserScroller->scroller->scroll_to(0);
     clan_InfoTop["clanMembers"].set_text(
@@ -63,7 +72,7 @@ Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
 /// The open requests to join; the members stay as they are.
 Routine HomeScreen_ClanHandler::getClanInvites(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         show_requests(reply->clan.clan_invite_users);
     }
 }
@@ -77,7 +86,7 @@ void HomeScreen_ClanHandler::show_requests(std::vector<protocol::ClanData> reque
 
 Routine HomeScreen_ClanHandler::getPossibleClans(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         clanScroller->show(reply->clans_prefered);
         clanScroller->scroller->scroll_to(0);
         no_clans.set_active(reply->clans_prefered.empty());
@@ -89,16 +98,29 @@ void HomeScreen_ClanHandler::searchClanWithName() {
     run(getPossibleClans(fill(ApiLinks::SearchClan, {{"ClanName", support::base64_encode(text)}})));
 }
 
-Routine HomeScreen_ClanHandler::change_membership(std::string link) {
+/// A joining takes the clan that the reply names, or none, and shows the panel afresh.
+Routine HomeScreen_ClanHandler::join(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::clan)) {
         Show_clanInfo();
     }
 }
 
+Routine HomeScreen_ClanHandler::Leave_Clan() {
+    const Reply reply = co_await ask_server(fill(ApiLinks::LeaveClan));
+    if (!reply.accepted()) {
+        show_message(std::string(members_remain));
+        co_return;
+    }
+    user().InClan = false;
+    user().ClanId = 0;
+    user().ClanName.clear();
+    Show_clanInfo();
+}
+
 Routine HomeScreen_ClanHandler::cancel_invite() {
     const Reply reply = co_await ask_server(fill(ApiLinks::StopInviteStatus));
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         user().Clan_invite = 0;
         clan_invite_to.hide();
         object().hide();
@@ -106,8 +128,7 @@ Routine HomeScreen_ClanHandler::cancel_invite() {
 }
 
 Routine HomeScreen_ClanHandler::join_Clan(Object button) {
-    return change_membership(
-        fill(ApiLinks::JoinClan, {{"ClanId", find_upwards<ScrollerClansView>(button)->clanId}}));
+    return join(fill(ApiLinks::JoinClan, {{"ClanId", find_upwards<ScrollerClansView>(button)->clanId}}));
 }
 
 Routine HomeScreen_ClanHandler::show_invites() {
@@ -125,7 +146,7 @@ Routine HomeScreen_ClanHandler::handle_Invite_Status(bool status, Object button)
     const std::string answered = person_at(button).user_id;
     const std::string link = answer_link(answered, status);
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply, holding::belongings)) {
+    if (!accept(reply, holding::none)) {
         co_return;
     }
     std::vector<protocol::ClanData> requests = clan_InviteScrollerController->rows();
@@ -144,7 +165,7 @@ Routine HomeScreen_ClanHandler::kick_userYES() {
     YESNO_DIALOG.hide();
     const std::string link = fill(ApiLinks::KickPlayer, {{"KickId", kick_user_id_}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    if (accept(reply, holding::none)) {
         Show_clanInfo();
     }
 }

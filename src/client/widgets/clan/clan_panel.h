@@ -13,7 +13,7 @@ public:
     // An `Object` is the pressed button of a row.
     Routine join_Clan(Object button);
     void searchClanWithName();
-    Routine Leave_Clan() { return change_membership(fill(ApiLinks::LeaveClan)); }
+    Routine Leave_Clan();
     /// A withdrawn request closes the panel until the screen is opened again.
     Routine cancel_invite();
 
@@ -40,7 +40,7 @@ public:
 
 private:
     void show_state() const;
-    Routine change_membership(std::string link);
+    Routine join(std::string link);
     Routine handle_Invite_Status(bool status, Object button);
     static std::string answer_link(const std::string& user_id, bool status);
     Routine getClanUsers(std::string link);

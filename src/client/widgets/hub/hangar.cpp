@@ -128,9 +128,10 @@ Routine MainScreen_UfoPlayer::saveCurrent() {
         const std::string link =
             fill(ApiLinks::SaveSettings, {{"UFO", ufo_selected_}, {"PLAYER", player_selected_}});
         const Reply reply = co_await ask_server(link);
-        if (!accept(reply, holding::belongings | holding::looks)) {
+        if (!accept(reply, holding::none)) {
             co_return;
         }
+        keep_choice();
         saved.call(object());
     }
     closePanel();
@@ -140,12 +141,20 @@ Routine MainScreen_UfoPlayer::send_choice() {
     if (ufo_selected_ == user().Player_ufo && player_selected_ == user().Player_profil) {
         co_return;
     }
-    const std::string link = fill(ApiLinks::SaveSettings, {{"UFO", ufo_selected_}, {"PLAYER", player_selected_}});
+    const std::string link =
+        fill(ApiLinks::SaveSettings, {{"UFO", ufo_selected_}, {"PLAYER", player_selected_}});
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings | holding::looks)) {
+    if (accept(reply, holding::none)) {
+        keep_choice();
         draw_own_ufo(HomescreenUfo);
         saved.call(object());
     }
+}
+
+void MainScreen_UfoPlayer::keep_choice() const {
+    // The reply says nothing of the choice: a saved one is what was sent.
+    user().Player_ufo = ufo_selected_;
+    user().Player_profil = player_selected_;
 }
 
 void MainScreen_UfoPlayer::closePanel() const {
@@ -159,7 +168,7 @@ ENGINE_COMPONENT(PlayerUfo_CellView, chosen);
 ENGINE_COMPONENT(PlayerUfo_Controller, scroller);
 ENGINE_COMPONENT(MainScreen_UfoPlayer, _panelUfoPlayer, panel_player, panel_ufo, focus_player, focus_ufo,
                  selected_ufo, pnl_curentBonus, bonus_info, next_ufo, HomescreenUfo, playerProfilController,
-                 playerUfoController, saved, previews_on_hub, openPanel, setPanelWindow, set_playerAvatar, set_playerUfo,
-                 saveCurrent, closePanel);
+                 playerUfoController, saved, previews_on_hub, openPanel, setPanelWindow, set_playerAvatar,
+                 set_playerUfo, saveCurrent, closePanel);
 
 } // namespace client

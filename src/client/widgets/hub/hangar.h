@@ -68,6 +68,7 @@ public:
 
 private:
     void show_selection() const;
+    void keep_choice() const;
 
     int player_selected_ = 0, ufo_selected_ = 0;
 };

@@ -79,7 +79,11 @@ void Message_Handler::show_list() const {
 
 Routine Message_Handler::send(std::string link, bool claim) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::belongings)) {
+    // A claim brings what it paid; a deletion brings only the list.
+    const Holdings takes =
+        claim ? holding::messages | holding::items | holding::gold | holding::diamonds | holding::runes
+              : holding::messages;
+    if (accept(reply, takes)) {
         if (claim) {
             mark_message.set_active(reply->activities.activities_messages);
         }

@@ -88,7 +88,7 @@ Routine MainScreen_News::open_news() {
     canvas_news.show();
     const std::string link = fill(ApiLinks::SetGameNews);
     const Reply reply = co_await ask_server_quietly(link);
-    if (reply.accepted()) {
+    if (accept(reply, holding::none)) {
         mark_news.hide();
         ScrollerNews->load_Data(reply->game_news);
     }
