@@ -8,7 +8,7 @@ using namespace journey;
 
 // A fresh story battle names its bonus by the difficulty the player chose on the mission panel, whatever the
 // start reply's reward says: a mission started on "normal" reads "+0%" in both badge texts.
-TEST(ReplyCasesBattle, DISABLED_AFreshStoryBadgeFollowsTheChosenDifficulty) {
+TEST(ReplyCasesBattle, AFreshStoryBadgeFollowsTheChosenDifficulty) {
     Player player;
     BattleDriver battle(player);
     player.network.edit_reply("startBattle", [](protocol::RootObject& root) {

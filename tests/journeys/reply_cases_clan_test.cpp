@@ -8,7 +8,7 @@ using namespace journey;
 // Once the server lets the player go, the player is out of the clan, whatever the reply still says of it: the
 // panel shows the clans to join, the search and the founding form, asks for the clan list and for no member
 // list.
-TEST(ReplyCasesClan, DISABLED_AnAcceptedLeaveEndsTheMembershipWhateverTheReplyStillSays) {
+TEST(ReplyCasesClan, AnAcceptedLeaveEndsTheMembershipWhateverTheReplyStillSays) {
     Player player;
     player.start_at_hub();
     player.tap("btn_clan");

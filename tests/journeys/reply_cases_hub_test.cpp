@@ -15,7 +15,7 @@ Object cell(Player& player, const std::string& list, int index) {
 
 // A saved choice is the choice the player made, whatever the server's reply says of the UFO and the avatar:
 // the hub flies the UFO chosen, with its bonus beside it.
-TEST(ReplyCasesHub, DISABLED_ASavedUfoAndAvatarAreTheChosenOnesWhateverTheReplySays) {
+TEST(ReplyCasesHub, ASavedUfoAndAvatarAreTheChosenOnesWhateverTheReplySays) {
     Player player;
     player.with_account([](server::Account& account) { account.level = 15; });
     player.start_at_hub();
