@@ -156,17 +156,32 @@ TEST(ClanReplies, TheMemberListNamesTheLeaderAndTheDescription) {
 
 /// A refused search says why and keeps the clans on show, rather than showing an empty list as if none
 /// matched.
-TEST(ClanReplies, ARefusedSearchKeepsTheClansOnShow) {
+// A refused list is told, and then read as it came: the clans that it carries are shown, and one without clans
+// leaves none.
+TEST(ClanReplies, ARefusedListIsToldAndThenShowsWhatItCarries) {
     Player player;
     ApiClient prospero = peer(player, "Prospero");
     found(prospero, "Star Rooks", 1);
     player.start_at("Clan");
     ASSERT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Star Rooks");
-    player.network.refuse("searchClan");
+    player.network.edit_reply("searchClan", [](protocol::RootObject& reply) {
+        reply.data.Authentication = "refused";
+        reply.data.error.info = "Search later";
+        reply.data.clans_prefered.resize(1);
+        reply.data.clans_prefered[0].clan_name = support::base64_encode("Ritter");
+    });
     player.type("searchValue", "Nobody");
+    player.tap("btn_search");
+    EXPECT_EQ(player.wait_for("Messagebox/Text_info").text(), "Search later");
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Ritter");
+    EXPECT_FALSE(player.sees("no_clans"));
+
+    player.network.refuse("searchClan");
     player.tap("btn_search");
     EXPECT_EQ(player.wait_for("Messagebox/Text_info").text(), tr(1080));
     player.tap("Messagebox/btn_ok");
-    EXPECT_EQ(cell(player, "clanScroller", 0)["theclanName"].text(), "Star Rooks");
-    EXPECT_FALSE(player.sees("no_clans"));
+    player.wait(0.3f);
+    EXPECT_EQ(player.wait_for("clanScroller").get<RecyclingList>().count(), 0);
+    EXPECT_TRUE(player.sees("no_clans"));
 }

@@ -168,11 +168,14 @@ TEST(ClanLife, APlayerSearchesAsksWithdrawsAndJoins) {
     player.tap("btn_back");
     player.wait_for_scene("MainScreen");
     player.shot("clan-planet");
+    // A refused member list is told and then read as it came: without a clan section the description and the
+    // members are gone until the next list.
     player.network.refuse("getClanInfo");
     player.tap("btn_clan");
     player.tap("btn_ok");
     EXPECT_EQ(player.text_of("clanName"), "Star Rooks");
-    EXPECT_EQ(decoded(user().Clan_desc), "We fly at dawn.");
+    EXPECT_EQ(user().Clan_desc, "");
+    EXPECT_EQ(player.wait_for("clanUserScroller").get<RecyclingList>().count(), 0);
 }
 
 // A clan is found by its name in whatever case its letters are typed.

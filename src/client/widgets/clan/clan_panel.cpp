@@ -48,20 +48,20 @@ void HomeScreen_ClanHandler::show_state() const {
     clan_InviteButton.set_active(player.Clan_leader == player.id());
 }
 
-/// The members, and the description and status that the clan's form starts from; a refused reply changes
-/// nothing.
+/// The members, and the description and status that the clan's form starts from. A refused reply is told, and
+/// then read as it came: one without a clan section empties the list.
 Routine HomeScreen_ClanHandler::getClanUsers(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply, holding::none)) {
-        co_return;
-    }
+    accept(reply, holding::none);
     const protocol::ClanInfo& clan = reply->clan;
     user().Clan_desc = clan.clan_desc;
     user().Clan_status = clan.clan_status;
     show_state();
-    // The leader's buttons follow the leader that the reply names.
-    clan_EditButton.set_active(clan.clan_lead == user().id());
-    clan_InviteButton.set_active(clan.clan_lead == user().id());
+    // The leader's buttons come with a reply that names the player as the leader.
+    if (clan.clan_lead == user().id()) {
+        clan_EditButton.show();
+        clan_InviteButton.show();
+    }
     clanUserScroller->show(clan.clan_user);
     clanUserScroller->scroller->scroll_to(0);
     clan_InfoTop["clanMembers"].set_text(
@@ -84,13 +84,14 @@ void HomeScreen_ClanHandler::show_requests(std::vector<protocol::ClanData> reque
     clan_InviteScrollerController->scroller->scroll_to(0);
 }
 
+/// The clans offered or found. A refused reply is told, and then read as it came: one without clans empties the
+/// list.
 Routine HomeScreen_ClanHandler::getPossibleClans(std::string link) {
     const Reply reply = co_await ask_server(link);
-    if (accept(reply, holding::none)) {
-        clanScroller->show(reply->clans_prefered);
-        clanScroller->scroller->scroll_to(0);
-        no_clans.set_active(reply->clans_prefered.empty());
-    }
+    accept(reply, holding::none);
+    clanScroller->show(reply->clans_prefered);
+    clanScroller->scroller->scroll_to(0);
+    no_clans.set_active(reply->clans_prefered.empty());
 }
 
 void HomeScreen_ClanHandler::searchClanWithName() {
