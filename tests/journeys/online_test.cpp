@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/battle/presentation/flat_board.h"
+#include "client/battle/scene/online_clock.h"
 #include "journeys/online_fixture.h"
 #include "protocol/json.h"
 #include "protocol/request_bodies.h"
@@ -198,7 +199,8 @@ TEST_F(Online, TheOwnClockRunsOutInRealTime) {
     EXPECT_THAT(std::vector(player.mixer.played.begin() + heard_before, player.mixer.played.end()),
                 Contains("background_battle"));
     expect_end("Lose");
-    EXPECT_THAT(peer.heard, Contains("TPW_0"));
+    // The clock as it stands in the second after its last.
+    EXPECT_THAT(peer.heard, Contains("TPW_-1"));
 }
 
 TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
@@ -209,17 +211,33 @@ TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
     player.wait(1);
     EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
     EXPECT_FALSE(battle.controller().is_over());
-    // The guest, who answers every ping, thinks past its ten minutes: a stopped clock at 0 is not out.
-    player.wait(603);
+    // The guest, who answers every ping, thinks past its ten minutes: a stopped clock at 0 is not out. As the
+    // host's clock stands at 0, the host is the side named, and its device asks at once; the server settles
+    // that it is the guest's time that is over.
+    const Battle_OnlineTimeHandler& clock = world().find("online").get<Battle_OnlineTimeHandler>();
+    const std::function<void()> peer_frame = player.each_frame;
+    std::optional<double> out_at, asked_at;
+    player.each_frame = [&] {
+        peer_frame();
+        if (!out_at && clock.is_out(Side::Enemy)) {
+            out_at = world().time.steady;
+        }
+        if (!asked_at && player.network.count("endMatchBecauseOfTime") > 0) {
+            asked_at = world().time.steady;
+        }
+    };
+    const int match = battle_load().online_matchID;
+    player.wait_until("the claim", [&] { return asked_at.has_value(); }, 620);
+    player.each_frame = peer_frame;
+    ASSERT_TRUE(out_at);
+    EXPECT_LT(*asked_at - *out_at, 0.5);
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
     expect_end("Win");
-    std::vector<std::string> claims;
     for (const TestNetwork::Sent& sent : player.network.sent) {
         if (sent.endpoint == "endMatchBecauseOfTime") {
-            claims.push_back(sent.request.url.substr(sent.request.url.rfind('/')));
+            EXPECT_THAT(sent.request.url, ::testing::EndsWith(fmt::format("/{}", match)));
         }
     }
-    EXPECT_THAT(claims, ::testing::Each(::testing::Eq("/TARGET")));
-    EXPECT_THAT(claims, ::testing::Not(IsEmpty()));
 }
 
 TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
@@ -236,6 +254,8 @@ TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
     player.wait(60);
     EXPECT_THAT(peer.heard, Contains("HH"));
     player.pass_time(10min);
+    // The host's device has seen the guest's move, and concedes.
+    peer.client.status();
     peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
     peer.say("TPW_0");
     expect_end("Win");

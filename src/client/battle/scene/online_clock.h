@@ -17,6 +17,8 @@ public:
 
     /// Rounded up; 0 is still time to move.
     int seconds_left(Side side) const;
+    /// As `seconds_left`, but below 0 too: -1 in the second after the last.
+    int count(Side side) const;
     /// A clock runs on through its last second at 0, and the time is over a second later.
     bool is_out(Side side) const;
     /// Marks whose turn it is; the mark stays while playback stops both clocks.

@@ -222,30 +222,40 @@ private:
                 chat().sendChessMessage(Signal::Ping);
             }
             const bool is_silent = pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait;
-            const Side mover = opponent_thinks ? opponent() : own_side();
-            if (clock().is_running(mover) && (is_silent || clock().is_out(mover))) {
-                co_await m_endGameTimeOff(mover);
+            if (const std::optional<Side> failed = is_silent ? opponent() : out_of_time()) {
+                co_await m_endGameTimeOff(*failed);
             }
             co_await next_frame();
         }
     }
 
-    /// The side that has failed reports it at once, and the other a little later in case it does not.
+    /// The host's clock first. A guest's clock that runs out while the host's stands at its last second names
+    /// the host, whose own device then asks at once.
+    std::optional<Side> out_of_time() const {
+        if (clock().is_out(Side::Player)) {
+            return Side::Player;
+        }
+        if (clock().is_out(Side::Enemy)) {
+            return clock().count(Side::Player) == 0 ? Side::Player : Side::Enemy;
+        }
+        return std::nullopt;
+    }
+
+    /// The side named asks at once, and the other a little later in case it does not. Which side has failed is
+    /// the server's to settle, also when a move has come meanwhile.
     Routine m_endGameTimeOff(Side failed) {
         hide_piece_info();
         if (failed != own_side()) {
             co_await wait_seconds(2);
         }
-        if (clock().is_running(failed)) {
-            co_await EndGame(failed);
+        if (!battle().is_over()) {
+            co_await EndGame();
         }
     }
 
-    /// The request names the side, or a move that overtook it would turn a claim into a concession.
-    Routine EndGame(Side failed) {
-        const std::string link = link_to_match(ApiLinks::EndMatchBecauseOfTime) + "/" +
-                                 (failed == Side::Player ? protocol::host_failed : protocol::guest_failed);
-        const Reply reply = co_await ask_server_quietly(link);
+    /// The loser tells the other device, with its own clock as it stands, below 0 too.
+    Routine EndGame() {
+        const Reply reply = co_await ask_server_quietly(link_to_match(ApiLinks::EndMatchBecauseOfTime));
         if (!reply.accepted()) {
             // The opponent is still in the match, and may have made a move without telling.
             has_news_ = true;
@@ -253,10 +263,12 @@ private:
             co_await wait_seconds(2);
             co_return;
         }
-        if (failed == own_side()) {
-            stop_clock_and_send(Signal::LostOnTime);
+        const bool won = std::to_string(reply->online.online_winner) == user().id();
+        if (!won) {
+            clock().stop();
+            chat().sendChessMessage(Signal::LostOnTime, clock().count(own_side()));
         }
-        co_await battle().m_get_OnlineTurn(reply);
+        battle().startEndScene(reply, won);
     }
 
     bool onConnectOpponent = false;
