@@ -71,7 +71,7 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
         touchBlockScreen.show();
         const Reply reply = co_await ask_server_quietly(link);
         if (!reply.accepted()) {
-            accept(reply, holding::belongings);
+            accept(reply, holding::none);
             own_move_playing_ = false;
             set_autoplay(false);
             touchBlockScreen.hide();
@@ -97,11 +97,17 @@ Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
     if (over_) {
         co_return;
     }
+    // A quit ends the match as won without playing it back, unless the reply gives this device the move: then
+    // what it brings plays first.
+    const bool quit = reply.accepted() && !is_running(reply) && reply->online.online_quit == 1 &&
+                      std::to_string(reply->online.online_turn) != user().id();
     if (!reply.accepted()) {
         over_ = true;
         online->match_is_over();
         co_await leave_with(reply.refusal());
-    } else if (reply->battledata.move_history.size() > entries_played_ && reply->online.online_quit == 0) {
+    } else if (quit) {
+        startEndScene(reply, true);
+    } else if (reply->battledata.move_history.size() > entries_played_) {
         online->playback_begins();
         sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
         turn_ = run(play_round(reply));

@@ -54,14 +54,12 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
     show_commander(EnemySide, record.enemy_Name, portrait(record.enemy_profil, Side::Enemy),
                    record.online() ? clan_name(reply->online.online_targetClan) : "");
 
-    // The match-up shows the player's own avatar against the opposing king; an arena rival shows its own.
-    // Online the host stands left on both devices, so the guest sees the host's avatar there.
-    const bool guest = record.online() && record.host != user().id();
+    // The match-up shows the device's own avatar against the opposing king, online on the guest's device too,
+    // beside the host's name; an arena rival shows its own.
     if (record.gameTyp == "arena" && record.arena_target_pic_id == 0) {
         record.arena_target_pic_id = record.enemy_profil;
     }
-    show_face_off(Game_Matchup["LEFT"], record.player_Name,
-                  guest ? portrait(record.player_profil, Side::Player) : user().Player_profil);
+    show_face_off(Game_Matchup["LEFT"], record.player_Name, user().Player_profil);
     show_face_off(Game_Matchup["RIGHT"], record.enemy_Name,
                   record.gameTyp == "arena" ? portrait(record.arena_target_pic_id, Side::Enemy) : opposing_king);
 
