@@ -94,7 +94,7 @@ Routine Tavrinel_GameStart::QuitMatch() {
         co_return;
     }
     if (!reply.accepted()) {
-        accept(reply, holding::belongings);
+        accept(reply, holding::none);
         // A turn still in flight keeps the board until it has played.
         touchBlockScreen.set_active(!turn_.done());
         closeQuitpanel();
@@ -105,7 +105,8 @@ Routine Tavrinel_GameStart::QuitMatch() {
         online->quit_accepted();
         startEndScene(reply, is_won(reply), true);
     } else {
-        user().take_over(reply, holding::belongings);
+        // The quit itself changes nothing of the account on the device.
+        user().take_over(reply, holding::none);
         startEndScene(Reply(), false, true);
     }
 }

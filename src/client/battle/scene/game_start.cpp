@@ -10,6 +10,7 @@
 #include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
 #include "client/core/net/file_downloader.h"
+#include "client/screens/online/lobby.h"
 #include "platform/device.h"
 #include "rules/names.h"
 
@@ -34,6 +35,19 @@ std::string start_link(const Battle_Load& battle) {
     }
     return battle.gameTyp == "arena" ? fill(ApiLinks::StartArenaBattle, {{"Ad", battle.arena_ad_aktiv}})
                                      : fill(ApiLinks::StartEventBattle);
+}
+
+/// A story battle and the relay and idle events take the energy with its refill time from their start, the arena
+/// its tickets; the others, and a battle resumed from the profile, take nothing.
+Holdings start_holdings(const Battle_Load& battle, bool resumed) {
+    if (resumed) {
+        return holding::none;
+    }
+    const std::string& type = battle.gameTyp;
+    if (type == "story" || type == "eventStaffel" || type == "idleEvent") {
+        return holding::energy;
+    }
+    return type == "arena" ? holding::tickets : holding::none;
 }
 
 } // namespace
@@ -89,7 +103,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await leave_with(reply.refusal());
         co_return;
     }
-    user().take_over(reply, holding::belongings);
+    user().take_over(reply, start_holdings(battle_load(), resumed));
     last_reply_ = reply;
     const bool loaded = co_await sibling<Battle_FieldPlayers>().F_loadPlayersFromAssetbundle(reply);
     if (!loaded) {
@@ -123,17 +137,19 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
 }
 
 Routine Tavrinel_GameStart::leave_with(std::string message) {
-    const Object box = show_message(std::move(message));
-    co_await wait_until([&] { return !box.active(); });
-    // A match that was called off leads to the lobby only once the server has let it go.
+    // A match that was called off leads to the lobby as soon as the server has let it go, and the lobby tells
+    // the player why.
     std::optional<Reply> deletion;
     if (battle_load().online()) {
         deletion = co_await online->deletion();
     }
     if (deletion && deletion->accepted()) {
+        lobby_notice() = std::move(message);
         scenes().Jump_To_Online_Screen();
         co_return;
     }
+    const Object box = show_message(std::move(message));
+    co_await wait_until([&] { return !box.active(); });
     if (deletion) {
         const Object refusal = show_message(deletion->refusal());
         co_await wait_until([&] { return !refusal.active(); });
