@@ -114,7 +114,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await pause(rhythm().before_resumed_matchup);
     }
     const Ref<Battle_GameMatchup> matchup = sibling<Battle_GameMatchup>();
-    guarded([&] { matchup->m_set_matchup(reply); });
+    guarded([&] { matchup->m_set_matchup(reply, resumed); });
     sibling<Tavrinel_BattleStepController>().settle();
     SceneSwitchPanel.destroy();
     play_music(battle_music());

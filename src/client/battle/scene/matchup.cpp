@@ -34,7 +34,7 @@ std::string clan_name(const std::string& base64) {
 
 } // namespace
 
-void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
+void Battle_GameMatchup::m_set_matchup(const Reply& reply, bool resumed) const {
     const protocol::BattleInfo& info = reply->battledata.battle_info;
     Battle_Load& record = battle_load();
     record.player_Name = decoded(info.player_name);
@@ -73,7 +73,7 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply) const {
         }
     }
     sibling<FlatBoard>().dress(banner);
-    show_badges(reply->battledata);
+    show_badges(reply->battledata, resumed);
 }
 
 void Battle_GameMatchup::show_face_off(const Object& half, const std::string& name, int card_id) {
@@ -88,7 +88,7 @@ void Battle_GameMatchup::show_commander(const Object& side, const std::string& n
     side["Clan"].set_active(!clan.empty());
 }
 
-void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
+void Battle_GameMatchup::show_badges(const protocol::Battledata& battle, bool resumed) const {
     const Object badges[] = {eventBonus1, eventBonus2};
     for (size_t i = 0; i < std::min(battle.eventbonus.size(), std::size(badges)); ++i) {
         const protocol::EventBonus& bonus = battle.eventbonus[i];
@@ -97,15 +97,24 @@ void Battle_GameMatchup::show_badges(const protocol::Battledata& battle) const {
         badges[i]["Val"].set_text(fmt::format("+{}%", bonus.value));
         badges[i].show();
     }
-    const auto difficulty =
-        std::ranges::find(difficulties, battle.reward.reward_storyTyp) - std::begin(difficulties);
-    if (battle_load().story() && difficulty < std::ssize(difficulties)) {
-        storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(difficulty)));
-        for (const char* value : {"StoryBonus_ATT_VAL", "StoryBonus_HEALTH_VAL"}) {
-            storyBonus[value].set_text(fmt::format("+{}%", rules::story_bonus_percent[difficulty]));
-        }
-        storyBonus.show();
+    if (battle_load().story()) {
+        show_story_bonus(resumed ? battle.reward.reward_storyTyp : battle_load().typ, resumed);
     }
+}
+
+/// A new battle shows the bonus of the difficulty chosen, a resumed one that of the difficulty that the profile
+/// names, smaller; a difficulty of another name leaves the badge's texts as they are.
+void Battle_GameMatchup::show_story_bonus(const std::string& difficulty, bool resumed) const {
+    constexpr std::array<int, 4> resumed_percent{0, 5, 10, 15};
+    const auto found = std::ranges::find(difficulties, difficulty) - std::begin(difficulties);
+    if (found < std::ssize(difficulties)) {
+        storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(found)));
+        const int percent = (resumed ? resumed_percent : rules::story_bonus_percent)[found];
+        for (const char* value : {"StoryBonus_ATT_VAL", "StoryBonus_HEALTH_VAL"}) {
+            storyBonus[value].set_text(fmt::format("+{}%", percent));
+        }
+    }
+    storyBonus.show();
 }
 
 Routine Battle_GameMatchup::introduce() const {
