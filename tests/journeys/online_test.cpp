@@ -165,6 +165,9 @@ TEST_F(Online, AHostWhoseKingTheGuestsCheckStrikeKillsSeesItLeaveWithTheReplyAnd
 
 TEST_F(Online, EitherSideMayQuit) {
     begin(as_guest);
+    player.network.edit_reply("endMatch", [](protocol::RootObject& reply) {
+        reply.data.battledata.reward.items = {{protocol::reward_kind::coin, 0, 50}};
+    });
     player.tap("btn_quit");
     player.tap("btn_yes");
     expect_end("Lose");

@@ -133,8 +133,11 @@ void Tavrinel_GameStart::startEndScene(Reply reply, bool win, bool quit) {
 
 Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     battle_load().Result = win ? "Win" : "Lose";
-    battle_load().Items = reply->battledata.reward.items;
-    battle_load().Levelups = reply->battledata.reward.levelup;
+    // A player who gives up earns nothing, whatever the reply lists.
+    battle_load().Items = quit ? std::vector<protocol::Reward>() : reply->battledata.reward.items;
+    if (!quit) {
+        battle_load().Levelups = reply->battledata.reward.levelup;
+    }
     user().take_over(reply, holding::before_reward);
 
     const auto guide = object().find_component<BattleGuide>();
