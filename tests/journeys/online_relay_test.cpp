@@ -167,6 +167,12 @@ TEST_F(Online, AMoveMessageStopsTheMoversClockBeforeTheMoveIsFetched) {
     player.network.release("getOnlineBattleStatus");
     battle.wait_for_turn();
     EXPECT_THAT(battle.differences(), IsEmpty());
+
+    // The clock shows what the mover's own device has counted, also beyond ten minutes.
+    play({9, {3, 1}});
+    peer.move({101, {6, 1}}, 700);
+    player.wait(0.5f);
+    EXPECT_EQ(player.text_of("EnemySide/Time"), "11:40");
 }
 
 TEST_F(Online, AMoveThatEndsTheMatchRingsTheOpponentOnlyWhenItWins) {

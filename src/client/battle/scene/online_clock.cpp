@@ -46,7 +46,7 @@ void Battle_OnlineTimeHandler::show_turn(Side side) const {
 }
 
 void Battle_OnlineTimeHandler::correct(Side side, int seconds) {
-    time_of(side) = std::clamp(seconds, 0, protocol::match_clock_seconds);
+    time_of(side) = seconds;
     draw_clock(side);
 }
 

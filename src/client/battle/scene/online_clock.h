@@ -23,7 +23,7 @@ public:
     bool is_out(Side side) const;
     /// Marks whose turn it is; the mark stays while playback stops both clocks.
     void show_turn(Side side) const;
-    /// Takes over what a side's own device has counted.
+    /// Takes over what a side's own device has counted, whatever it is.
     void correct(Side side, int seconds);
 
     Object PlayerSide, EnemySide;
