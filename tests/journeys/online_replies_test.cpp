@@ -129,3 +129,14 @@ TEST_F(Online, AGuestWhoseClockRunsOutAsksAtOnceAndTellsItsClockBelowZero) {
         }
     }
 }
+
+TEST_F(Online, AReplyThatNamesNeitherPlayerToMoveLeavesTheGuestWaitingOnTheHostsClock) {
+    begin(as_guest);
+    player.network.edit_reply("getOnlineBattleStatus", [](protocol::RootObject& reply) { reply.data.online.online_turn = 0; });
+    peer.move(white_pawn);
+    player.wait(3);
+    EXPECT_FALSE(battle.controller().awaits_player());
+    EXPECT_TRUE(player.sees("PlayerSide/Running"));
+    EXPECT_FALSE(player.sees("EnemySide/Running"));
+    EXPECT_TRUE(player.sees("EnemySide/TurnGlow")) << "the mark stands on the side that is not the host";
+}

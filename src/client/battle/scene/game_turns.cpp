@@ -39,9 +39,10 @@ bool is_running(const Reply& reply) {
 
 void Tavrinel_GameStart::begin_turn(const Reply& reply) {
     if (battle_load().online() && !over_) {
-        to_move_ =
-            std::to_string(reply->online.online_turn) == battle_load().host ? Side::Player : Side::Enemy;
-        online->turn_begins(to_move_);
+        // This device moves only when the reply names it; whoever else it names, the opponent's clock runs.
+        const std::string named = std::to_string(reply->online.online_turn);
+        to_move_ = named == user().id() ? own_side() : rules::other(own_side());
+        online->turn_begins(to_move_, named == battle_load().host ? Side::Player : Side::Enemy);
     }
     touchBlockScreen.set_active(over_ || quitting_);
     own_move_playing_ = false;

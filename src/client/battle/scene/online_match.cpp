@@ -75,9 +75,9 @@ public:
         co_return true;
     }
 
-    void turn_begins(Side side) override {
+    void turn_begins(Side side, Side marked) override {
         clock().start(side);
-        clock().show_turn(side);
+        clock().show_turn(marked);
         // From the first turn reply that gives this device the move, it watches the opponent's thinking.
         if (std::exchange(begun_, true)) {
             watching_ |= side == own_side();
