@@ -98,8 +98,9 @@ TEST_F(Online, AQuitThatGivesThisDeviceTheMovePlaysItsMoveBeforeTheVictory) {
     player.each_frame = [&] {
         peer_frame();
         const Vec3 at = flat.panel(black_pawn.piece).position();
-        walked |= glm::distance(at, flat.position_of({7, 5})) > 20 && glm::distance(at, flat.position_of({5, 5})) > 20;
-        walked_before_the_end = walked && !player.sees("anim_victory") ? true : walked_before_the_end;
+        walked |= glm::distance(at, flat.position_of({7, 5})) > 20 &&
+                  glm::distance(at, flat.position_of({5, 5})) > 20;
+        walked_before_the_end |= walked && !player.sees("anim_victory");
     };
     peer.move(black_pawn);
     player.wait_for("anim_victory", 20);
@@ -132,7 +133,8 @@ TEST_F(Online, AGuestWhoseClockRunsOutAsksAtOnceAndTellsItsClockBelowZero) {
 
 TEST_F(Online, AReplyThatNamesNeitherPlayerToMoveLeavesTheGuestWaitingOnTheHostsClock) {
     begin(as_guest);
-    player.network.edit_reply("getOnlineBattleStatus", [](protocol::RootObject& reply) { reply.data.online.online_turn = 0; });
+    player.network.edit_reply("getOnlineBattleStatus",
+                              [](protocol::RootObject& reply) { reply.data.online.online_turn = 0; });
     peer.move(white_pawn);
     player.wait(3);
     EXPECT_FALSE(battle.controller().awaits_player());

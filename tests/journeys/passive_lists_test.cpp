@@ -17,7 +17,8 @@ TEST(PassiveLists, ASecondRecoilAfterThreePassivesStrikesTheAttackerToo) {
         BattleDriver battle(player);
         battle.skip_lessons();
         player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
-            root.data.battledata.piece(104).CARD_PASSIV = {{"Intimidate", 2}, {"Recoil", 7}, {"Rage", 1}, {"Recoil", 5}};
+            root.data.battledata.piece(104).CARD_PASSIV = {
+                {"Intimidate", 2}, {"Recoil", 7}, {"Rage", 1}, {"Recoil", 5}};
         });
         battle.resume(where.mode, [](server::BattleRecord& record) {
             BattleDriver::arm_for_a_duel(record);

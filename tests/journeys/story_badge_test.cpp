@@ -1,5 +1,5 @@
-// The story badge of a battle: a new battle tells the bonus of the difficulty chosen, a resumed one the smaller
-// bonus of the difficulty that the profile names.
+// The story badge of a battle: a new battle tells the bonus of the difficulty chosen, a resumed one the
+// smaller bonus of the difficulty that the profile names.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,9 @@ TEST(StoryBadge, ANewBattleTellsTheDifficultyChosenAndAResumedOneItsOwnSmallerBo
         Player player;
         BattleDriver battle(player);
         battle.skip_lessons();
-        player.network.edit_reply("startBattle",
-                                  [](protocol::RootObject& reply) { reply.data.battledata.reward.reward_storyTyp = "extreme"; });
+        player.network.edit_reply("startBattle", [](protocol::RootObject& reply) {
+            reply.data.battledata.reward.reward_storyTyp = "extreme";
+        });
         battle.start_mission(101, 2);
         EXPECT_EQ(player.text_of("StoryBonus_ATT_VAL"), "+0%");
         EXPECT_EQ(player.text_of("StoryBonus_HEALTH_VAL"), "+0%");
@@ -21,8 +22,9 @@ TEST(StoryBadge, ANewBattleTellsTheDifficultyChosenAndAResumedOneItsOwnSmallerBo
     Player player;
     BattleDriver battle(player);
     battle.skip_lessons();
-    player.network.edit_reply("getUserProfil",
-                              [](protocol::RootObject& reply) { reply.data.battledata.reward.reward_storyTyp = "hard"; });
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& reply) {
+        reply.data.battledata.reward.reward_storyTyp = "hard";
+    });
     battle.resume(2, [](server::BattleRecord&) {});
     EXPECT_EQ(player.text_of("StoryBonus_ATT_VAL"), "+5%");
     EXPECT_EQ(player.text_of("StoryBonus_HEALTH_VAL"), "+5%");
