@@ -235,7 +235,14 @@ TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
     ASSERT_TRUE(out_at);
     EXPECT_LT(*asked_at - *out_at, 0.5);
     EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
+    // The server cannot yet see the guest's time as over. The guest's device asks 2 s later, and concedes.
+    player.wait(2);
+    EXPECT_FALSE(battle.controller().is_over());
+    peer.client.status();
+    peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
+    peer.say("HPW_-1");
     expect_end("Win");
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
     for (const TestNetwork::Sent& sent : player.network.sent) {
         if (sent.endpoint == "endMatchBecauseOfTime") {
             EXPECT_THAT(sent.request.url, ::testing::EndsWith(fmt::format("/{}", match)));
@@ -246,21 +253,33 @@ TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
 TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
     begin(as_guest);
     peer.say("TPW_0");
-    peer.move(white_pawn, 3);
+    peer.move(white_pawn, 500);
     play(black_pawn);
     player.wait(60);
-    EXPECT_GT(player.network.count("endMatchBecauseOfTime"), 0);
+    EXPECT_THAT(peer.heard, Contains("HH"));
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 0);
     EXPECT_FALSE(battle.controller().is_over());
 
-    peer.move({9, {3, 1}}, 500);
+    // The host's clock runs out on this device, but not on the server's: one claim, refused, after which
+    // the clocks count no more and a move message still sets the mover's.
+    peer.move({9, {3, 1}}, 3);
     play({101, {6, 1}});
     player.wait(60);
-    EXPECT_THAT(peer.heard, Contains("HH"));
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
+    EXPECT_FALSE(battle.controller().is_over());
+    peer.move({10, {3, 2}}, 400);
+    battle.wait_for_turn();
+    EXPECT_EQ(player.text_of("PlayerSide/Time"), "06:40");
+    const std::string own_clock = player.text_of("EnemySide/Time");
+    player.wait(5);
+    EXPECT_EQ(player.text_of("EnemySide/Time"), own_clock);
+    play({102, {6, 2}});
+
     player.pass_time(10min);
     // The host's device has seen the guest's move, and concedes.
     peer.client.status();
     peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
-    peer.say("TPW_0");
+    peer.say("TPW_-1");
     expect_end("Win");
 }
 
@@ -275,5 +294,11 @@ TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
     play({10, {3, 2}});
     player.wait(25);
     EXPECT_FALSE(battle.controller().is_over());
-    expect_end("Win");
+    // The silence has been claimed once, and the move found; now the guest's clock runs out on the host's device,
+    // and the server, which has not heard from the guest either, agrees.
+    world().time.scale = 0.25f;
+    player.wait(560);
+    world().time.scale = 1;
+    expect_end("Win", 60);
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 2);
 }

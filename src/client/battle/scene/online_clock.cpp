@@ -52,7 +52,7 @@ void Battle_OnlineTimeHandler::correct(Side side, int seconds) {
 
 void Battle_OnlineTimeHandler::TimeCounter() {
     const double now = world().time.steady, elapsed = now - std::exchange(charged_at_, now);
-    if (running_) {
+    if (running_ && !halted_) {
         time_of(*running_) -= elapsed;
         draw_clock(*running_);
     }

@@ -13,6 +13,11 @@ public:
     /// Runs that side's clock and stops the other.
     void start(Side side);
     void stop();
+    /// Neither clock is charged any more; a move message still sets the mover's.
+    void halt() {
+        TimeCounter();
+        halted_ = true;
+    }
     bool is_running(Side side) const { return running_ == side; }
 
     /// Rounded up; 0 is still time to move.
@@ -42,6 +47,7 @@ private:
     double player_time = protocol::match_clock_seconds, enemy_time = protocol::match_clock_seconds;
     std::optional<Side> running_;
     double charged_at_ = 0;
+    bool halted_ = false;
 };
 
 } // namespace client

@@ -206,23 +206,33 @@ private:
         }
     }
 
-    /// Watches the running clock, and whether an opponent who is to move is still there.
+    /// Watches the running clock, and whether an opponent who is to move is still there. Each asks for the end
+    /// once: a clock that has run out stops counting, and pings no more; a silent opponent is not waited for
+    /// again.
     Routine TimeOutHandler() {
         double watched_at = world().time.steady;
+        bool clock_has_asked = false, silence_has_asked = false;
         while (!battle().is_over()) {
             const double now = world().time.steady;
             const bool opponent_thinks = clock().is_running(opponent());
-            if (watching_ && opponent_thinks) {
+            if (watching_ && opponent_thinks && !clock_has_asked) {
                 react_left_ -= now - std::exchange(watched_at, now);
             }
             watched_at = now;
             // One ping, until an answer sets the count back.
-            if (watching_ && react_left_ <= 0 && !pinged_at_) {
+            if (watching_ && react_left_ <= 0 && !pinged_at_ && !clock_has_asked) {
                 pinged_at_ = now;
                 chat().sendChessMessage(Signal::Ping);
             }
-            const bool is_silent = pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait;
-            if (const std::optional<Side> failed = is_silent ? opponent() : out_of_time()) {
+            std::optional<Side> failed;
+            if (!silence_has_asked && pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait) {
+                silence_has_asked = true;
+                failed = opponent();
+            } else if (!clock_has_asked && (failed = out_of_time())) {
+                clock_has_asked = true;
+                clock().halt();
+            }
+            if (failed) {
                 co_await m_endGameTimeOff(*failed);
             }
             co_await next_frame();
