@@ -164,12 +164,15 @@ TEST_F(Online, AHostWhoseKingTheGuestsCheckStrikeKillsSeesItLeaveWithTheReplyAnd
 
 TEST_F(Online, EitherSideMayQuit) {
     begin(as_guest);
-    player.network.edit_reply("endMatch", [](protocol::RootObject& reply) {
+    const int gold = user().Gold;
+    player.network.edit_reply("endMatch", [gold](protocol::RootObject& reply) {
         reply.data.battledata.reward.items = {{protocol::reward_kind::coin, 0, 50}};
+        reply.data.userdata.user_gold = gold + 50;
     });
     player.tap("btn_quit");
     player.tap("btn_yes");
     expect_end("Lose");
+    EXPECT_EQ(user().Gold, gold);
     EXPECT_THAT(peer.heard, Contains("HPWQ_600"));
     EXPECT_EQ(rewards, 0u);
 

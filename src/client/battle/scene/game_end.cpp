@@ -138,7 +138,8 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     if (!quit) {
         battle_load().Levelups = reply->battledata.reward.levelup;
     }
-    user().take_over(reply, holding::before_reward);
+    // Nor does giving up change the account on the device.
+    user().take_over(reply, quit ? holding::none : holding::before_reward);
 
     const auto guide = object().find_component<BattleGuide>();
     if (guide) {
