@@ -142,3 +142,17 @@ TEST_F(Online, AReplyThatNamesNeitherPlayerToMoveLeavesTheGuestWaitingOnTheHosts
     EXPECT_FALSE(player.sees("EnemySide/Running"));
     EXPECT_TRUE(player.sees("EnemySide/TurnGlow")) << "the mark stands on the side that is not the host";
 }
+
+TEST_F(Online, ACodeIsKnownByWhatComesBeforeItsFirstUnderscore) {
+    begin(as_host);
+    play(white_pawn);
+    // A move rung without a clock is fetched all the same.
+    peer.client.move(black_pawn.piece, black_pawn.to.y, black_pawn.to.x);
+    peer.say("HP");
+    battle.wait_for_turn();
+    EXPECT_THAT(battle.differences(), ::testing::IsEmpty());
+    peer.heard.clear();
+    peer.say("HH_1");
+    player.wait(1);
+    EXPECT_THAT(peer.heard, Contains("HR"));
+}

@@ -174,6 +174,10 @@ private:
             signal = Signal::Ready;
             seconds.reset();
         }
+        // Once the devices have shaken hands, the guest's "HP" is a move, with a clock or without.
+        if (is_host() && onConnectOpponent && signal == Signal::Ready) {
+            signal = Signal::Moved;
+        }
         if (signal == Signal::Pong) {
             answered();
         }
