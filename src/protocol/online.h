@@ -13,10 +13,6 @@ inline constexpr const char* equal_levels = "Xarn";
 /// `Online::online_status` until an opponent is found.
 inline constexpr const char* still_searching = "search";
 
-/// The segment after a time-out's template, which names the side that has failed.
-inline constexpr const char* host_failed = "HOST";
-inline constexpr const char* guest_failed = "TARGET";
-
 /// Each player's time for a whole match.
 inline constexpr int match_clock_seconds = 600;
 

@@ -4,7 +4,8 @@ namespace rules {
 
 Fighter fighter(const Battle& battle, PieceId id) {
     const Piece& piece = battle.pieces[id];
-    return {piece.attack, piece.health, piece.max_health, effects_on(battle, id), piece.passives};
+    return {piece.attack, piece.health, piece.max_health, effects_on(battle, id),
+            PassiveList(piece.passives.begin(), piece.passives.end())};
 }
 
 int attack_damage(const Battle& battle, PieceId attacker, PieceId defender) {

@@ -3,17 +3,23 @@
 #include <optional>
 #include <string_view>
 
+#include <boost/container/small_vector.hpp>
+
 #include "rules/piece.h"
 
 namespace rules {
 
-/// What the arithmetic of a hit needs to know of a piece. The effects include the auras.
+/// A card's passives, however many it lists; a card of ours has at most `Passives::capacity`.
+using PassiveList = boost::container::small_vector<Passive, Passives::capacity>;
+
+/// What the arithmetic of a hit needs to know of a piece. The effects include the auras, one entry for each
+/// name with the sum of its values.
 struct Fighter {
     int attack = 0;
     int health = 0;
     int max_health = 0;
     Effects effects{};
-    Passives passives{};
+    PassiveList passives{};
 };
 
 /// How a hit is dealt. The default is a plain attack without passives, as a strike on a king in check.
@@ -49,7 +55,8 @@ struct HitStep {
     bool operator==(const HitStep&) const = default;
 };
 
-using HitSteps = FixedList<HitStep, 16>;
+/// As long as the passives make it; in place for every hit of our own cards.
+using HitSteps = boost::container::small_vector<HitStep, 16>;
 
 /// A hit's steps in order: Base, the effects that change it, exactly one Damage, then the passives.
 /// The server resolves a hit with these steps and the client plays it back with them.

@@ -30,7 +30,8 @@ TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
         };
         player.network.sent.clear();
         peer.meet(side);
-        player.wait_for("btn_ok", 40);
+        // The lobby opens as soon as the server has let the match go, and tells the player why.
+        player.wait_for_scene("Online", 40);
         player.each_frame = peer_frame;
         if (side == as_host) {
             // The first attempt may come before the relay has answered.
@@ -42,7 +43,6 @@ TEST_F(Online, AMatchThatNeverStartsLeadsBackToTheLobby) {
             EXPECT_THAT(player.text_of("Messagebox/Text_info"), HasSubstr(message));
         }
         player.tap("btn_ok");
-        player.wait_for_scene("Online");
         EXPECT_EQ(peer.client.status().error.id, 3501);
         EXPECT_EQ(player.text_of("onlineLost"), "0");
     }
@@ -167,6 +167,12 @@ TEST_F(Online, AMoveMessageStopsTheMoversClockBeforeTheMoveIsFetched) {
     player.network.release("getOnlineBattleStatus");
     battle.wait_for_turn();
     EXPECT_THAT(battle.differences(), IsEmpty());
+
+    // The clock shows what the mover's own device has counted, also beyond ten minutes.
+    play({9, {3, 1}});
+    peer.move({101, {6, 1}}, 700);
+    player.wait(0.5f);
+    EXPECT_EQ(player.text_of("EnemySide/Time"), "11:40");
 }
 
 TEST_F(Online, AMoveThatEndsTheMatchRingsTheOpponentOnlyWhenItWins) {

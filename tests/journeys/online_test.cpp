@@ -164,9 +164,15 @@ TEST_F(Online, AHostWhoseKingTheGuestsCheckStrikeKillsSeesItLeaveWithTheReplyAnd
 
 TEST_F(Online, EitherSideMayQuit) {
     begin(as_guest);
+    const int gold = user().Gold;
+    player.network.edit_reply("endMatch", [gold](protocol::RootObject& reply) {
+        reply.data.battledata.reward.items = {{protocol::reward_kind::coin, 0, 50}};
+        reply.data.userdata.user_gold = gold + 50;
+    });
     player.tap("btn_quit");
     player.tap("btn_yes");
     expect_end("Lose");
+    EXPECT_EQ(user().Gold, gold);
     EXPECT_THAT(peer.heard, Contains("HPWQ_600"));
     EXPECT_EQ(rewards, 0u);
 
@@ -179,78 +185,4 @@ TEST_F(Online, EitherSideMayQuit) {
     EXPECT_GT(world().time.steady - quit_at, 5);
     expect_end("Win");
     EXPECT_EQ(player.text_of("onlineWins") + player.text_of("onlineLost"), "11");
-}
-
-TEST_F(Online, TheOwnClockRunsOutInRealTime) {
-    begin(as_host);
-    world().time.scale = 0.25f;
-    player.wait(599);
-    EXPECT_FALSE(battle.controller().is_over());
-    world().time.scale = 1;
-    // The defeat shows 3 s after its sound, with the music back.
-    player.wait_until("the defeat",
-                      [&] { return std::ranges::count(player.mixer.played, "Sound_Lose_01") > 0; });
-    const size_t heard_before = player.mixer.played.size();
-    player.wait(2.8f);
-    EXPECT_FALSE(player.sees("anim_lose"));
-    player.wait(0.4f);
-    EXPECT_TRUE(player.sees("anim_lose"));
-    EXPECT_THAT(std::vector(player.mixer.played.begin() + heard_before, player.mixer.played.end()),
-                Contains("background_battle"));
-    expect_end("Lose");
-    EXPECT_THAT(peer.heard, Contains("TPW_0"));
-}
-
-TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
-    begin(as_host);
-    battle.wait_for_turn();
-    player.wait(599.9f);
-    battle.enter(white_pawn);
-    player.wait(1);
-    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
-    EXPECT_FALSE(battle.controller().is_over());
-    // The guest, who answers every ping, thinks past its ten minutes: a stopped clock at 0 is not out.
-    player.wait(603);
-    expect_end("Win");
-    std::vector<std::string> claims;
-    for (const TestNetwork::Sent& sent : player.network.sent) {
-        if (sent.endpoint == "endMatchBecauseOfTime") {
-            claims.push_back(sent.request.url.substr(sent.request.url.rfind('/')));
-        }
-    }
-    EXPECT_THAT(claims, ::testing::Each(::testing::Eq("/TARGET")));
-    EXPECT_THAT(claims, ::testing::Not(IsEmpty()));
-}
-
-TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
-    begin(as_guest);
-    peer.say("TPW_0");
-    peer.move(white_pawn, 3);
-    play(black_pawn);
-    player.wait(60);
-    EXPECT_GT(player.network.count("endMatchBecauseOfTime"), 0);
-    EXPECT_FALSE(battle.controller().is_over());
-
-    peer.move({9, {3, 1}}, 500);
-    play({101, {6, 1}});
-    player.wait(60);
-    EXPECT_THAT(peer.heard, Contains("HH"));
-    player.pass_time(10min);
-    peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
-    peer.say("TPW_0");
-    expect_end("Win");
-}
-
-TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
-    begin(as_host);
-    play(white_pawn);
-    // The watch on the guest begins with the first reply that gives the host the move.
-    peer.move(black_pawn);
-    play({9, {3, 1}});
-    peer.present = false;
-    peer.client.move(101, 6, 1);
-    play({10, {3, 2}});
-    player.wait(25);
-    EXPECT_FALSE(battle.controller().is_over());
-    expect_end("Win");
 }

@@ -19,8 +19,8 @@ protected:
     }
 
     void start() { start_match(host, guest); }
-    static protocol::Data time_out(OnlineClient& caller, const std::string& side = {}) {
-        return caller.ask_match(ApiLinks::EndMatchBecauseOfTime, side);
+    static protocol::Data time_out(OnlineClient& caller) {
+        return caller.ask_match(ApiLinks::EndMatchBecauseOfTime);
     }
     static protocol::Online standing(OnlineClient& client) {
         return client.ask(ApiLinks::GetOnlineProfilStatus).online;
@@ -90,7 +90,7 @@ TEST_F(Online, AClaimWinsOnlyAgainstAnAbsentPlayerOrAnEmptyClock) {
     pass(30s);
     EXPECT_THAT(time_out(guest), Refused(opponent_has_time)) << "the host may still be loading";
     host.move(13, 4, 5);
-    EXPECT_THAT(time_out(guest, "/HOST"), Refused(opponent_has_time)) << "a claim that a move has overtaken";
+    EXPECT_THAT(time_out(guest), Refused(opponent_has_time)) << "a claim that a move has overtaken";
 
     pass(410s);
     guest.move(105, 5, 5);
@@ -107,6 +107,18 @@ TEST_F(Online, AClaimWinsOnlyAgainstAnAbsentPlayerOrAnEmptyClock) {
     EXPECT_THAT(time_out(guest), Refused(opponent_has_time));
     pass(1s);
     EXPECT_EQ(time_out(guest).online.online_winner, guest.id());
+}
+
+TEST_F(Online, TheSideToMoveConcedesOnlyWhenNoMoveCanHaveOvertakenItsClaim) {
+    start();
+    pass(50s);
+    host.move(13, 4, 5);
+    pass(5s);
+    EXPECT_THAT(time_out(guest), Refused(opponent_has_time)) << "the guest has not seen the host's move";
+    guest.status();
+    EXPECT_THAT(time_out(guest), Refused(opponent_has_time)) << "it has seen it, but a claim takes its time";
+    pass(5s);
+    EXPECT_EQ(time_out(guest).online.online_winner, host.id()) << "the guest's own time is over";
 }
 
 TEST_F(Online, AResultCountsOnceHoweverOftenItIsAskedFor) {

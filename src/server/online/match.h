@@ -13,10 +13,12 @@ struct Seat {
     bool informed = false;
     /// On the turns that are over.
     int seconds_used = 0;
+    /// How many turns the match had in the last reply that showed it to this player.
+    int turns_seen = 0;
     /// What the match has earned this player, once it is over.
     protocol::Rewards reward;
 };
-BOOST_DESCRIBE_STRUCT(Seat, (), (user, clan, informed, seconds_used, reward))
+BOOST_DESCRIBE_STRUCT(Seat, (), (user, clan, informed, seconds_used, turns_seen, reward))
 
 /// A battle between two players. The host plays the pieces 1 to 16 and moves first.
 struct Match {

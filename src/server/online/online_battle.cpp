@@ -18,9 +18,9 @@ constexpr int battle_is_over = 3040;
 // The devices' clocks stand while they load, shake hands and play a move back, so this time is not charged.
 constexpr auto opening_allowance = 45s;
 constexpr auto playback_allowance = 10s;
-
-/// Without this segment, a time-out is about the side to move.
-constexpr const char* failed_side_segment = "SIDE";
+/// How long a time-out may take from the device that asks for it: a wait of 2 s after the ping's own 6 s, and the
+/// request's way. A move within that time may have overtaken a claim against its mover.
+constexpr auto claim_delay = 10s;
 
 Match own_match(Call& call) {
     std::optional<Match> match = current_match(call);
@@ -53,6 +53,10 @@ int seconds_of_turn(const Call& call, const Match& match) {
 }
 
 void show(Call& call, Match& match, const Battle& battle) {
+    const int turns = static_cast<int>(match.record.turns.size());
+    if (std::exchange(match.seat_of(call.user_id()).turns_seen, turns) != turns) {
+        save_match(call, match);
+    }
     protocol::Battledata& data = call.reply.battledata = battledata_of(battle, 1, call.tables);
     data.battle_info.battle_status = match.is_over() ? 0 : 1;
     data.reward = match.seat_of(call.user_id()).reward;
@@ -95,25 +99,33 @@ void take_turn(Call& call) {
     show(call, match, battle);
 }
 
-int failed_user(const Call& call, const Match& match) {
-    if (!call.input.arguments.contains(failed_side_segment)) {
-        return match.user_to_move();
-    }
-    const std::string& side = call.text(failed_side_segment);
-    require(side == protocol::host_failed || side == protocol::guest_failed, refusal::bad_request);
-    return (side == protocol::host_failed ? match.host : match.guest).user;
-}
-
 bool has_failed(Call& call, Match& match, int user) {
     const int used = match.seat_of(user).seconds_used + seconds_of_turn(call, match);
-    return user == match.user_to_move() && (used >= protocol::match_clock_seconds || is_absent(call, user));
+    return used >= protocol::match_clock_seconds || is_absent(call, user);
+}
+
+/// The request does not say whose time is over, so the server settles it. A caller who is to move, and knows
+/// it, concedes: its own device has counted its time out. Otherwise it claims that the side to move has failed,
+/// which holds only by the server's clock or the relay. A move that the caller has not seen, or that came
+/// within a claim's delay, makes the claim one against a side that has since moved, and it fails.
+int failed_user(Call& call, Match& match) {
+    const int caller = call.user_id(), mover = match.user_to_move();
+    if (mover != caller) {
+        require(has_failed(call, match, mover), opponent_has_time);
+        return mover;
+    }
+    const Seat& seat = match.seat_of(caller);
+    const bool saw_last_move = seat.turns_seen == static_cast<int>(match.record.turns.size());
+    const bool moved_lately =
+        !match.record.turns.empty() && call.now - (*match.clock_runs_from - playback_allowance) < claim_delay;
+    require(saw_last_move && !moved_lately, opponent_has_time);
+    return caller;
 }
 
 void end_by_time(Call& call) {
     Match match = started_match(call);
     if (!match.is_over()) {
         const int loser = failed_user(call, match);
-        require(loser == call.user_id() || has_failed(call, match, loser), opponent_has_time);
         finish_match(call, match, match.opponent_of(loser).user, false);
         save_match(call, match);
     }
@@ -136,7 +148,7 @@ void add_online_battles(Features& features) {
     features.on(ApiLinks::StartOnlineBattle, start);
     features.on(ApiLinks::GetOnlineBattleStatus, status);
     features.on(ApiLinks::BattleTurnOnline, take_turn).optional_segment = promotion_segment;
-    features.on(ApiLinks::EndMatchBecauseOfTime, end_by_time).optional_segment = failed_side_segment;
+    features.on(ApiLinks::EndMatchBecauseOfTime, end_by_time);
     features.on(ApiLinks::DeleteonlineMatch, leave_match);
     features.quit_match["online"] = quit;
 }

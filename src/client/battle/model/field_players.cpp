@@ -8,12 +8,11 @@ namespace client {
 
 namespace {
 
-rules::Passives passives_of(const protocol::Player& piece) {
-    rules::Passives passives;
+/// Every passive that the card lists counts, a second Recoil too; only the names' own spelling does anything.
+rules::PassiveList passives_of(const protocol::Player& piece) {
+    rules::PassiveList passives;
     for (const protocol::CARDPASSIV& passive : piece.CARD_PASSIV) {
-        // Only the auras' own spelling reaches the pieces around: "cheer" does nothing.
-        const auto type = rules::passive_named(passive.PASSIV_TYPE);
-        if (type && passives.size() < passives.capacity) {
+        if (const auto type = rules::passive_named(passive.PASSIV_TYPE)) {
             passives.push_back({*type, passive.PASSIV_VALUE});
         }
     }

@@ -94,7 +94,7 @@ Routine Tavrinel_GameStart::QuitMatch() {
         co_return;
     }
     if (!reply.accepted()) {
-        accept(reply, holding::belongings);
+        accept(reply, holding::none);
         // A turn still in flight keeps the board until it has played.
         touchBlockScreen.set_active(!turn_.done());
         closeQuitpanel();
@@ -105,7 +105,8 @@ Routine Tavrinel_GameStart::QuitMatch() {
         online->quit_accepted();
         startEndScene(reply, is_won(reply), true);
     } else {
-        user().take_over(reply, holding::belongings);
+        // The quit itself changes nothing of the account on the device.
+        user().take_over(reply, holding::none);
         startEndScene(Reply(), false, true);
     }
 }
@@ -132,9 +133,13 @@ void Tavrinel_GameStart::startEndScene(Reply reply, bool win, bool quit) {
 
 Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     battle_load().Result = win ? "Win" : "Lose";
-    battle_load().Items = reply->battledata.reward.items;
-    battle_load().Levelups = reply->battledata.reward.levelup;
-    user().take_over(reply, holding::before_reward);
+    // A player who gives up earns nothing, whatever the reply lists.
+    battle_load().Items = quit ? std::vector<protocol::Reward>() : reply->battledata.reward.items;
+    if (!quit) {
+        battle_load().Levelups = reply->battledata.reward.levelup;
+    }
+    // Nor does giving up change the account on the device.
+    user().take_over(reply, quit ? holding::none : holding::before_reward);
 
     const auto guide = object().find_component<BattleGuide>();
     if (guide) {

@@ -10,6 +10,7 @@
 #include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
 #include "client/core/net/file_downloader.h"
+#include "client/screens/online/lobby.h"
 #include "platform/device.h"
 #include "rules/names.h"
 
@@ -19,13 +20,6 @@ namespace {
 
 /// What a battle's start takes into the account: the energy that a story, relay or idle event battle spends,
 /// and the tickets of an arena battle; nothing else that the reply may say.
-Holdings start_holdings(const std::string& game_type) {
-    if (game_type == "story" || game_type == "eventStaffel" || game_type == "idleEvent") {
-        return holding::energy;
-    }
-    return game_type == "arena" ? holding::tickets : holding::none;
-}
-
 constexpr int text_no_opponent = 2412;
 
 /// The 3D scene waits a second before each start request; the flat one asks at once.
@@ -43,6 +37,19 @@ std::string start_link(const Battle_Load& battle) {
     }
     return battle.gameTyp == "arena" ? fill(ApiLinks::StartArenaBattle, {{"Ad", battle.arena_ad_aktiv}})
                                      : fill(ApiLinks::StartEventBattle);
+}
+
+/// A story battle and the relay and idle events take the energy with its refill time from their start, the arena
+/// its tickets; the others, and a battle resumed from the profile, take nothing.
+Holdings start_holdings(const Battle_Load& battle, bool resumed) {
+    if (resumed) {
+        return holding::none;
+    }
+    const std::string& type = battle.gameTyp;
+    if (type == "story" || type == "eventStaffel" || type == "idleEvent") {
+        return holding::energy;
+    }
+    return type == "arena" ? holding::tickets : holding::none;
 }
 
 } // namespace
@@ -98,7 +105,7 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
         co_await leave_with(reply.refusal());
         co_return;
     }
-    user().take_over(reply, resumed ? holding::none : start_holdings(battle_load().gameTyp));
+    user().take_over(reply, start_holdings(battle_load(), resumed));
     last_reply_ = reply;
     const bool loaded = co_await sibling<Battle_FieldPlayers>().F_loadPlayersFromAssetbundle(reply);
     if (!loaded) {
@@ -132,17 +139,19 @@ Routine Tavrinel_GameStart::LoadBattleMap() {
 }
 
 Routine Tavrinel_GameStart::leave_with(std::string message) {
-    const Object box = show_message(std::move(message));
-    co_await wait_until([&] { return !box.active(); });
-    // A match that was called off leads to the lobby only once the server has let it go.
+    // A match that was called off leads to the lobby as soon as the server has let it go, and the lobby tells
+    // the player why.
     std::optional<Reply> deletion;
     if (battle_load().online()) {
         deletion = co_await online->deletion();
     }
     if (deletion && deletion->accepted()) {
+        lobby_notice() = std::move(message);
         scenes().Jump_To_Online_Screen();
         co_return;
     }
+    const Object box = show_message(std::move(message));
+    co_await wait_until([&] { return !box.active(); });
     if (deletion) {
         const Object refusal = show_message(deletion->refusal());
         co_await wait_until([&] { return !refusal.active(); });

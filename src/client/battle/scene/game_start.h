@@ -20,8 +20,8 @@ public:
     virtual void own_turn_refused() = 0;
     /// The opponent's move has come.
     virtual void playback_begins() = 0;
-    /// The board is still again, and that side is to move.
-    virtual void turn_begins(Side side) = 0;
+    /// The board is still again, and that side is to move; the turn mark stands on the side that the reply names.
+    virtual void turn_begins(Side side, Side marked) = 0;
     virtual void quit_accepted() = 0;
     virtual void match_is_over() = 0;
 };

@@ -45,9 +45,10 @@ bool opponent_quit(const Reply& reply) {
 
 void Tavrinel_GameStart::begin_turn(const Reply& reply) {
     if (battle_load().online() && !over_) {
-        to_move_ =
-            std::to_string(reply->online.online_turn) == battle_load().host ? Side::Player : Side::Enemy;
-        online->turn_begins(to_move_);
+        // This device moves only when the reply names it; whoever else it names, the opponent's clock runs.
+        const std::string named = std::to_string(reply->online.online_turn);
+        to_move_ = named == user().id() ? own_side() : rules::other(own_side());
+        online->turn_begins(to_move_, named == battle_load().host ? Side::Player : Side::Enemy);
     }
     touchBlockScreen.set_active(over_ || quitting_);
     own_move_playing_ = false;
@@ -81,7 +82,7 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
             const Object box = show_message(reply.refusal());
             co_await wait_until([&] { return !box.active(); });
         } else if (!reply.accepted()) {
-            accept(reply, holding::belongings);
+            accept(reply, holding::none);
             own_move_playing_ = false;
             set_autoplay(false);
             touchBlockScreen.hide();
@@ -107,11 +108,17 @@ Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
     if (over_) {
         co_return;
     }
+    // A quit ends the match as won without playing it back, unless the reply gives this device the move: then
+    // what it brings plays first.
+    const bool quit = reply.accepted() && !is_running(reply) && reply->online.online_quit == 1 &&
+                      std::to_string(reply->online.online_turn) != user().id();
     if (!reply.accepted()) {
         over_ = true;
         online->match_is_over();
         co_await leave_with(reply.refusal());
-    } else if (reply->battledata.move_history.size() > entries_played_ && reply->online.online_quit == 0) {
+    } else if (quit) {
+        startEndScene(reply, true);
+    } else if (reply->battledata.move_history.size() > entries_played_) {
         online->playback_begins();
         sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
         turn_ = run(play_round(reply));

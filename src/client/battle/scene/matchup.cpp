@@ -56,14 +56,12 @@ void Battle_GameMatchup::m_set_matchup(const Reply& reply, bool resumed) const {
     show_commander(EnemySide, record.enemy_Name, portrait(record.enemy_profil, Side::Enemy),
                    record.online() ? clan_name(reply->online.online_targetClan) : "");
 
-    // The match-up shows the player's own avatar against the opposing king; an arena rival shows its own.
-    // Online the host stands left on both devices, so the guest sees the host's avatar there.
-    const bool guest = record.online() && record.host != user().id();
+    // The match-up shows the device's own avatar against the opposing king, online on the guest's device too,
+    // beside the host's name; an arena rival shows its own.
     if (record.gameTyp == "arena" && record.arena_target_pic_id == 0) {
         record.arena_target_pic_id = record.enemy_profil;
     }
-    show_face_off(Game_Matchup["LEFT"], record.player_Name,
-                  guest ? portrait(record.player_profil, Side::Player) : user().Player_profil);
+    show_face_off(Game_Matchup["LEFT"], record.player_Name, user().Player_profil);
     show_face_off(Game_Matchup["RIGHT"], record.enemy_Name,
                   record.gameTyp == "arena" ? portrait(record.arena_target_pic_id, Side::Enemy) : opposing_king);
 
@@ -101,17 +99,24 @@ void Battle_GameMatchup::show_badges(const protocol::Battledata& battle, bool re
         badges[i]["Val"].set_text(fmt::format("+{}%", bonus.value));
         badges[i].show();
     }
-    // A battle is chosen at its difficulty; a resumed one tells it in the reply, and shows a smaller bonus.
-    const std::string& chosen = resumed ? battle.reward.reward_storyTyp : battle_load().typ;
-    const auto difficulty = std::ranges::find(difficulties, chosen) - std::begin(difficulties);
-    if (battle_load().story() && difficulty < std::ssize(difficulties)) {
-        storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(difficulty)));
-        const int percent = (resumed ? resumed_story_bonus_percent : rules::story_bonus_percent)[difficulty];
+    if (battle_load().story()) {
+        show_story_bonus(resumed ? battle.reward.reward_storyTyp : battle_load().typ, resumed);
+    }
+}
+
+/// A new battle shows the bonus of the difficulty chosen, a resumed one that of the difficulty that the profile
+/// names, smaller; a difficulty of another name leaves the badge's texts as they are.
+void Battle_GameMatchup::show_story_bonus(const std::string& difficulty, bool resumed) const {
+    constexpr std::array<int, 4> resumed_percent{0, 5, 10, 15};
+    const auto found = std::ranges::find(difficulties, difficulty) - std::begin(difficulties);
+    if (found < std::ssize(difficulties)) {
+        storyBonus["StoryBonus_TYP"].set_text(tr(text_first_difficulty + static_cast<int>(found)));
+        const int percent = (resumed ? resumed_percent : rules::story_bonus_percent)[found];
         for (const char* value : {"StoryBonus_ATT_VAL", "StoryBonus_HEALTH_VAL"}) {
             storyBonus[value].set_text(fmt::format("+{}%", percent));
         }
-        storyBonus.show();
     }
+    storyBonus.show();
 }
 
 Routine Battle_GameMatchup::introduce() const {

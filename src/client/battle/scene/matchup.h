@@ -7,8 +7,9 @@ namespace client {
 /// Dresses the scene for a battle: the world, the two commanders with their names, and the bonus badges.
 class Battle_GameMatchup : public Component {
 public:
-    /// Also leaves the names and avatars in the hand-off record, for the reward screen.
-    void m_set_matchup(const Reply& reply, bool resumed) const;
+    /// Also leaves the names and avatars in the hand-off record, for the reward screen. A battle resumed from the
+    /// profile tells its story difficulty and bonus otherwise than a new one.
+    void m_set_matchup(const Reply& reply, bool resumed = false) const;
 
     /// Leaves the commanders face to face for a moment longer, then shows "Let's go".
     Routine introduce() const;
@@ -21,6 +22,7 @@ private:
                                const std::string& clan);
     static void show_face_off(const Object& half, const std::string& name, int card_id);
     void show_badges(const protocol::Battledata& battle, bool resumed) const;
+    void show_story_bonus(const std::string& difficulty, bool resumed) const;
 };
 
 } // namespace client

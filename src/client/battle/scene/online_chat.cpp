@@ -60,13 +60,21 @@ void Online_Chat::OnConnected() {
 
 void Online_Chat::OnPrivateMessage(const std::string& sender, const std::string& message) {
     support::log::debug("chat message {}", message);
+    // A code is known by the text before the first "_", whatever follows it, but for "S", which stands alone.
+    // The guest's "HP" is a move when a clock follows it.
     const std::vector<std::string> pieces = support::split(message, '_');
-    const auto code = std::ranges::find_if(codes, [&](const Code& candidate) {
-        return pieces.front() == candidate.by(rules::other(own_side_)) &&
-               candidate.with_clock == (pieces.size() > 1);
-    });
+    const bool has_clock = pieces.size() > 1;
+    const auto matches = [&](const Code& candidate) {
+        const bool stands_alone = candidate.signal == Signal::Ready && own_side_ == Side::Enemy;
+        return pieces.front() == candidate.by(rules::other(own_side_)) && !(stands_alone && has_clock);
+    };
+    auto code = std::ranges::find_if(
+        codes, [&](const Code& candidate) { return matches(candidate) && candidate.with_clock == has_clock; });
+    if (code == std::end(codes)) {
+        code = std::ranges::find_if(codes, matches);
+    }
     if (sender == opponent_id() && code != std::end(codes)) {
-        on_signal(code->signal, code->with_clock ? support::parse_int(pieces[1]) : std::nullopt);
+        on_signal(code->signal, code->with_clock && has_clock ? support::parse_int(pieces[1]) : std::nullopt);
     }
 }
 

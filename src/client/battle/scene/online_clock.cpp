@@ -28,11 +28,15 @@ void Battle_OnlineTimeHandler::stop() {
 }
 
 int Battle_OnlineTimeHandler::seconds_left(Side side) const {
-    return static_cast<int>(std::ceil(std::max(time_of(side), 0.0)));
+    return std::max(count(side), 0);
+}
+
+int Battle_OnlineTimeHandler::count(Side side) const {
+    return static_cast<int>(std::ceil(time_of(side)));
 }
 
 bool Battle_OnlineTimeHandler::is_out(Side side) const {
-    return time_of(side) <= -1;
+    return count(side) < 0;
 }
 
 void Battle_OnlineTimeHandler::show_turn(Side side) const {
@@ -42,13 +46,13 @@ void Battle_OnlineTimeHandler::show_turn(Side side) const {
 }
 
 void Battle_OnlineTimeHandler::correct(Side side, int seconds) {
-    time_of(side) = std::clamp(seconds, 0, protocol::match_clock_seconds);
+    time_of(side) = seconds;
     draw_clock(side);
 }
 
 void Battle_OnlineTimeHandler::TimeCounter() {
     const double now = world().time.steady, elapsed = now - std::exchange(charged_at_, now);
-    if (running_) {
+    if (running_ && !halted_) {
         time_of(*running_) -= elapsed;
         draw_clock(*running_);
     }

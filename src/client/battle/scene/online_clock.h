@@ -13,15 +13,22 @@ public:
     /// Runs that side's clock and stops the other.
     void start(Side side);
     void stop();
+    /// Neither clock is charged any more; a move message still sets the mover's.
+    void halt() {
+        TimeCounter();
+        halted_ = true;
+    }
     bool is_running(Side side) const { return running_ == side; }
 
     /// Rounded up; 0 is still time to move.
     int seconds_left(Side side) const;
+    /// As `seconds_left`, but below 0 too: -1 in the second after the last.
+    int count(Side side) const;
     /// A clock runs on through its last second at 0, and the time is over a second later.
     bool is_out(Side side) const;
     /// Marks whose turn it is; the mark stays while playback stops both clocks.
     void show_turn(Side side) const;
-    /// Takes over what a side's own device has counted.
+    /// Takes over what a side's own device has counted, whatever it is.
     void correct(Side side, int seconds);
 
     Object PlayerSide, EnemySide;
@@ -40,6 +47,7 @@ private:
     double player_time = protocol::match_clock_seconds, enemy_time = protocol::match_clock_seconds;
     std::optional<Side> running_;
     double charged_at_ = 0;
+    bool halted_ = false;
 };
 
 } // namespace client

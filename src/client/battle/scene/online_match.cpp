@@ -75,9 +75,9 @@ public:
         co_return true;
     }
 
-    void turn_begins(Side side) override {
+    void turn_begins(Side side, Side marked) override {
         clock().start(side);
-        clock().show_turn(side);
+        clock().show_turn(marked);
         // From the first turn reply that gives this device the move, it watches the opponent's thinking.
         if (std::exchange(begun_, true)) {
             watching_ |= side == own_side();
@@ -174,6 +174,10 @@ private:
             signal = Signal::Ready;
             seconds.reset();
         }
+        // Once the devices have shaken hands, the guest's "HP" is a move, with a clock or without.
+        if (is_host() && onConnectOpponent && signal == Signal::Ready) {
+            signal = Signal::Moved;
+        }
         if (signal == Signal::Pong) {
             answered();
         }
@@ -206,46 +210,66 @@ private:
         }
     }
 
-    /// Watches the running clock, and whether an opponent who is to move is still there.
+    /// Watches the running clock, and whether an opponent who is to move is still there. Each asks for the end
+    /// once: a clock that has run out stops counting, and pings no more; a silent opponent is not waited for
+    /// again.
     Routine TimeOutHandler() {
         double watched_at = world().time.steady;
+        bool clock_has_asked = false, silence_has_asked = false;
         while (!battle().is_over()) {
             const double now = world().time.steady;
             const bool opponent_thinks = clock().is_running(opponent());
-            if (watching_ && opponent_thinks) {
+            if (watching_ && opponent_thinks && !clock_has_asked) {
                 react_left_ -= now - std::exchange(watched_at, now);
             }
             watched_at = now;
             // One ping, until an answer sets the count back.
-            if (watching_ && react_left_ <= 0 && !pinged_at_) {
+            if (watching_ && react_left_ <= 0 && !pinged_at_ && !clock_has_asked) {
                 pinged_at_ = now;
                 chat().sendChessMessage(Signal::Ping);
             }
-            const bool is_silent = pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait;
-            const Side mover = opponent_thinks ? opponent() : own_side();
-            if (clock().is_running(mover) && (is_silent || clock().is_out(mover))) {
-                co_await m_endGameTimeOff(mover);
+            std::optional<Side> failed;
+            if (!silence_has_asked && pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait) {
+                silence_has_asked = true;
+                failed = opponent();
+            } else if (!clock_has_asked && (failed = out_of_time())) {
+                clock_has_asked = true;
+                clock().halt();
+            }
+            if (failed) {
+                co_await m_endGameTimeOff(*failed);
             }
             co_await next_frame();
         }
     }
 
-    /// The side that has failed reports it at once, and the other a little later in case it does not.
+    /// The host's clock first. A guest's clock that runs out while the host's stands at its last second names
+    /// the host, whose own device then asks at once.
+    std::optional<Side> out_of_time() const {
+        if (clock().is_out(Side::Player)) {
+            return Side::Player;
+        }
+        if (clock().is_out(Side::Enemy)) {
+            return clock().count(Side::Player) == 0 ? Side::Player : Side::Enemy;
+        }
+        return std::nullopt;
+    }
+
+    /// The side named asks at once, and the other a little later in case it does not. Which side has failed is
+    /// the server's to settle, also when a move has come meanwhile.
     Routine m_endGameTimeOff(Side failed) {
         hide_piece_info();
         if (failed != own_side()) {
             co_await wait_seconds(2);
         }
-        if (clock().is_running(failed)) {
-            co_await EndGame(failed);
+        if (!battle().is_over()) {
+            co_await EndGame();
         }
     }
 
-    /// The request names the side, or a move that overtook it would turn a claim into a concession.
-    Routine EndGame(Side failed) {
-        const std::string link = link_to_match(ApiLinks::EndMatchBecauseOfTime) + "/" +
-                                 (failed == Side::Player ? protocol::host_failed : protocol::guest_failed);
-        const Reply reply = co_await ask_server_quietly(link);
+    /// The loser tells the other device, with its own clock as it stands, below 0 too.
+    Routine EndGame() {
+        const Reply reply = co_await ask_server_quietly(link_to_match(ApiLinks::EndMatchBecauseOfTime));
         if (!reply.accepted()) {
             // The opponent is still in the match, and may have made a move without telling.
             has_news_ = true;
@@ -253,10 +277,12 @@ private:
             co_await wait_seconds(2);
             co_return;
         }
-        if (failed == own_side()) {
-            stop_clock_and_send(Signal::LostOnTime);
+        const bool won = std::to_string(reply->online.online_winner) == user().id();
+        if (!won) {
+            clock().stop();
+            chat().sendChessMessage(Signal::LostOnTime, clock().count(own_side()));
         }
-        co_await battle().m_get_OnlineTurn(reply);
+        battle().startEndScene(reply, won);
     }
 
     bool onConnectOpponent = false;

@@ -8,7 +8,7 @@ namespace client {
 void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
     piece_ = board.piece(id);
     const Object panel = object();
-    const CardFace face = CardFace::of(piece_);
+    const CardFace face = CardFace::of(piece_, id);
     panel["txt_name"].set_text(piece_.CARD_NAME);
     panel["Card"].get<CardTile>().set_player(face);
     fill_skill_block(panel, face, CostText::as_loss);

@@ -1,8 +1,15 @@
+#include "client/screens/online/lobby.h"
+
 #include "client/core/screen.h"
 #include "client/widgets/card_tile.h"
 #include "client/widgets/ufo.h"
 
 namespace client {
+
+std::string& lobby_notice() {
+    static std::string notice;
+    return notice;
+}
 
 namespace {
 
@@ -16,6 +23,9 @@ public:
 
 private:
     void on_start() override {
+        if (!lobby_notice().empty()) {
+            show_message(std::exchange(lobby_notice(), {}));
+        }
         run(getOnlinePrfil());
         load_online_team();
         draw_own_ufo(HomescreenUfo);
@@ -24,7 +34,7 @@ private:
     Routine getOnlinePrfil() {
         const std::string link = fill(ApiLinks::GetOnlineProfilStatus);
         const Reply reply = co_await ask_server_quietly(link);
-        if (!accept(reply, holding::belongings)) {
+        if (!accept(reply, holding::none)) {
             co_return;
         }
         const protocol::Online& standing = reply->online;

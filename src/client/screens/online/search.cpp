@@ -1,5 +1,6 @@
 #include "client/core/screen.h"
 #include "client/widgets/ufo.h"
+#include "protocol/online.h"
 
 namespace client {
 
@@ -32,9 +33,13 @@ private:
 /// Asks the server for an opponent until there is one, or the player cancels.
 class Online_SearchHandler : public Component {
 public:
+    /// A kind of match that the server does not offer asks nothing, and the window waits with its dots.
     void SearchOnlineGame(const std::string& typ) {
         polling_.stop();
         stopSearching = false;
+        if (typ != protocol::match_kind::own_levels && typ != protocol::match_kind::equal_levels) {
+            return;
+        }
         polling_ = run(searchGame(fill(ApiLinks::SearchOnline, {{"TEAM", 1}, {"TYP", typ}})));
     }
 
@@ -56,11 +61,12 @@ private:
             asking_ = true;
             const Reply reply = co_await ask_server_quietly(link);
             asking_ = false;
-            if (!accept(reply, holding::belongings)) {
+            if (!accept(reply, holding::none)) {
                 SearchingWindow.hide();
                 co_return;
             }
-            if (reply->online.online_matchID != 0) {
+            // Only the one word goes on searching.
+            if (reply->online.online_status != protocol::still_searching) {
                 open_battle(reply->online);
                 co_return;
             }
@@ -78,7 +84,7 @@ private:
     Routine stopSearchGame() {
         const std::string link = fill(ApiLinks::StopsearchOnline);
         const Reply reply = co_await ask_server(link);
-        if (accept(reply, holding::belongings)) {
+        if (accept(reply, holding::none)) {
             polling_.stop();
             SearchingWindow.hide();
         } else {
