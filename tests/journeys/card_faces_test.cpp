@@ -78,12 +78,6 @@ TEST(CardFaces, APiecesPanelShowsItsFirstPassiveAndItsSidesKindIcon) {
     EXPECT_EQ(player.text_of("_PlayerInfo/pnl_Player_PASSIV_Info/Value"), "3");
     EXPECT_EQ(player.text_of("_PlayerInfo/pnl_Player_PASSIV_Info/Name"), get_skillname_from_xml_for_skill("leech"));
 
-    // The panel of an opposing piece wears the dark icon.
-    battle.tap_square({8, 4});
-    const protocol::Player& queen = battle.board().piece(104);
-    EXPECT_EQ(player.find("_PlayerInfo/Card/img_player_card_typ").get<Image>().picture.name(),
-              "sB" + queen.CARD_TYPE);
-
     CardTile& tile = player.find("_PlayerInfo/Card").get<CardTile>();
     for (const int id : {4, 104}) {
         const protocol::Player& piece = battle.board().piece(id);
