@@ -2,6 +2,7 @@
 #include "client/battle/scene/move_handler.h"
 #include "client/battle/scene/online_chat.h"
 #include "client/battle/scene/online_clock.h"
+#include "client/screens/online/left_match.h"
 
 namespace client {
 
@@ -70,6 +71,7 @@ public:
             }
             co_return false;
         }
+        note_match_begun();
         run(follow_opponent());
         run(TimeOutHandler());
         co_return true;
@@ -96,6 +98,7 @@ public:
     void quit_accepted() override { stop_clock_and_send(Signal::Quit); }
 
     void match_is_over() override {
+        forget_begun_match();
         clock().stop();
         chat().on_signal = [](Signal, std::optional<int>) {};
     }

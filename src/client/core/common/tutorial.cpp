@@ -57,13 +57,11 @@ bool waits_for_battle(size_t hint) {
     return hint == 0 || hint == 4 || hint == 7 || hint == 10 || hint >= 15;
 }
 
-/// A press that clicks: on an element whose own or parent's control exists, enabled or not, also when the
-/// press at once hid the button, as a quick click does.
+} // namespace
+
 bool button_pressed() {
     return world().pointer().pressed && world().controls().press_landing().on_control;
 }
-
-} // namespace
 
 void set_text_unless_missing(const Object& field, const tables::LocalizedText& text) {
     // A page without the player's language keeps what the field showed before.

@@ -50,6 +50,10 @@ void show_illustration(const Object& frame, const std::string& name);
 /// Leaves the field as it is when the text is missing in the player's language.
 void set_text_unless_missing(const Object& field, const tables::LocalizedText& text);
 
+/// Whether this frame has a press that clicks, which ends a hint: on an element whose own or parent's control
+/// exists, enabled or not, also when the press at once hid the button, as a quick click does.
+bool button_pressed();
+
 /// The stored flag that says whether a scene's first-visit pages have been seen; empty for other scenes.
 std::string first_visit_flag(std::string_view scene);
 
