@@ -1,205 +1,17 @@
-// Replies unlike our server's, played back: what a skill's popups read on each board, and how a death of the
-// round is shown. The journeys that the game does not yet pass are disabled; each says what the player should
-// see.
+// Replies unlike our server's that the game does not yet play back as it should. Each journey is disabled
+// until the game passes it, and says what the player should see.
 
 #include <gmock/gmock.h>
 
-#include "journeys/harness/battle_driver.h"
-#include "journeys/harness/stage_timeline.h"
+#include "client/battle/presentation/stage_board.h"
+#include "client/core/state/user_state.h"
+#include "journeys/reply_battle.h"
 
 using namespace journey;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 
 namespace {
 
-/// The player's pawn 13 has gone to (4, 5) and the enemy's 105 to (6, 5); no piece has a passive, and every
-/// enemy has 100 lives and no skill, so that the computer's answer is a plain move. The player then moves pawn 14 to (3, 6), and the reply makes of that move whatever a
-/// journey needs.
-class ReplyCases : public ::testing::Test {
-protected:
-    void prepare(int mode, const std::function<void(protocol::Battledata&)>& loaded,
-                 std::vector<rules::Turn> turns = {{13, {4, 5}}, {105, {6, 5}}}) {
-        player.options.battle_scene = "Tavrinel3D";
-        battle.skip_lessons();
-        player.network.edit_reply("getUserProfil", [loaded](protocol::RootObject& root) {
-            protocol::Battledata& data = root.data.battledata;
-            for (PieceId id = 1; id <= 116; id = id == 16 ? 101 : id + 1) {
-                data.piece(id).CARD_PASSIV.clear();
-                if (id > 100) {
-                    data.piece(id).CARD_HEALTH = 100;
-                }
-            }
-            loaded(data);
-        });
-        battle.resume(mode, [&](server::BattleRecord& record) {
-            for (auto* army : {&record.player, &record.enemy}) {
-                for (server::Soldier& soldier : army->soldiers) {
-                    soldier.passives.clear();
-                }
-            }
-            for (server::Soldier& soldier : record.enemy.soldiers) {
-                soldier.skills.clear();
-                soldier.health = 100;
-            }
-            record.turns = turns;
-        });
-    }
-
-    /// The reply's entry of the player's move.
-    static protocol::move_history& own_entry(protocol::RootObject& root) {
-        auto& history = root.data.battledata.move_history;
-        return history.at(history.size() - 2);
-    }
-
-    /// Plays the move, and gives the texts of the popups in the order in which they appear and the lowest life
-    /// that the board gives each watched piece meanwhile.
-    std::vector<std::string> play(std::vector<PieceId> watched = {}, rules::Turn turn = {14, {3, 6}}) {
-        std::vector<Object> seen;
-        std::vector<std::string> texts;
-        lowest.clear();
-        for (const PieceId id : watched) {
-            lowest[id] = BattleDriver::board().piece(id).CARD_HEALTH;
-        }
-        player.each_frame = [&] {
-            timeline.look();
-            if (also_each_frame) {
-                also_each_frame();
-            }
-            for (auto& [id, life] : lowest) {
-                life = std::min(life, BattleDriver::board().piece(id).CARD_HEALTH);
-            }
-            for (const Object& popup : player.find_all("value_popup")) {
-                if (std::ranges::find(seen, popup) == seen.end()) {
-                    seen.push_back(popup);
-                    texts.push_back(popup["Text"].text());
-                }
-            }
-        };
-        battle.enter(turn);
-        battle.wait_for_turn();
-        player.each_frame = {};
-        return texts;
-    }
-
-    Player player;
-    BattleDriver battle{player};
-    Timeline timeline{player};
-    std::map<PieceId, int> lowest;
-    /// What `play` also looks at in each frame.
-    std::function<void()> also_each_frame;
-};
-
-// On the 3D board a Bow tells the reply's own value, negated: a Bow of -5 reads "+5", and each Shield after
-// it on its own, in the order of the list: "+2", then "+4". A piece that the Bow's kills name sets off for its
-// graveyard although the Bow never hit it.
-TEST_F(ReplyCases, The3DBoardsBowTellsTheReplysValueAndEachShieldAndBuriesEveryPieceItsKillsName) {
-    prepare(0, [](protocol::Battledata& data) {
-        data.piece(14).CARD_Skills = {{"Bow", "Bishops", 30, 10}};
-        data.piece(104).CARD_EFFECTS = {{"Shield", 2}, {"Shield", 4}};
-    });
-    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
-        own_entry(root).SKILL_MOVE = {.typ = "Bow",
-                                      .value = -5,
-                                      .y = 7,
-                                      .x = 4,
-                                      .SKILL_MOVE_KILLS = {{106, 7, 6}},
-                                      .SKILL_MOVE_HITS = {{104, 7, 4}}};
-    });
-    timeline.watched = {104, 106};
-    EXPECT_THAT(play(), ElementsAre("+5", "+2", "+4"));
-    EXPECT_TRUE(timeline.saw("prefab_death_bow", 0, 1e9)) << timeline.dump();
-    EXPECT_TRUE(timeline.saw("grave 106", 0, 1e9)) << timeline.dump();
-}
-
-struct FlatSkill {
-    std::string name;
-    protocol::SKILL_MOVE skill;
-    std::vector<std::string> popups;
-    /// The lowest lives of 104 and 105 while the turn plays.
-    int lowest_104, lowest_105;
-};
-
-// The flat board of the 3D scene, with its overlays: a Bow's popup tells the reply's value, while the life
-// loses the caster's own Bow less the Shields and Bodyguards; a Bomb takes the reply's value, each defence
-// counts by its exact name, and a blow that they take to 0 or below changes nothing.
-TEST_F(ReplyCases, TheOverlaysOfBowAndBombReckonWithTheDefencesByTheirExactNames) {
-    const FlatSkill table[] = {
-        {"Bow", {.typ = "Bow", .value = 25, .y = 7, .x = 4, .SKILL_MOVE_HITS = {{104, 7, 4}}},
-         {"-25", "-4", "-5"}, 100 - (30 - 4 - 5), 100},
-        {"Bomb",
-         {.typ = "Bomb", .value = 10, .y = 7, .x = 4, .SKILL_MOVE_HITS = {{104, 7, 4}, {105, 6, 5}}},
-         {"-10", "-10", "-4", "-5"}, 100 - (10 - 4 - 5), 90},
-    };
-    for (const FlatSkill& row : table) {
-        SCOPED_TRACE(row.name);
-        // 103 guards 104 with 4; a Shield of 7 spelt small counts for nothing.
-        prepare(1, [&](protocol::Battledata& data) {
-            data.piece(14).CARD_Skills = {{row.skill.typ, "Queen", 30, 10}};
-            data.piece(103).CARD_PASSIV = {{"Bodyguard", 4}};
-            data.piece(104).CARD_EFFECTS = {{"Shield", 5}, {"shield", 7}};
-            data.piece(105).CARD_EFFECTS = {{"shield", 3}};
-        });
-        player.network.edit_reply("battleTurn",
-                                  [&](protocol::RootObject& root) { own_entry(root).SKILL_MOVE = row.skill; });
-        const std::vector<std::string> popups = play({104, 105});
-        EXPECT_THAT(std::vector(popups.begin(), popups.begin() + std::min(popups.size(), row.popups.size())),
-                    ElementsAreArray(row.popups));
-        EXPECT_EQ(lowest.at(104), row.lowest_104);
-        EXPECT_EQ(lowest.at(105), row.lowest_105);
-    }
-}
-
-// A death of the round shows the death of its exact kind: "Poison" the poison's, with its "-130", and a kind
-// spelt otherwise, "poison", the plain death, with no number.
-TEST_F(ReplyCases, ADeathOfTheRoundShowsTheDeathOfItsExactKind) {
-    prepare(0, [](protocol::Battledata&) {});
-    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
-        own_entry(root).STATS_CHANGE = {{"poison", 104, 130, true}, {"Poison", 106, 130, true}};
-        for (const PieceId id : {104, 106}) {
-            root.data.battledata.piece(id).CARD_HEALTH = 0;
-            root.data.battledata.enemy_graveyard.push_back({id});
-        }
-    });
-    timeline.watched = {104, 106};
-    const std::vector<std::string> popups = play();
-    EXPECT_EQ(std::ranges::count(popups, "-130"), 1);
-    EXPECT_EQ(timeline.times("prefab_death_poison", 0, 1e9).size(), 1u) << timeline.dump();
-    EXPECT_EQ(timeline.times("prefab_death_normal", 0, 1e9).size(), 1u) << timeline.dump();
-    EXPECT_TRUE(timeline.saw("grave 104", 0, 1e9)) << timeline.dump();
-    EXPECT_TRUE(timeline.saw("grave 106", 0, 1e9)) << timeline.dump();
-}
-
-struct CastlingSkill {
-    std::string name;
-    int mode;
-    protocol::SKILL_MOVE skill;
-    std::vector<std::string> popups;
-};
-
-// A castling skill that the reply names tells each piece it hits: on the 3D board Poisonshots "-20" and a
-// Fireblast its damage with each Shield after it, "+4" then "+6"; on the flat board Poisonshots "+20", also
-// for a piece outside the files that its shots fly along.
-TEST_F(ReplyCases, ACastlingSkillsPopupsTellEachPieceItHits) {
-    const CastlingSkill table[] = {
-        {"Poisonshots on the 3D board", 0,
-         {.typ = "Poisonshots", .value = 20, .y = 8, .x = 6, .SKILL_MOVE_HITS = {{109, 8, 1}, {114, 8, 6}, {116, 8, 8}}},
-         {"-20", "-20", "-20"}},
-        {"Poisonshots on the flat board", 1,
-         {.typ = "Poisonshots", .value = 20, .y = 8, .x = 6, .SKILL_MOVE_HITS = {{103, 7, 3}, {114, 8, 6}, {106, 7, 6}}},
-         {"+20", "+20", "+20"}},
-        {"Fireblast on the 3D board", 0,
-         {.typ = "Fireblast", .value = 50, .y = 8, .x = 2, .SKILL_MOVE_HITS = {{110, 8, 2}, {111, 8, 3}}},
-         {"-50", "-50", "+4", "+6"}},
-    };
-    for (const CastlingSkill& row : table) {
-        SCOPED_TRACE(row.name);
-        prepare(row.mode, [](protocol::Battledata& data) { data.piece(111).CARD_EFFECTS = {{"Shield", 4}, {"Shield", 6}}; });
-        player.network.edit_reply("battleTurn",
-                                  [&](protocol::RootObject& root) { own_entry(root).SKILL_MOVE = row.skill; });
-        EXPECT_THAT(play(), ElementsAreArray(row.popups));
-    }
-}
+class ReplyFaults : public ReplyPlayback {};
 
 struct SkillKills {
     int mode;
@@ -210,23 +22,30 @@ struct SkillKills {
 };
 
 // The kills of an entry's skill record leave the board also when the record names no skill, on the 3D board
-// and with the quick marks, but not with the overlays, which show only a skill that the record names. A stored
-// mode that is none of the three plays no skill: its kills stay where they stand, and only the round's deaths
-// leave.
-TEST_F(ReplyCases, DISABLED_TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereTheModeWalksThem) {
+// and with the quick marks, but not with the overlays, which show only a skill that the record names. A
+// stored mode that is none of the three plays no skill: its kills stay where they stand, and only the round's
+// deaths leave.
+TEST_F(ReplyFaults, DISABLED_TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereTheModeWalksThem) {
     const protocol::SKILL_MOVE nameless{.SKILL_MOVE_KILLS = {{103, 7, 3}}};
     const SkillKills table[] = {
         {0, nameless, {}, {103}},
         {1, nameless, {}, {}},
         {2, nameless, {}, {103}},
         {5,
-         {.typ = "Bomb", .value = 30, .y = 7, .x = 4, .SKILL_MOVE_KILLS = {{104, 7, 4}}, .SKILL_MOVE_HITS = {{104, 7, 4}}},
+         {.typ = "Bomb",
+          .value = 30,
+          .y = 7,
+          .x = 4,
+          .SKILL_MOVE_KILLS = {{104, 7, 4}},
+          .SKILL_MOVE_HITS = {{104, 7, 4}}},
          {{"Poison", 106, 130, true}},
          {106}},
     };
     for (const SkillKills& row : table) {
         SCOPED_TRACE(row.mode);
-        prepare(row.mode, [](protocol::Battledata& data) { data.piece(14).CARD_Skills = {{"Bomb", "Queen", 30, 10}}; });
+        prepare(row.mode, [](protocol::Battledata& data) {
+            data.piece(14).CARD_Skills = {{"Bomb", "Queen", 30, 10}};
+        });
         player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
             own_entry(root).SKILL_MOVE = row.skill;
             own_entry(root).STATS_CHANGE = row.changes;
@@ -246,37 +65,10 @@ TEST_F(ReplyCases, DISABLED_TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereThe
     }
 }
 
-// A Bomb holds the cards of all it hits until the last of their popups has gone: 104 and 106 tell only "-30",
-// 105 tells its two Shields after it as well, and all three cards go together, some 3 s after they came; only
-// then does the Bomb's victim set off for its graveyard.
-TEST_F(ReplyCases, ABombHoldsEveryCardUntilTheSlowestPiecesPopupsHaveGone) {
-    prepare(0, [](protocol::Battledata& data) {
-        data.piece(14).CARD_Skills = {{"Bomb", "Queen", 30, 10}};
-        data.piece(105).CARD_EFFECTS = {{"Shield", 2}, {"Shield", 5}};
-    });
-    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
-        own_entry(root).SKILL_MOVE = {.typ = "Bomb",
-                                      .value = 30,
-                                      .y = 7,
-                                      .x = 4,
-                                      .SKILL_MOVE_KILLS = {{104, 7, 4}},
-                                      .SKILL_MOVE_HITS = {{104, 7, 4}, {105, 6, 5}, {106, 7, 6}}};
-    });
-    timeline.watched = {104, 105, 106};
-    EXPECT_THAT(play(), ElementsAre("-30", "-30", "-30", "+2", "+5"));
-    const double shown = timeline.at("card");
-    const double hidden = timeline.at("hide", shown);
-    EXPECT_EQ(timeline.times("hide", hidden, hidden + 0.01).size(), 3u) << timeline.dump();
-    EXPECT_GE(hidden - shown, 3.0) << timeline.dump();
-    // Each half-second look ends in the frame after it.
-    EXPECT_LE(hidden - shown, 3.5 + 0.2) << timeline.dump();
-    EXPECT_GE(timeline.at("prefab_death_bomb", shown), hidden) << timeline.dump();
-}
-
 // A hit list without a hit on the skill's target square plays no skill on the 3D board: no missile, no card,
 // no popup and no death. The piece that its kills name falls on the board at once, as the marks go, and its
 // figure stands on its graveyard when the move is over.
-TEST_F(ReplyCases, DISABLED_ASkillWithoutAHitOnItsTargetSquarePlaysNothingAndItsKillsFallAsTheMarksGo) {
+TEST_F(ReplyFaults, DISABLED_ASkillWithoutAHitOnItsTargetSquarePlaysNothingAndItsKillsFallAsTheMarksGo) {
     prepare(0, [](protocol::Battledata& data) { data.piece(14).CARD_Skills = {{"Bomb", "Queen", 30, 10}}; });
     player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
         own_entry(root).SKILL_MOVE = {.typ = "Bomb",
@@ -299,88 +91,31 @@ TEST_F(ReplyCases, DISABLED_ASkillWithoutAHitOnItsTargetSquarePlaysNothingAndIts
     EXPECT_TRUE(timeline.saw("grave 104", 0, 1e9)) << timeline.dump();
 }
 
-// The round's poison tells its toll and then one popup for each antidote of the piece, "+5" and "+8", each a
-// second after the one before; the card goes 1.5 s after it came, while the "+8" is still to come.
-TEST_F(ReplyCases, ThePoisonsTollTellsEachAntidoteAndOutlivesTheCard) {
-    prepare(0, [](protocol::Battledata& data) {
-        data.piece(104).CARD_EFFECTS = {{"Statusheal", 5}, {"Shield", 2}, {"Statusheal", 8}};
-    });
+// Offline, the board between the player's move and the computer's answer is the reply's board of that moment:
+// the knight 7, which it puts on (3, 6), stands there on the 3D board while the answer plays, and goes to its
+// graveyard slot with the reply's board after the answer, which has it on no square.
+TEST_F(ReplyFaults, DISABLED_BetweenTheMovesThe3DBoardStandsAsTheReplysBoardOfThatMoment) {
+    prepare(0, [](protocol::Battledata&) {});
     player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
-        own_entry(root).STATS_CHANGE = {{"Poison", 104, 30, false}};
+        protocol::Battledata& data = root.data.battledata;
+        data.chess_field_save[1][7].Field_Player = 0;
+        data.chess_field_save[3][6].Field_Player = 7;
+        data.chess_field[1][7].Field_Player = 0;
     });
-    timeline.watched = {104};
-    EXPECT_THAT(play(), ElementsAre("-30", "+5", "+8"));
-    const double toll = timeline.at("popup -30");
-    const double card = timeline.at("card 104", toll - 0.5);
-    EXPECT_NEAR(timeline.at("popup +5", toll) - toll, 1.0, 0.08) << timeline.dump();
-    EXPECT_NEAR(timeline.at("popup +8", toll) - toll, 2.0, 0.08) << timeline.dump();
-    EXPECT_NEAR(timeline.at("hide 104", card) - card, 1.5, 0.08) << timeline.dump();
-}
-
-/// Pawn 13 on (4, 5) faces the enemy's pawn 104 on (5, 4), with the player's pawn 12 on (3, 4) behind it.
-const std::vector<rules::Turn> duel = {{13, {4, 5}}, {104, {5, 4}}, {12, {3, 4}}, {101, {6, 1}}};
-const rules::Turn blow{13, {5, 4}};
-
-// In the player's own move offline the auras are worked out anew: a card's every aura passive counts, two of
-// one name in one sum, and of the list that the reply gave the attacker only the auras go, the rest keeping
-// its order. Pawn 12 carries Rage, Cheer 10, Bodyguard 4 and Cheer 3, so the attacker strikes with its attack
-// and Cheer 13, less the Shield of 5: the reply's Cheer 50 and Intimidate 7 count for nothing.
-TEST_F(ReplyCases, AnOwnMoveCountsEveryAuraPassiveOfACardAndKeepsTheOtherEffectsInOrder) {
-    for (const int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        prepare(
-            mode,
-            [](protocol::Battledata& data) {
-                data.piece(12).CARD_PASSIV = {{"Rage", 5}, {"Cheer", 10}, {"Bodyguard", 4}, {"Cheer", 3}};
-                data.piece(13).CARD_EFFECTS = {
-                    {"Shield", 2}, {"Intimidate", 7}, {"Poison", 3}, {"Cheer", 50}, {"Statusheal", 1}};
-                data.piece(104).CARD_EFFECTS = {{"Shield", 5}};
-            },
-            duel);
-        const int attack = BattleDriver::board().piece(13).CARD_ATTACK;
-        std::vector<protocol::CARDEFFECTS> at_the_blow;
-        const int before = BattleDriver::board().piece(104).CARD_HEALTH;
-        int least = before;
-        player.each_frame = [&] {
-            const int life = BattleDriver::board().piece(104).CARD_HEALTH;
-            if (at_the_blow.empty() && life != before) {
-                at_the_blow = BattleDriver::board().piece(13).CARD_EFFECTS;
-            }
-            least = std::min(least, life);
-        };
-        battle.enter(blow);
-        battle.wait_for_turn();
-        player.each_frame = {};
-        EXPECT_THAT(at_the_blow, ElementsAre(protocol::CARDEFFECTS{"Shield", 2}, protocol::CARDEFFECTS{"Poison", 3},
-                                             protocol::CARDEFFECTS{"Statusheal", 1},
-                                             protocol::CARDEFFECTS{"Cheer", 13}));
-        EXPECT_EQ(before - least, attack + 13 - 5);
-    }
-}
-
-// A Bodyguard guards its carrier and the four squares straight beside it, and only by its exact name: 104
-// guards itself with 6 and 103 beside it gives 4, while 111 stands diagonally and 112's "bodyguard" is spelt
-// small. The Bow's 30 loses 10: one popup "-10", and 104 keeps 80.
-TEST_F(ReplyCases, ABodyguardReachesItsCarrierAndTheSquaresStraightBesideItByItsExactName) {
-    prepare(1, [](protocol::Battledata& data) {
-        data.piece(14).CARD_Skills = {{"Bow", "Bishops", 30, 10}};
-        data.piece(104).CARD_PASSIV = {{"Bodyguard", 6}};
-        data.piece(103).CARD_PASSIV = {{"Bodyguard", 4}};
-        data.piece(111).CARD_PASSIV = {{"Bodyguard", 9}};
-        data.piece(112).CARD_PASSIV = {{"bodyguard", 8}};
-    });
-    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
-        own_entry(root).SKILL_MOVE = {.typ = "Bow", .value = 30, .y = 7, .x = 4, .SKILL_MOVE_HITS = {{104, 7, 4}}};
-    });
-    const std::vector<std::string> popups = play({104});
-    ASSERT_GE(popups.size(), 2u);
-    EXPECT_THAT(std::vector(popups.begin(), popups.begin() + 2), ElementsAre("-30", "-10"));
-    EXPECT_EQ(lowest.at(104), 80);
+    bool between = false;
+    also_each_frame = [&] {
+        const Object knight = player.find("Player_7");
+        between |= knight && glm::distance(knight.position(), client::stage_position({3, 6})) < 1;
+    };
+    timeline.watched = {7};
+    play({}, {14, {4, 6}});
+    EXPECT_TRUE(between);
+    EXPECT_TRUE(timeline.saw("grave 7", 0, 1e9)) << timeline.dump();
 }
 
 // The end window takes from the battle's last reply the items and the finished stories, as they are, also
 // when the reply has none, and nothing else: the gold and the cards stay as the player had them.
-TEST_F(ReplyCases, DISABLED_TheEndWindowTakesOnlyTheItemsAndTheFinishedStories) {
+TEST_F(ReplyFaults, DISABLED_TheEndWindowTakesOnlyTheItemsAndTheFinishedStories) {
     prepare(2, [](protocol::Battledata&) {});
     const int gold = user().Gold;
     const size_t cards = user().Player_inventory.size();
