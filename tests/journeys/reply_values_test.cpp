@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/core/state/battle_load.h"
 #include "journeys/reply_battle.h"
 
 using namespace journey;
@@ -262,6 +263,49 @@ TEST_F(ReplyPlayback, ASkillIsOpenWhenTheEnergyOfTheLastReplyReachesItsCost) {
         EXPECT_EQ(player.find("ATTACK_1").get<Button>().enabled, energy >= 10);
         EXPECT_EQ(player.sees("ATTACK_1/ATTACK_1_BLOCK"), energy < 10);
     }
+}
+
+// Leech heals up to the maximum that the card had as the battle began, whatever a later reply says of it,
+// and so takes a life above it down: with 250 of a maximum of 200, which a reply has raised to 300, the
+// attacker ends the blow with 200.
+TEST_F(ReplyPlayback, LeechHealsUpToTheMaximumThatTheBattleBeganWith) {
+    prepare(
+        0,
+        [](protocol::Battledata& data) {
+            data.piece(13).CARD_MAX_HEALTH = 200;
+            data.piece(13).CARD_PASSIV = {{"Leech", 30}};
+        },
+        duel);
+    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+        root.data.battledata.piece(13).CARD_MAX_HEALTH = 300;
+        root.data.battledata.piece(13).CARD_HEALTH = 250;
+    });
+    play({}, {9, {3, 1}});
+    ASSERT_EQ(BattleDriver::board().piece(13).CARD_HEALTH, 250);
+    std::optional<int> first;
+    also_each_frame = [&] {
+        if (const int life = BattleDriver::board().piece(13).CARD_HEALTH; !first && life != 250) {
+            first = life;
+        }
+    };
+    play({}, blow);
+    EXPECT_EQ(first, 200);
+}
+
+// Only a reply that says "Win" as it is spelt is a victory: "win" ends the battle lost, and the player's
+// king, which its graveyard list does not name, is shown mated on the square beside it that is free.
+TEST_F(ReplyPlayback, AReplyThatSaysWinInSmallLettersEndsTheBattleLostAndMated) {
+    prepare(2, [](protocol::Battledata&) {});
+    player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+        root.data.battledata.battle_info.battle_status = 2;
+        root.data.battledata.reward.reward_result = "win";
+    });
+    bool marked = false;
+    also_each_frame = [&] { marked |= player.sees("pnl_2_5_mark"); };
+    play();
+    player.wait_for("TouchBlockEnd", 30);
+    EXPECT_EQ(battle_load().Result, "Lose");
+    EXPECT_TRUE(marked);
 }
 
 } // namespace
