@@ -148,6 +148,23 @@ TEST(BoardLoading, The3DSceneWaitsASecondBeforeItsStartRequestAndTheFlatOneAsksA
     }
 }
 
+// A card's bundle that the server fails to give is asked for again, and the battle begins once it has come.
+TEST(BoardLoading, ACardsBundleThatFailsToComeIsAskedForAgainAndTheBattleBegins) {
+    Player player;
+    player.with_account();
+    forget_all_cards(player);
+    player.network.spoil("getUpdate", [](platform::HttpResponse& response) {
+        response.status = 404;
+        response.body.clear();
+    });
+    start_battle(player, false);
+    const std::vector<int> fetched = fetched_cards(player);
+    ASSERT_GE(fetched.size(), 2u);
+    EXPECT_EQ(fetched[0], fetched[1]);
+    EXPECT_EQ(fetched[0], user().Player_profil);
+    EXPECT_TRUE(BattleDriver::controller().awaits_player());
+}
+
 // A kind that the board has no figure for leaves the piece the figure it had, and every other piece its own.
 TEST(BoardLoading, APieceOfAKindWithoutAFigureKeepsOneAndTheOthersAreShownAsTheyAre) {
     Player player;
