@@ -48,7 +48,7 @@ TEST_F(Online, AMatchLeftByEndingTheGameIsToldOnceAtTheNextStartAndIsLostOnTime)
 
     // The opponent's device claims the time of a player who no longer listens.
     player.wait(6);
-    EXPECT_EQ(peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime, "/HOST").Authentication,
+    EXPECT_EQ(peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime).Authentication,
               protocol::accepted);
 
     // The start after that says nothing, and both ask the server the same.
@@ -72,7 +72,11 @@ TEST_F(Online, AMatchThatEndsInTheSceneOrNeverBeginsLeavesNothingToTell) {
          }},
         {"won on time", as_host,
          [&] {
-             peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime, "/TARGET");
+             // The guest, to move long after it has seen the host's move, concedes.
+             play(white_pawn);
+             player.wait(11);
+             peer.client.status();
+             peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
              peer.say("HPW_0");
              player.wait_for("anim_victory");
          }},
