@@ -6,6 +6,9 @@
 #include <csignal>
 #include <utility>
 
+#include <gtest/gtest.h>
+
+#include "journeys/harness/path_check.h"
 #include "protocol/json.h"
 #include "support/text.h"
 
@@ -30,6 +33,9 @@ FullDisk::~FullDisk() {
 platform::HttpHandle TestNetwork::send(platform::HttpRequest request, Callback on_done) {
     const std::vector<std::string> segments = support::split(request.url, '/');
     const std::string endpoint = segments.size() > 3 ? segments[3] : "";
+    if (const std::optional<std::string> fault = path_fault(request.url)) {
+        ADD_FAILURE() << "A request the server would not take as its operation is written: " << *fault;
+    }
     sent.push_back({endpoint, request});
     if (refused_.erase(endpoint) > 0) {
         // Only the form of a refusal is wanted of the server.
