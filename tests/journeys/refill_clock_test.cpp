@@ -10,7 +10,7 @@ namespace {
 /// The energy and the tickets count up on their own between replies, in every scene that shows them.
 class RefillClock : public ::testing::TestWithParam<std::string>, protected Player {};
 
-TEST_P(RefillClock, AddsOneAsEachPeriodEndsFromTheFirstTickOnAndFillsUpAtTheRefillTime) {
+TEST_P(RefillClock, AddsOneAsEachPeriodEndsFromTheFirstTickOnAndFillsOnlyTheTicketsAtTheRefillTime) {
     with_account();
     const support::UtcTime start = now();
     start_at(GetParam(), [&] {
@@ -27,8 +27,8 @@ TEST_P(RefillClock, AddsOneAsEachPeriodEndsFromTheFirstTickOnAndFillsUpAtTheRefi
         int energy, tickets;
     };
     for (const auto& [after, energy, tickets] : {Moment{0s, 10, 3}, Moment{90s, 10, 3}, Moment{110s, 11, 4},
-                                                 Moment{410s, 12, 4}, Moment{710s, 13, 4}, Moment{1010s, 50, 4},
-                                                 Moment{5510s, 50, 5}}) {
+                                                 Moment{410s, 12, 4}, Moment{710s, 13, 4}, Moment{1010s, 13, 4},
+                                                 Moment{5510s, 13, 5}}) {
         pass_time(std::max(start + after - now(), 0s));
         wait(1);
         EXPECT_EQ(user().Battery, energy) << after;
@@ -41,14 +41,16 @@ TEST_P(RefillClock, AddsOneAsEachPeriodEndsFromTheFirstTickOnAndFillsUpAtTheRefi
 
 INSTANTIATE_TEST_SUITE_P(In, RefillClock, ::testing::Values("MainScreen", "Laden", "HomeScreen"));
 
-TEST(RefillClockAfterTheRefillTime, RaisesTicketsToFiveAndEnergyToItsCapButLowersNeither) {
+/// Past the refill time the tickets are raised to five, while the energy shows what the server said until its
+/// next reply: the countdowns go empty and neither count is lowered.
+TEST(RefillClockAfterTheRefillTime, RaisesTicketsToFiveLeavesTheEnergyAndLowersNeither) {
     Player player;
     player.with_account();
     struct Case {
         int tickets, shown_tickets, energy, shown_energy;
     };
     for (const auto& [tickets, shown_tickets, energy, shown_energy] :
-         {Case{7, 7, 60, 60}, Case{3, 5, 20, 50}, Case{5, 5, 50, 50}}) {
+         {Case{7, 7, 60, 60}, Case{3, 5, 20, 20}, Case{5, 5, 50, 50}}) {
         player.start_at("Laden", [&] {
             GameStart_UserInit& account = user();
             account.User_arena_energy = tickets;
@@ -61,6 +63,9 @@ TEST(RefillClockAfterTheRefillTime, RaisesTicketsToFiveAndEnergyToItsCapButLower
         EXPECT_EQ(user().User_arena_energy, shown_tickets) << tickets;
         EXPECT_EQ(player.text_of("Stats_Ticket/Text_Value"), std::to_string(shown_tickets)) << tickets;
         EXPECT_EQ(user().Battery, shown_energy) << energy;
+        EXPECT_EQ(player.text_of("Stats_Energy/Text_Value"), fmt::format("{} / 50", shown_energy)) << energy;
+        EXPECT_EQ(player.text_of("Stats_Time/Text_Energy"), "") << energy;
+        EXPECT_EQ(player.text_of("Stats_Time/Text_Ticket"), "") << energy;
     }
 }
 
