@@ -63,9 +63,12 @@ class Common_PlayerStatusBar : public Component {
             const support::UtcTime now = game().utc_now();
             const Refill tickets{player.User_arena_energy, most_tickets, player.User_arena_task, ticket_period,
                                  counter_ticket};
-            // The energy is not filled up here: past its refill time it shows what the last reply said.
-            const Refill energy{player.Battery, std::nullopt, player.User_battery_task, energy_period,
-                                counter_battery};
+            // Past its refill time the energy shows what the last reply said, but the shop and the classic hub
+            // fill it up as they fill the tickets.
+            const std::string& scene = world().scene_name();
+            const bool fills_energy = scene == "Laden" || scene == "HomeScreen";
+            const Refill energy{player.Battery, fills_energy ? std::optional(player.Max_battery) : std::nullopt,
+                                player.User_battery_task, energy_period, counter_battery};
             if (const auto countdown = tick(tickets, now)) {
                 times["Text_Ticket"].set_text(*countdown);
             }
