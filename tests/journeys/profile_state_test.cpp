@@ -2,6 +2,7 @@
 
 #include "client/core/state/texts.h"
 #include "journeys/harness/battle_driver.h"
+#include "support/crypto.h"
 
 using namespace journey;
 
@@ -111,4 +112,45 @@ TEST(Profile, ASkillsNameIsFoundOnlyAsAPageSpellsIt) {
     EXPECT_EQ(player.find("ATTACK_1/Name").text(), title);
     EXPECT_EQ(player.find("ATTACK_2/Name").text(), title);
     EXPECT_EQ(player.find("ATTACK_3/Name").text(), "");
+}
+
+/// A profile without a clan says only that the player is in none: what the clan was called, its number, its
+/// leader, planet and words stay as the last profile gave them, and the join setting that the clan screen
+/// read survives every profile load.
+TEST(Profile, OneWithoutAClanKeepsWhatTheLastClanWasAndNoProfileTouchesTheJoinSetting) {
+    Player player;
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.userdata.clan_name = support::base64_encode("Rüstung");
+        root.data.userdata.clan_id = 77;
+        root.data.clan = {.clan_lead = "4412", .clan_icon = 7, .clan_desc = "RGVzYw==", .clan_status = "3"};
+    });
+    player.load();
+    const GameStart_UserInit& state = user();
+    EXPECT_TRUE(state.InClan);
+    EXPECT_EQ(state.ClanName, "Rüstung");
+    EXPECT_EQ(state.ClanId, 77);
+    EXPECT_EQ(state.Clan_icon, 7);
+    EXPECT_EQ(state.Clan_desc, "RGVzYw==");
+    EXPECT_EQ(state.Clan_status, "");
+    user().Clan_status = "1";
+
+    // Another clan, then none, with a number that is not taken without a name.
+    for (const bool in_clan : {true, false}) {
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            root.data.userdata.clan_name = in_clan ? support::base64_encode("Ödland") : "";
+            root.data.userdata.clan_id = in_clan ? 55 : 56;
+            root.data.clan = in_clan ? protocol::ClanInfo{.clan_lead = "9", .clan_icon = 2, .clan_status = "2"}
+                                     : protocol::ClanInfo{};
+        });
+        world().load_scene("GameStart_Loading");
+        player.frame();
+        player.wait_for("StartPANEL");
+        EXPECT_EQ(state.InClan, in_clan);
+        EXPECT_EQ(state.ClanName, "Ödland") << in_clan;
+        EXPECT_EQ(state.ClanId, 55) << in_clan;
+        EXPECT_EQ(state.Clan_leader, "9") << in_clan;
+        EXPECT_EQ(state.Clan_icon, 2) << in_clan;
+        EXPECT_EQ(state.Clan_desc, "") << in_clan;
+        EXPECT_EQ(state.Clan_status, "1") << in_clan;
+    }
 }

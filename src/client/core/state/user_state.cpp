@@ -40,7 +40,10 @@ void GameStart_UserInit::use_tables(tables::Tables tables) {
 void GameStart_UserInit::initUserprofil(const Reply& reply) {
     // The stored code as it stands: without one, or with one that no table bears, every text is empty.
     User_language = game().preferences.get_text("Language");
-    take_over(reply, holding::everything);
+    take_over(reply, holding::everything & ~holding::clan);
+    if (reply.accepted() && !reply->userdata.user_id.empty()) {
+        Load_ClanDetails(reply, true);
+    }
     AktiveEvents = reply->timeevent;
     OnlineEvent = reply->online_event;
     IdleEvent = reply->idle_event;
@@ -82,7 +85,7 @@ void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
     take_belongings(reply, what);
     set_team_data(account, what);
     if (takes(holding::clan)) {
-        Load_ClanDetails(reply);
+        Load_ClanDetails(reply, false);
     }
 }
 
@@ -151,13 +154,25 @@ void GameStart_UserInit::set_team_data(const protocol::Userdata& account, Holdin
     }
 }
 
-void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {
-    InClan = !reply->userdata.clan_name.empty();
-    ClanName = decoded(reply->userdata.clan_name);
-    ClanId = InClan ? reply->userdata.clan_id : 0;
-    Clan_invite = reply->userdata.user_clan_invite;
-    Clan_invite_name = decoded(reply->userdata.user_clan_invite_name);
-    // Only the profile and the clan requests describe the clan itself.
+void GameStart_UserInit::Load_ClanDetails(const Reply& reply, bool profile) {
+    const protocol::Userdata& account = reply->userdata;
+    InClan = !account.clan_name.empty();
+    Clan_invite = account.user_clan_invite;
+    Clan_invite_name = decoded(account.user_clan_invite_name);
+    // A profile without a clan says only that: the values of the last clan stay as they were.
+    if (profile && !InClan) {
+        return;
+    }
+    ClanName = decoded(account.clan_name);
+    ClanId = InClan ? account.clan_id : 0;
+    // The profile describes the clan it names; the join setting is the clan screen's to read.
+    if (profile) {
+        Clan_leader = reply->clan.clan_lead;
+        Clan_icon = reply->clan.clan_icon;
+        Clan_desc = reply->clan.clan_desc;
+        return;
+    }
+    // Of the other replies only the clan requests describe the clan itself.
     if (InClan && !reply->clan.clan_lead.empty()) {
         Clan_leader = reply->clan.clan_lead;
         Clan_icon = reply->clan.clan_icon;

@@ -131,7 +131,8 @@ public:
 private:
     void take_belongings(const Reply& reply, Holdings what);
     void set_team_data(const protocol::Userdata& account, Holdings what);
-    void Load_ClanDetails(const Reply& reply);
+    /// The clan of a reply; `profile` for the profile load, whose rules differ.
+    void Load_ClanDetails(const Reply& reply, bool profile);
     void store_step_flags(const Reply& reply) const;
 };
 
