@@ -106,3 +106,35 @@ TEST(Gates, ANewDayIsTakenFromTheProfileNotFromTheBundleLists) {
     EXPECT_EQ(player.network.count("checkUpdates"), lists + 2);
     EXPECT_EQ(player.network.count("getUserProfil"), profiles + 2);
 }
+
+/// The server's bundle list is held against this game's version even when it names none, and then speaks the
+/// stored language or else English; the clean list of a device without one is taken as it comes, versions or
+/// not, and the bundles are measured against it.
+TEST(Gates, OnlyTheServersBundleListIsHeldAgainstTheVersionAndTheCleanListIsTakenAsItComes) {
+    for (const bool names_versions : {true, false}) {
+        Player player;
+        player.with_account();
+        const std::filesystem::path device_list = player.folder.path() / "AssetData/AssetBundleVerions_Client.json";
+        std::filesystem::remove(device_list);
+        player.network.edit_reply("getCleanUpdateJson", [&](protocol::RootObject& root) {
+            root.service = {};
+            if (names_versions) {
+                root.service.game_version = root.service.game_version_test = "0.9";
+            }
+        });
+        player.launch();
+        // Measured against the clean list, the bundles on the device are offered again.
+        player.wait_until("the start or the dialog",
+                          [&] { return player.sees("StartPANEL") || player.sees("DownloadSize"); });
+        EXPECT_TRUE(std::filesystem::exists(device_list)) << names_versions;
+        EXPECT_TRUE(player.sees("DownloadSize")) << names_versions;
+    }
+
+    Player player;
+    player.with_account().preferences.remove("Language");
+    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) { root.service = {}; });
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_EQ(player.text_of("desc"),
+              "A new version of the game is available. Please download the new update from your respective store.");
+}
