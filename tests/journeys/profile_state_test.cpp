@@ -154,3 +154,12 @@ TEST(Profile, OneWithoutAClanKeepsWhatTheLastClanWasAndNoProfileTouchesTheJoinSe
         EXPECT_EQ(state.Clan_status, "1") << in_clan;
     }
 }
+
+/// The profile is taken over whole even when it leaves out the account's id.
+TEST(Profile, OneWithoutTheAccountsIdIsStillTakenOver) {
+    Player player;
+    player.with_account([](server::Account& account) { account.gold = 4321; });
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) { root.data.userdata.user_id.clear(); });
+    player.load();
+    EXPECT_EQ(user().Gold, 4321);
+}

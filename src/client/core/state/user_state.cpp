@@ -40,10 +40,9 @@ void GameStart_UserInit::use_tables(tables::Tables tables) {
 void GameStart_UserInit::initUserprofil(const Reply& reply) {
     // The stored code as it stands: without one, or with one that no table bears, every text is empty.
     User_language = game().preferences.get_text("Language");
-    take_over(reply, holding::everything & ~holding::clan);
-    if (reply.accepted() && !reply->userdata.user_id.empty()) {
-        Load_ClanDetails(reply, true);
-    }
+    // The whole profile as it came, whatever it says of the account's id.
+    take(reply, holding::everything & ~holding::clan);
+    Load_ClanDetails(reply, true);
     AktiveEvents = reply->timeevent;
     OnlineEvent = reply->online_event;
     IdleEvent = reply->idle_event;
@@ -56,10 +55,14 @@ void GameStart_UserInit::initUserprofil(const Reply& reply) {
 }
 
 void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
-    const protocol::Userdata& account = reply->userdata;
-    if (!reply.accepted() || account.user_id.empty()) {
-        return;
+    // A reply that says nothing of the account changes nothing of it.
+    if (reply.accepted() && !reply->userdata.user_id.empty()) {
+        take(reply, what);
     }
+}
+
+void GameStart_UserInit::take(const Reply& reply, Holdings what) {
+    const protocol::Userdata& account = reply->userdata;
     const auto takes = [what](Holdings part) { return (what & part) != 0; };
     if (takes(holding::profile)) {
         Nickname = decoded(account.user_nickname);

@@ -129,6 +129,8 @@ public:
     std::string Storyholdtyp;
 
 private:
+    /// What `take_over` takes, from any reply.
+    void take(const Reply& reply, Holdings what);
     void take_belongings(const Reply& reply, Holdings what);
     void set_team_data(const protocol::Userdata& account, Holdings what);
     /// The clan of a reply; `profile` for the profile load, whose rules differ.
