@@ -138,3 +138,31 @@ TEST(Gates, OnlyTheServersBundleListIsHeldAgainstTheVersionAndTheCleanListIsTake
     EXPECT_EQ(player.text_of("desc"),
               "A new version of the game is available. Please download the new update from your respective store.");
 }
+
+/// Only the day of the month counts: it must move forward, or to the 1st, for the game to reload. A new day
+/// and maintenance in one reply end in maintenance.
+TEST(Gates, ANewDayIsTheDayOfTheMonthMovingOnOrToTheFirst) {
+    struct Case {
+        const char *before, *after, *info, *scene;
+    };
+    for (const auto& [before, after, info, scene] :
+         {Case{"2024-03-30 23:50:00", "2024-04-02 00:10:00", "", "MainScreen"},
+          Case{"2024-04-02 00:10:00", "2024-04-03 08:00:00", "", "GameStart_Loading"},
+          Case{"2024-03-31 23:59:00", "2024-04-01 00:00:10", "", "GameStart_Loading"},
+          Case{"2024-01-15 12:00:00", "2024-02-15 12:00:00", "", "MainScreen"},
+          Case{"2024-02-28 23:59:00", "2024-03-01 00:00:10", "SERVICE", "Service"}}) {
+        SCOPED_TRACE(after);
+        Player player;
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) { root.service.game_time = before; });
+        player.network.edit_reply("getHomescreenNewsInfo", [&](protocol::RootObject& root) {
+            root.service.game_time = after;
+            root.data.error.info = info;
+        });
+        // The hub's first reply waits until the hub stands.
+        player.network.hold("getHomescreenNewsInfo");
+        player.start_at_hub();
+        player.network.release("getHomescreenNewsInfo");
+        player.wait(1.5f);
+        EXPECT_EQ(world().scene_name(), scene);
+    }
+}
