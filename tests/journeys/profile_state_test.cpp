@@ -139,8 +139,9 @@ TEST(Profile, OneWithoutAClanKeepsWhatTheLastClanWasAndNoProfileTouchesTheJoinSe
         player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
             root.data.userdata.clan_name = in_clan ? support::base64_encode("Ödland") : "";
             root.data.userdata.clan_id = in_clan ? 55 : 56;
-            root.data.clan = in_clan ? protocol::ClanInfo{.clan_lead = "9", .clan_icon = 2, .clan_status = "2"}
-                                     : protocol::ClanInfo{};
+            root.data.clan = in_clan
+                                 ? protocol::ClanInfo{.clan_lead = "9", .clan_icon = 2, .clan_status = "2"}
+                                 : protocol::ClanInfo{};
         });
         world().load_scene("GameStart_Loading");
         player.frame();
@@ -159,7 +160,44 @@ TEST(Profile, OneWithoutAClanKeepsWhatTheLastClanWasAndNoProfileTouchesTheJoinSe
 TEST(Profile, OneWithoutTheAccountsIdIsStillTakenOver) {
     Player player;
     player.with_account([](server::Account& account) { account.gold = 4321; });
-    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) { root.data.userdata.user_id.clear(); });
+    player.network.edit_reply("getUserProfil",
+                              [](protocol::RootObject& root) { root.data.userdata.user_id.clear(); });
     player.load();
     EXPECT_EQ(user().Gold, 4321);
+}
+
+/// The active deck is a copy of the deck that the profile names; a number that names no deck changes only the
+/// number, and the copy keeps the deck it held, or stays empty in a run that has had none.
+TEST(Profile, ADeckNumberThatNamesNoDeckLeavesTheActiveCopyAsItWas) {
+    Player player;
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.userdata.user_team_selected = 2;
+        root.data.userdata.user_team_2.Name = support::base64_encode("Alpha");
+    });
+    player.load();
+    const protocol::TeamInfo first = user().team(2);
+    EXPECT_EQ(first.Name, "Alpha");
+    EXPECT_TRUE(user().active_team() == first) << user().active_team().Name;
+
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.userdata.user_team_selected = 4;
+        root.data.userdata.user_team_2.Name = support::base64_encode("Beta");
+        root.data.userdata.user_team_2.Team = {};
+    });
+    world().load_scene("GameStart_Loading");
+    player.frame();
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(user().Team_selected, 4);
+    EXPECT_EQ(user().team(2).Name, "Beta");
+    EXPECT_TRUE(user().active_team() == first) << user().active_team().Name;
+}
+
+TEST(Profile, ADeckNumberThatNamesNoDeckInTheFirstProfileLeavesTheActiveCopyEmpty) {
+    Player player;
+    player.network.edit_reply("getUserProfil",
+                              [](protocol::RootObject& root) { root.data.userdata.user_team_selected = 0; });
+    player.load();
+    EXPECT_EQ(user().Team_selected, 0);
+    EXPECT_TRUE(user().active_team() == protocol::TeamInfo()) << user().active_team().Name;
+    EXPECT_FALSE(user().team(1).Team == protocol::Team());
 }

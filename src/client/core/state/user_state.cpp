@@ -146,6 +146,10 @@ void GameStart_UserInit::take_belongings(const Reply& reply, Holdings what) {
 }
 
 void GameStart_UserInit::set_team_data(const protocol::Userdata& account, Holdings what) {
+    // Kept as it is now, should the new number name no deck.
+    if (names_a_deck(Team_selected)) {
+        last_active_team_ = Teams[Team_selected - 1];
+    }
     for (int number = 1; number <= 3; ++number) {
         if ((what & holding::deck(number)) != 0) {
             Teams[number - 1] = account.team(number);
@@ -153,7 +157,7 @@ void GameStart_UserInit::set_team_data(const protocol::Userdata& account, Holdin
         }
     }
     if ((what & holding::active_deck) != 0) {
-        Team_selected = std::clamp(account.user_team_selected, 1, 3);
+        Team_selected = account.user_team_selected;
     }
 }
 
