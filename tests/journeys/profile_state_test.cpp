@@ -201,3 +201,28 @@ TEST(Profile, ADeckNumberThatNamesNoDeckInTheFirstProfileLeavesTheActiveCopyEmpt
     EXPECT_TRUE(user().active_team() == protocol::TeamInfo()) << user().active_team().Name;
     EXPECT_FALSE(user().team(1).Team == protocol::Team());
 }
+
+/// Only a battle whose status is 1 is still running, and only a running story battle on "normal", spelled so,
+/// counts as the first battle's hints already begun.
+TEST(Profile, ARunningBattleIsStatusOneAndOnlyANormalStoryOneSetsTheBattlesHintStep) {
+    struct Case {
+        int status;
+        const char* difficulty;
+        bool running;
+        int step;
+    };
+    for (const auto& [status, difficulty, running, step] :
+         {Case{1, "normal", true, 1}, Case{1, "Normal", true, 0}, Case{2, "normal", false, 0}}) {
+        SCOPED_TRACE(testing::Message() << status << difficulty);
+        Player player;
+        player.wants_hints = true;
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            root.data.battledata.battle_info.battle_status = status;
+            root.data.battledata.reward.reward_typ = "story";
+            root.data.battledata.reward.reward_storyTyp = difficulty;
+        });
+        player.load();
+        EXPECT_EQ(battle_load().AktiveBattle, running);
+        EXPECT_EQ(player.preferences.get_int("Tavrinel3D_STEP"), step);
+    }
+}
