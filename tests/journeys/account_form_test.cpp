@@ -2,6 +2,7 @@
 
 #include "client/core/startup/first_scene.h"
 #include "journeys/harness/player.h"
+#include "support/crypto.h"
 
 using namespace journey;
 
@@ -55,4 +56,32 @@ TEST(AccountForm, ALanguageItDoesNotOfferLeavesTheWordsAsTheyWere) {
     player.tap("Toggle_tos");
     player.tap("btn_create");
     EXPECT_EQ(player.text_of("Messagebox/Text_info"), terms);
+}
+
+/// A name is as long as its 16-bit units, and it travels as one segment of its UTF-8 bytes, hashed as it was
+/// typed.
+TEST(AccountForm, CountsSixteenBitUnitsAndHashesTheNameAsTyped) {
+    {
+        Player player;
+        player.launch();
+        player.tap("Toggle_gdpr");
+        player.tap("Toggle_tos");
+        player.type("InputField_PlayerName", "😀😀");
+        player.tap("btn_create");
+        EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(1130));
+        EXPECT_EQ(player.network.count("createPlayer"), 0);
+    }
+    // Three letters of two units each are long enough.
+    Player player;
+    player.launch();
+    player.tap("Toggle_gdpr");
+    player.tap("Toggle_tos");
+    player.type("InputField_PlayerName", "😀😀😀");
+    player.tap("btn_create");
+    player.wait_for_scene("GameStart_Loading");
+    ASSERT_EQ(player.network.count("createPlayer"), 1);
+    const auto sent = std::ranges::find(player.requests(), "createPlayer", &TestNetwork::Sent::endpoint);
+    const std::string hash = support::sha256_hex("😀😀😀" + player.options.account_salt);
+    EXPECT_THAT(sent->request.url,
+                ::testing::EndsWith("/createPlayer/%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80/" + hash));
 }

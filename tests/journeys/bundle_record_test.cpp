@@ -47,3 +47,23 @@ TEST(BundleRecord, ADownloadSetsOnlyItsVersionAndANewBundleJoinsByNameAndVersion
     player.wait_for("StartPANEL");
     EXPECT_EQ(player.network.count("getUpdate"), 2);
 }
+
+/// Names are compared letter for letter, case and all: an entry that differs only in case is not the bundle's,
+/// and stays beside the new one.
+TEST(BundleRecord, AnEntryWhoseNameDiffersInCaseIsAnotherBundle) {
+    Player player;
+    player.with_account();
+    const std::filesystem::path file = player.folder.path() / "AssetData" / "AssetBundleVerions_Client.json";
+    protocol::Updatedata expected = read_list(file);
+    const int animations = entry(expected, "ui_animations").version;
+    entry(expected, "ui_animations").name = "Ui_animations";
+    protocol::RootObject device;
+    device.data.updatedata = expected;
+    support::write_file(file, protocol::to_json(device));
+
+    player.launch();
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(player.network.count("getUpdate"), 1);
+    expected.Battle_Assets.push_back({.name = "ui_animations", .version = animations});
+    EXPECT_EQ(read_list(file), expected);
+}

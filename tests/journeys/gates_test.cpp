@@ -106,3 +106,63 @@ TEST(Gates, ANewDayIsTakenFromTheProfileNotFromTheBundleLists) {
     EXPECT_EQ(player.network.count("checkUpdates"), lists + 2);
     EXPECT_EQ(player.network.count("getUserProfil"), profiles + 2);
 }
+
+/// The server's bundle list is held against this game's version even when it names none, and then speaks the
+/// stored language or else English; the clean list of a device without one is taken as it comes, versions or
+/// not, and the bundles are measured against it.
+TEST(Gates, OnlyTheServersBundleListIsHeldAgainstTheVersionAndTheCleanListIsTakenAsItComes) {
+    for (const bool names_versions : {true, false}) {
+        Player player;
+        player.with_account();
+        const std::filesystem::path device_list = player.folder.path() / "AssetData/AssetBundleVerions_Client.json";
+        std::filesystem::remove(device_list);
+        player.network.edit_reply("getCleanUpdateJson", [&](protocol::RootObject& root) {
+            root.service = {};
+            if (names_versions) {
+                root.service.game_version = root.service.game_version_test = "0.9";
+            }
+        });
+        player.launch();
+        // Measured against the clean list, the bundles on the device are offered again.
+        player.wait_until("the start or the dialog",
+                          [&] { return player.sees("StartPANEL") || player.sees("DownloadSize"); });
+        EXPECT_TRUE(std::filesystem::exists(device_list)) << names_versions;
+        EXPECT_TRUE(player.sees("DownloadSize")) << names_versions;
+    }
+
+    Player player;
+    player.with_account().preferences.remove("Language");
+    player.network.edit_reply("checkUpdates", [](protocol::RootObject& root) { root.service = {}; });
+    player.launch();
+    player.wait_for_scene("Service");
+    EXPECT_EQ(player.text_of("desc"),
+              "A new version of the game is available. Please download the new update from your respective store.");
+}
+
+/// Only the day of the month counts: it must move forward, or to the 1st, for the game to reload. A new day
+/// and maintenance in one reply end in maintenance.
+TEST(Gates, ANewDayIsTheDayOfTheMonthMovingOnOrToTheFirst) {
+    struct Case {
+        const char *before, *after, *info, *scene;
+    };
+    for (const auto& [before, after, info, scene] :
+         {Case{"2024-03-30 23:50:00", "2024-04-02 00:10:00", "", "MainScreen"},
+          Case{"2024-04-02 00:10:00", "2024-04-03 08:00:00", "", "GameStart_Loading"},
+          Case{"2024-03-31 23:59:00", "2024-04-01 00:00:10", "", "GameStart_Loading"},
+          Case{"2024-01-15 12:00:00", "2024-02-15 12:00:00", "", "MainScreen"},
+          Case{"2024-02-28 23:59:00", "2024-03-01 00:00:10", "SERVICE", "Service"}}) {
+        SCOPED_TRACE(after);
+        Player player;
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) { root.service.game_time = before; });
+        player.network.edit_reply("getHomescreenNewsInfo", [&](protocol::RootObject& root) {
+            root.service.game_time = after;
+            root.data.error.info = info;
+        });
+        // The hub's first reply waits until the hub stands.
+        player.network.hold("getHomescreenNewsInfo");
+        player.start_at_hub();
+        player.network.release("getHomescreenNewsInfo");
+        player.wait(1.5f);
+        EXPECT_EQ(world().scene_name(), scene);
+    }
+}

@@ -48,7 +48,10 @@ TEST(Hub, RefillsAndThePremiumPassFollowTheClock) {
 
     player.pass_time(10h);
     player.wait(1);
-    EXPECT_EQ(user().Battery, user().Max_battery);
+    // Past the refill times the tickets are raised to five, while the energy waits for the server's next reply.
+    EXPECT_EQ(user().Battery, 3 + 1);
+    EXPECT_EQ(player.text_of("Stats_Ticket/Text_Value"), "5");
+    EXPECT_EQ(player.text_of("Text_Energy"), "");
     EXPECT_EQ(player.text_of("Text_Ticket"), "");
     EXPECT_FALSE(player.sees("_PremiumPass"));
     EXPECT_EQ(Object(&world().root()).find("Text_VIP_TIME").text(), "OVER");

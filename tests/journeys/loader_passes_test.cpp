@@ -110,3 +110,56 @@ TEST(LoaderPasses, TheListedSizesDecideWhetherThereIsAnythingToDownload) {
         EXPECT_FALSE(user().CompleteDownloadGame);
     }
 }
+
+/// Needed files of less than 5 MiB are fetched at once, and from 5 MiB on the dialog asks, with the sizes
+/// rounded to two places; more than the free storage warns, exactly as much does not.
+TEST(LoaderPasses, FiveMebibytesAskFirstAndOnlyMoreThanTheFreeStorageWarns) {
+    struct Case {
+        int needed, optional, free_mb;
+        bool asks, warns;
+    };
+    for (const auto& [needed, optional, free_mb, asks, warns] :
+         {Case{5242879, 0, 10000, false, false}, Case{5242880, 1048575, 5, true, false},
+          Case{5242880, 1048575, 4, true, true}}) {
+        SCOPED_TRACE(testing::Message() << needed << " " << free_mb);
+        Player player;
+        player.load();
+        // Any other bundle of the battle's, missing too and not needed before play.
+        std::string other;
+        for (const protocol::BattleAsset& bundle : device_list(player).Battle_Assets) {
+            if (bundle.name != "chess_icons" && bundle.name != "xml_files") {
+                other = bundle.name;
+            }
+        }
+        std::filesystem::remove(device_file(player, "Battle_Assets/chess_icons.bundle"));
+        std::filesystem::remove(device_file(player, "Battle_Assets/" + other + ".bundle"));
+        player.network.edit_reply("checkUpdates", [&](protocol::RootObject& root) {
+            for (protocol::BattleAsset& bundle : root.data.updatedata.Battle_Assets) {
+                if (bundle.name == "chess_icons") {
+                    bundle.size = needed;
+                    bundle.need = true;
+                } else if (bundle.name == other) {
+                    bundle.size = optional;
+                    bundle.need = false;
+                }
+            }
+        });
+        player.device.storage_mb = free_mb;
+        player.network.hold("getUpdate");
+        player.launch();
+        player.wait_until("the dialog or a download", [&] {
+            return player.sees("DownloadSize") || player.network.count("getUpdate") > 0;
+        });
+        EXPECT_EQ(player.sees("DownloadSize"), asks);
+        EXPECT_EQ(player.sees("NoFreeSpace"), warns);
+        if (asks) {
+            EXPECT_EQ(player.text_of("txt_size_need"), "5 MB");
+            EXPECT_EQ(player.text_of("txt_size_complete"), "6 MB");
+        }
+        if (warns) {
+            EXPECT_EQ(player.text_of("NoFreeSpace/txt_info_4"), "5 MB");
+            EXPECT_EQ(player.text_of("NoFreeSpace/txt_info_3"), "4 MB");
+        }
+        player.network.release("getUpdate");
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "client/core/state/texts.h"
 #include "journeys/harness/battle_driver.h"
+#include "support/crypto.h"
 
 using namespace journey;
 
@@ -111,4 +112,117 @@ TEST(Profile, ASkillsNameIsFoundOnlyAsAPageSpellsIt) {
     EXPECT_EQ(player.find("ATTACK_1/Name").text(), title);
     EXPECT_EQ(player.find("ATTACK_2/Name").text(), title);
     EXPECT_EQ(player.find("ATTACK_3/Name").text(), "");
+}
+
+/// A profile without a clan says only that the player is in none: what the clan was called, its number, its
+/// leader, planet and words stay as the last profile gave them, and the join setting that the clan screen
+/// read survives every profile load.
+TEST(Profile, OneWithoutAClanKeepsWhatTheLastClanWasAndNoProfileTouchesTheJoinSetting) {
+    Player player;
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.userdata.clan_name = support::base64_encode("Rüstung");
+        root.data.userdata.clan_id = 77;
+        root.data.clan = {.clan_lead = "4412", .clan_icon = 7, .clan_desc = "RGVzYw==", .clan_status = "3"};
+    });
+    player.load();
+    const GameStart_UserInit& state = user();
+    EXPECT_TRUE(state.InClan);
+    EXPECT_EQ(state.ClanName, "Rüstung");
+    EXPECT_EQ(state.ClanId, 77);
+    EXPECT_EQ(state.Clan_icon, 7);
+    EXPECT_EQ(state.Clan_desc, "RGVzYw==");
+    EXPECT_EQ(state.Clan_status, "");
+    user().Clan_status = "1";
+
+    // Another clan, then none, with a number that is not taken without a name.
+    for (const bool in_clan : {true, false}) {
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            root.data.userdata.clan_name = in_clan ? support::base64_encode("Ödland") : "";
+            root.data.userdata.clan_id = in_clan ? 55 : 56;
+            root.data.clan = in_clan
+                                 ? protocol::ClanInfo{.clan_lead = "9", .clan_icon = 2, .clan_status = "2"}
+                                 : protocol::ClanInfo{};
+        });
+        world().load_scene("GameStart_Loading");
+        player.frame();
+        player.wait_for("StartPANEL");
+        EXPECT_EQ(state.InClan, in_clan);
+        EXPECT_EQ(state.ClanName, "Ödland") << in_clan;
+        EXPECT_EQ(state.ClanId, 55) << in_clan;
+        EXPECT_EQ(state.Clan_leader, "9") << in_clan;
+        EXPECT_EQ(state.Clan_icon, 2) << in_clan;
+        EXPECT_EQ(state.Clan_desc, "") << in_clan;
+        EXPECT_EQ(state.Clan_status, "1") << in_clan;
+    }
+}
+
+/// The profile is taken over whole even when it leaves out the account's id.
+TEST(Profile, OneWithoutTheAccountsIdIsStillTakenOver) {
+    Player player;
+    player.with_account([](server::Account& account) { account.gold = 4321; });
+    player.network.edit_reply("getUserProfil",
+                              [](protocol::RootObject& root) { root.data.userdata.user_id.clear(); });
+    player.load();
+    EXPECT_EQ(user().Gold, 4321);
+}
+
+/// The active deck is a copy of the deck that the profile names; a number that names no deck changes only the
+/// number, and the copy keeps the deck it held, or stays empty in a run that has had none.
+TEST(Profile, ADeckNumberThatNamesNoDeckLeavesTheActiveCopyAsItWas) {
+    Player player;
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.userdata.user_team_selected = 2;
+        root.data.userdata.user_team_2.Name = support::base64_encode("Alpha");
+    });
+    player.load();
+    const protocol::TeamInfo first = user().team(2);
+    EXPECT_EQ(first.Name, "Alpha");
+    EXPECT_TRUE(user().active_team() == first) << user().active_team().Name;
+
+    player.network.edit_reply("getUserProfil", [](protocol::RootObject& root) {
+        root.data.userdata.user_team_selected = 4;
+        root.data.userdata.user_team_2.Name = support::base64_encode("Beta");
+        root.data.userdata.user_team_2.Team = {};
+    });
+    world().load_scene("GameStart_Loading");
+    player.frame();
+    player.wait_for("StartPANEL");
+    EXPECT_EQ(user().Team_selected, 4);
+    EXPECT_EQ(user().team(2).Name, "Beta");
+    EXPECT_TRUE(user().active_team() == first) << user().active_team().Name;
+}
+
+TEST(Profile, ADeckNumberThatNamesNoDeckInTheFirstProfileLeavesTheActiveCopyEmpty) {
+    Player player;
+    player.network.edit_reply("getUserProfil",
+                              [](protocol::RootObject& root) { root.data.userdata.user_team_selected = 0; });
+    player.load();
+    EXPECT_EQ(user().Team_selected, 0);
+    EXPECT_TRUE(user().active_team() == protocol::TeamInfo()) << user().active_team().Name;
+    EXPECT_FALSE(user().team(1).Team == protocol::Team());
+}
+
+/// Only a battle whose status is 1 is still running, and only a running story battle on "normal", spelled so,
+/// counts as the first battle's hints already begun.
+TEST(Profile, ARunningBattleIsStatusOneAndOnlyANormalStoryOneSetsTheBattlesHintStep) {
+    struct Case {
+        int status;
+        const char* difficulty;
+        bool running;
+        int step;
+    };
+    for (const auto& [status, difficulty, running, step] :
+         {Case{1, "normal", true, 1}, Case{1, "Normal", true, 0}, Case{2, "normal", false, 0}}) {
+        SCOPED_TRACE(testing::Message() << status << difficulty);
+        Player player;
+        player.wants_hints = true;
+        player.network.edit_reply("getUserProfil", [&](protocol::RootObject& root) {
+            root.data.battledata.battle_info.battle_status = status;
+            root.data.battledata.reward.reward_typ = "story";
+            root.data.battledata.reward.reward_storyTyp = difficulty;
+        });
+        player.load();
+        EXPECT_EQ(battle_load().AktiveBattle, running);
+        EXPECT_EQ(player.preferences.get_int("Tavrinel3D_STEP"), step);
+    }
 }

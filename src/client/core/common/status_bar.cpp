@@ -6,24 +6,27 @@ namespace {
 
 using std::chrono::seconds;
 
-/// One count that the server refills by one each period until a refill time, when it is full.
+/// One count that the server refills by one each period until a refill time.
 struct Refill {
     int& amount;
-    int full;
+    /// What the count is raised to once the refill time has passed; nothing where it waits for the server.
+    std::optional<int> full;
     std::optional<support::UtcTime> full_at;
     seconds period;
     /// The whole periods left at the last tick; 0 when the scene starts, so that the first tick only looks.
     int& periods_left;
 };
 
-/// One tick of a refill: adds one each time the time left falls below a whole period, and fills the count once
-/// the refill time has passed. Gives the countdown to show, or nothing to keep the one shown.
+/// One tick of a refill: adds one each time the time left falls below a whole period, and raises the count to
+/// `full` once the refill time has passed. Gives the countdown to show, or nothing to keep the one shown.
 std::optional<std::string> tick(const Refill& refill, support::UtcTime now) {
     if (!refill.full_at) {
         return std::nullopt;
     }
     if (now > *refill.full_at) {
-        refill.amount = std::max(refill.amount, refill.full);
+        if (refill.full) {
+            refill.amount = std::max(refill.amount, *refill.full);
+        }
         return "";
     }
     const seconds left = std::chrono::floor<seconds>(*refill.full_at - now);
@@ -60,8 +63,12 @@ class Common_PlayerStatusBar : public Component {
             const support::UtcTime now = game().utc_now();
             const Refill tickets{player.User_arena_energy, most_tickets, player.User_arena_task, ticket_period,
                                  counter_ticket};
-            const Refill energy{player.Battery, player.Max_battery, player.User_battery_task, energy_period,
-                                counter_battery};
+            // Past its refill time the energy shows what the last reply said, but the shop and the classic hub
+            // fill it up as they fill the tickets.
+            const std::string& scene = world().scene_name();
+            const bool fills_energy = scene == "Laden" || scene == "HomeScreen";
+            const Refill energy{player.Battery, fills_energy ? std::optional(player.Max_battery) : std::nullopt,
+                                player.User_battery_task, energy_period, counter_battery};
             if (const auto countdown = tick(tickets, now)) {
                 times["Text_Ticket"].set_text(*countdown);
             }

@@ -78,16 +78,17 @@ Task<std::optional<std::string>> GameStart_Loading::fetch_list(std::string link,
     const platform::HttpRequest request{.url = Api::GetInstance().url_of(link)};
     const platform::HttpResponse response = co_await fetch(request);
     const auto root = protocol::from_json<protocol::RootObject>(response.body);
-    if (!response.ok() || !root || root->service.game_version.empty()) {
+    if (!response.ok() || !root) {
         support::log::warning("Error while Downloading Data: {}", response.error);
         co_return std::nullopt;
     }
     // A list is no reply of the game's client: it brings no new day, and it does not become the last reply.
+    // One that names no versions, or that is refused, is still a list: it is checked and kept as it came.
     if (!Api::GetInstance().gate(Reply(*root), versions)) {
         // The scene ends with this frame, and this routine with it.
         co_await next_frame();
     }
-    co_return root->accepted() ? std::optional(response.body) : std::nullopt;
+    co_return response.body;
 }
 
 Routine GameStart_Loading::CalcFileDownloadSize() {

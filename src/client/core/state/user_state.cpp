@@ -40,7 +40,9 @@ void GameStart_UserInit::use_tables(tables::Tables tables) {
 void GameStart_UserInit::initUserprofil(const Reply& reply) {
     // The stored code as it stands: without one, or with one that no table bears, every text is empty.
     User_language = game().preferences.get_text("Language");
-    take_over(reply, holding::everything);
+    // The whole profile as it came, whatever it says of the account's id.
+    take(reply, holding::everything & ~holding::clan);
+    Load_ClanDetails(reply, true);
     AktiveEvents = reply->timeevent;
     OnlineEvent = reply->online_event;
     IdleEvent = reply->idle_event;
@@ -53,10 +55,14 @@ void GameStart_UserInit::initUserprofil(const Reply& reply) {
 }
 
 void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
-    const protocol::Userdata& account = reply->userdata;
-    if (!reply.accepted() || account.user_id.empty()) {
-        return;
+    // A reply that says nothing of the account changes nothing of it.
+    if (reply.accepted() && !reply->userdata.user_id.empty()) {
+        take(reply, what);
     }
+}
+
+void GameStart_UserInit::take(const Reply& reply, Holdings what) {
+    const protocol::Userdata& account = reply->userdata;
     const auto takes = [what](Holdings part) { return (what & part) != 0; };
     if (takes(holding::profile)) {
         Nickname = decoded(account.user_nickname);
@@ -85,7 +91,7 @@ void GameStart_UserInit::take_over(const Reply& reply, Holdings what) {
     take_belongings(reply, what);
     set_team_data(account, what);
     if (takes(holding::clan)) {
-        Load_ClanDetails(reply);
+        Load_ClanDetails(reply, false);
     }
 }
 
@@ -143,6 +149,10 @@ void GameStart_UserInit::take_belongings(const Reply& reply, Holdings what) {
 }
 
 void GameStart_UserInit::set_team_data(const protocol::Userdata& account, Holdings what) {
+    // Kept as it is now, should the new number name no deck.
+    if (names_a_deck(Team_selected)) {
+        last_active_team_ = Teams[Team_selected - 1];
+    }
     for (int number = 1; number <= 3; ++number) {
         if ((what & holding::deck(number)) != 0) {
             Teams[number - 1] = account.team(number);
@@ -150,15 +160,27 @@ void GameStart_UserInit::set_team_data(const protocol::Userdata& account, Holdin
         }
     }
     if ((what & holding::active_deck) != 0) {
-        Team_selected = std::clamp(account.user_team_selected, 1, 3);
+        Team_selected = account.user_team_selected;
     }
 }
 
-void GameStart_UserInit::Load_ClanDetails(const Reply& reply) {
-    InClan = !reply->userdata.clan_name.empty();
-    ClanName = decoded(reply->userdata.clan_name);
-    ClanId = InClan ? reply->userdata.clan_id : 0;
-    // Only the profile and the clan requests describe the clan itself.
+void GameStart_UserInit::Load_ClanDetails(const Reply& reply, bool profile) {
+    const protocol::Userdata& account = reply->userdata;
+    InClan = !account.clan_name.empty();
+    // A profile without a clan says only that: the values of the last clan stay as they were.
+    if (profile && !InClan) {
+        return;
+    }
+    ClanName = decoded(account.clan_name);
+    ClanId = InClan ? account.clan_id : 0;
+    // The profile describes the clan it names; the join setting is the clan screen's to read.
+    if (profile) {
+        Clan_leader = reply->clan.clan_lead;
+        Clan_icon = reply->clan.clan_icon;
+        Clan_desc = reply->clan.clan_desc;
+        return;
+    }
+    // Of the other replies only the clan requests describe the clan itself.
     if (InClan && !reply->clan.clan_lead.empty()) {
         Clan_leader = reply->clan.clan_lead;
         Clan_icon = reply->clan.clan_icon;

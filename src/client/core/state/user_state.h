@@ -5,8 +5,9 @@
 
 namespace client {
 
-/// The parts of the account that a reply can bring. Each call names the parts that its screen takes from its reply,
-/// and nothing else is taken, so that a reply never undoes what another screen or the refill clock has put in place.
+/// The parts of the account that a reply can bring. Each call names the parts that its screen takes from its
+/// reply, and nothing else is taken, so that a reply never undoes what another screen or the refill clock has
+/// put in place.
 using Holdings = unsigned;
 
 namespace holding {
@@ -35,8 +36,8 @@ constexpr Holdings everything = (1u << 24) - 1;
 /// What the screens of other kinds take: all that they may change, never the profile, the arena rank, the
 /// one-time offers bought, the looks or the linked accounts.
 constexpr Holdings belongings = everything & ~(profile | arena_rank | shop_bought | looks | account_links);
-/// What the reply that ends a battle or skips a mission brings: the reward screen raises the level itself, from
-/// the experience and the level-ups that it shows.
+/// What the reply that ends a battle or skips a mission brings: the reward screen raises the level itself,
+/// from the experience and the level-ups that it shows.
 constexpr Holdings before_reward = belongings & ~level;
 } // namespace holding
 
@@ -64,9 +65,16 @@ public:
     /// Null when the mission has not been won on any difficulty.
     const protocol::FinnishedStory* finished(int mission_id) const;
 
-    /// Deck 1, 2 or 3. Its name is decoded.
-    const protocol::TeamInfo& team(int number) const { return Teams.at(number - 1); }
-    const protocol::TeamInfo& active_team() const { return team(Team_selected); }
+    /// Deck 1, 2 or 3, its name decoded; for any other number the active deck.
+    const protocol::TeamInfo& team(int number) const {
+        return names_a_deck(number) ? Teams[number - 1] : active_team();
+    }
+    /// The deck that `Team_selected` names; when it names none, the active deck as it was when it last named
+    /// one, or an empty one.
+    const protocol::TeamInfo& active_team() const {
+        return names_a_deck(Team_selected) ? Teams[Team_selected - 1] : last_active_team_;
+    }
+    static bool names_a_deck(int number) { return number >= 1 && number <= 3; }
 
     /// Takes energy ahead of the server, and puts off the time of being full to match.
     void spend_energy(int amount);
@@ -101,6 +109,7 @@ public:
     std::vector<protocol::StoryFinnished> UserStoryFinnished;
     std::vector<protocol::ShopStatistik> Shopstatistik;
     std::array<protocol::TeamInfo, 3> Teams;
+    /// As the server gave it, also when it names none of the three decks.
     int Team_selected = 1;
 
     // Clan. The description stays Base64.
@@ -130,10 +139,15 @@ public:
     std::string Storyholdtyp;
 
 private:
+    /// What `take_over` takes, from any reply.
+    void take(const Reply& reply, Holdings what);
     void take_belongings(const Reply& reply, Holdings what);
     void set_team_data(const protocol::Userdata& account, Holdings what);
-    void Load_ClanDetails(const Reply& reply);
+    /// The clan of a reply; `profile` for the profile load, whose rules differ.
+    void Load_ClanDetails(const Reply& reply, bool profile);
     void store_step_flags(const Reply& reply) const;
+
+    protocol::TeamInfo last_active_team_;
 };
 
 inline GameStart_UserInit& user() {
