@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "bench.h"
 #include "engine/draw/frame.h"
 #include "engine/draw/window.h"
@@ -10,14 +12,29 @@ namespace bench {
 /// Draws every frame that the player plays, and keeps how long its logic and the whole frame took.
 class FrameMeter {
 public:
-    explicit FrameMeter(journey::Player& player) : player_(player) {
+    /// Off screen, unless `real_window`: then in a window on the display that DISPLAY names, which costs what
+    /// a player's window costs, its swaps included.
+    explicit FrameMeter(journey::Player& player, bool real_window = false)
+        : player_(player), window_({.title = "Tavrinel", .off_screen = !real_window}) {
         player.each_frame = [this] {
             logic_.push_back(std::chrono::duration<double, std::milli>(player_.last_tick_work).count());
             whole_.push_back(logic_.back() + milliseconds_of([this] { draw(); }));
+            if (paced_) {
+                // As the game's own loop sleeps between its frames.
+                next_ += std::chrono::microseconds(1'000'000 / engine::world().time.frame_cap);
+                next_ = std::max(next_, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+                std::this_thread::sleep_until(next_);
+            }
         };
     }
     FrameMeter(const FrameMeter&) = delete;
     ~FrameMeter() { player_.each_frame = {}; }
+
+    /// Whether each frame takes its time on the wall's clock, as in play, or follows the last at once.
+    void pace(bool paced) {
+        paced_ = paced;
+        next_ = std::chrono::steady_clock::now();
+    }
 
     void draw() {
         engine::world().draw(frame_);
@@ -37,9 +54,11 @@ public:
 
 private:
     journey::Player& player_;
-    engine::Window window_{{.off_screen = true}};
+    engine::Window window_;
     engine::Frame frame_;
     std::vector<double> logic_, whole_;
+    bool paced_ = false;
+    std::chrono::steady_clock::time_point next_;
 };
 
 } // namespace bench

@@ -1,20 +1,26 @@
 // How much of the processor the game takes while the player only looks: at the first screen, at the hub,
 // in a battle that waits for a move, at the victory that ends an autoplayed battle, at its rewards, and in
-// every other scene. None of them may take more than the hub.
+// every other scene. None of them may take more than the hub, nor more than 15 % of a core. Each is measured
+// in a real window on a display of its own, its frames paced as the game paces them, so that the figures are
+// what a player's machine pays.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
 
 #include "every_scene.h"
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/own_display.h"
 #include "rest.h"
 
 namespace {
 
 using namespace journey;
 
-constexpr double goal_percent = 40;
+constexpr double goal_percent = 15;
+/// The other scenes, which are only compared, rest for less.
+constexpr float other_rest = 5;
 
 double measure_rest(Player& player, bench::FrameMeter& meter, const std::string& where, double goal) {
     const double share = bench::share_of_core_at_rest(player, meter);
@@ -35,8 +41,8 @@ std::pair<std::string, double> busiest_other_scene() {
         if (scene.settle) {
             scene.settle(player);
         }
-        bench::FrameMeter meter(player);
-        const double share = bench::share_of_core_at_rest(player, meter);
+        bench::FrameMeter meter(player, true);
+        const double share = bench::share_of_core_at_rest(player, meter, other_rest);
         fmt::print("      {:<20} {:6.2f} %\n", scene.name, share);
         std::fflush(stdout);
         if (share > busiest.second) {
@@ -47,9 +53,10 @@ std::pair<std::string, double> busiest_other_scene() {
 }
 
 const bench::Benchmark idle("idle", [](const bench::Arguments&) {
+    const OwnDisplay display;
     {
         Player player;
-        bench::FrameMeter meter(player);
+        bench::FrameMeter meter(player, true);
         player.launch();
         measure_rest(player, meter, "at the first screen", goal_percent);
     }
@@ -57,7 +64,7 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
     {
         Player player;
         player.start_at_hub();
-        bench::FrameMeter meter(player);
+        bench::FrameMeter meter(player, true);
         // As printed, to two places.
         hub = std::round(measure_rest(player, meter, "at the hub", goal_percent) * 100) / 100;
     }
@@ -65,7 +72,7 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         Player player;
         BattleDriver driver(player);
         driver.start_mission(101, 0);
-        bench::FrameMeter meter(player);
+        bench::FrameMeter meter(player, true);
         measure_rest(player, meter, "in a battle that waits for a move", goal_percent);
     }
     {
@@ -75,15 +82,15 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         driver.start_mission(101, 0);
         player.tap("autoplayButton_on");
         player.wait_for("TouchBlockEnd", 3000);
-        bench::FrameMeter meter(player);
-        measure_rest(player, meter, "at the victory, at most the hub", hub);
+        bench::FrameMeter meter(player, true);
+        measure_rest(player, meter, "at the victory, at most the hub", std::min(hub, goal_percent));
         player.tap("btn_continue");
         player.wait_for_scene("Reward");
-        measure_rest(player, meter, "at the reward screen, at most the hub", hub);
+        measure_rest(player, meter, "at the reward screen, at most the hub", std::min(hub, goal_percent));
     }
     const auto [name, share] = busiest_other_scene();
     bench::at_most(fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
-                   share, hub, "%");
+                   share, std::min(hub, goal_percent), "%");
 });
 
 } // namespace

@@ -107,3 +107,50 @@ TEST(FramePacer, MeasuresTheLargestStepOfAmbientMotionInPixels) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FramePacer, DrawsAStarFieldWhereItsStarsTwinkleAndNotAcrossTheWindowBetweenThem) {
+    const Vec2 visible(1920, 1080);
+    const auto field = [&](float brightness) {
+        Frame::Items made;
+        made.visible = visible;
+        // A backdrop under fifty small sparks strewn over the whole window, as the first screen has.
+        made.canvas.push_back({{}, Quad{.area = Rect::around({0, 0}, visible)}});
+        for (int star = 0; star < 50; ++star) {
+            const Vec2 at((star * 467 % 1900) - 950.f, (star * 283 % 1060) - 530.f);
+            made.canvas.push_back({{.tint = Color(1, 1, 1, brightness), .ambient = true},
+                                   Quad{.area = Rect::around(at, {14, 14})}});
+        }
+        return made;
+    };
+    const Frame::Items shown = field(0.5f), next = field(0.8f);
+    const std::optional<FramePacer::Areas> areas = FramePacer::changed_areas(shown, next, {1280, 720});
+    ASSERT_TRUE(areas.has_value());
+    EXPECT_LE(areas->size(), 64u);
+    float covered = 0;
+    for (size_t one = 0; one < areas->size(); ++one) {
+        covered += (*areas)[one].size().x * (*areas)[one].size().y;
+        for (size_t other = one + 1; other < areas->size(); ++other) {
+            EXPECT_TRUE((*areas)[one].intersection((*areas)[other]).empty()) << one << " " << other;
+        }
+    }
+    EXPECT_LT(covered, 0.25f * visible.x * visible.y);
+    // Every point of every star lies in one of them.
+    for (size_t star = 1; star < next.canvas.size(); ++star) {
+        const Rect at = std::get<Quad>(next.canvas[star].content).area;
+        for (float x = 0; x <= 1; x += 0.25f) {
+            for (float y = 0; y <= 1; y += 0.25f) {
+                const Vec2 point = at.min + Vec2(x, y) * at.size();
+                EXPECT_TRUE(std::ranges::any_of(*areas, [&](const Rect& area) {
+                    return glm::all(glm::greaterThanEqual(point, area.min)) &&
+                           glm::all(glm::lessThanEqual(point, area.max));
+                })) << star;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -45,6 +45,9 @@ TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
 
     player.tap("btn_equal");
     player.shot("search");
+    // The tall window leaves the energy clock under the status bar in sight.
+    const Rect window = player.find("SearchWindow").find("Window").bounds();
+    EXPECT_TRUE(window.intersection(player.find("Text_Energy").bounds()).empty());
     player.tap("btn_cancel");
     player.tap("btn_search");
     player.wait(12);

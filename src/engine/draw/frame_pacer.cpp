@@ -1,8 +1,8 @@
 #include "engine/draw/frame_pacer.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "engine/draw/changed_areas.h"
 #include "engine/draw/item_bounds.h"
 
 namespace engine {
@@ -47,49 +47,6 @@ std::vector<Vec2> corners(const FlatItem& item) {
         }
     }
     return points;
-}
-
-Rect joined(const Rect& one, const Rect& other) {
-    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
-
-float area_of(const Rect& rect) {
-    return rect.size().x * rect.size().y;
-}
-
-/// Joins the rectangles that overlap, and then those that join with the least waste, until a few are left,
-/// so that each part of the window is drawn about once.
-void merge(FramePacer::Areas& areas) {
-    constexpr size_t most = 4, weighed = 16;
-    if (areas.size() > weighed) {
-        // Too many to weigh each pair of: all in one.
-        Rect all = areas.front();
-        for (const Rect& area : areas) {
-            all = joined(all, area);
-        }
-        areas = {all};
-    }
-    while (areas.size() > 1) {
-        size_t best_one = 0, best_other = 0;
-        float least_waste = std::numeric_limits<float>::max();
-        for (size_t one = 0; one < areas.size(); ++one) {
-            for (size_t other = one + 1; other < areas.size(); ++other) {
-                const float waste =
-                    area_of(joined(areas[one], areas[other])) - area_of(areas[one]) - area_of(areas[other]);
-                if (waste < least_waste) {
-                    least_waste = waste;
-                    best_one = one;
-                    best_other = other;
-                }
-            }
-        }
-        const bool overlap = !areas[best_one].intersection(areas[best_other]).empty();
-        if (!overlap && least_waste > 0 && areas.size() <= most) {
-            return;
-        }
-        areas[best_one] = joined(areas[best_one], areas[best_other]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best_other));
-    }
 }
 
 /// Whether two items show the same, wherever it is.
@@ -188,12 +145,13 @@ std::optional<FramePacer::Areas> FramePacer::changed_areas(const Frame::Items& s
             add(after[index]);
         }
     }
-    // Many small changes, such as a drifting star field, are drawn whole.
-    constexpr size_t most_changes = 128;
+    // Past so many changes, weighing them costs more than drawing the whole. A star field of a hundred
+    // twinkling sparks is gathered on a grid (`join_areas`), so that it costs its sparks' cells.
+    constexpr size_t most_changes = 1024;
     if (unknown || areas.size() > most_changes) {
         return std::nullopt;
     }
-    merge(areas);
+    areas = join_areas(std::move(areas), screen);
     // Beyond this share of the window, drawing the whole costs hardly more.
     constexpr float most = 0.6f;
     float covered = 0;
