@@ -61,5 +61,41 @@ TEST(Missions, TheLaterUnitOfAnIdInAnyGroupGivesTheTitle) {
     EXPECT_FALSE(kinds.contains(3));
 }
 
+TEST(CardLevels, ALevelNamedTwiceIsNoneOfTheCardDatabaseButEachScreenFindsItsRow) {
+    const CardLevels levels = parse(
+        "<l>"
+        "<e><rarity>1</rarity><level>7</level><cost>160</cost><sale>250</sale><prestige_time>90</"
+        "prestige_time></e>"
+        "<e><rarity>1</rarity><level>7</level><sale>3</sale><sale>4</sale><prestige_time>1500</"
+        "prestige_time></e>"
+        "<e><rarity>1</rarity><level>07</level><cost>9</cost><sale>5</sale><prestige_time>30</"
+        "prestige_time></e>"
+        "<e><rarity>2</rarity><level>4</level><sale>8</sale><sale>6</sale></e>"
+        "<e><rarity>02</rarity><level>5</level><sale>1</sale></e>"
+        "</l>",
+        read_card_levels);
+    EXPECT_TRUE(levels.repeated);
+    EXPECT_EQ(levels.find(2, 4), nullptr);
+    // Each field as the last row written plainly that names it; the first sale beside the last.
+    const GameStart_Carddata_SaleInfo* seven = levels.written(1, 7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(seven->cost_text, "160");
+    EXPECT_EQ(seven->sale, 4);
+    EXPECT_EQ(seven->first_sale, 250);
+    EXPECT_EQ(seven->prestige_time, 1500);
+    ASSERT_NE(levels.written(2, 4), nullptr);
+    EXPECT_EQ(levels.written(2, 4)->sale, 6);
+    EXPECT_EQ(levels.written(2, 4)->first_sale, 8);
+    EXPECT_EQ(levels.written(2, 5), nullptr);
+    // The server, which reads only our own tables, still finds every level.
+    EXPECT_EQ(levels.at(2, 5).sale, 1);
+
+    const CardLevels once =
+        parse("<l><e><rarity>1</rarity><level>2</level><sale>7</sale></e></l>", read_card_levels);
+    EXPECT_FALSE(once.repeated);
+    ASSERT_NE(once.find(1, 2), nullptr);
+    EXPECT_EQ(once.find(1, 2)->first_sale, std::nullopt);
+}
+
 } // namespace
 } // namespace tables
