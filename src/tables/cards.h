@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace tables {
 /// The piece kinds as cards and skill directions spell them.
 inline constexpr std::array<std::string_view, 6> piece_kinds{"Pawns", "Knight", "Bishops",
                                                              "Rook",  "Queen",  "King"};
+/// The type is one of `piece_kinds`, spelled as they are: only those have icons.
+inline bool is_piece_kind(std::string_view type) {
+    return std::ranges::count(piece_kinds, type) > 0;
+}
 inline constexpr std::array<std::string_view, 4> races{"Ghost", "Robot", "Beast", "Ytube"};
 
 /// An active skill at one level of a card.

@@ -1,0 +1,59 @@
+#include "journeys/harness/bundles.h"
+#include "journeys/team_editing.h"
+
+using namespace journey;
+
+namespace {
+
+// A pawn and a rook that no first deck holds, whose types the tables below spell otherwise.
+constexpr int pawn_card = 2, rook_card = 7;
+
+/// Our cards table, with the type of `card` written as `type`.
+std::string with_type(std::string table, int card, const std::string& type) {
+    const std::size_t unit = table.find("<id>" + std::to_string(card) + "</id>");
+    const std::size_t at = table.find("<type>", unit);
+    const std::size_t end = table.find("</type>", at);
+    EXPECT_NE(unit, std::string::npos);
+    table.replace(at, end - at, "<type>" + type);
+    return table;
+}
+
+// A served cards table may spell kinds in small letters. The board compares the text of a card's kind with
+// that of the card on a filled slot and with the kind that an empty slot stands for, letter for letter: a
+// "pawns" card swaps with another "pawns" card only, and neither an empty pawn slot nor a "rook" takes it.
+TEST_F(TeamEditing, TheBoardComparesKindsAsTheServedTableWritesThem) {
+    static const tables::Tables own =
+        tables::load_tables(tables::folder_source(support::content_folder() / "tables"));
+    with_account([](server::Account& owner) {
+        owner.deck(1).units[0] = server::give_card(owner, own, rook_card).unit_id;
+        owner.deck(1).units[8] = server::give_card(owner, own, pawn_card).unit_id;
+        owner.deck(1).units[9] = 0;
+        owner.deck(1).units[11] = server::give_card(owner, own, pawn_card).unit_id;
+    });
+    serve_table(*this, "cards",
+                with_type(with_type(own_table("cards"), pawn_card, "pawns"), rook_card, "rook"));
+    start_at("TeamEditor");
+    ASSERT_EQ(panel(9).get<CardTile>().face().kind, "pawns");
+    const auto before = account().deck(1).units;
+    const size_t sent = requests().size();
+    struct Case {
+        int slot;
+        bool taken;
+    };
+    // The empty pawn slot, a "Pawns" card, the "rook" and the other "pawns" card.
+    for (const Case& drop : {Case{10, false}, Case{11, false}, Case{1, false}, Case{12, true}}) {
+        SCOPED_TRACE(drop.slot);
+        drag(panel(9), slot(drop.slot).bounds().centre());
+        EXPECT_EQ(sees("SwitchPanel"), drop.taken);
+        if (drop.taken) {
+            EXPECT_EQ(text_of("Panel_RIGHT/txt_Name"), own.cards.at(pawn_card).name);
+            tap("btn_cancel");
+        }
+    }
+    EXPECT_EQ(requests().size(), sent);
+    EXPECT_EQ(account().deck(1).units, before);
+    EXPECT_EQ(unit_at(9), before[8]);
+    EXPECT_EQ(unit_at(10), 0);
+}
+
+} // namespace
