@@ -206,6 +206,11 @@ void check_hub_references(const fs::path& content, const References& references)
 void check_arena(const TableFiles& arena, const References& references) {
     require_counting(arena.rows(), "lvl");
     for (const Element& stage : arena.rows()) {
+        // The game does without them, but the server needs them of our own stages.
+        static_cast<void>(stage.text("world"));
+        for (const char* field : {"deck_level", "strength", "gold", "exp"}) {
+            static_cast<void>(stage.number(field));
+        }
         references.require_asset(stage, "planet_asset", "Arena_Planet_" + stage.text("lvl") + ".png");
     }
 }

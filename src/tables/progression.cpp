@@ -7,14 +7,23 @@ namespace {
 
 constexpr std::size_t reward_slots = 6;
 
+/// The last child of that name, or else the attribute.
+std::string last_text(const Element& element, const char* field) {
+    const std::vector<Element> all = element.children(field);
+    return all.empty() ? element.text_or(field) : all.back().text();
+}
+
+// The game reads only a stage's rank and the name of its planet, the last of each; the server, which reads
+// our own table, the rest too.
 ArenaStage read_stage(const Element& stage) {
-    return {.lvl = stage.number("lvl"),
-            .world = stage.text("world"),
+    const std::vector<Element> ranks = stage.children("lvl");
+    return {.lvl = ranks.empty() ? stage.number("lvl") : ranks.back().number(),
+            .world = last_text(stage, "world"),
             .points = stage.number_or("points"),
-            .deck_level = stage.number("deck_level"),
-            .strength = stage.number("strength"),
-            .gold = stage.number("gold"),
-            .exp = stage.number("exp"),
+            .deck_level = stage.number_or("deck_level", 1),
+            .strength = stage.number_or("strength", 1),
+            .gold = stage.number_or("gold"),
+            .exp = stage.number_or("exp"),
             .diamonds = stage.number_or("diamonds")};
 }
 
@@ -40,7 +49,14 @@ TaskKind read_kind(const Element& unit) {
 } // namespace
 
 ArenaStages read_arena(const Element& root) {
-    return read_table(root.children(), read_stage, "lvl");
+    // Every stage is a planet of the list, in table order, also one of a rank named before.
+    ArenaStages stages;
+    for (const Element& element : root.children()) {
+        ArenaStage stage = read_stage(element);
+        const int rank = stage.lvl;
+        stages.append(rank, std::move(stage));
+    }
+    return stages;
 }
 
 TaskKinds read_missions(const Element& root) {

@@ -56,4 +56,31 @@ TEST_F(TeamEditing, TheBoardComparesKindsAsTheServedTableWritesThem) {
     EXPECT_EQ(unit_at(10), 0);
 }
 
+// A served arena table may name a rank twice, and give a stage no more than its rank and planet: the planet
+// list shows every stage in table order.
+TEST(ServedTables, TheArenaListsEveryStageOfAServedTableInItsOrder) {
+    Player player;
+    player.with_account();
+    std::string arena = own_table("arena");
+    const std::string second = "<lvl>2</lvl><world>Pulvo</world></stage>";
+    const std::size_t at = arena.find(second);
+    ASSERT_NE(at, std::string::npos);
+    arena.insert(at + second.size(),
+                 "<stage><lvl>1</lvl><world>Twice</world></stage><stage><lvl>3</lvl></stage>");
+    serve_table(player, "arena", arena);
+    player.start_at("Arena");
+    player.tap("btn_planets");
+    const RecyclingList& list = player.wait_for("planets").get<RecyclingList>();
+    int stages = 0;
+    for (std::size_t next = 0; (next = arena.find("<stage", next)) != std::string::npos; ++next) {
+        ++stages;
+    }
+    EXPECT_EQ(list.count(), stages);
+    std::vector<std::string> names;
+    for (int row = 0; row < 3; ++row) {
+        names.push_back(list.cell_at(row)["planetname"].text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Verdela", "Pulvo", "Twice"}));
+}
+
 } // namespace

@@ -47,6 +47,8 @@ TEST(TableChecks, RefuseASlipNamingItsFileAndLine) {
         {"tables/figures_language.xml", "<de_s>Turm<", "<de_s>Bauer<", "Bauer occurs twice"},
         {"tables/levels.xml", "<level>2</level>", "<level>30</level>", "a gap or a repeat"},
         {"tables/levels.xml", "<prestige_time>5</prestige_time>", "", "a fusion leads to it"},
+        {"tables/arena.xml", "gold=\"500\" ", "", "lacks \"gold\""},
+        {"tables/arena.xml", "<world>Verdela</world>", "", "lacks \"world\""},
         {"tables/playerlevel.xml", "item=\"1\"", "item=\"99\"", "there is no item 99"},
         {"tables/shop.xml", "common=\"60\"", "common=\"61\"", "add up to 100"},
         {"tables/shop.xml", "box=\"10 36 ", "box=\"", "holds no card of"},

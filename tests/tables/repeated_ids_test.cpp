@@ -97,5 +97,20 @@ TEST(CardLevels, ALevelNamedTwiceIsNoneOfTheCardDatabaseButEachScreenFindsItsRow
     EXPECT_EQ(once.find(1, 2)->first_sale, std::nullopt);
 }
 
+TEST(Arena, KeepsEveryStageInTableOrderAndFindsTheFirstOfARank) {
+    const ArenaStages stages = parse(
+        "<a><s gold='5'><lvl>1</lvl><world>One</world></s><s><lvl>2</lvl><lvl>1</lvl><world>A</world>"
+        "<world>Again</world></s><s lvl='3'/></a>",
+        read_arena);
+    std::vector<std::string> worlds;
+    for (const ArenaStage& stage : stages) {
+        worlds.push_back(stage.world);
+    }
+    EXPECT_EQ(worlds, (std::vector<std::string>{"One", "Again", ""}));
+    EXPECT_EQ(stages.at(1).gold, 5);
+    EXPECT_EQ(stages.at(3).deck_level, 1);
+    EXPECT_FALSE(stages.contains(2));
+}
+
 } // namespace
 } // namespace tables
