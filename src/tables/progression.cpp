@@ -5,8 +5,6 @@
 namespace tables {
 namespace {
 
-constexpr std::size_t reward_slots = 6;
-
 /// The last child of that name, or else the attribute.
 std::string last_text(const Element& element, const char* field) {
     const std::vector<Element> all = element.children(field);
@@ -27,21 +25,16 @@ ArenaStage read_stage(const Element& stage) {
             .diamonds = stage.number_or("diamonds")};
 }
 
+// The task list reads only a unit's id and titles; the server, which reads our own table, its deed and goals
+// too.
 TaskGoal read_goal(const Element& task) {
-    TaskGoal goal{task.text("page"), task.number("value"), read_list(task.children("item"), read_item_stack)};
-    if (goal.page != "daily" && goal.page != "free" && goal.page != "timeevent") {
-        task.fail("unknown page \"" + goal.page + "\"");
-    }
-    if (goal.rewards.size() > reward_slots) {
-        task.fail("a task has room for six rewards");
-    }
-    return goal;
+    return {task.text_or("page"), task.number_or("value"), read_list(task.children("item"), read_item_stack)};
 }
 
 TaskKind read_kind(const Element& unit) {
     return {.id = unit.number("id"),
             .desc = unit.localized("desc_*"),
-            .deed = unit.text("deed"),
+            .deed = unit.text_or("deed"),
             .detail = unit.text_or("detail"),
             .goals = read_list(unit.children("task"), read_goal)};
 }

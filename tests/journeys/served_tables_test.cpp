@@ -83,4 +83,26 @@ TEST(ServedTables, TheArenaListsEveryStageOfAServedTableInItsOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Verdela", "Pulvo", "Twice"}));
 }
 
+// A served table of task missions need give a unit no more than its id and titles: the task list titles each
+// task from it.
+TEST(ServedTables, TheTaskListTakesItsTitlesFromAServedTableOfNoMore) {
+    Player player;
+    player.with_account();
+    std::string missions = own_table("missions");
+    for (std::size_t at; (at = missions.find(" deed=\"")) != std::string::npos;) {
+        missions.erase(at, missions.find('"', at + 7) + 1 - at);
+    }
+    for (std::size_t at; (at = missions.find("page=\"daily\"")) != std::string::npos;) {
+        missions.replace(at, 12, "page=\"weekly\"");
+    }
+    serve_table(player, "missions", missions);
+    player.start_at("TaskMissions");
+    const RecyclingList& list = player.wait_for("tasks").get<RecyclingList>();
+    ASSERT_GT(list.count(), 0);
+    EXPECT_EQ(content().missions.at(1).deed, "");
+    for (int row = 0; const Object cell = list.cell_at(row); ++row) {
+        EXPECT_FALSE(cell["taskTitel"].text().empty()) << row;
+    }
+}
+
 } // namespace

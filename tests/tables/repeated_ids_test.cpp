@@ -59,6 +59,11 @@ TEST(Missions, TheLaterUnitOfAnIdInAnyGroupGivesTheTitle) {
     // A unit is found only by the plain decimal text of its id.
     EXPECT_EQ(kinds.at(2).desc.in("en"), "Play");
     EXPECT_FALSE(kinds.contains(3));
+    // The server's deed and goals may be missing or unknown to it.
+    const TaskKinds served =
+        parse("<t><typ><unit><id>4</id><desc_en>Odd</desc_en><task page='weekly'/></unit></typ></t>",
+              read_missions);
+    EXPECT_EQ(served.at(4).desc.in("en"), "Odd");
 }
 
 TEST(CardLevels, ALevelNamedTwiceIsNoneOfTheCardDatabaseButEachScreenFindsItsRow) {
