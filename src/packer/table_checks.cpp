@@ -206,6 +206,11 @@ void check_hub_references(const fs::path& content, const References& references)
 void check_arena(const TableFiles& arena, const References& references) {
     require_counting(arena.rows(), "lvl");
     for (const Element& stage : arena.rows()) {
+        // The game does without them, but the server needs them of our own stages.
+        static_cast<void>(stage.text("world"));
+        for (const char* field : {"deck_level", "strength", "gold", "exp"}) {
+            static_cast<void>(stage.number(field));
+        }
         references.require_asset(stage, "planet_asset", "Arena_Planet_" + stage.text("lvl") + ".png");
     }
 }
@@ -219,9 +224,27 @@ void check_task_rewards(const Element& element, const References& references) {
     }
 }
 
+/// What the server needs of our own tasks, which the game does without.
+void check_goals(const Element& unit) {
+    static_cast<void>(unit.text("deed"));
+    for (const Element& task : unit.children("task")) {
+        const std::string page = task.text("page");
+        if (page != "daily" && page != "free" && page != "timeevent") {
+            task.fail("unknown page \"" + page + "\"");
+        }
+        static_cast<void>(task.number("value"));
+        if (task.children("item").size() > 6) {
+            task.fail("a task has room for six rewards");
+        }
+    }
+}
+
 void check_missions(const TableFiles& missions, const References& references) {
     for (const Element& group : missions.rows()) {
         check_task_rewards(group, references);
+        for (const Element& unit : group.children("unit")) {
+            check_goals(unit);
+        }
     }
 }
 

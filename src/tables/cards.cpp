@@ -1,5 +1,7 @@
 #include "tables/cards.h"
 
+#include <set>
+
 namespace tables {
 namespace {
 
@@ -107,17 +109,29 @@ GameStart_Carddata_Info read_card(const Element& unit) {
             .upgrades = read_upgrades(unit)};
 }
 
-GameStart_Carddata_SaleInfo read_prices(const Element& entry) {
-    // An empty cost prices nothing: the step is not for sale.
-    const std::string cost = entry.has("cost") ? text_of(entry, "cost") : "";
-    return {.cost = cost.empty() ? 0 : number_of(entry, "cost"),
-            .priced = !cost.empty(),
-            .cost_text = cost,
-            .sale = number_of(entry, "sale"),
-            .sale_text = text_of(entry, "sale"),
-            .prestige_time = number_of(entry, "prestige_time"),
-            .timed = entry.has("prestige_time"),
-            .prestige_lvl = number_of(entry, "prestige_lvl")};
+/// Lays over `row` the prices that `entry` names.
+void merge_prices(GameStart_Carddata_SaleInfo& row, const Element& entry) {
+    if (entry.has("cost")) {
+        // An empty cost prices nothing: the step is not for sale.
+        row.cost_text = text_of(entry, "cost");
+        row.priced = !row.cost_text.empty();
+        row.cost = row.priced ? number_of(entry, "cost") : 0;
+    }
+    if (entry.has("sale")) {
+        row.sale = number_of(entry, "sale");
+        row.sale_text = text_of(entry, "sale");
+        if (!row.first_sale) {
+            const std::vector<Element> sales = entry.children("sale");
+            row.first_sale = sales.empty() ? row.sale : sales.front().number();
+        }
+    }
+    if (entry.has("prestige_time")) {
+        row.prestige_time = number_of(entry, "prestige_time");
+        row.timed = true;
+    }
+    if (entry.has("prestige_lvl")) {
+        row.prestige_lvl = number_of(entry, "prestige_lvl");
+    }
 }
 
 } // namespace
@@ -147,19 +161,35 @@ CardLevels read_card_levels(const Element& root) {
         levels.dic_sale.try_emplace(rarity);
     }
     // An entry may name several rarities and several levels: each of its levels of each of its rarities costs
-    // the same. A rarity outside 1 to 5 adds nothing.
+    // the same. A rarity outside 1 to 5 adds nothing. Of the entries of one rarity and level, those that
+    // write both plainly make the row, else all of them; in either case each field as the last of them that
+    // names it.
+    std::map<std::pair<int, int>, GameStart_Carddata_SaleInfo> rows;
+    std::set<std::pair<int, int>> seen;
     for (const Element& entry : root.children()) {
         for (const Written rarity : numbers_of(entry, "rarity")) {
-            const auto sale = levels.dic_sale.find(rarity.number);
-            if (sale == levels.dic_sale.end()) {
+            if (rarity.number < 1 || rarity.number > top_rarity) {
                 continue;
             }
             for (const Written level : numbers_of(entry, "level")) {
-                GameStart_Carddata_SaleInfo prices = read_prices(entry);
-                prices.plainly_written = rarity.plain && level.plain;
-                sale->second.dic_lvlsale.add(entry, level.number, prices);
+                const std::pair key{rarity.number, level.number};
+                levels.repeated |= !seen.insert(key).second;
+                const bool plain = rarity.plain && level.plain;
+                auto [row, added] = rows.try_emplace(key);
+                if (plain && !row->second.plainly_written) {
+                    row->second = {.plainly_written = true};
+                } else if (!plain && row->second.plainly_written) {
+                    continue;
+                }
+                merge_prices(row->second, entry);
             }
         }
+    }
+    for (auto& [key, row] : rows) {
+        if (row.first_sale == row.sale) {
+            row.first_sale.reset();
+        }
+        levels.dic_sale[key.first].dic_lvlsale.put(key.second, std::move(row));
     }
     return levels;
 }

@@ -5,34 +5,36 @@
 namespace tables {
 namespace {
 
-constexpr std::size_t reward_slots = 6;
+/// The last child of that name, or else the attribute.
+std::string last_text(const Element& element, const char* field) {
+    const std::vector<Element> all = element.children(field);
+    return all.empty() ? element.text_or(field) : all.back().text();
+}
 
+// The game reads only a stage's rank and the name of its planet, the last of each; the server, which reads
+// our own table, the rest too.
 ArenaStage read_stage(const Element& stage) {
-    return {.lvl = stage.number("lvl"),
-            .world = stage.text("world"),
+    const std::vector<Element> ranks = stage.children("lvl");
+    return {.lvl = ranks.empty() ? stage.number("lvl") : ranks.back().number(),
+            .world = last_text(stage, "world"),
             .points = stage.number_or("points"),
-            .deck_level = stage.number("deck_level"),
-            .strength = stage.number("strength"),
-            .gold = stage.number("gold"),
-            .exp = stage.number("exp"),
+            .deck_level = stage.number_or("deck_level", 1),
+            .strength = stage.number_or("strength", 1),
+            .gold = stage.number_or("gold"),
+            .exp = stage.number_or("exp"),
             .diamonds = stage.number_or("diamonds")};
 }
 
+// The task list reads only a unit's id and titles; the server, which reads our own table, its deed and goals
+// too.
 TaskGoal read_goal(const Element& task) {
-    TaskGoal goal{task.text("page"), task.number("value"), read_list(task.children("item"), read_item_stack)};
-    if (goal.page != "daily" && goal.page != "free" && goal.page != "timeevent") {
-        task.fail("unknown page \"" + goal.page + "\"");
-    }
-    if (goal.rewards.size() > reward_slots) {
-        task.fail("a task has room for six rewards");
-    }
-    return goal;
+    return {task.text_or("page"), task.number_or("value"), read_list(task.children("item"), read_item_stack)};
 }
 
 TaskKind read_kind(const Element& unit) {
     return {.id = unit.number("id"),
             .desc = unit.localized("desc_*"),
-            .deed = unit.text("deed"),
+            .deed = unit.text_or("deed"),
             .detail = unit.text_or("detail"),
             .goals = read_list(unit.children("task"), read_goal)};
 }
@@ -40,7 +42,14 @@ TaskKind read_kind(const Element& unit) {
 } // namespace
 
 ArenaStages read_arena(const Element& root) {
-    return read_table(root.children(), read_stage, "lvl");
+    // Every stage is a planet of the list, in table order, also one of a rank named before.
+    ArenaStages stages;
+    for (const Element& element : root.children()) {
+        ArenaStage stage = read_stage(element);
+        const int rank = stage.lvl;
+        stages.append(rank, std::move(stage));
+    }
+    return stages;
 }
 
 TaskKinds read_missions(const Element& root) {

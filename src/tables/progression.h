@@ -16,7 +16,7 @@ struct ArenaStage {
     int diamonds = 0; ///< For leaving this rank behind.
 };
 
-/// The table "arena", by rank.
+/// The table "arena": every stage in table order, found by rank; of two stages of one rank the first.
 using ArenaStages = Table<ArenaStage>;
 
 /// A goal on one of the task pages.

@@ -31,6 +31,12 @@ public:
         records_.push_back(std::move(record));
     }
 
+    /// Appends the record, also under a key that it holds already, which then still finds the first record.
+    void append(int key, Record record) {
+        index_.emplace(key, records_.size());
+        records_.push_back(std::move(record));
+    }
+
     /// Null when the table has no such key.
     const Record* find(int key) const {
         const auto found = index_.find(key);

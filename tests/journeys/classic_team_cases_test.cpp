@@ -229,7 +229,7 @@ TEST_F(ClassicTeamCases, AQuickSellTakesTheCardsOnShowAndARefusedSaleKeepsThem) 
 
 // Where a levels row names two sales, a tile of the deck sells for the first, as the screen writes it when it
 // opens; a row of the list, as the list is built, for the last.
-TEST_F(ClassicTeamCases, DISABLED_ATileSellsForTheFirstSaleOfItsRowAndARowForTheLast) {
+TEST_F(ClassicTeamCases, ATileSellsForTheFirstSaleOfItsRowAndARowForTheLast) {
     int rook = 0;
     with_account([&rook](server::Account& owner) {
         rook = server::give_card(owner, content_tables(), 31, 2).unit_id;

@@ -56,7 +56,7 @@ protected:
 
 // A levels table may hold a rarity's level twice, and once more written otherwise ("07"): the plan takes the
 // time of the last row written plainly, and shows its hours of the day.
-TEST_F(CollectionReplies, DISABLED_ThePlanTimesAPairByTheLastPlainRowOfItsNextLevel) {
+TEST_F(CollectionReplies, ThePlanTimesAPairByTheLastPlainRowOfItsNextLevel) {
     const int pair[2] = {give(6), give(6)};
     const std::string row =
         "<entry><rarity>1</rarity><level>7</level><cost>160</cost><sale>250</sale><prestige_lvl>2</"

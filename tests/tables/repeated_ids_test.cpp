@@ -59,6 +59,62 @@ TEST(Missions, TheLaterUnitOfAnIdInAnyGroupGivesTheTitle) {
     // A unit is found only by the plain decimal text of its id.
     EXPECT_EQ(kinds.at(2).desc.in("en"), "Play");
     EXPECT_FALSE(kinds.contains(3));
+    // The server's deed and goals may be missing or unknown to it.
+    const TaskKinds served =
+        parse("<t><typ><unit><id>4</id><desc_en>Odd</desc_en><task page='weekly'/></unit></typ></t>",
+              read_missions);
+    EXPECT_EQ(served.at(4).desc.in("en"), "Odd");
+}
+
+TEST(CardLevels, ALevelNamedTwiceIsNoneOfTheCardDatabaseButEachScreenFindsItsRow) {
+    const CardLevels levels = parse(
+        "<l>"
+        "<e><rarity>1</rarity><level>7</level><cost>160</cost><sale>250</sale><prestige_time>90</"
+        "prestige_time></e>"
+        "<e><rarity>1</rarity><level>7</level><sale>3</sale><sale>4</sale><prestige_time>1500</"
+        "prestige_time></e>"
+        "<e><rarity>1</rarity><level>07</level><cost>9</cost><sale>5</sale><prestige_time>30</"
+        "prestige_time></e>"
+        "<e><rarity>2</rarity><level>4</level><sale>8</sale><sale>6</sale></e>"
+        "<e><rarity>02</rarity><level>5</level><sale>1</sale></e>"
+        "</l>",
+        read_card_levels);
+    EXPECT_TRUE(levels.repeated);
+    EXPECT_EQ(levels.find(2, 4), nullptr);
+    // Each field as the last row written plainly that names it; the first sale beside the last.
+    const GameStart_Carddata_SaleInfo* seven = levels.written(1, 7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(seven->cost_text, "160");
+    EXPECT_EQ(seven->sale, 4);
+    EXPECT_EQ(seven->first_sale, 250);
+    EXPECT_EQ(seven->prestige_time, 1500);
+    ASSERT_NE(levels.written(2, 4), nullptr);
+    EXPECT_EQ(levels.written(2, 4)->sale, 6);
+    EXPECT_EQ(levels.written(2, 4)->first_sale, 8);
+    EXPECT_EQ(levels.written(2, 5), nullptr);
+    // The server, which reads only our own tables, still finds every level.
+    EXPECT_EQ(levels.at(2, 5).sale, 1);
+
+    const CardLevels once =
+        parse("<l><e><rarity>1</rarity><level>2</level><sale>7</sale></e></l>", read_card_levels);
+    EXPECT_FALSE(once.repeated);
+    ASSERT_NE(once.find(1, 2), nullptr);
+    EXPECT_EQ(once.find(1, 2)->first_sale, std::nullopt);
+}
+
+TEST(Arena, KeepsEveryStageInTableOrderAndFindsTheFirstOfARank) {
+    const ArenaStages stages = parse(
+        "<a><s gold='5'><lvl>1</lvl><world>One</world></s><s><lvl>2</lvl><lvl>1</lvl><world>A</world>"
+        "<world>Again</world></s><s lvl='3'/></a>",
+        read_arena);
+    std::vector<std::string> worlds;
+    for (const ArenaStage& stage : stages) {
+        worlds.push_back(stage.world);
+    }
+    EXPECT_EQ(worlds, (std::vector<std::string>{"One", "Again", ""}));
+    EXPECT_EQ(stages.at(1).gold, 5);
+    EXPECT_EQ(stages.at(3).deck_level, 1);
+    EXPECT_FALSE(stages.contains(2));
 }
 
 } // namespace

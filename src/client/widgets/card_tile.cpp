@@ -34,9 +34,8 @@ void fill_row(const Object& row, const std::string& type, const std::string& val
 
 CardFace CardFace::of(int card_id, int level) {
     const GameStart_Carddata_Info* card = cards().Dic_cards().find(card_id);
-    // A type that is none of the six kinds is no kind.
-    const std::string kind =
-        card && std::ranges::count(tables::piece_kinds, card->type) > 0 ? card->type : std::string();
+    // The kind as the table writes it ("pawns" too), which a slot compares letter for letter.
+    const std::string kind = card ? card->type : std::string();
     const GameStart_Carddata_Upgrade* stats = card ? card->upgrades.find(level) : nullptr;
     if (!stats) {
         return {.card_id = card_id, .level = level, .kind = kind};
@@ -104,7 +103,9 @@ void CardTile::set_player(CardFace card_face) {
     const auto icon = [](const std::string& of, const std::string& name) {
         return of.empty() ? Picture() : bundles().SkillIconsLoad(name);
     };
-    tile["img_player_card_typ"].set_picture(icon(face_.kind, (face_.dark_kind ? "sB" : "sW") + face_.kind));
+    // Only the six kinds have icons: a tile of another type keeps none.
+    const std::string kind_icon = tables::is_piece_kind(face_.kind) ? face_.kind : "";
+    tile["img_player_card_typ"].set_picture(icon(kind_icon, (face_.dark_kind ? "sB" : "sW") + face_.kind));
     tile["pnl_player_img_card background"].set_picture(
         icon(card.race, "card_back_" + support::to_lower(card.race)));
     tile["pnl_player_img_figur"].set_picture(cards().Dic_cards().contains(face_.card_id)
@@ -143,6 +144,10 @@ CardFace written_face(int card_id, int level, TableTexts texts) {
 
 CardFace listed_face(const CardFace& owned, TableTexts texts) {
     CardFace row = written_face(owned.card_id, owned.level, texts);
+    // A row knows only the six kinds as they are spelled; any other type is no kind.
+    if (!tables::is_piece_kind(row.kind)) {
+        row.kind.clear();
+    }
     // The row names the unit's level, without the values that the table writes for no such level.
     row.level_unwritten = false;
     row.unit_id = owned.unit_id;

@@ -24,7 +24,7 @@ struct CardFace {
     /// 0 for a card that is not owned.
     int unit_id = 0;
     int level = 1;
-    std::string kind;
+    std::string kind; ///< The type as the cards table writes it.
     /// Its kind icon is the dark one ("sBQueen") rather than the white ("sWQueen").
     bool dark_kind = false;
     int attack = 0, health = 0, energy = 0;
@@ -100,8 +100,8 @@ std::vector<CardFace> owned_cards();
 CardFace written_face(int card_id, int level, TableTexts texts = TableTexts::all);
 
 /// An owned unit as a list that joins the units with those tables shows it: with the card's rarity, as the
-/// table gives it, the level without values where the table writes it otherwise, and the sale of the levels
-/// row written for that rarity and level, else 0.
+/// table gives it, the level without values where the table writes it otherwise, the sale of the levels
+/// row written for that rarity and level, else 0, and no kind where the type is none of the six spellings.
 CardFace listed_face(const CardFace& owned, TableTexts texts);
 
 Color rarity_color(int rarity);

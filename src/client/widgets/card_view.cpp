@@ -17,8 +17,9 @@ void CardView::load_PlayerCard(CardFace card_face) {
     face_ = std::move(card_face);
     const Object view = object();
     view["txt_Name"].set_text(face_.card().name);
-    // A card that the table lacks shows no pictures.
-    view["Kind"].set_picture(face_.kind.empty() ? Picture() : bundles().SkillIconsLoad(face_.kind + "W"));
+    // A card that the table lacks shows no pictures, nor a type of no kind its kind.
+    view["Kind"].set_picture(tables::is_piece_kind(face_.kind) ? bundles().SkillIconsLoad(face_.kind + "W")
+                                                               : Picture());
     view["Race"].set_picture(face_.card().race.empty() ? Picture()
                                                        : bundles().SkillIconsLoad(face_.card().race));
     view["Attack"]["Text_Value"].set_text(face_.shown_attack());

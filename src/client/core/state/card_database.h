@@ -30,8 +30,7 @@ public:
     /// The levels row of a rarity and level as the screens that compare the table's texts find it: only one
     /// that writes both plainly ("5", not "05"); null where none is written so.
     const tables::GameStart_Carddata_SaleInfo* written_row(int rarity, int level) const {
-        const tables::GameStart_Carddata_SaleInfo& row = prices(rarity, level);
-        return row.plainly_written ? &row : nullptr;
+        return content().levels.written(rarity, level);
     }
 
     void registrate_playerinventory(const std::vector<protocol::PlayerObj>& inventory) {

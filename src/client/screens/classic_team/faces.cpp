@@ -6,7 +6,8 @@ CardFace face_of_slot(const protocol::Player& record) {
     CardFace face = written_face(record.card_id, record.card_lvl);
     face.unit_id = record.unit_id;
     face.unit_rarity = record.rarity;
-    face.sale = written_prices(record.rarity, record.card_lvl).sale;
+    const tables::GameStart_Carddata_SaleInfo& prices = written_prices(record.rarity, record.card_lvl);
+    face.sale = prices.first_sale.value_or(prices.sale);
     return face;
 }
 
