@@ -43,7 +43,7 @@ std::string item_name(int item_id) {
 /// Adds to a balance on the device, which stops where the server's stops.
 void add(int& balance, int amount) {
     constexpr std::int64_t most = 2'000'000'000;
-    balance = static_cast<int>(std::clamp(std::int64_t{balance} + amount, std::int64_t{0}, most));
+    balance = static_cast<int>(std::min(std::int64_t{balance} + amount, most));
 }
 
 /// Gold, diamonds and runes given as items go to their balances, as the server gives them; every other item
