@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "client/battle/presentation/stage_board.h"
-#include "client/core/state/user_state.h"
 #include "journeys/reply_battle.h"
 
 using namespace journey;
@@ -111,33 +110,6 @@ TEST_F(ReplyFaults, DISABLED_BetweenTheMovesThe3DBoardStandsAsTheReplysBoardOfTh
     play({}, {14, {4, 6}});
     EXPECT_TRUE(between);
     EXPECT_TRUE(timeline.saw("grave 7", 0, 1e9)) << timeline.dump();
-}
-
-// The end window takes from the battle's last reply the items and the finished stories, as they are, also
-// when the reply has none, and nothing else: the gold and the cards stay as the player had them.
-TEST_F(ReplyFaults, DISABLED_TheEndWindowTakesOnlyTheItemsAndTheFinishedStories) {
-    prepare(2, [](protocol::Battledata&) {});
-    const int gold = user().Gold;
-    const size_t cards = user().Player_inventory.size();
-    player.network.edit_reply(
-        "battleTurn",
-        [](protocol::RootObject& root) {
-            if (root.data.battledata.battle_info.battle_status == 1) {
-                return;
-            }
-            root.data.userdata.user_gold += 9999;
-            root.data.userdata.user_player_inventory.resize(1);
-            root.data.userdata.user_item_inventory.clear();
-            root.data.userdata.user_story_finnished.clear();
-            root.data.battledata.reward.items = {{"COIN", 0, 50}};
-        },
-        1000);
-    player.tap("autoplayButton_on");
-    player.wait_for("TouchBlockEnd", 3000);
-    EXPECT_EQ(user().Gold, gold);
-    EXPECT_EQ(user().Player_inventory.size(), cards);
-    EXPECT_TRUE(user().User_item_inventory.empty());
-    EXPECT_TRUE(user().UserStoryFinnished.empty());
 }
 
 } // namespace

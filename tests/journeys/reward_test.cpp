@@ -1,4 +1,4 @@
-// What the reward screen says of each thing that a battle earned.
+// What the reward screen says of each thing that a battle earned, and what it adds to the account.
 
 #include <gmock/gmock.h>
 
@@ -58,6 +58,36 @@ TEST(Reward, EachRowShowsTheAmountWithTheIconAndTheNameOfWhatWasEarned) {
             EXPECT_EQ(cells[index]["icon"].get<Image>().picture.name(), row.icon);
             EXPECT_EQ(cells[index]["caption"].text(), name_of(row.reward, row.name));
         }
+    }
+}
+
+// The screen adds the coins, diamonds and event points that it shows, once, and stops where the server's
+// balances stop; arena points and fragments change no balance.
+TEST(Reward, TheScreenAddsTheCoinsDiamondsAndEventPointsThatItShowsOnce) {
+    const struct { int gold_before, gold_after; } cases[] = {{2000, 2150}, {1'999'999'900, 2'000'000'000}};
+    for (const auto& [gold_before, gold_after] : cases) {
+        SCOPED_TRACE(gold_before);
+        Player player;
+        int diamonds = 0, event_points = 0, runes = 0;
+        player.start_at("Reward", [&] {
+            battle_load().gameTyp = "story";
+            battle_load().Items = {{kind::coin, 0, 100},        {kind::coin, 0, 50},
+                                   {kind::diamond, 0, 5},       {kind::arena_points, 0, 20},
+                                   {kind::event_points, 0, 15}, {kind::item, green_fragment, 150}};
+            user().Gold = gold_before;
+            diamonds = user().Diamand;
+            event_points = user().User_eventpoints;
+            runes = user().Rune;
+        });
+        const auto held = [] {
+            return std::tuple(user().Gold, user().Diamand, user().User_eventpoints, user().Rune);
+        };
+        EXPECT_EQ(player.find_all("reward_cell").size(), 6u);
+        EXPECT_EQ(held(), std::tuple(gold_after, diamonds + 5, event_points + 15, runes));
+        player.tap("btn_leave");
+        player.wait_for_scene("MainScreen");
+        EXPECT_EQ(held(), std::tuple(gold_after, diamonds + 5, event_points + 15, runes));
+        EXPECT_EQ(player.text_of("Stats_Gold/Text_Value"), std::to_string(gold_after));
     }
 }
 

@@ -138,8 +138,9 @@ Routine Tavrinel_GameStart::PlayEndWindow(Reply reply, bool win, bool quit) {
     if (!quit) {
         battle_load().Levelups = reply->battledata.reward.levelup;
     }
-    // Nor does giving up change the account on the device.
-    user().take_over(reply, quit ? holding::none : holding::before_reward);
+    // Of the account, the window takes the items and the missions won; the reward screen adds the rest of
+    // what it shows. Nor does giving up change the account on the device.
+    user().take_over(reply, quit ? holding::none : holding::items | holding::story);
 
     const auto guide = object().find_component<BattleGuide>();
     if (guide) {

@@ -40,6 +40,44 @@ std::string item_name(int item_id) {
     return item ? tr(item->title) : std::string();
 }
 
+/// Adds to a balance on the device, which stops where the server's stops.
+void add(int& balance, int amount) {
+    constexpr std::int64_t most = 2'000'000'000;
+    balance = static_cast<int>(std::min(std::int64_t{balance} + amount, most));
+}
+
+/// Gold, diamonds and runes given as items go to their balances, as the server gives them; every other item
+/// lies in the inventory, which the battle's last reply has brought.
+void add_item(int item_id, int count) {
+    const tables::Item* item = content().items.find(item_id);
+    GameStart_UserInit& player = user();
+    if (item && item->effect == tables::ItemEffect::Gold) {
+        add(player.Gold, count);
+    } else if (item && item->effect == tables::ItemEffect::Diamonds) {
+        add(player.Diamand, count);
+    } else if (item && item->effect == tables::ItemEffect::Runes) {
+        add(player.Rune, count);
+    }
+}
+
+/// What the battle earned, added to the account on the device once, as the screen opens: the battle's last
+/// reply and a skip's have left these balances as the player had them.
+void add_earnings(const std::vector<protocol::Reward>& rewards) {
+    namespace kind = protocol::reward_kind;
+    GameStart_UserInit& player = user();
+    for (const protocol::Reward& reward : rewards) {
+        if (reward.typ == kind::coin) {
+            add(player.Gold, reward.value);
+        } else if (reward.typ == kind::diamond) {
+            add(player.Diamand, reward.value);
+        } else if (reward.typ == kind::event_points) {
+            add(player.User_eventpoints, reward.value);
+        } else if (reward.typ == kind::item) {
+            add_item(reward.id, reward.value);
+        }
+    }
+}
+
 /// One thing that was earned.
 class RewardCellView : public Component {
 public:
@@ -61,8 +99,9 @@ public:
 
 class RewardScrollerController : public ScrollerController<protocol::Reward, RewardCellView> {};
 
-/// The outcome of a battle and what it earned. The account has been taken over from the battle's last reply, but
-/// for the level, which the leave button raises.
+/// The outcome of a battle and what it earned. The battle's last reply has brought the items and the missions
+/// won; the screen adds the rest of what it shows: the coins, diamonds and event points as it opens, and the
+/// experience or the level-ups at the leave button.
 class RewardHandler : public Component {
 public:
     /// The first press shows a level-up, if the experience earned reached the next level; the next leaves.
@@ -88,7 +127,8 @@ public:
 
 private:
     /// Takes each experience reward that reaches the next level from where the player stood to the battle's
-    /// last level-up. Without one the experience is only added, and the press leaves.
+    /// last level-up, with the gold, diamonds and runes that its levels gave. Without one the experience is
+    /// only added, and the press leaves.
     bool raise_level(const Battle_Load& battle) const {
         GameStart_UserInit& player = user();
         bool raised = false;
@@ -110,8 +150,12 @@ private:
         }
         if (!raised) {
             player.User_exp += earned;
+            return false;
         }
-        return raised;
+        for (const protocol::LevelUp& level : battle.Levelups) {
+            add_item(level.item, level.itemV);
+        }
+        return true;
     }
 
     void on_start() override {
@@ -127,6 +171,7 @@ private:
         }
         draw_own_ufo(HomescreenUfo);
         show_result(battle.Result != "Lose");
+        add_earnings(battle.Items);
         show_rewards(battle.Items);
     }
 

@@ -33,12 +33,6 @@ constexpr Holdings arena_rank = 1u << 17, shop_bought = 1u << 18, account_links 
 /// load brings.
 constexpr Holdings profile = 1u << 20;
 constexpr Holdings everything = (1u << 24) - 1;
-/// What the screens of other kinds take: all that they may change, never the profile, the arena rank, the
-/// one-time offers bought, the looks or the linked accounts.
-constexpr Holdings belongings = everything & ~(profile | arena_rank | shop_bought | looks | account_links);
-/// What the reply that ends a battle or skips a mission brings: the reward screen raises the level itself,
-/// from the experience and the level-ups that it shows.
-constexpr Holdings before_reward = belongings & ~level;
 } // namespace holding
 
 /// The signed-in player as the server last described them, and what one scene leaves for the next.

@@ -95,7 +95,8 @@ Routine Story_MissionStarterHandler::skipBattles() {
                                                          {"MissionID", mission_->id},
                                                          {"MissionTyp", tables::difficulties[difficulty_]}});
     const Reply reply = co_await ask_server(link);
-    if (!accept(reply, holding::before_reward)) {
+    // The tickets spent and the energy; the reward screen adds the coins and diamonds that it shows.
+    if (!accept(reply, holding::items | holding::energy)) {
         co_return;
     }
     const protocol::BattleInfo& info = reply->battledata.battle_info;
