@@ -190,6 +190,7 @@ private:
             chat().sendChessMessage(Signal::Pong);
         } else if (signal == Signal::Moved || signal == Signal::LostOnTime || signal == Signal::Quit) {
             has_news_ = true;
+            rung_ |= signal != Signal::LostOnTime;
         }
         if (signal == Signal::Moved && seconds) {
             clock().correct(opponent(), *seconds);
@@ -207,9 +208,10 @@ private:
                 co_return;
             }
             has_news_ = false;
+            const bool rung = std::exchange(rung_, false);
             hide_piece_info();
             const Reply reply = co_await ask_status();
-            co_await battle().m_get_OnlineTurn(reply);
+            co_await battle().m_get_OnlineTurn(reply, rung);
         }
     }
 
@@ -292,6 +294,8 @@ private:
     bool calling_off_ = false;
     std::optional<Reply> deleted_;
     bool has_news_ = false;
+    /// The news is the opponent's move or quit, which the status answers as a turn does.
+    bool rung_ = false;
     bool begun_ = false, watching_ = false;
     /// The opponent's thinking time left before a ping, and when the ping went.
     double react_left_ = react_time;
