@@ -9,6 +9,8 @@
 using namespace journey;
 using namespace std::chrono_literals;
 using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST_F(Online, TheOwnClockRunsOutInRealTime) {
     begin(as_host);
@@ -29,6 +31,22 @@ TEST_F(Online, TheOwnClockRunsOutInRealTime) {
     expect_end("Lose");
     // The clock as it stands in the second after its last.
     EXPECT_THAT(peer.heard, Contains("TPW_-1"));
+}
+
+// Who tells the other device of the end is whoever the server's reply does not name as the winner, not the side
+// whose clock ran out.
+TEST_F(Online, TheClaimsReplyAloneSaysWhoHasLostOnTime) {
+    begin(as_host);
+    const int own = player.credentials.user_id;
+    player.network.edit_reply("endMatchBecauseOfTime", [own](protocol::RootObject& root) {
+        root.data.online.online_winner = own;
+    });
+    world().time.scale = 0.25f;
+    player.wait(599);
+    world().time.scale = 1;
+    expect_end("Win");
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
+    EXPECT_THAT(peer.heard, Not(Contains(StartsWith("TPW"))));
 }
 
 TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
