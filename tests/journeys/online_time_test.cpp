@@ -81,6 +81,8 @@ TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
     // The server cannot yet see the guest's time as over. The guest's device asks 2 s later, and concedes.
     player.wait(2);
     EXPECT_FALSE(battle.controller().is_over());
+    // The refusal is told.
+    player.tap("Messagebox/btn_ok");
     peer.client.status();
     peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
     peer.say("HPW_-1");
@@ -110,6 +112,7 @@ TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
     player.wait(60);
     EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
     EXPECT_FALSE(battle.controller().is_over());
+    player.tap("Messagebox/btn_ok");
     peer.move({10, {3, 2}}, 400);
     battle.wait_for_turn();
     EXPECT_EQ(player.text_of("PlayerSide/Time"), "06:40");
@@ -134,6 +137,9 @@ TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
     play({9, {3, 1}});
     peer.present = false;
     peer.client.move(101, 6, 1);
+    // The silence is claimed, and the claim refused and told: the guest has moved.
+    player.wait_for("Messagebox", 60);
+    player.tap("Messagebox/btn_ok");
     play({10, {3, 2}});
     player.wait(25);
     EXPECT_FALSE(battle.controller().is_over());

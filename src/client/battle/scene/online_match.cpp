@@ -224,6 +224,7 @@ private:
         const Reply reply = co_await ask_server_quietly(link_to_match(ApiLinks::EndMatchBecauseOfTime));
         if (!reply.accepted()) {
             // The opponent is still in the match, and may have made a move without telling.
+            show_message(reply.refusal());
             has_news_ = true;
             answered();
             co_await wait_seconds(2);
