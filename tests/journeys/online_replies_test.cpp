@@ -156,3 +156,42 @@ TEST_F(Online, ACodeIsKnownByWhatComesBeforeItsFirstUnderscore) {
     player.wait(1);
     EXPECT_THAT(peer.heard, Contains("HR"));
 }
+
+// A refused poll is told, and once the reason is read it goes on as its status says: "search" asks again 5 s
+// later with the same link, and a match opens.
+TEST_F(Online, ARefusedPollIsToldAndThenReadAsItsStatusSays) {
+    player.start_at("Online");
+    const auto refused = [](protocol::RootObject& reply) {
+        reply.data.Authentication = "refused";
+        reply.data.error.info = "Busy";
+    };
+    player.network.edit_reply("searchOnlineMatch", refused);
+    player.tap("btn_search");
+    EXPECT_EQ(player.wait_for("Messagebox/Text_info").text(), "Busy");
+    player.wait(6);
+    EXPECT_EQ(player.network.count("searchOnlineMatch"), 1);
+    player.tap("Messagebox/btn_ok");
+    EXPECT_TRUE(player.sees("SearchWindow"));
+    player.wait(4.5f);
+    EXPECT_EQ(player.network.count("searchOnlineMatch"), 1);
+    player.wait(1);
+    std::vector<std::string> links;
+    for (const TestNetwork::Sent& sent : player.network.sent) {
+        if (sent.endpoint == "searchOnlineMatch") {
+            links.push_back(sent.request.url);
+        }
+    }
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0], links[1]);
+
+    // The opponent comes; the poll that brings the match is refused.
+    peer.client.search();
+    player.network.edit_reply("searchOnlineMatch", refused);
+    player.wait_for("Messagebox");
+    player.wait(1);
+    EXPECT_EQ(world().scene_name(), "Online");
+    player.tap("Messagebox/btn_ok");
+    player.wait_for_scene(player.options.battle_scene);
+    EXPECT_EQ(battle_load().gameTyp, "online");
+    EXPECT_EQ(battle_load().target, user().id());
+}

@@ -59,9 +59,10 @@ TEST_F(Online, TheLobbyTeachesAndACancelledSearchLeavesOnePollLoop) {
     player.network.hold("searchOnlineMatch");
     player.wait(4);
     player.tap("btn_cancel");
+    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 2) << "at once";
     player.network.release("searchOnlineMatch");
     player.wait_for_scene("Tavrinel3D");
-    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 1);
+    EXPECT_EQ(player.network.count("stopSearchOnlineMatch"), 2);
 }
 
 TEST_F(Online, TheHostPlaysAWholeMatchAcrossMidnightAndClimbsTheRanking) {

@@ -9,6 +9,8 @@
 using namespace journey;
 using namespace std::chrono_literals;
 using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST_F(Online, TheOwnClockRunsOutInRealTime) {
     begin(as_host);
@@ -29,6 +31,22 @@ TEST_F(Online, TheOwnClockRunsOutInRealTime) {
     expect_end("Lose");
     // The clock as it stands in the second after its last.
     EXPECT_THAT(peer.heard, Contains("TPW_-1"));
+}
+
+// Who tells the other device of the end is whoever the server's reply does not name as the winner, not the side
+// whose clock ran out.
+TEST_F(Online, TheClaimsReplyAloneSaysWhoHasLostOnTime) {
+    begin(as_host);
+    const int own = player.credentials.user_id;
+    player.network.edit_reply("endMatchBecauseOfTime", [own](protocol::RootObject& root) {
+        root.data.online.online_winner = own;
+    });
+    world().time.scale = 0.25f;
+    player.wait(599);
+    world().time.scale = 1;
+    expect_end("Win");
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
+    EXPECT_THAT(peer.heard, Not(Contains(StartsWith("TPW"))));
 }
 
 TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
@@ -63,6 +81,8 @@ TEST_F(Online, AHostWhoMovesInItsLastSecondWinsWhenTheGuestRunsOut) {
     // The server cannot yet see the guest's time as over. The guest's device asks 2 s later, and concedes.
     player.wait(2);
     EXPECT_FALSE(battle.controller().is_over());
+    // The refusal is told.
+    player.tap("Messagebox/btn_ok");
     peer.client.status();
     peer.client.ask_match(ApiLinks::EndMatchBecauseOfTime);
     peer.say("HPW_-1");
@@ -92,6 +112,7 @@ TEST_F(Online, AnOpponentWhoAnswersPingsLosesOnlyWhenTheServerAgrees) {
     player.wait(60);
     EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
     EXPECT_FALSE(battle.controller().is_over());
+    player.tap("Messagebox/btn_ok");
     peer.move({10, {3, 2}}, 400);
     battle.wait_for_turn();
     EXPECT_EQ(player.text_of("PlayerSide/Time"), "06:40");
@@ -116,6 +137,9 @@ TEST_F(Online, ASilentOpponentLosesButAMoveWithoutItsSignalIsFound) {
     play({9, {3, 1}});
     peer.present = false;
     peer.client.move(101, 6, 1);
+    // The silence is claimed, and the claim refused and told: the guest has moved.
+    player.wait_for("Messagebox", 60);
+    player.tap("Messagebox/btn_ok");
     play({10, {3, 2}});
     player.wait(25);
     EXPECT_FALSE(battle.controller().is_over());

@@ -56,8 +56,9 @@ public:
 
     /// `FigureSwitchType` is the kind for a promotion, or empty.
     void m_battleTurn(const TurnRequest& turn, const std::string& FigureSwitchType);
-    /// Plays or ends what is new in an online match's status, once any playback has ended.
-    Routine m_get_OnlineTurn(Reply reply);
+    /// Plays or ends what is new in an online match's status, once any playback has ended. `rung` when the
+    /// status answers the opponent's move or quit message.
+    Routine m_get_OnlineTurn(Reply reply, bool rung = false);
     /// Opens the end window, once.
     void startEndScene(Reply reply, bool win, bool quit = false);
 

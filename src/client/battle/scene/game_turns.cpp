@@ -35,10 +35,20 @@ bool is_running(const Reply& reply) {
     return reply->battledata.battle_info.battle_status == 1;
 }
 
+bool names_opponent_to_move(const Reply& reply) {
+    return std::to_string(reply->online.online_turn) != user().id();
+}
+
 /// A match that ended while the opponent was to move, because it quit: whoever the reply names as winner.
 bool opponent_quit(const Reply& reply) {
     return reply->battledata.battle_info.battle_status == 0 && reply->online.online_quit == 1 &&
-           std::to_string(reply->online.online_turn) != user().id();
+           names_opponent_to_move(reply);
+}
+
+/// A reply that gives the opponent the move rings it, unless it ends the match with another winner: a
+/// status of neither 0 nor 1 rings too.
+bool rings_opponent(const Reply& reply) {
+    return reply->battledata.battle_info.battle_status != 0 || is_won(reply);
 }
 
 } // namespace
@@ -91,40 +101,57 @@ Routine Tavrinel_GameStart::battleTurn(std::string link) {
             }
             co_return;
         }
-        if (battle_load().online() && std::to_string(reply->online.online_turn) != user().id()) {
-            if (!is_running(reply) && reply->online.online_quit == 1) {
+        if (battle_load().online() && names_opponent_to_move(reply)) {
+            if (opponent_quit(reply)) {
                 startEndScene(reply, true);
                 co_return;
             }
-            online->own_turn_accepted(is_running(reply) || is_won(reply));
+            online->own_turn_accepted(rings_opponent(reply));
         }
         co_await play_round(reply);
         link = turn_link({});
     } while (isAutoplayActive && !over_);
 }
 
-Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply) {
+Routine Tavrinel_GameStart::m_get_OnlineTurn(Reply reply, bool rung) {
     co_await wait_until([&] { return ready_ && turn_.done(); });
     if (over_) {
         co_return;
     }
-    // A quit ends the match as won without playing it back, unless the reply gives this device the move: then
-    // what it brings plays first.
-    const bool quit = reply.accepted() && !is_running(reply) && reply->online.online_quit == 1 &&
-                      std::to_string(reply->online.online_turn) != user().id();
-    if (!reply.accepted()) {
+    if (!reply.accepted() && flat && !reply->battledata.move_history.empty()) {
+        // The flat scene reads the status that a refused reply still carries, once its reason is read.
+        const Object box = show_message(reply.refusal());
+        co_await wait_until([&] { return !box.active() || over_; });
+        if (over_) {
+            co_return;
+        }
+    } else if (!reply.accepted()) {
         over_ = true;
         online->match_is_over();
         co_await leave_with(reply.refusal());
-    } else if (quit) {
+        co_return;
+    }
+    // A quit ends the match as won without playing it back, unless the reply gives this device the move: then
+    // what it brings plays first.
+    if (opponent_quit(reply)) {
         startEndScene(reply, true);
-    } else if (reply->battledata.move_history.size() > entries_played_) {
+        co_return;
+    }
+    // The status that answers the opponent's message goes the way of a turn: when it still gives the opponent
+    // the move, this device stops its clock and rings back, as after a move of its own.
+    const bool rings = rung && names_opponent_to_move(reply);
+    if (rings) {
+        online->own_turn_accepted(rings_opponent(reply));
+    }
+    if (reply->battledata.move_history.size() > entries_played_) {
         online->playback_begins();
         sibling<Tavrinel_MoveHandler>().F_set_returnAttackPanel();
         turn_ = run(play_round(reply));
         co_await turn_;
     } else if (!is_running(reply)) {
-        startEndScene(reply, is_won(reply) || opponent_quit(reply));
+        startEndScene(reply, is_won(reply));
+    } else if (rings) {
+        begin_turn(reply);
     }
 }
 

@@ -2,13 +2,14 @@
 #include "client/battle/scene/move_handler.h"
 #include "client/battle/scene/online_chat.h"
 #include "client/battle/scene/online_clock.h"
+#include "client/battle/scene/online_start.h"
 #include "client/screens/online/left_match.h"
 
 namespace client {
 
 namespace {
 
-constexpr int guest_start_attempts = 5, handshake_attempts = 25;
+constexpr int handshake_attempts = 25;
 
 /// Seconds of the opponent's thinking, counted across its turns, before a ping; and how long its answer may
 /// take.
@@ -16,37 +17,23 @@ constexpr double react_time = 25, connectPhaseTimeoutWait = 6;
 /// How long a handshake that has failed waits before it calls the match off.
 constexpr float before_calling_off = 3;
 
-Routine pause(float seconds) {
-    if (seconds > 0) {
-        co_await wait_seconds(seconds);
-    }
-}
-
-std::string link_to_match(const protocol::Endpoint& endpoint) {
-    return fill(endpoint, {{"MatchID", battle_load().online_matchID}});
-}
-
 /// Joins the battle to the other device: the start, the handshake, the opponent's turns and the time-outs.
 class OnlineMatch : public MatchLink {
 public:
     Task<Reply> start() override {
         clock().show_clocks();
-        Task<Reply> loading = is_host() ? loadOnlineBattle() : await_host();
-        Reply reply = co_await loading;
+        Reply reply = co_await OnlineStart::load(is_host(), battle().rhythm());
         if (reply.accepted()) {
             // The host moves first.
             clock().show_turn(Side::Player);
+        } else if (!is_host()) {
+            // After the guest's last refusal.
+            run(start_.call_off());
         }
         co_return reply;
     }
 
-    Task<std::optional<Reply>> deletion() override {
-        if (!calling_off_) {
-            co_return std::nullopt;
-        }
-        co_await wait_until([&] { return deleted_.has_value(); });
-        co_return deleted_;
-    }
+    Task<std::optional<Reply>> deletion() override { return start_.deletion(); }
 
     Task<bool> ConnectDevices() override {
         chat().on_signal = [this](Signal signal, std::optional<int> seconds) { receive(signal, seconds); };
@@ -64,7 +51,7 @@ public:
         if (!onConnectOpponent) {
             chat().on_signal = [](Signal, std::optional<int>) {};
             co_await wait_seconds(before_calling_off);
-            call_off();
+            run(start_.call_off());
             // The attempt that calls the match off still rings once.
             if (is_host() && chat().connected()) {
                 chat().sendChessMessage(Signal::Ready);
@@ -115,46 +102,6 @@ private:
         return ask_server_quietly(link_to_match(ApiLinks::GetOnlineBattleStatus));
     }
 
-    static Task<Reply> deleteOnlineGame() { return ask_server_quietly(fill(ApiLinks::DeleteonlineMatch)); }
-
-    /// Asks the server to forget a match that never started; the battle waits for the answer in `deletion`.
-    void call_off() {
-        calling_off_ = true;
-        run(await_deletion());
-    }
-
-    Routine await_deletion() { deleted_ = co_await deleteOnlineGame(); }
-
-    static const StartRhythm& rhythm() { return battle().rhythm(); }
-
-    /// A refusal of either call ends the start; the host asks nothing again.
-    Task<Reply> loadOnlineBattle() {
-        co_await pause(rhythm().before_host_start);
-        const std::string link = link_to_match(ApiLinks::StartOnlineBattle);
-        const Reply started = co_await ask_server_quietly(link);
-        if (!started.accepted()) {
-            co_return started;
-        }
-        co_await pause(rhythm().before_request);
-        co_return co_await ask_status();
-    }
-
-    /// The guest can load the board only once the host has started the match.
-    Task<Reply> await_host() {
-        for (int attempt = 1;; ++attempt) {
-            co_await pause(rhythm().before_request + rhythm().guest_wait);
-            const Reply reply = co_await ask_status();
-            if (reply.accepted()) {
-                co_return reply;
-            }
-            if (attempt == guest_start_attempts) {
-                call_off();
-                co_return reply;
-            }
-            co_await pause(rhythm().guest_retry);
-        }
-    }
-
     static void hide_piece_info() {
         const Tavrinel_MoveHandler& input = scripts().get<Tavrinel_MoveHandler>();
         input._PlayerInfo->object().hide();
@@ -190,6 +137,7 @@ private:
             chat().sendChessMessage(Signal::Pong);
         } else if (signal == Signal::Moved || signal == Signal::LostOnTime || signal == Signal::Quit) {
             has_news_ = true;
+            rung_ |= signal != Signal::LostOnTime;
         }
         if (signal == Signal::Moved && seconds) {
             clock().correct(opponent(), *seconds);
@@ -207,9 +155,10 @@ private:
                 co_return;
             }
             has_news_ = false;
+            const bool rung = std::exchange(rung_, false);
             hide_piece_info();
             const Reply reply = co_await ask_status();
-            co_await battle().m_get_OnlineTurn(reply);
+            co_await battle().m_get_OnlineTurn(reply, rung);
         }
     }
 
@@ -275,6 +224,7 @@ private:
         const Reply reply = co_await ask_server_quietly(link_to_match(ApiLinks::EndMatchBecauseOfTime));
         if (!reply.accepted()) {
             // The opponent is still in the match, and may have made a move without telling.
+            show_message(reply.refusal());
             has_news_ = true;
             answered();
             co_await wait_seconds(2);
@@ -289,9 +239,10 @@ private:
     }
 
     bool onConnectOpponent = false;
-    bool calling_off_ = false;
-    std::optional<Reply> deleted_;
+    OnlineStart start_;
     bool has_news_ = false;
+    /// The news is the opponent's move or quit, which the status answers as a turn does.
+    bool rung_ = false;
     bool begun_ = false, watching_ = false;
     /// The opponent's thinking time left before a ping, and when the ping went.
     double react_left_ = react_time;

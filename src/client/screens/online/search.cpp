@@ -43,11 +43,11 @@ public:
         polling_ = run(searchGame(fill(ApiLinks::SearchOnline, {{"TEAM", 1}, {"TYP", typ}})));
     }
 
-    /// The withdrawal goes at once, unless a poll is on its way: it may still bring a match.
+    /// The withdrawal goes at once. A poll that is on its way still brings its reply, and a match opens.
     void CancleOnlineSearch() {
         stopSearching = true;
         sibling<Online_Search>().stop_dots();
-        if (!asking_ && withdrawal_.done()) {
+        if (withdrawal_.done()) {
             withdrawal_ = run(stopSearchGame());
         }
     }
@@ -55,23 +55,24 @@ public:
     Object SearchingWindow;
 
 private:
-    /// One request at a time, then a wait of 5 s; a cancelled search polls no more after its wait.
+    /// One request at a time, then a wait of 5 s; a cancelled search polls no more after its wait. A refused
+    /// reply is told, and once the reason is read it is taken as it came; one without a status has nothing to
+    /// go on with.
     Routine searchGame(std::string link) {
         for (;;) {
-            asking_ = true;
             const Reply reply = co_await ask_server_quietly(link);
-            asking_ = false;
-            if (!accept(reply, holding::none)) {
-                SearchingWindow.hide();
-                co_return;
+            if (!reply.accepted()) {
+                const Object box = show_message(reply.refusal());
+                co_await wait_until([&] { return !box.active(); });
+                if (reply->online.online_status.empty()) {
+                    SearchingWindow.hide();
+                    co_return;
+                }
             }
             // Only the one word goes on searching.
             if (reply->online.online_status != protocol::still_searching) {
                 open_battle(reply->online);
                 co_return;
-            }
-            if (stopSearching && withdrawal_.done()) {
-                withdrawal_ = run(stopSearchGame());
             }
             co_await wait_seconds(poll_interval);
             if (stopSearching) {
@@ -85,7 +86,6 @@ private:
         const std::string link = fill(ApiLinks::StopsearchOnline);
         const Reply reply = co_await ask_server(link);
         if (accept(reply, holding::none)) {
-            polling_.stop();
             SearchingWindow.hide();
         } else {
             stopSearching = false;
@@ -101,7 +101,7 @@ private:
     }
 
     Running polling_, withdrawal_;
-    bool stopSearching = false, asking_ = false;
+    bool stopSearching = false;
 };
 
 void Online_Search::start_online_search(std::string typ) {
