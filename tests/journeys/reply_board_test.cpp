@@ -21,15 +21,19 @@ struct SkillKills {
 };
 
 // The kills of an entry's skill record leave the board also when the record names no skill, on the 3D board
-// and with the quick marks, but not with the overlays, which show only a skill that the record names. A
-// stored mode that is none of the three plays no skill: its kills stay where they stand, and only the round's
-// deaths leave.
+// and with the quick marks, but not with the overlays, which show only a skill that the record names and the
+// game knows. A stored mode that is none of the three plays no skill: its kills stay where they stand, and
+// only the round's deaths leave.
 TEST_F(ReplyBoard, TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereTheModeWalksThem) {
     const protocol::SKILL_MOVE nameless{.SKILL_MOVE_KILLS = {{103, 7, 3}}};
+    const protocol::SKILL_MOVE unknown{.typ = "Rage", .y = 7, .x = 3, .SKILL_MOVE_KILLS = {{103, 7, 3}}};
     const SkillKills table[] = {
         {0, nameless, {}, {103}},
         {1, nameless, {}, {}},
         {2, nameless, {}, {103}},
+        {0, unknown, {}, {103}},
+        {1, unknown, {}, {}},
+        {2, unknown, {}, {103}},
         {5,
          {.typ = "Bomb",
           .value = 30,
