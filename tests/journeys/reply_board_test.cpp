@@ -116,4 +116,16 @@ TEST_F(ReplyBoard, BetweenTheMovesThe3DBoardStandsAsTheReplysBoardOfThatMoment) 
     EXPECT_TRUE(timeline.saw("grave 7", 0, 1e9)) << timeline.dump();
 }
 
+// A reply whose board between the moves holds no piece at all names no board: the answer plays on the board
+// as the player's move has left it, and no piece leaves it meanwhile.
+TEST_F(ReplyBoard, ABoardBetweenTheMovesWithoutAPieceLeavesTheBoardAsTheMoveLeftIt) {
+    prepare(0, [](protocol::Battledata&) {});
+    player.network.edit_reply("battleTurn",
+                              [](protocol::RootObject& root) { root.data.battledata.chess_field_save = {}; });
+    bool stood = true;
+    also_each_frame = [&] { stood &= BattleDriver::board().square_of(5).on_board(); };
+    play();
+    EXPECT_TRUE(stood);
+}
+
 } // namespace

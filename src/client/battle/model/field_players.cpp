@@ -116,6 +116,15 @@ void Battle_FieldPlayers::promote_pawns(const protocol::Battledata& battle, Side
 }
 
 void Battle_FieldPlayers::take_board_between(const protocol::Battledata& battle) {
+    // A board without a single piece is none: the pieces stay where they stand.
+    const auto& rows = battle.chess_field_save;
+    const bool holds_a_piece = std::ranges::any_of(std::views::iota(1, 9), [&](int y) {
+        return std::ranges::any_of(std::views::iota(1, 9),
+                                   [&](int x) { return rules::is_piece_id(rows[y][x].Field_Player); });
+    });
+    if (!holds_a_piece) {
+        return;
+    }
     fill_grid(battle.chess_field_save);
     ++revision_;
 }

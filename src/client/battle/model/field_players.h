@@ -20,7 +20,8 @@ public:
     /// The values that a reply changes, as the server has them: health, attack, energy, effects, legal
     /// moves, the kinds of promoted pawns and the squares.
     void take_over(const protocol::Battledata& battle);
-    /// Offline: the squares as the reply has them between the player's move and the computer's answer.
+    /// Offline: the squares as the reply has them between the player's move and the computer's answer,
+    /// unless that board holds no piece.
     void take_board_between(const protocol::Battledata& battle);
     /// Gives the side's pawns that the reply names as another kind that kind.
     void promote_pawns(const protocol::Battledata& battle, Side side);
