@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/presentation/flat_board.h"
 #include "journeys/harness/battle_driver.h"
 #include "server/battle/solo_battle.h"
 #include "server/core/call.h"
@@ -64,4 +65,37 @@ TEST(ReplyCasesBattle, AResumedRelayBattleTakesItsKindFromTheRunningBattle) {
                         player.credentials.api_key + "/normal");
     battle.leave_reward();
     player.wait_for_scene("EventStaffel");
+}
+
+// The round's check on the own king blasts the checking side's king, the one that no frame marks, on the flat
+// board of every view of the 3D scene.
+TEST(ReplyCasesBattle, TheRoundsCheckBlastFallsOnTheCheckingSidesKingInEveryViewOfThe3DScene) {
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Player player;
+        player.options.battle_scene = "Tavrinel3D";
+        BattleDriver battle(player);
+        battle.skip_lessons();
+        battle.resume(mode, [](server::BattleRecord& record) { record.turns = {{13, {4, 5}}, {105, {6, 5}}}; });
+        player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
+            protocol::BattleInfo& info = root.data.battledata.battle_info;
+            info.battle_chess_to_player_roundbased = 1;
+            info.battle_chess_enemy_round = {{110}};
+        });
+        std::vector<PieceId> blasted;
+        player.each_frame = [&] {
+            const Object blast = player.find("explosion");
+            const FlatBoard& flat = scripts().get<FlatBoard>();
+            for (const PieceId king : {5, 113}) {
+                if (blast && glm::distance(Vec2(blast.position()), Vec2(flat.panel(king).position())) < 5 &&
+                    std::ranges::find(blasted, king) == blasted.end()) {
+                    blasted.push_back(king);
+                }
+            }
+        };
+        battle.enter({12, {4, 4}});
+        battle.wait_for_turn();
+        player.each_frame = {};
+        EXPECT_THAT(blasted, ::testing::ElementsAre(113));
+    }
 }

@@ -77,7 +77,7 @@ Task<bool> Battle_FieldPlayers::F_loadPlayersFromAssetbundle(Reply reply) {
     for (const PieceId id : all_pieces()) {
         edit(id) = battle.piece(id);
     }
-    fill_grid(battle);
+    fill_grid(battle.chess_field);
     entries_shown_ = battle.move_history.size();
     co_return true;
 }
@@ -95,7 +95,7 @@ void Battle_FieldPlayers::take_over(const protocol::Battledata& battle) {
     }
     promote_pawns(battle, Side::Player);
     promote_pawns(battle, Side::Enemy);
-    fill_grid(battle);
+    fill_grid(battle.chess_field);
     entries_shown_ = battle.move_history.size();
 }
 
@@ -115,10 +115,24 @@ void Battle_FieldPlayers::promote_pawns(const protocol::Battledata& battle, Side
     }
 }
 
-void Battle_FieldPlayers::fill_grid(const protocol::Battledata& battle) {
+void Battle_FieldPlayers::take_board_between(const protocol::Battledata& battle) {
+    // A board without a single piece is none: the pieces stay where they stand.
+    const auto& rows = battle.chess_field_save;
+    const bool holds_a_piece = std::ranges::any_of(std::views::iota(1, 9), [&](int y) {
+        return std::ranges::any_of(std::views::iota(1, 9),
+                                   [&](int x) { return rules::is_piece_id(rows[y][x].Field_Player); });
+    });
+    if (!holds_a_piece) {
+        return;
+    }
+    fill_grid(battle.chess_field_save);
+    ++revision_;
+}
+
+void Battle_FieldPlayers::fill_grid(const protocol::ChessField& field) {
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
-            const int id = battle.chess_field[y][x].Field_Player;
+            const int id = field[y][x].Field_Player;
             grid_.set({y, x}, rules::is_piece_id(id) ? id : rules::no_piece);
         }
     }

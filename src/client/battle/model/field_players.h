@@ -20,6 +20,9 @@ public:
     /// The values that a reply changes, as the server has them: health, attack, energy, effects, legal
     /// moves, the kinds of promoted pawns and the squares.
     void take_over(const protocol::Battledata& battle);
+    /// Offline: the squares as the reply has them between the player's move and the computer's answer,
+    /// unless that board holds no piece.
+    void take_board_between(const protocol::Battledata& battle);
     /// Gives the side's pawns that the reply names as another kind that kind.
     void promote_pawns(const protocol::Battledata& battle, Side side);
 
@@ -60,7 +63,7 @@ public:
     void recompute_auras();
 
 private:
-    void fill_grid(const protocol::Battledata& battle);
+    void fill_grid(const protocol::ChessField& field);
     /// The auras that each piece gives the squares round it.
     rules::Pieces carriers() const;
 

@@ -85,6 +85,10 @@ public:
 
     /// Takes pieces off the board. `cause` is "Normal", "Checkmate" or the name of a skill or effect.
     virtual Routine bury(std::vector<PieceId> fallen, std::string cause) = 0;
+    /// Takes the kills of an entry's skill record off the board, `cause` being the record's skill name.
+    virtual Routine bury_skill_kills(std::vector<PieceId> fallen, std::string cause) {
+        return bury(std::move(fallen), std::move(cause));
+    }
 
     // For a view that comments on an entry. The two `foretell`s come before the model changes; an attack's
     // may give the model each step of the blow as it tells it, by the step's place, and the rest follow after.

@@ -50,6 +50,7 @@ void Tavrinel_BattleStepController::choose_view() {
 
 Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history entry) {
     settle();
+    fallen_.clear();
     // The speed button takes effect at the next section: the walk and its hit are one.
     choose_view();
     const PieceId mover = checked(entry.ID);
@@ -72,23 +73,25 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
     if (cast && (views_.size() == 1 || (stored >= 0 && stored <= 2))) {
         co_await play_skill(*cast);
     }
-    // An entry without a skill still gives up the pieces that its kill list names.
-    const std::vector<PieceId> skill_kills = kills_of(entry.SKILL_MOVE);
+    // An entry without a skill still gives up the pieces that its kill list names, where the mode walks that
+    // list.
+    const std::vector<PieceId> skill_kills = takes_skill_kills(cast) ? kills_of(entry.SKILL_MOVE)
+                                                                      : std::vector<PieceId>();
     const bool kills_first = view_->buries_skill_kills_first();
     const bool keep_lives = cast && !view_->zeroes_skill_kills(*cast);
     if (kills_first) {
-        co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
+        co_await bury_skill_kills(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
     }
     board().promote_pawns(reply_->battledata, side);
     co_await view_->end_move(walk, cast);
     if (!kills_first) {
-        co_await bury(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
+        co_await bury_skill_kills(skill_kills, entry.SKILL_MOVE.typ, keep_lives);
     }
     if (!cast && !entry.SKILL_MOVE.typ.empty()) {
         co_await view_->end_unknown_skill(mover, entry.SKILL_MOVE.typ);
     }
 
-    // The checks and the computer's answer meet the auras of the board between the two moves.
+    // The checks meet the auras of the board as the move has left it.
     reckon_auras(side);
     const protocol::BattleInfo& info = reply_->battledata.battle_info;
     const bool own = side == Side::Player;
@@ -103,6 +106,25 @@ Routine Tavrinel_BattleStepController::PlayTheMoveForTeam(protocol::move_history
                         own ? info.battle_chess_to_player_roundbased : info.battle_chess_to_enemy_roundbased,
                         own ? info.battle_chess_enemy_round : info.battle_chess_player_round, true);
     co_await view_->end_entry(side);
+    // Offline, the computer's answer sets out from the board that the server left between the two moves,
+    // but for what has fallen in the move, with its auras.
+    if (own && !battle_load().online()) {
+        board().take_board_between(reply_->battledata);
+        for (const PieceId id : fallen_) {
+            board().place(id, {});
+        }
+        reckon_auras(side);
+    }
+}
+
+bool Tavrinel_BattleStepController::takes_skill_kills(const std::optional<SkillCast>& cast) const {
+    if (views_.size() == 1) {
+        return true;
+    }
+    // In the 3D scene the 3D board and the quick marks walk the kill list whatever the record names, the
+    // overlays only after a skill that they show, and a stored mode without a view of its own never.
+    const int stored = game().preferences.get_int("Animation");
+    return stored == 0 || stored == 2 || (stored == 1 && cast && cast->known());
 }
 
 Routine Tavrinel_BattleStepController::play_move(Walk walk, bool castles) {
@@ -180,99 +202,6 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured, i
     // As the board reckons it: a Recoil may take the attacker's last life.
     if (board().piece(attack.piece).CARD_HEALTH <= 0) {
         co_await bury(std::vector(1, attack.piece), "Normal");
-    }
-}
-
-Routine Tavrinel_BattleStepController::play_check(PieceId king, int flag,
-                                                  std::vector<protocol::Battle_chess> checkers, bool round) {
-    if (flag != 1 || checkers.empty()) {
-        co_return;
-    }
-    // After the round the reply's graveyard of the king's side tells whether it fell, whatever its life;
-    // after a move the life that the board gives it, whatever the reply says.
-    const std::vector<protocol::Grave>& graveyard = rules::side_of(king) == Side::Player
-                                                        ? reply_->battledata.player_graveyard
-                                                        : reply_->battledata.enemy_graveyard;
-    Check check{king,
-                {},
-                round ? std::ranges::find(graveyard, king, &protocol::Grave::KILLED_ID) != graveyard.end()
-                      : board().piece(king).CARD_HEALTH < 1,
-                round};
-    std::ranges::transform(checkers, std::back_inserter(check.checkers),
-                           [](const protocol::Battle_chess& checker) { return checked(checker.id); });
-    co_await view_->announce_check(check);
-    bool fallen = false;
-    for (size_t i = 0; i < check.checkers.size(); ++i) {
-        const PieceId id = check.checkers[i];
-        // Once the check has been shown each piece takes its effects as the reply has them, and strikes with
-        // them.
-        board().edit(id).CARD_EFFECTS = reply_->battledata.piece(id).CARD_EFFECTS;
-        // The king falls once: after the first strike when the check found it fallen, or, where the pieces
-        // strike one by one, after the first strike that finds it without life.
-        const bool falls = !fallen && (i == 0 || view_->strikes_check_one_by_one()) &&
-                           (round ? check.king_falls : board().piece(king).CARD_HEALTH < 1);
-        const rules::HitSteps steps = rules::hit_steps(board().fighter(id), board().fighter(king), {});
-        // The flat scene's action panels count the strike down on the king, which takes it once, as they have
-        // told its damage; the 3D scene's views only show it, and the king's life waits for the reply.
-        bool struck = views_.size() != 1;
-        const auto strike = [&](size_t step) {
-            if (!struck && step < steps.size() && steps[step].type == rules::HitStep::Type::Damage) {
-                struck = true;
-                board().apply(steps[step], king, king);
-            }
-        };
-        co_await view_->strike_king(check, i, steps, strike);
-        for (size_t step = 0; step < steps.size(); ++step) {
-            strike(step);
-        }
-        view_->unframe_check(i, falls);
-        if (falls) {
-            fallen = true;
-            co_await bury(std::vector(1, king), "Checkmate");
-        }
-    }
-    co_await view_->end_check(std::move(check));
-}
-
-Routine Tavrinel_BattleStepController::play_stat_changes(std::vector<protocol::STATS_CHANGE> changes,
-                                                         Side mover) {
-    // A view that tells each change on its own lets its piece fall at once; the others show all first.
-    const bool one_by_one = view_->tells_stat_changes_one_by_one();
-    // Only the flat scene's panels count a life down, each as it ends its count; where no panel tells a
-    // change, and in the 3D scene, the lives wait for the reply, but for those that fall.
-    const bool counts_down = views_.size() == 1;
-    std::vector<PieceId> fallen;
-    for (const protocol::STATS_CHANGE& change : changes) {
-        const PieceId id = checked(change.id);
-        co_await view_->foretell_stat_change(change, [&] {
-            if (counts_down) {
-                board().apply({.type = rules::HitStep::Type::Damage, .change = -change.value}, id, id);
-            }
-        });
-        if (change.kill) {
-            fallen.push_back(change.id);
-        }
-        if (one_by_one) {
-            co_await bury(std::exchange(fallen, {}), change.typ);
-        }
-    }
-    // The flat board waits for its popups also when there are none.
-    if (!changes.empty() || view_.get() == views_.front().get()) {
-        co_await view_->show_stat_changes(changes, mover);
-    }
-    co_await bury(fallen, "Poison");
-}
-
-Routine Tavrinel_BattleStepController::bury(std::vector<PieceId> fallen, std::string cause, bool keep_lives) {
-    for (const PieceId id : fallen) {
-        if (keep_lives) {
-            board().place(id, {});
-        } else {
-            board().fell(id);
-        }
-    }
-    if (!fallen.empty()) {
-        co_await view_->bury(fallen, cause);
     }
 }
 

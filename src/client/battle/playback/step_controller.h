@@ -36,6 +36,11 @@ private:
     Routine play_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover);
     /// Takes them off the board, with a life of 0 unless `keep_lives`.
     Routine bury(std::vector<PieceId> fallen, std::string cause, bool keep_lives = false);
+    /// The same for the kills of the entry's skill record, which the view may have sent off already.
+    Routine bury_skill_kills(std::vector<PieceId> fallen, std::string cause, bool keep_lives);
+    void let_fall(const std::vector<PieceId>& fallen, bool keep_lives);
+    /// Whether the mode in play gives up the pieces that the skill record's kill list names.
+    bool takes_skill_kills(const std::optional<SkillCast>& cast) const;
 
     /// Works the auras out anew from where the pieces stand, in the player's own move of an offline battle.
     void reckon_auras(Side mover) const;
@@ -58,6 +63,8 @@ private:
         Battle_FieldPlayers::Snapshot before;
     };
     std::optional<Played> last_played_;
+    /// The pieces that the entry in play has let fall.
+    std::vector<PieceId> fallen_;
     /// The views on the same object, the flat one first.
     std::vector<Ref<BattleView>> views_;
     /// Chosen anew for each section of an entry: the last view in animation mode 0, otherwise the flat one.

@@ -54,6 +54,11 @@ Routine Tavrinel_Move_Normal::bury(std::vector<PieceId> fallen, std::string caus
     }
 }
 
+Routine Tavrinel_Move_Normal::bury_skill_kills(std::vector<PieceId>, std::string) {
+    flat().settle();
+    co_return;
+}
+
 Routine Tavrinel_Move_Normal::MoveToGraveyard(PieceId id, std::string cause) {
     const Vec3 place = place_of(id), grave = stage().grave_of(id), lift(0, 1000, 0);
     const Object effect = stage().spawn(death_effect(cause), place);

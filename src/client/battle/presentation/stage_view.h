@@ -20,6 +20,9 @@ public:
     Routine end_check(Check check) override;
     Routine show_stat_changes(std::vector<protocol::STATS_CHANGE> changes, Side mover) override;
     Routine bury(std::vector<PieceId> fallen, std::string cause) override;
+    /// Those that no skill effect has sent off walk nowhere: their panels lie on their graveyards at once,
+    /// and their figures go to their places as the board is settled after the entry.
+    Routine bury_skill_kills(std::vector<PieceId> fallen, std::string cause) override;
     Routine begin_entry(Walk walk) override;
     /// Once for each hit on the target square, and a castling skill once.
     int skill_runs(const SkillCast& cast) const override;

@@ -1,5 +1,5 @@
-// Replies unlike our server's that the game does not yet play back as it should. Each journey is disabled
-// until the game passes it, and says what the player should see.
+// Replies unlike our server's that change the board on the 3D scene: kills that a skill record names, a
+// skill without a hit on its target square, and the board between the player's move and the computer's answer.
 
 #include <gmock/gmock.h>
 
@@ -10,7 +10,7 @@ using namespace journey;
 
 namespace {
 
-class ReplyFaults : public ReplyPlayback {};
+class ReplyBoard : public ReplyPlayback {};
 
 struct SkillKills {
     int mode;
@@ -21,15 +21,19 @@ struct SkillKills {
 };
 
 // The kills of an entry's skill record leave the board also when the record names no skill, on the 3D board
-// and with the quick marks, but not with the overlays, which show only a skill that the record names. A
-// stored mode that is none of the three plays no skill: its kills stay where they stand, and only the round's
-// deaths leave.
-TEST_F(ReplyFaults, DISABLED_TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereTheModeWalksThem) {
+// and with the quick marks, but not with the overlays, which show only a skill that the record names and the
+// game knows. A stored mode that is none of the three plays no skill: its kills stay where they stand, and
+// only the round's deaths leave.
+TEST_F(ReplyBoard, TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereTheModeWalksThem) {
     const protocol::SKILL_MOVE nameless{.SKILL_MOVE_KILLS = {{103, 7, 3}}};
+    const protocol::SKILL_MOVE unknown{.typ = "Rage", .y = 7, .x = 3, .SKILL_MOVE_KILLS = {{103, 7, 3}}};
     const SkillKills table[] = {
         {0, nameless, {}, {103}},
         {1, nameless, {}, {}},
         {2, nameless, {}, {103}},
+        {0, unknown, {}, {103}},
+        {1, unknown, {}, {}},
+        {2, unknown, {}, {103}},
         {5,
          {.typ = "Bomb",
           .value = 30,
@@ -67,7 +71,7 @@ TEST_F(ReplyFaults, DISABLED_TheSkillKillsOfARecordWithoutASkillLeaveOnlyWhereTh
 // A hit list without a hit on the skill's target square plays no skill on the 3D board: no missile, no card,
 // no popup and no death. The piece that its kills name falls on the board at once, as the marks go, and its
 // figure stands on its graveyard when the move is over.
-TEST_F(ReplyFaults, DISABLED_ASkillWithoutAHitOnItsTargetSquarePlaysNothingAndItsKillsFallAsTheMarksGo) {
+TEST_F(ReplyBoard, ASkillWithoutAHitOnItsTargetSquarePlaysNothingAndItsKillsFallAsTheMarksGo) {
     prepare(0, [](protocol::Battledata& data) { data.piece(14).CARD_Skills = {{"Bomb", "Queen", 30, 10}}; });
     player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
         own_entry(root).SKILL_MOVE = {.typ = "Bomb",
@@ -93,7 +97,7 @@ TEST_F(ReplyFaults, DISABLED_ASkillWithoutAHitOnItsTargetSquarePlaysNothingAndIt
 // Offline, the board between the player's move and the computer's answer is the reply's board of that moment:
 // the knight 7, which it puts on (3, 6), stands there on the 3D board while the answer plays, and goes to its
 // graveyard slot with the reply's board after the answer, which has it on no square.
-TEST_F(ReplyFaults, DISABLED_BetweenTheMovesThe3DBoardStandsAsTheReplysBoardOfThatMoment) {
+TEST_F(ReplyBoard, BetweenTheMovesThe3DBoardStandsAsTheReplysBoardOfThatMoment) {
     prepare(0, [](protocol::Battledata&) {});
     player.network.edit_reply("battleTurn", [](protocol::RootObject& root) {
         protocol::Battledata& data = root.data.battledata;
@@ -110,6 +114,18 @@ TEST_F(ReplyFaults, DISABLED_BetweenTheMovesThe3DBoardStandsAsTheReplysBoardOfTh
     play({}, {14, {4, 6}});
     EXPECT_TRUE(between);
     EXPECT_TRUE(timeline.saw("grave 7", 0, 1e9)) << timeline.dump();
+}
+
+// A reply whose board between the moves holds no piece at all names no board: the answer plays on the board
+// as the player's move has left it, and no piece leaves it meanwhile.
+TEST_F(ReplyBoard, ABoardBetweenTheMovesWithoutAPieceLeavesTheBoardAsTheMoveLeftIt) {
+    prepare(0, [](protocol::Battledata&) {});
+    player.network.edit_reply("battleTurn",
+                              [](protocol::RootObject& root) { root.data.battledata.chess_field_save = {}; });
+    bool stood = true;
+    also_each_frame = [&] { stood &= BattleDriver::board().square_of(5).on_board(); };
+    play();
+    EXPECT_TRUE(stood);
 }
 
 } // namespace
