@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "journeys/progression_steps.h"
+#include "journeys/shop_steps.h"
 #include "support/crypto.h"
 
 using namespace journey;
@@ -40,6 +41,48 @@ TEST(ReadingCasesProgression, BelowTheDomeTheRankingShowsTheEventAndItsOwnLine) 
     player.tap("Top_Highscore");
     player.wait(0.5f);
     shows_the_event();
+}
+
+// An item's reply brings the diamonds, runes and card cap that the purchase left, but never the gold: the status
+// bar keeps the gold that the player had, and the shop comes back on the items' page.
+TEST(ReadingCasesProgression, AnItemsReplyLeavesTheGoldAsItWas) {
+    Player player;
+    shop::with_money(player, 4000, 1000);
+    player.start_at("Laden");
+    player.tap("left");
+    const int diamonds = user().Diamand;
+    player.network.edit_reply("buyShopItem", [](protocol::RootObject& reply) {
+        reply.data.shopdata.typ = "item";
+        reply.data.userdata.user_gold = 0;
+    });
+    shop::buy(player, shop::premium_pass);
+    EXPECT_EQ(player.text_of("pageName"), "Items");
+    EXPECT_EQ(player.text_of("Stats_Gold/Text_Value"), "4000");
+    EXPECT_EQ(user().Gold, 4000);
+    EXPECT_NE(user().Diamand, diamonds);
+    EXPECT_EQ(player.text_of("Stats_Gem/Text_Value"), std::to_string(player.account().diamonds));
+}
+
+// A refused purchase shows the text of the server's reason and stays in the shop, whatever kind of goods and
+// cards the reply still carries.
+TEST(ReadingCasesProgression, ARefusedPurchaseShowsItsReasonAndOpensNoBox) {
+    Player player;
+    shop::with_money(player, 0, 1000);
+    player.start_at("Laden");
+    player.network.edit_reply("buyShopItem", [](protocol::RootObject& reply) {
+        reply.data.Authentication = "refused";
+        reply.data.error = {.info = "NOT_ENOUGH", .id = 3006};
+        reply.data.shopdata.typ = "card";
+    });
+    player.tap(shop::offer(player, shop::royal_pack)["btn_buy"]);
+    player.tap("btn_confirm");
+    EXPECT_FALSE(player.sees("BuyPlayerPack"));
+    player.wait(0.3f);
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3006));
+    player.tap("Messagebox/btn_ok");
+    player.wait(1);
+    EXPECT_EQ(world().scene_name(), "Laden");
+    EXPECT_EQ(player.text_of("Stats_Gem/Text_Value"), "1000");
 }
 
 } // namespace
