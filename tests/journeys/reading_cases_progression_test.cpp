@@ -85,4 +85,31 @@ TEST(ReadingCasesProgression, ARefusedPurchaseShowsItsReasonAndOpensNoBox) {
     EXPECT_EQ(player.text_of("Stats_Gem/Text_Value"), "1000");
 }
 
+// An upgrade's reply renews the crew and the points to spend; the score, the stage's progress and the next
+// opponent stay as the status showed them, whatever else the reply holds.
+TEST(ReadingCasesProgression, AnExpeditionUpgradeRenewsOnlyTheCrewAndThePoints) {
+    Player player;
+    prepare(player, [](Account& account) {
+        account.progress.week.idle_wins = 4;
+        account.event_points = 20;
+    });
+    enter_from_hub(player, "_EventFILLER", "EventIdle");
+    const std::string score = player.text_of("event_score"), progress = player.text_of("Text_ExpInfo"),
+                      boost = player.text_of("nextBoostVal");
+    player.network.edit_reply("upgradeIdleEventStatus", [](protocol::RootObject& reply) {
+        protocol::EventData& event = reply.data.eventdata;
+        event.event_scorepoints = 999;
+        event.event_stagechage_step = 9;
+        event.event_player_boostval = 77;
+    });
+    player.tap(cell(player, "crew", 0)["btn_upgrade"]);
+    player.tap("btn_Buy");
+    player.wait_until("the upgrade", [&] { return !player.sees("UpgradePanel"); });
+    EXPECT_EQ(player.text_of("upgrade_coins"), "0");
+    EXPECT_EQ(cell(player, "crew", 0)["player_boost"].text(), "+ 4 %");
+    EXPECT_EQ(player.text_of("event_score"), score);
+    EXPECT_EQ(player.text_of("Text_ExpInfo"), progress);
+    EXPECT_EQ(player.text_of("nextBoostVal"), boost);
+}
+
 } // namespace
