@@ -112,4 +112,33 @@ TEST(ReadingCasesProgression, AnExpeditionUpgradeRenewsOnlyTheCrewAndThePoints) 
     EXPECT_EQ(player.text_of("nextBoostVal"), boost);
 }
 
+// A relay status that starts a later planet begins on the map before and flies over to the new one, whose map
+// the background shows once the flight is under way; with less energy than a fight costs, the fight button
+// neither attacks nor starts a battle.
+TEST(ReadingCasesProgression, TheRelayBeginsALaterPlanetOnTheMapBefore) {
+    Player player;
+    prepare(player, [](Account& account) {
+        account.progress.week.relay_stage = 3;
+        account.energy.amount = 19;
+    });
+    player.network.edit_reply("getEventStaffelStatus", [](protocol::RootObject& reply) {
+        protocol::EventData& event = reply.data.eventdata;
+        event.event_stage = 9;
+        event.event_background_position = "left";
+        event.event_background = "Arena_Planet_3_BattleField";
+    });
+    player.start_at("EventStaffel");
+    const auto background = [&] { return player.wait_for("background_image").get<Image>().picture.name(); };
+    EXPECT_EQ(background(), "Arena_Planet_2_BattleField");
+    EXPECT_EQ(player.find("planet_to").get<Image>().picture.name(), "Arena_Planet_3");
+    player.wait(6);
+    EXPECT_EQ(background(), "Arena_Planet_3_BattleField");
+    EXPECT_EQ(user().Battery, 19);
+    const size_t sounds = player.mixer.played.size();
+    player.tap("btn_Fight");
+    player.wait(3);
+    EXPECT_EQ(world().scene_name(), "EventStaffel");
+    EXPECT_LE(player.mixer.played.size(), sounds + 1);
+}
+
 } // namespace
