@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "journeys/progression_steps.h"
 #include "journeys/shop_steps.h"
+#include "journeys/harness/bundles.h"
 #include "support/crypto.h"
 
 using namespace journey;
 using namespace journey::progression;
+using ::testing::EndsWith;
 
 namespace {
 
@@ -139,6 +141,32 @@ TEST(ReadingCasesProgression, TheRelayBeginsALaterPlanetOnTheMapBefore) {
     player.wait(3);
     EXPECT_EQ(world().scene_name(), "EventStaffel");
     EXPECT_LE(player.mixer.played.size(), sounds + 1);
+}
+
+// A task finds its title by the plain decimal text of its id, which a unit numbered " 2" does not match; its
+// collect button asks for the task by the name the status gave it.
+TEST(ReadingCasesProgression, ATaskIsTitledByItsExactIdAndCollectedByItsName) {
+    Player player;
+    prepare(player);
+    std::string missions = own_table("missions");
+    missions.replace(missions.find("<id>2</id>"), 10, "<id> 2</id>");
+    serve_table(player, "missions", missions);
+    player.network.edit_reply("getMissionsStatus", [](protocol::RootObject& reply) {
+        reply.data.mission_tasks.daily.tasks = {{.task_id = "d-2031-08", .id = 2, .value = 5, .state = 5},
+                                                {.task_id = "d-x", .id = 1, .value = 3, .state = 1}};
+    });
+    player.start_at("TaskMissions");
+    const Object done = cell(player, "tasks", 0), open = cell(player, "tasks", 1);
+    EXPECT_EQ(done["taskTitel"].text(), "");
+    EXPECT_EQ(done["taskState"].text(), "5/5");
+    EXPECT_TRUE(done["taskFinishButton"].shown());
+    EXPECT_EQ(open["taskTitel"].text(), "Fight battles: 3");
+    EXPECT_EQ(open["taskState"].text(), "1/3");
+
+    player.network.hold("getMissionPrice");
+    player.tap(done["taskFinishButton"]);
+    ASSERT_EQ(player.network.count("getMissionPrice"), 1);
+    EXPECT_THAT(player.network.sent.back().request.url, EndsWith("/daily/d-2031-08"));
 }
 
 } // namespace
