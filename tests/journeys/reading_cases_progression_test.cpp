@@ -169,4 +169,100 @@ TEST(ReadingCasesProgression, ATaskIsTitledByItsExactIdAndCollectedByItsName) {
     EXPECT_THAT(player.network.sent.back().request.url, EndsWith("/daily/d-2031-08"));
 }
 
+constexpr int green_fragments = 5, violet_fragments = 7, energy_cell = 13;
+
+void use_from_the_bag(Player& player, int id) {
+    player.start_at("Inventar");
+    player.tap(shop::item(player, id));
+    player.tap("btnActivate");
+}
+
+// A box of one card shows it on a panel of its own, also when the box is built again on the way back from the
+// card's detail.
+TEST(ReadingCasesProgression, ABoxOfOneCardHasAPanelOfItsOwn) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.items[violet_fragments] = 2100;
+        account.card_cap = account.units.size() + 20;
+    });
+    use_from_the_bag(player, violet_fragments);
+    player.wait_for_scene("PlayerPull");
+    player.tap("fastButton");
+    ASSERT_EQ(user().Box_player_save.size(), 1u);
+    const auto on_its_own_panel = [&] {
+        EXPECT_TRUE(player.sees("pnl_player_10"));
+        EXPECT_FALSE(player.sees("pnl_player_0"));
+    };
+    on_its_own_panel();
+    player.tap("Tile");
+    player.wait_for_scene("PlayerEditor");
+    player.tap("btn_back");
+    player.wait_for_scene("PlayerPull");
+    player.wait_for("PullAgain");
+    on_its_own_panel();
+}
+
+// Another box of fragments is priced against the last stack of their kind that the reply lists.
+TEST(ReadingCasesProgression, FragmentsArePricedByTheirLastStack) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.items[green_fragments] = 1800;
+        account.card_cap = account.units.size() + 20;
+    });
+    player.network.edit_reply("activateItem", [](protocol::RootObject& reply) {
+        reply.data.userdata.user_item_inventory = {{green_fragments, 1500}, {3, 2}, {green_fragments, 800}};
+    });
+    use_from_the_bag(player, green_fragments);
+    player.wait_for_scene("PlayerPull");
+    player.wait_for("fastButton");
+    player.tap("fastButton");
+    const Object offer = player.wait_for("Finished")["PullAgain"];
+    EXPECT_EQ(offer["subtract"].text(), "1000");
+    EXPECT_EQ(offer["endval"].text(), "-200");
+    EXPECT_EQ(offer["Image_cur_to"].get<Image>().picture.name(), "Fragment_Green");
+    EXPECT_FALSE(player.sees("PullAgain"));
+}
+
+// An item that brings no cards takes the energy and the arena tickets from its reply and renews the bag, but
+// leaves gold and diamonds as they were; a refused one shows its reason and leaves the bag as it was.
+TEST(ReadingCasesProgression, AnItemWithoutCardsTakesEnergyAndTicketsButNoMoney) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.gold = 2000;
+        account.diamonds = 40;
+        account.items[energy_cell] = 3;
+    });
+    player.network.edit_reply("activateItem", [](protocol::RootObject& reply) {
+        protocol::Userdata& data = reply.data.userdata;
+        reply.data.new_units.clear();
+        data.user_battery = 23;
+        data.user_arena_energy = 5;
+        data.user_gold = 0;
+        data.user_diamand = 999;
+        data.user_item_inventory = {{energy_cell, 1}};
+    });
+    use_from_the_bag(player, energy_cell);
+    player.wait(1);
+    EXPECT_EQ(world().scene_name(), "Inventar");
+    EXPECT_EQ(user().Battery, 23);
+    EXPECT_EQ(user().User_arena_energy, 5);
+    EXPECT_EQ(user().Gold, 2000);
+    EXPECT_EQ(user().Diamand, 40);
+    EXPECT_EQ(shop::item(player, energy_cell)["txt_itemvalue"].text(), "1");
+
+    player.network.edit_reply("activateItem", [](protocol::RootObject& reply) {
+        reply.data.Authentication = "refused";
+        reply.data.error = {.info = "Item not usable", .id = 3010};
+        reply.data.userdata.user_item_inventory = {{energy_cell, 7}};
+        reply.data.userdata.user_battery = 0;
+    });
+    player.tap(shop::item(player, energy_cell));
+    player.tap("btnActivate");
+    player.wait(0.5f);
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), tr(3010));
+    player.tap("Messagebox/btn_ok");
+    EXPECT_EQ(user().Battery, 23);
+    EXPECT_EQ(shop::item(player, energy_cell)["txt_itemvalue"].text(), "1");
+}
+
 } // namespace
