@@ -265,4 +265,33 @@ TEST(ReadingCasesProgression, AnItemWithoutCardsTakesEnergyAndTicketsButNoMoney)
     EXPECT_EQ(shop::item(player, energy_cell)["txt_itemvalue"].text(), "1");
 }
 
+// The collector's box lists each card's copies as the status writes them, also more than the box holds; a
+// refused status shows its reason and opens no panel.
+TEST(ReadingCasesProgression, TheCollectorsBoxShowsItsStepsAsWrittenAndOnlyWhenAccepted) {
+    Player player;
+    player.with_account([](server::Account& account) { account.box_steps = {{10, 1}, {4, 4}}; });
+    player.start_at("Laden");
+    player.network.edit_reply("boxStatus", [](protocol::RootObject& reply) {
+        std::vector<protocol::BoxInfoStep>& steps = reply.data.userdata.user_shopbox_info;
+        ASSERT_GE(steps.size(), 2u);
+        steps[0].step = 5;
+        steps[1].step = 0;
+    });
+    player.tap(shop::offer(player, shop::collectors_box)["btn_info"]);
+    player.wait(0.5f);
+    ASSERT_TRUE(player.sees("PlayerPackInfo"));
+    const std::vector<Object> steps = player.find_all("boxstatus_info");
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[0].text(), "5 / 4");
+    EXPECT_EQ(steps[1].text(), "0 / 4");
+    player.tap("PlayerPackInfo/btn_close");
+
+    player.network.refuse("boxStatus");
+    player.tap(shop::offer(player, shop::collectors_box)["btn_info"]);
+    player.wait(0.5f);
+    EXPECT_TRUE(player.sees("Messagebox"));
+    player.tap("Messagebox/btn_ok");
+    EXPECT_FALSE(player.sees("PlayerPackInfo"));
+}
+
 } // namespace
