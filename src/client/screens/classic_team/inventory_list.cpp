@@ -20,10 +20,13 @@ void TeamEdit_CellView::SetData(const CardFace& face) const {
 void TeamEdit_InventorySortHandler::list(const SearchModes& modes) {
     std::vector<CardFace> faces;
     std::ranges::transform(owned_cards(), std::back_inserter(faces), row_of_unit);
+    // The tiles are looked up once for the whole list: finding each by its name for every row took most of
+    // the screen's start with hundreds of cards.
+    const std::vector<int> on_tiles = sibling<TeamEdit>().units_on_tiles();
+    const std::vector<CardFace>& in_tray = sibling<SellScrollerController>().rows();
     std::erase_if(faces, [&](const CardFace& face) {
-        return sibling<TeamEdit>().slot_of(face.unit_id) != 0 ||
-               std::ranges::count(sibling<SellScrollerController>().rows(), face.unit_id,
-                                  &CardFace::unit_id) > 0;
+        return std::ranges::count(on_tiles, face.unit_id) > 0 ||
+               std::ranges::count(in_tray, face.unit_id, &CardFace::unit_id) > 0;
     });
     Filter_Mark.set_active(!modes.empty());
     refresh_inventory(apply_search_modes(std::move(faces), modes, SortOrder::highest_first,

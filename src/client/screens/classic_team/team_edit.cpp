@@ -35,6 +35,14 @@ int TeamEdit::slot_of(int unit_id) const {
     return 0;
 }
 
+std::vector<int> TeamEdit::units_on_tiles() const {
+    std::vector<int> units;
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        units.push_back(tile(slot).face().unit_id);
+    }
+    return units;
+}
+
 CardFace TeamEdit::raise_unit(const CardFace& shown, int level) const {
     if (const int slot = slot_of(shown.unit_id); slot != 0) {
         CardFace face = raised_face(tile(slot).face(), level);

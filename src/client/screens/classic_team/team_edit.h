@@ -14,6 +14,8 @@ public:
     Object square(int slot) const { return pnl_Deck[fmt::format("pnl_player_{}_empty", slot)]; }
     /// 0 for a unit that is on no tile.
     int slot_of(int unit_id) const;
+    /// The units that the tiles show, slot by slot.
+    std::vector<int> units_on_tiles() const;
 
     /// Shows a unit at the level that a purchase raised it to, on its tile or in its row, and returns the
     /// face that it shows there now.
