@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/story/story_rows.h"
+#include "journeys/harness/battle_driver.h"
+#include "journeys/harness/bundles.h"
+#include "journeys/story_lists.h"
+
+using namespace journey;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::Pair;
+
+namespace {
+
+void touch(Player& player, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        player.tap_at({0, 0});
+    }
+}
+
+/// The text in every language, as an element of each, named by the code and `suffix`.
+std::string in_every_language(const std::string& suffix, const std::string& text) {
+    std::string elements;
+    for (const std::string_view code : tables::languages) {
+        elements += fmt::format("<{0}{1}>{2}</{0}{1}>", code, suffix, text);
+    }
+    return elements;
+}
+
+/// The speaker and the text of every row of the open log, from the top.
+std::vector<std::pair<std::string, std::string>> log_lines(Player& player) {
+    const RecyclingList& log = player.wait_for("story_log_controller").get<RecyclingList>();
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (int row = 0; row < log.count(); ++row) {
+        lines.emplace_back(log.cell_at(row)["log_name"].text(), log.cell_at(row)["log_text"].text());
+    }
+    return lines;
+}
+
+/// Touches until the line is on the dialogue box in full.
+void read_to(Player& player, const std::string& text) {
+    const auto in_full = [&] {
+        return player.sees("dialog_text") && player.text_of("dialog_text") == text &&
+               player.find("dialog_text").get<Text>().revealed < 0;
+    };
+    for (int step = 0; !in_full(); ++step) {
+        ASSERT_LT(step, 20) << text;
+        touch(player);
+    }
+}
+
+} // namespace
+
+// A skip asks for the tickets chosen on the mission and difficulty of its panel, and the reward screen shows
+// the names that the reply wrote; the battle that the player last set out on stays as it was.
+TEST(ReadingCases, ASkipAsksForItsMissionAndLeavesTheLastBattleAlone) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.story = {{100, all_won}, {101, {.normal = true}}};
+        account.items[tables::skip_ticket_item] = 3;
+        account.energy.amount = 8;
+    });
+    player.start_at("StoryMissionen", [] {
+        battle_load().mission = 103;
+        battle_load().typ = "extreme";
+    });
+    open_first_chapter(player);
+    player.tap(cell(player, "missions", 1)["normal"]["btn_fight"]);
+    player.tap("btn_plus");
+    player.tap("btn_plus");
+    player.network.edit_reply("skipBattle", [](protocol::RootObject& root) {
+        protocol::BattleInfo& info = root.data.battledata.battle_info;
+        info.player_name = "Uml0dGVy";
+        info.enemy_name = "w4RyZ2Vy";
+        info.enemy_profil = "0";
+    });
+    player.tap("btn_start");
+    player.wait_for_scene("Reward");
+    const auto sent = std::ranges::find(player.requests(), "skipBattle", &TestNetwork::Sent::endpoint);
+    ASSERT_NE(sent, player.requests().end());
+    EXPECT_THAT(sent->request.url, EndsWith("/2/story/101/normal"));
+    EXPECT_EQ(player.text_of("player"), "Ritter");
+    EXPECT_EQ(player.text_of("enemy"), "Ärger");
+    EXPECT_FALSE(player.sees("enemy_pic"));
+    EXPECT_EQ(std::pair(battle_load().mission, battle_load().typ), std::pair(103, std::string("extreme")));
+    BattleDriver(player).leave_reward();
+    player.wait_for_scene("StoryMissionen");
+}
+
+// Of two entries for a mission, the row shows what either has won, but skipping follows the last one only.
+TEST(ReadingCases, ALaterEntryWithoutTheDifficultyTakesTheSkipAway) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.story = {{100, all_won}};
+        account.items[tables::skip_ticket_item] = 2;
+        account.energy.amount = 50;
+    });
+    player.start_at("StoryMissionen", [] {
+        user().UserStoryFinnished.push_back({101, {.normal = true, .hard = true}});
+        user().UserStoryFinnished.push_back({101, {.normal = true}});
+    });
+    open_first_chapter(player);
+    const Object mission = cell(player, "missions", 1);
+    ASSERT_EQ(mission["mission_id"].text(), mission_named(101));
+    EXPECT_TRUE(mission["normal"]["won"].active());
+    EXPECT_TRUE(mission["hard"]["won"].active());
+    player.tap(mission["hard"]["btn_fight"]);
+    EXPECT_TRUE(player.sees("pnl_energyPanel"));
+    EXPECT_FALSE(player.sees("spipPanel"));
+}
+
+// A log line that names no speaker is spoken by the one before it, and the log opened again starts from the
+// speaker its last opening ended with.
+TEST(ReadingCases, TheLogCarriesTheSpeakerOverLinesAndOpenings) {
+    Player player;
+    player.start_at("StoryController", [] {
+        Story_Load::GetInstance().mission = 100;
+        user().User_language = "en";
+        replace_in_bundle(
+            bundle_file(story_bundle(100)), "StoryController.xml",
+            "<d><backroundMusik>background_menu</backroundMusik><chapter>1</chapter><title/>"
+            "<view><id>1</id><typ>text</typ><message><text><id>1</id>" +
+                in_every_language("_text", "Hello") + "</text><text><id>2</id><unit>1</unit>" +
+                in_every_language("_text", "Again") +
+                "</text></message></view><view><id>2</id><typ>text</typ><message><text><id>1</id>"
+                "<pname>Narrator</pname>" +
+                in_every_language("_text", "Night falls") + "</text></message></view></d>");
+    });
+    const std::string speaker = cards().Dic_cards().find(1)->name;
+    read_to(player, "Again");
+    player.tap("btn_menue");
+    player.tap("btn_log");
+    EXPECT_THAT(log_lines(player), ElementsAre(Pair("", "Hello"), Pair(speaker, "Again")));
+    player.tap("story_log/btn_close");
+
+    read_to(player, "Night falls");
+    // The menu is still open.
+    player.tap("btn_log");
+    EXPECT_THAT(log_lines(player),
+                ElementsAre(Pair(speaker, "Hello"), Pair(speaker, "Again"), Pair(speaker, "Night falls")));
+}
