@@ -3,6 +3,7 @@
 #include "client/screens/story/story_rows.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/bundles.h"
+#include "journeys/team_editing.h"
 #include "journeys/story_lists.h"
 
 using namespace journey;
@@ -138,4 +139,29 @@ TEST(ReadingCases, TheLogCarriesTheSpeakerOverLinesAndOpenings) {
     player.tap("btn_log");
     EXPECT_THAT(log_lines(player),
                 ElementsAre(Pair(speaker, "Hello"), Pair(speaker, "Again"), Pair(speaker, "Night falls")));
+}
+
+using ReadingCasesDeck = TeamEditing;
+
+// A card moved onto an empty slot goes at once, named by its unit and the slot; the board draws again the two
+// slots that the move changed and no other, whatever else the reply's deck holds.
+TEST_F(ReadingCasesDeck, AMoveToAnEmptySlotRedrawsOnlyItsTwoSlots) {
+    with_account([](server::Account& owner) { owner.deck(1).units[9] = 0; });
+    start_at("TeamEditor");
+    const int moved = unit_at(9), on_twelve = unit_at(12);
+    ASSERT_NE(moved, 0);
+    ASSERT_FALSE(panel(10));
+    network.edit_reply("setDeckUnit", [](protocol::RootObject& reply) {
+        protocol::Team& slots = reply.data.userdata.team(1).Team;
+        slots[12] = slots[11];
+    });
+    drag(panel(9), slot(10).bounds().centre());
+    EXPECT_FALSE(sees("SwitchPanel"));
+    wait(0.5f);
+    ASSERT_EQ(network.count("setDeckUnit"), 1);
+    const std::string account = "/" + preferences.get_text("GameID") + "/" + preferences.get_text("ApiKey");
+    EXPECT_THAT(requests().back().request.url, EndsWith(fmt::format("/setDeckUnit{}/1/{}/10", account, moved)));
+    EXPECT_FALSE(panel(9));
+    EXPECT_EQ(unit_at(10), moved);
+    EXPECT_EQ(unit_at(12), on_twelve);
 }
