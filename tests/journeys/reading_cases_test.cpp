@@ -165,3 +165,39 @@ TEST_F(ReadingCasesDeck, AMoveToAnEmptySlotRedrawsOnlyItsTwoSlots) {
     EXPECT_EQ(unit_at(10), moved);
     EXPECT_EQ(unit_at(12), on_twelve);
 }
+
+/// Deck 1 with the record of slot 3 carrying a copy of its card unlike the table's, at rarity 3, and slot 11
+/// naming that card without a unit.
+protocol::Player slot_records_unlike_their_cards() {
+    protocol::Team& slots = user().Teams.at(0).Team;
+    slots[3].rarity = 3;
+    slots[3].CARD_ATTACK = 999;
+    slots[3].CARD_HEALTH = 1;
+    slots[3].CARD_RARITY = 5;
+    slots[11] = {.unit_id = 0, .rarity = 3, .card_id = slots[3].card_id, .card_lvl = slots[3].card_lvl};
+    return slots[3];
+}
+
+// A slot's tile reads the card table at the slot's card and level, and the rarity of the slot's own record;
+// the copy of the card that the record carries is not read. A slot without a unit is empty, whatever card it
+// names.
+TEST_F(ReadingCasesDeck, ASlotTileReadsTheTableAndASlotWithoutAUnitIsEmpty) {
+    protocol::Player record;
+    start_at("TeamEditor", [&] { record = slot_records_unlike_their_cards(); });
+    const CardFace table = CardFace::of(record.card_id, record.card_lvl);
+    const Object tile = panel(3);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile["txt_player_att"].text(), std::to_string(table.attack));
+    EXPECT_EQ(tile["txt_player_life"].text(), std::to_string(table.health));
+    EXPECT_EQ(tile["txt_player_eng"].text(), std::to_string(table.energy));
+    EXPECT_EQ(tile.get<CardTile>().face().unit_rarity, 3);
+    EXPECT_FALSE(panel(11));
+}
+
+// A slot's tile writes what a card of the slot's rarity and level sells for, as the levels table has it: here
+// "90" for the rarity 3 of the slot's record, where the board writes "0".
+TEST_F(ReadingCasesDeck, DISABLED_ASlotTileWritesTheSaleOfItsRarityAndLevel) {
+    protocol::Player record;
+    start_at("TeamEditor", [&] { record = slot_records_unlike_their_cards(); });
+    EXPECT_EQ(panel(3)["pnl_player_sell"].text(), std::to_string(cards().prices(3, record.card_lvl).sale));
+}
