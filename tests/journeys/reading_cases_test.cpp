@@ -201,3 +201,21 @@ TEST_F(ReadingCasesDeck, DISABLED_ASlotTileWritesTheSaleOfItsRarityAndLevel) {
     start_at("TeamEditor", [&] { record = slot_records_unlike_their_cards(); });
     EXPECT_EQ(panel(3)["pnl_player_sell"].text(), std::to_string(cards().prices(3, record.card_lvl).sale));
 }
+
+// The summary shows the first three skills of the deck as the server sent them, each under the icon of its
+// name with the first letter capitalised, and the deck's totals as sent, even when the cards add up otherwise.
+TEST_F(ReadingCasesDeck, TheSummaryShowsTheFirstThreeSkillsAsSent) {
+    start_at("TeamEditor", [] {
+        protocol::TeamInfo& deck = user().Teams.at(0);
+        deck.TeamSkill = {{"bomb", "012"}, {"Heal", "7"}, {"fireBook", "1"}, {"poison", "9"}};
+        deck.TeamValue = {};
+    });
+    const auto icon = [&](int top) {
+        return find(fmt::format("Top_{}", top)).get<Image>().picture.name();
+    };
+    EXPECT_EQ(std::tuple(text_of("SUM_TOP_1"), text_of("SUM_TOP_2"), text_of("SUM_TOP_3")),
+              std::tuple("012", "7", "1"));
+    EXPECT_EQ(std::tuple(icon(1), icon(2), icon(3)), std::tuple("Bomb", "Heal", "FireBook"));
+    EXPECT_EQ(std::tuple(text_of("SUM_ATTACK"), text_of("SUM_HEALTH"), text_of("SUM_ENERGY")),
+              std::tuple("0", "0", "0"));
+}
