@@ -219,3 +219,31 @@ TEST_F(ReadingCasesDeck, TheSummaryShowsTheFirstThreeSkillsAsSent) {
     EXPECT_EQ(std::tuple(text_of("SUM_ATTACK"), text_of("SUM_HEALTH"), text_of("SUM_ENERGY")),
               std::tuple("0", "0", "0"));
 }
+
+// Of two passives that the table gives a level, the card's details show the last, with its value, and so does
+// the card's side of the swap panel.
+TEST_F(ReadingCasesDeck, OfTwoPassivesTheDetailsShowTheLast) {
+    start_at("TeamEditor", [] {
+        const protocol::Player& record = user().Teams.at(0).Team[2];
+        tables::GameStart_Carddata_Info card = user().content.cards.at(record.card_id);
+        tables::GameStart_Carddata_Upgrade level = card.upgrades.at(record.card_lvl);
+        level.passiv = {{"rage", 10, "10"}, {"leech", 5, "5"}};
+        card.upgrades.put(record.card_lvl, level);
+        user().content.cards.put(record.card_id, card);
+    });
+    tap(panel(2));
+    const Object passive = wait_for("pnl_Player_PASSIV_Info");
+    EXPECT_EQ(passive["Value"].text(), "5");
+    EXPECT_EQ(passive["EffectType"].get<Image>().picture.name(), "Leech");
+
+    const size_t sent = requests().size();
+    tap("btn_inventory");
+    choose({"Knight"});
+    carry(0, 2);
+    release();
+    const Object line = wait_for("Panel_RIGHT").find("pnl_skills")["passiv"];
+    EXPECT_EQ(line["txt_val"].text(), "5");
+    EXPECT_EQ(line["img_passiv"].get<Image>().picture.name(), "Leech");
+    tap("btn_cancel");
+    EXPECT_EQ(requests().size(), sent);
+}
