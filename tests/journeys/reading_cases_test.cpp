@@ -4,6 +4,7 @@
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/bundles.h"
 #include "journeys/team_editing.h"
+#include "testing/server/api_client.h"
 #include "journeys/story_lists.h"
 
 using namespace journey;
@@ -246,4 +247,40 @@ TEST_F(ReadingCasesDeck, OfTwoPassivesTheDetailsShowTheLast) {
     EXPECT_EQ(line["img_passiv"].get<Image>().picture.name(), "Leech");
     tap("btn_cancel");
     EXPECT_EQ(requests().size(), sent);
+}
+
+// A leader who accepts a request to join sees that request go from the list and the others stay, whatever lists
+// the reply carries; the members shown stay as they were until the clan is shown afresh.
+TEST(ReadingCases, AnAcceptedRequestTakesOnlyItsOwnRowAway) {
+    Player player;
+    player.start_at("Clan");
+    player.tap("btn_found");
+    player.type("inputClanName", "Night Owls");
+    player.type("inputClanDesc", "We hunt kings after dark.");
+    player.tap("planet_12");
+    player.tap("btn_invite");
+    player.tap("btn_create");
+    for (const char* name : {"Rosalind", "Malvolio"}) {
+        ::testing::ApiClient(player.server.url(), player.server.create_account(name))
+            .ask(ApiLinks::JoinClan, {{"ClanId", 1}});
+    }
+    std::vector<protocol::ClanData> asking;
+    player.network.edit_reply("getClanInvites",
+                              [&](protocol::RootObject& reply) { asking = reply.data.clan.clan_invite_users; });
+    player.tap("clan_InviteButton");
+    player.wait(0.3f);
+    ASSERT_EQ(asking.size(), 2u);
+    const RecyclingList& requests = player.wait_for("clan_InviteScrollerController").get<RecyclingList>();
+    ASSERT_EQ(requests.count(), 2);
+    const int members = player.wait_for("clanUserScroller").get<RecyclingList>().count();
+    ASSERT_GT(members, 0);
+    player.network.edit_reply("confirmInviteStatus", [&](protocol::RootObject& reply) {
+        reply.data.clan.clan_invite_users = asking;
+        reply.data.clan.clan_user.insert(reply.data.clan.clan_user.end(), asking.begin(), asking.end());
+    });
+    player.tap(requests.cell_at(0)["btn_accept"]);
+    player.wait(0.3f);
+    EXPECT_THAT(player.requests().back().request.url, EndsWith(fmt::format("/1/{}/1", asking[0].user_id)));
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_EQ(player.wait_for("clanUserScroller").get<RecyclingList>().count(), members);
 }
