@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "journeys/harness/player.h"
+#include "protocol/json.h"
+#include "protocol/request_bodies.h"
+#include "support/crypto.h"
+#include "testing/server/api_client.h"
 
 using namespace journey;
 
@@ -13,8 +17,8 @@ int news_shown(Player& player) {
 
 } // namespace
 
-// A refused news request tells why and leaves the news on show, even when the reply carries a list; an accepted
-// one without news empties the window and puts the news mark out.
+// A refused news request tells why and leaves the news on show, even when the reply carries a list; an
+// accepted one without news empties the window and puts the news mark out.
 TEST(ReadingCasesHub, OnlyAnAcceptedNewsReplyChangesTheNews) {
     {
         Player player;
@@ -36,9 +40,39 @@ TEST(ReadingCasesHub, OnlyAnAcceptedNewsReplyChangesTheNews) {
     Player player;
     player.start_at_hub();
     player.wait_for("_mark_news");
-    player.network.edit_reply("setGameNews", [](protocol::RootObject& reply) { reply.data.game_news.clear(); });
+    player.network.edit_reply("setGameNews",
+                              [](protocol::RootObject& reply) { reply.data.game_news.clear(); });
     player.tap("btn_news");
     EXPECT_EQ(news_shown(player), 0);
     player.tap("canvas_news/btn_close");
     EXPECT_FALSE(player.sees("_mark_news"));
+}
+
+// A joining that the server answers with another clan shows that clan, and asks for its members by its id.
+TEST(ReadingCasesHub, AJoinFollowsTheClanOfTheReply) {
+    Player player;
+    {
+        ::testing::ApiClient leader(player.server.url(), player.server.create_account("Prospero"));
+        const protocol::ClanBody body{support::base64_encode("Star Rooks"),
+                                      support::base64_encode("At dawn."), 4, 1};
+        leader.ask(ApiLinks::CreateClan, {}, protocol::to_json(body));
+    }
+    player.start_at("Clan");
+    player.network.edit_reply("joinClan", [](protocol::RootObject& reply) {
+        reply.data.userdata.clan_id = 34;
+        reply.data.userdata.clan_name = support::base64_encode("Schach");
+        reply.data.clan.clan_icon = 5;
+    });
+    player.network.hold("getClanInfo");
+    player.wait(0.3f);
+    player.tap(player.wait_for("clanScroller").get<RecyclingList>().cell_at(0)["btn_join"]);
+    player.wait(0.3f);
+    const std::string account =
+        "/" + player.preferences.get_text("GameID") + "/" + player.preferences.get_text("ApiKey");
+    const auto joined = std::ranges::find(player.requests(), "joinClan", &TestNetwork::Sent::endpoint);
+    ASSERT_NE(joined, player.requests().end());
+    EXPECT_THAT(joined->request.url, ::testing::EndsWith("/joinClan" + account + "/1"));
+    EXPECT_EQ(player.requests().back().endpoint, "getClanInfo");
+    EXPECT_THAT(player.requests().back().request.url, ::testing::EndsWith("/getClanInfo" + account + "/34"));
+    EXPECT_EQ(player.text_of("clanName"), "Schach");
 }

@@ -3,9 +3,9 @@
 #include "client/screens/story/story_rows.h"
 #include "journeys/harness/battle_driver.h"
 #include "journeys/harness/bundles.h"
+#include "journeys/story_lists.h"
 #include "journeys/team_editing.h"
 #include "testing/server/api_client.h"
-#include "journeys/story_lists.h"
 
 using namespace journey;
 using ::testing::ElementsAre;
@@ -161,7 +161,8 @@ TEST_F(ReadingCasesDeck, AMoveToAnEmptySlotRedrawsOnlyItsTwoSlots) {
     wait(0.5f);
     ASSERT_EQ(network.count("setDeckUnit"), 1);
     const std::string account = "/" + preferences.get_text("GameID") + "/" + preferences.get_text("ApiKey");
-    EXPECT_THAT(requests().back().request.url, EndsWith(fmt::format("/setDeckUnit{}/1/{}/10", account, moved)));
+    EXPECT_THAT(requests().back().request.url,
+                EndsWith(fmt::format("/setDeckUnit{}/1/{}/10", account, moved)));
     EXPECT_FALSE(panel(9));
     EXPECT_EQ(unit_at(10), moved);
     EXPECT_EQ(unit_at(12), on_twelve);
@@ -204,16 +205,15 @@ TEST_F(ReadingCasesDeck, DISABLED_ASlotTileWritesTheSaleOfItsRarityAndLevel) {
 }
 
 // The summary shows the first three skills of the deck as the server sent them, each under the icon of its
-// name with the first letter capitalised, and the deck's totals as sent, even when the cards add up otherwise.
+// name with the first letter capitalised, and the deck's totals as sent, even when the cards add up
+// otherwise.
 TEST_F(ReadingCasesDeck, TheSummaryShowsTheFirstThreeSkillsAsSent) {
     start_at("TeamEditor", [] {
         protocol::TeamInfo& deck = user().Teams.at(0);
         deck.TeamSkill = {{"bomb", "012"}, {"Heal", "7"}, {"fireBook", "1"}, {"poison", "9"}};
         deck.TeamValue = {};
     });
-    const auto icon = [&](int top) {
-        return find(fmt::format("Top_{}", top)).get<Image>().picture.name();
-    };
+    const auto icon = [&](int top) { return find(fmt::format("Top_{}", top)).get<Image>().picture.name(); };
     EXPECT_EQ(std::tuple(text_of("SUM_TOP_1"), text_of("SUM_TOP_2"), text_of("SUM_TOP_3")),
               std::tuple("012", "7", "1"));
     EXPECT_EQ(std::tuple(icon(1), icon(2), icon(3)), std::tuple("Bomb", "Heal", "FireBook"));
@@ -249,8 +249,8 @@ TEST_F(ReadingCasesDeck, OfTwoPassivesTheDetailsShowTheLast) {
     EXPECT_EQ(requests().size(), sent);
 }
 
-// A leader who accepts a request to join sees that request go from the list and the others stay, whatever lists
-// the reply carries; the members shown stay as they were until the clan is shown afresh.
+// A leader who accepts a request to join sees that request go from the list and the others stay, whatever
+// lists the reply carries; the members shown stay as they were until the clan is shown afresh.
 TEST(ReadingCases, AnAcceptedRequestTakesOnlyItsOwnRowAway) {
     Player player;
     player.start_at("Clan");
@@ -265,8 +265,8 @@ TEST(ReadingCases, AnAcceptedRequestTakesOnlyItsOwnRowAway) {
             .ask(ApiLinks::JoinClan, {{"ClanId", 1}});
     }
     std::vector<protocol::ClanData> asking;
-    player.network.edit_reply("getClanInvites",
-                              [&](protocol::RootObject& reply) { asking = reply.data.clan.clan_invite_users; });
+    player.network.edit_reply(
+        "getClanInvites", [&](protocol::RootObject& reply) { asking = reply.data.clan.clan_invite_users; });
     player.tap("clan_InviteButton");
     player.wait(0.3f);
     ASSERT_EQ(asking.size(), 2u);
