@@ -76,3 +76,23 @@ TEST(ReadingCasesHub, AJoinFollowsTheClanOfTheReply) {
     EXPECT_THAT(player.requests().back().request.url, ::testing::EndsWith("/getClanInfo" + account + "/34"));
     EXPECT_EQ(player.text_of("clanName"), "Schach");
 }
+
+// With just the 50 diamonds that a clan costs, the founding goes out with its fields written as the server
+// reads them, the "/" of the description's code as it is, and the diamonds come from the reply.
+TEST(ReadingCasesHub, AFoundingWithFiftyDiamondsSendsItsFormAsWritten) {
+    Player player;
+    player.with_account([](server::Account& account) { account.diamonds = 50; });
+    player.start_at("Clan");
+    player.tap("btn_found");
+    player.type("inputClanName", "Élan");
+    player.type("inputClanDesc", "ü?");
+    player.tap("planet_7");
+    player.tap("btn_invite");
+    player.tap("btn_create");
+    player.wait(0.3f);
+    const auto founded = std::ranges::find(player.requests(), "createClan", &TestNetwork::Sent::endpoint);
+    ASSERT_NE(founded, player.requests().end());
+    EXPECT_EQ(founded->request.body,
+              R"({"clan_name":"w4lsYW4=","clan_Desc": "w7w/","clan_Icon": 7,"clan_Status": 2})");
+    EXPECT_EQ(user().Diamand, 0);
+}
