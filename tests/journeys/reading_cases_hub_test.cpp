@@ -96,3 +96,42 @@ TEST(ReadingCasesHub, AFoundingWithFiftyDiamondsSendsItsFormAsWritten) {
               R"({"clan_name":"w4lsYW4=","clan_Desc": "w7w/","clan_Icon": 7,"clan_Status": 2})");
     EXPECT_EQ(user().Diamand, 0);
 }
+
+// A watched video whose reply names a lower level leaves the tiers already watched out of view; a level above
+// the five tiers takes them all away.
+TEST(ReadingCasesHub, AdTiersOnlyGoOutOfView) {
+    const auto tiers_in_view = [](Player& player) {
+        std::vector<bool> shown;
+        for (int tier = 1; tier <= 5; ++tier) {
+            shown.push_back(player.sees(fmt::format("adblock_{}", tier)));
+        }
+        return shown;
+    };
+    {
+        Player player;
+        player.with_account([](server::Account& account) { account.level = 15; });
+        player.start_at_hub();
+        player.network.edit_reply("getAdStauts",
+                                  [](protocol::RootObject& reply) { reply.data.ad_data.ad_lvl = 3; });
+        player.tap("btn_ads");
+        player.wait(0.3f);
+        EXPECT_EQ(tiers_in_view(player), std::vector<bool>({false, false, false, true, true}));
+        player.network.edit_reply("changeAdStauts", [](protocol::RootObject& reply) {
+            reply.data.ad_data.ad_lvl = 1;
+            reply.data.ad_data.ad_end = "2025-03-02 00:00:00";
+        });
+        player.tap("btn_watch");
+        player.wait(6);
+        ASSERT_EQ(player.network.count("changeAdStauts"), 1);
+        EXPECT_EQ(tiers_in_view(player), std::vector<bool>({false, false, false, true, true}));
+        EXPECT_EQ(player.text_of("news_windowInfo_end"), "2025-03-02 00:00:00 UTC");
+    }
+    Player player;
+    player.with_account([](server::Account& account) { account.level = 15; });
+    player.start_at_hub();
+    player.network.edit_reply("getAdStauts",
+                              [](protocol::RootObject& reply) { reply.data.ad_data.ad_lvl = 9; });
+    player.tap("btn_ads");
+    player.wait(0.3f);
+    EXPECT_EQ(tiers_in_view(player), std::vector<bool>(5, false));
+}
