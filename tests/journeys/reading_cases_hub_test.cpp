@@ -135,3 +135,23 @@ TEST(ReadingCasesHub, AdTiersOnlyGoOutOfView) {
     player.wait(0.3f);
     EXPECT_EQ(tiers_in_view(player), std::vector<bool>(5, false));
 }
+
+// The search for an opponent names the first deck, whichever deck is active.
+TEST(ReadingCasesHub, TheSearchForAnOpponentNamesTheFirstDeck) {
+    Player player;
+    player.with_account([](server::Account& account) {
+        account.deck(3).units = account.deck(1).units;
+        account.active_deck = 3;
+    });
+    player.start_at("Online");
+    ASSERT_EQ(user().Team_selected, 3);
+    player.tap("btn_equal");
+    player.wait(0.3f);
+    const auto asked =
+        std::ranges::find(player.requests(), "searchOnlineMatch", &TestNetwork::Sent::endpoint);
+    ASSERT_NE(asked, player.requests().end());
+    const std::string account =
+        "/" + player.preferences.get_text("GameID") + "/" + player.preferences.get_text("ApiKey");
+    EXPECT_THAT(asked->request.url,
+                ::testing::ContainsRegex("/searchOnlineMatch" + account + "/1/[A-Za-z]+$"));
+}
