@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "journeys/harness/battle_driver.h"
 #include "journeys/harness/player.h"
 #include "protocol/json.h"
 #include "protocol/request_bodies.h"
@@ -154,4 +155,25 @@ TEST(ReadingCasesHub, TheSearchForAnOpponentNamesTheFirstDeck) {
         "/" + player.preferences.get_text("GameID") + "/" + player.preferences.get_text("ApiKey");
     EXPECT_THAT(asked->request.url,
                 ::testing::ContainsRegex("/searchOnlineMatch" + account + "/1/[A-Za-z]+$"));
+}
+
+// A battle given up on the device shows a defeat without rewards, whatever the server's answer to the quit
+// lists, and the balances stay the device's.
+TEST(ReadingCasesHub, AQuitTakesNoRewardFromItsReply) {
+    Player player;
+    BattleDriver battle(player);
+    battle.start_mission(101, 2);
+    battle.wait_for_turn();
+    const int gold = user().Gold;
+    player.network.edit_reply("endMatch", [](protocol::RootObject& reply) {
+        reply.data.battledata.reward.items = {{"COIN", 0, 300}};
+        reply.data.userdata.user_gold = 9999;
+    });
+    player.tap("btn_quit");
+    player.tap("btn_yes");
+    player.tap("btn_continue");
+    player.wait_for_scene("Reward");
+    EXPECT_EQ(player.network.count("endMatch"), 1);
+    EXPECT_TRUE(player.find_all("scroller/value").empty());
+    EXPECT_EQ(user().Gold, gold);
 }
