@@ -197,8 +197,8 @@ TEST_F(ReadingCasesDeck, ASlotTileReadsTheTableAndASlotWithoutAUnitIsEmpty) {
 }
 
 // A slot's tile writes what a card of the slot's rarity and level sells for, as the levels table has it: here
-// "90" for the rarity 3 of the slot's record, where the board writes "0".
-TEST_F(ReadingCasesDeck, DISABLED_ASlotTileWritesTheSaleOfItsRarityAndLevel) {
+// "90" for the rarity 3 of the slot's record.
+TEST_F(ReadingCasesDeck, ASlotTileWritesTheSaleOfItsRarityAndLevel) {
     protocol::Player record;
     start_at("TeamEditor", [&] { record = slot_records_unlike_their_cards(); });
     EXPECT_EQ(panel(3)["pnl_player_sell"].text(), std::to_string(cards().prices(3, record.card_lvl).sale));

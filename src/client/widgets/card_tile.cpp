@@ -64,6 +64,9 @@ CardFace CardFace::of(const protocol::PlayerObj& unit) {
     CardFace face = of(unit.card_id, unit.card_lvl);
     face.unit_id = unit.unit_id;
     face.unit_rarity = unit.rarity;
+    // An owned card sells for the levels table's sale of its own rarity and level.
+    const tables::GameStart_Carddata_SaleInfo* prices = cards().written_row(unit.rarity, unit.card_lvl);
+    face.sale = prices ? prices->sale : 0;
     return face;
 }
 

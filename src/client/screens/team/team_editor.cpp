@@ -70,9 +70,11 @@ bool TeamEditor::load_team_on_id(int slot) {
     tile.set_name(fmt::format("pnl_player_{}", slot));
     // The slot's own record names the card, its level and its rarity, whether or not the cards that the
     // client holds have caught up with the deck.
-    CardFace face = CardFace::of(record.card_id, record.card_lvl);
-    face.unit_id = record.unit_id;
-    face.unit_rarity = record.rarity;
+    const protocol::PlayerObj unit{.unit_id = record.unit_id,
+                                   .card_id = record.card_id,
+                                   .card_lvl = record.card_lvl,
+                                   .rarity = record.rarity};
+    CardFace face = CardFace::of(unit);
     tile.get<CardTile>().set_player(std::move(face));
     return true;
 }
