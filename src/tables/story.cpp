@@ -84,12 +84,13 @@ bool Story::is_chapter_open(const StoryChapter& chapter, const MissionDone& done
     return false;
 }
 
-bool Story::is_mission_open(int mission_id, const MissionDone& done) const {
+bool Story::is_mission_open(int mission_id, const MissionDone& done, const MissionDone& chapter_done) const {
     for (const StoryChapter& chapter : chapters) {
         const auto mission = std::ranges::find(chapter.missions, mission_id);
         if (mission != chapter.missions.end()) {
             return mission_id == first_battle_mission || done(mission_id) ||
-                   (is_chapter_open(chapter, done) && std::all_of(chapter.missions.begin(), mission, done));
+                   (is_chapter_open(chapter, chapter_done) &&
+                    std::all_of(chapter.missions.begin(), mission, done));
         }
     }
     return false;

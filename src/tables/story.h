@@ -78,11 +78,15 @@ struct Story {
     /// The character stories, whose chapters are all open.
     bool every_chapter_open = false;
 
-    /// A main chapter is open once the chapter whose id is one lower, standing before it in the table, is done.
-    /// The first chapter is open as well.
+    /// A main chapter is open once the chapter whose id is one lower, standing before it in the table, is
+    /// done. The first chapter is open as well.
     bool is_chapter_open(const StoryChapter& chapter, const MissionDone& done) const;
-    /// A mission may be played when it is done, or is the first of an open chapter that is not.
-    bool is_mission_open(int mission_id, const MissionDone& done) const;
+    /// A mission may be played when it is done, or is the first of an open chapter that is not. A chapter may
+    /// count as done by another measure than its missions, `chapter_done`.
+    bool is_mission_open(int mission_id, const MissionDone& done, const MissionDone& chapter_done) const;
+    bool is_mission_open(int mission_id, const MissionDone& done) const {
+        return is_mission_open(mission_id, done, done);
+    }
 };
 
 Story read_story(const Element& root);

@@ -37,15 +37,7 @@ bool is_mission_open(const Account& account, const tables::Story& story, int mis
         const tables::StoryMission* mission = story.missions.find(id);
         return !mission || (mission->is_battle() ? won_on_normal(id) : account.story.contains(id));
     };
-    for (const tables::StoryChapter& chapter : story.chapters) {
-        const auto mission = std::ranges::find(chapter.missions, mission_id);
-        if (mission != chapter.missions.end()) {
-            return mission_id == tables::first_battle_mission || done(mission_id) ||
-                   (story.is_chapter_open(chapter, won_on_normal) &&
-                    std::all_of(chapter.missions.begin(), mission, done));
-        }
-    }
-    return false;
+    return story.is_mission_open(mission_id, done, won_on_normal);
 }
 
 const tables::StoryMission& open_battle(const Account& account, int mission_id,
