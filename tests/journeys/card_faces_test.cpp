@@ -1,8 +1,11 @@
 // What a card shows where the tables or a battle reply are unlike the usual: the lobby's deck, the catalogue's
-// sale values and the piece panel's passive.
+// sale values and the piece panel's passive and skill names.
+
+#include <regex>
 
 #include "client/widgets/card_tile.h"
 #include "journeys/harness/battle_driver.h"
+#include "journeys/harness/bundles.h"
 
 using namespace journey;
 
@@ -85,6 +88,29 @@ TEST(CardFaces, APiecesPanelShowsItsFirstPassiveAndItsSidesKindIcon) {
         EXPECT_EQ(tile.object()["img_player_card_typ"].get<Image>().picture.name(),
                   fmt::format("{}{}", id > 100 ? "sB" : "sW", piece.CARD_TYPE));
     }
+}
+
+/// A served skills table may name its pages in small letters only: the piece panel still names the skills, the
+/// passive and the effects that a battle reply spells with a capital.
+TEST(CardFaces, APiecesPanelNamesItsSkillsByTheirTypesInSmallLetters) {
+    Player player;
+    player.with_account();
+    serve_table(player, "skills_language",
+                std::regex_replace(own_table("skills_language"), std::regex("<name>[A-Z][^<]*</name>"), ""));
+    BattleDriver battle(player);
+    battle.resume(0, [](server::BattleRecord& record) {
+        BattleDriver::arm_for_a_duel(record);
+        record.player.soldiers[12].skills = {{rules::SkillType::Bomb, rules::Kind::Queen, 10, 2}};
+    });
+    ASSERT_EQ(get_skillname_from_xml_for_skill("Leech"), "");
+    battle.tap_square({2, 5});
+    player.shot();
+    const protocol::Player& piece = battle.board().piece(13);
+    ASSERT_EQ(piece.CARD_Skills.at(0).SKILL_TYP, "Bomb");
+    ASSERT_EQ(piece.CARD_PASSIV.at(0).PASSIV_TYPE, "Leech");
+    EXPECT_EQ(player.text_of("_PlayerInfo/pnl_Player_ATT_1_Info/Name"), get_skillname_from_xml_for_skill("bomb"));
+    EXPECT_EQ(player.text_of("_PlayerInfo/pnl_Player_PASSIV_Info/Name"), get_skillname_from_xml_for_skill("leech"));
+    EXPECT_NE(get_skillname_from_xml_for_skill("leech"), "");
 }
 
 } // namespace

@@ -12,6 +12,16 @@ void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
     panel["txt_name"].set_text(piece_.CARD_NAME);
     panel["Card"].get<CardTile>().set_player(face);
     fill_skill_block(panel, face, CostText::as_loss);
+    // The board names its skills and passive by their types in small letters, however the reply spells them.
+    const auto name_row = [&](const std::string& row, const std::string& type) {
+        panel[row]["Name"].set_text(get_skillname_from_xml_for_skill(support::to_lower(type)));
+    };
+    for (size_t i = 0; i < std::min<size_t>(face.skills.size(), 3); ++i) {
+        name_row(fmt::format("pnl_Player_ATT_{}_Info", i + 1), face.skills[i].type);
+    }
+    if (!face.passives.empty()) {
+        name_row("pnl_Player_PASSIV_Info", face.passives.front().type);
+    }
 
     const auto tint_value = [&](const std::string& row, const std::string& type) {
         const bool boosted = std::ranges::any_of(board.bonuses(), [&](const protocol::EventBonus& bonus) {
@@ -30,7 +40,7 @@ void Battle_PlayerInfo::show(const Battle_FieldPlayers& board, PieceId id) {
         {.count = static_cast<int>(piece_.CARD_EFFECTS.size()), .fill = [this](Object cell, int index) {
              const protocol::CARDEFFECTS& effect = piece_.CARD_EFFECTS[index];
              cell["type"].set_picture(skill_icon(effect.effect_typ));
-             cell["effect"].set_text(get_skillname_from_xml_for_skill(effect.effect_typ));
+             cell["effect"].set_text(get_skillname_from_xml_for_skill(support::to_lower(effect.effect_typ)));
              cell["value"].set_text(effect.value);
          }});
     panel.show();
