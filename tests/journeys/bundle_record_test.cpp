@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "journeys/harness/player.h"
+#include <ranges>
+
+#include "journeys/story_lists.h"
 #include "protocol/json.h"
 #include "support/files.h"
 
@@ -66,4 +68,41 @@ TEST(BundleRecord, AnEntryWhoseNameDiffersInCaseIsAnotherBundle) {
     EXPECT_EQ(player.network.count("getUpdate"), 1);
     expected.Battle_Assets.push_back({.name = "ui_animations", .version = animations});
     EXPECT_EQ(read_list(file), expected);
+}
+
+/// A mission's dialogue brings every listed story bundle whose name holds the mission's, "story_10200" also
+/// "story_102001"; one that the device's list lacks joins it with version 1, whatever the server's version.
+TEST(BundleRecord, AMissionsDialogueBringsEveryStoryBundleThatHoldsItsName) {
+    Player player;
+    player.with_account();
+    const std::filesystem::path assets = player.folder.path() / "AssetData";
+    const std::string bytes = support::read_file(assets / "Battle_Assets" / "story_10200.bundle").value();
+    player.network.edit_reply(
+        "checkUpdates",
+        [](protocol::RootObject& root) {
+            protocol::BattleAsset other = entry(root.data.updatedata, "story_10200");
+            other.name = "story_102001";
+            other.version = 4;
+            other.need = false;
+            other.pfad = "AssetData/Battle_Assets/story_102001.bundle";
+            root.data.updatedata.Battle_Assets.push_back(other);
+        },
+        3);
+    player.start_at("StoryMissionen");
+    const int fetched = player.network.count("getUpdate");
+    player.network.spoil("getUpdate", [&](platform::HttpResponse& response) {
+        response.status = 200;
+        response.body = bytes;
+    });
+    player.tap("btn_down");
+    player.tap(cell(player, "scroller_StoryPlayer", 1)["btn_chapter"]);
+    player.tap("btn_read");
+    player.wait_for_scene("StoryController");
+    ASSERT_EQ(player.network.count("getUpdate"), fetched + 1);
+    const auto download = std::ranges::find(player.network.sent | std::views::reverse, "getUpdate",
+                                            &TestNetwork::Sent::endpoint);
+    EXPECT_THAT(download->request.url, ::testing::HasSubstr("/getUpdate/Battle_Assets/story_102001/"));
+    EXPECT_TRUE(std::filesystem::exists(assets / "Battle_Assets" / "story_102001.bundle"));
+    protocol::Updatedata device = read_list(assets / "AssetBundleVerions_Client.json");
+    EXPECT_EQ(entry(device, "story_102001").version, 1);
 }

@@ -104,14 +104,17 @@ bool BundleLists::is_needed(const ListedBundle& bundle) const {
     return false;
 }
 
-void BundleLists::record(const ListedBundle& bundle) {
+void BundleLists::record(const ListedBundle& bundle, Recording recording) {
     auto& recorded = entries_in(deviceAssets, bundle.folder);
     const auto entry = std::ranges::find(recorded, bundle.name, &protocol::BundleEntry::name);
     // A listed bundle changes only its version; a new one is known by its name and version alone.
     if (entry == recorded.end()) {
-        recorded.push_back({.name = bundle.name, .version = bundle.version});
-    } else {
+        recorded.push_back(
+            {.name = bundle.name, .version = recording == Recording::as_listed ? bundle.version : 1});
+    } else if (recording == Recording::as_listed) {
         entry->version = bundle.version;
+    } else {
+        return;
     }
     protocol::RootObject root;
     root.data.updatedata = deviceAssets;
@@ -119,7 +122,8 @@ void BundleLists::record(const ListedBundle& bundle) {
 }
 
 Task<bool> BundleLists::downloadAsset(ListedBundle bundle,
-                                      std::function<void(const platform::HttpProgress&)> on_progress) {
+                                      std::function<void(const platform::HttpProgress&)> on_progress,
+                                      Recording recording) {
     const std::string link =
         fill(ApiLinks::GetUpdate, {{"ASSET_TYPE", bundle.folder}, {"ASSET_NAME", bundle.name}});
     const platform::HttpRequest request{.url = Api::GetInstance().url_of(link)};
@@ -139,7 +143,7 @@ Task<bool> BundleLists::downloadAsset(ListedBundle bundle,
         co_return false;
     }
     bundles().release(bundle.name);
-    BundleLists().record(bundle);
+    BundleLists().record(bundle, recording);
     co_return true;
 }
 

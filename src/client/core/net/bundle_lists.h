@@ -30,12 +30,22 @@ public:
     /// True unless the device has recorded this version and its file has this checksum.
     bool is_needed(const ListedBundle& bundle) const;
 
+    /// How a download enters the device's list.
+    enum class Recording {
+        /// With the server's version, in the entry of its name or in a new one.
+        as_listed,
+        /// A dialogue fetched for a mission: a bundle that the list lacks joins it with version 1, which the
+        /// loader's next pass sets right; one that it holds keeps its version.
+        new_as_first_version,
+    };
+
     /// Fetches, checks, saves and records one bundle. False when any of that fails, which changes nothing.
     static Task<bool> downloadAsset(ListedBundle bundle,
-                                    std::function<void(const platform::HttpProgress&)> on_progress = {});
+                                    std::function<void(const platform::HttpProgress&)> on_progress = {},
+                                    Recording recording = Recording::as_listed);
 
 private:
-    void record(const ListedBundle& bundle);
+    void record(const ListedBundle& bundle, Recording recording);
 
     protocol::Updatedata deviceAssets, serverAssets;
     bool has_device_list_ = false;

@@ -73,12 +73,26 @@ Task<bool> GameFileDownloader::download_Player(int card_id) {
 
 Task<bool> GameFileDownloader::check_story_with_id(int mission_id) {
     const std::string name = story_bundle(mission_id);
+    const BundleLists lists;
+    // Every dialogue whose name holds the mission's: the mission 10 brings those of the missions 100 to 109 too.
+    std::vector<ListedBundle> matching = lists.offered();
+    std::erase_if(matching, [&](const ListedBundle& bundle) {
+        return bundle.folder != "Battle_Assets" || bundle.name.find(name) == std::string::npos;
+    });
     // The room is looked at first, also for a dialogue that is on the device already.
-    if (const std::optional<ListedBundle> bundle = BundleLists().offered(name);
-        bundle && warn_of_low_storage_for(*bundle)) {
+    if (!matching.empty() && warn_of_low_storage_for(matching.front())) {
         co_await wait_seconds(1);
     }
-    co_return co_await bring_up_to_date(name, false);
+    std::optional<bool> own;
+    for (const ListedBundle& bundle : matching) {
+        if (lists.is_needed(bundle)) {
+            const bool saved = co_await download(bundle, BundleLists::Recording::new_as_first_version);
+            if (bundle.name == name) {
+                own = saved;
+            }
+        }
+    }
+    co_return own.value_or(bool(bundles().LoadAssetBundle(name)));
 }
 
 Task<bool> GameFileDownloader::bring_up_to_date(std::string name, bool look_at_room) {
@@ -90,8 +104,12 @@ Task<bool> GameFileDownloader::bring_up_to_date(std::string name, bool look_at_r
     if (look_at_room && warn_of_low_storage_for(*bundle)) {
         co_await wait_seconds(1);
     }
+    co_return co_await download(*bundle, BundleLists::Recording::as_listed);
+}
+
+Task<bool> GameFileDownloader::download(ListedBundle bundle, BundleLists::Recording recording) {
     for (int attempt = 1;; ++attempt) {
-        const bool saved = co_await BundleLists::downloadAsset(*bundle);
+        const bool saved = co_await BundleLists::downloadAsset(bundle, {}, recording);
         if (saved || attempt == attempts) {
             co_return saved;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/game.h"
+#include "client/core/net/bundle_lists.h"
 
 namespace client {
 
@@ -11,13 +12,15 @@ class GameFileDownloader : public Component {
 public:
     /// Ends without waiting a frame when the card's bundle is on the device.
     Task<bool> download_Player(int card_id);
-    /// Also replaces a story bundle that is outdated or damaged. Too little room for the bundle is told, and
-    /// waited on for a second, even when it is current.
+    /// Also replaces a story bundle that is outdated or damaged, with every other one whose name holds the
+    /// mission's. Too little room for the first of them is told, and waited on for a second, even when it is
+    /// current. True when the mission's own bundle is there.
     Task<bool> check_story_with_id(int mission_id);
 
 private:
     void on_late_frame() override;
     Task<bool> bring_up_to_date(std::string name, bool look_at_room);
+    Task<bool> download(ListedBundle bundle, BundleLists::Recording recording);
 
     bool preferences_unsaved_ = false;
 };
