@@ -101,12 +101,19 @@ TEST(ClanLife, ALeaderFoundsRunsAndDissolvesAClan) {
     player.shot("description");
     player.tap("ClanChatWindow/btn_close");
 
-    // A refused leave gives its reason in these words in every language.
+    // A refused leave gives the server's reason, and then says in these words in every language that members
+    // remain.
+    player.network.edit_reply("leaveClan", [](protocol::RootObject& root) {
+        root.data.error = {.info = "Le clan a encore des membres", .id = 0};
+    });
     player.tap("leaveClan");
+    EXPECT_EQ(player.text_of("Messagebox/Text_info"), "Le clan a encore des membres");
+    player.tap("btn_ok");
     EXPECT_EQ(player.text_of("Messagebox/Text_info"),
               "Der Clan kann aufgrund noch bestehender Mitglieder nicht aufgelöst werden.");
     player.shot("refused-leave");
     player.tap("btn_ok");
+    EXPECT_TRUE(user().InClan);
     player.tap("KickButton");
     const int before_kick = player.network.count("getClanInfo");
     player.tap("btn_yes");

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int text_tier = 13, text_status_open = 43, text_active_members = 69, text_remove = 74;
 constexpr int text_members = 2205, text_asked = 2209, text_active_now = 2210;
-/// A refused leave says this, in these words in every language, whatever the server gives as the reason.
+/// A refused leave says this after the server's reason, in these words in every language.
 constexpr std::string_view members_remain =
     "Der Clan kann aufgrund noch bestehender Mitglieder nicht aufgelöst werden.";
 
@@ -110,6 +110,9 @@ Routine HomeScreen_ClanHandler::join(std::string link) {
 Routine HomeScreen_ClanHandler::Leave_Clan() {
     const Reply reply = co_await ask_server(fill(ApiLinks::LeaveClan));
     if (!reply.accepted()) {
+        // The server's reason first, and then, whatever it was, that members remain.
+        const Object reason = show_message(reply.refusal());
+        co_await wait_until([&] { return !reason.active(); });
         show_message(std::string(members_remain));
         co_return;
     }
