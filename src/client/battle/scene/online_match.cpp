@@ -40,22 +40,25 @@ public:
         // The opponent may have won by time while this device was cut off.
         chat().on_connected = [this] { has_news_ |= onConnectOpponent; };
         chat().startChatConnection(own_side());
-        // The last attempt calls the match off.
-        for (int attempt = 1; attempt < handshake_attempts && !onConnectOpponent; ++attempt) {
+        // The last attempt calls the match off, once, and still rings. A match that the server keeps goes on
+        // shaking hands, and the opponent may still come.
+        for (int attempt = 1; !onConnectOpponent && !called_off_; ++attempt) {
+            if (attempt == handshake_attempts) {
+                co_await wait_seconds(before_calling_off);
+                if (!onConnectOpponent) {
+                    run(start_.call_off());
+                    run(await_calling_off());
+                }
+            }
             if (is_host() && chat().connected()) {
                 chat().sendChessMessage(Signal::Ready);
             }
             const double next_attempt = world().time.steady + 1;
-            co_await wait_until([&] { return onConnectOpponent || world().time.steady >= next_attempt; });
+            co_await wait_until(
+                [&] { return onConnectOpponent || called_off_ || world().time.steady >= next_attempt; });
         }
         if (!onConnectOpponent) {
             chat().on_signal = [](Signal, std::optional<int>) {};
-            co_await wait_seconds(before_calling_off);
-            run(start_.call_off());
-            // The attempt that calls the match off still rings once.
-            if (is_host() && chat().connected()) {
-                chat().sendChessMessage(Signal::Ready);
-            }
             co_return false;
         }
         note_match_begun();
@@ -144,6 +147,19 @@ private:
         }
         if (signal == Signal::Moved && clock().is_running(opponent())) {
             clock().stop();
+        }
+    }
+
+    /// A match that the server has let go ends the handshake; a refusal is told, and the handshake goes on.
+    Routine await_calling_off() {
+        const std::optional<Reply> deletion = co_await start_.deletion();
+        if (!deletion->accepted()) {
+            show_message(deletion->refusal());
+        } else if (onConnectOpponent) {
+            // The opponent came while the server was letting the match go.
+            scenes().Jump_To_Online_Screen();
+        } else {
+            called_off_ = true;
         }
     }
 
@@ -238,7 +254,7 @@ private:
         battle().startEndScene(reply, won);
     }
 
-    bool onConnectOpponent = false;
+    bool onConnectOpponent = false, called_off_ = false;
     OnlineStart start_;
     bool has_news_ = false;
     /// The news is the opponent's move or quit, which the status answers as a turn does.
