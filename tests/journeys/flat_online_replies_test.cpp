@@ -7,6 +7,7 @@
 
 using namespace journey;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 
 namespace {
 
@@ -83,6 +84,29 @@ TEST_F(FlatOnlineReplies, TheOpponentsMoveSetsOutFromTheSquareThatItsEntryNames)
     battle.wait_for_turn();
     player.each_frame = {};
     EXPECT_THAT(seen, ElementsAre(Square{7, 5}, Square{6, 4}, Square{5, 5}));
+}
+
+// On the flat board the host is asked for a kind whenever a piece of the pawns' slots reaches the last row,
+// one promoted before too, and the kind chosen ends the turn's path.
+TEST_F(FlatOnlineReplies, TheHostsPieceOfAPawnsSlotIsAskedForAKindWhateverItHasBecome) {
+    player.network.edit_reply("getOnlineBattleStatus", [](protocol::RootObject& root) {
+        protocol::Battledata& data = root.data.battledata;
+        protocol::Player& queen = data.piece(12);
+        queen.CARD_TYPE = "Queen";
+        queen.CARD_Possible_Moves = {{.y = 8, .x = 3}};
+        data.chess_field[2][4].Field_Player = 0;
+        data.chess_field[8][3].Field_Player = 0;
+        data.chess_field[6][3].Field_Player = 12;
+    });
+    begin(as_host);
+    battle.wait_for_turn();
+    battle.tap_square({6, 3});
+    battle.tap_square({8, 3});
+    player.tap("btn_go");
+    ASSERT_TRUE(player.sees("btn_Queen"));
+    EXPECT_EQ(player.network.count("battleTurnOnline"), 0);
+    player.tap("btn_Queen");
+    EXPECT_THAT(player.requests().back().request.url, EndsWith("/12/8/3/0/0/0/Queen"));
 }
 
 } // namespace

@@ -128,4 +128,44 @@ TEST_F(ReplyBoard, ABoardBetweenTheMovesWithoutAPieceLeavesTheBoardAsTheMoveLeft
     EXPECT_TRUE(stood);
 }
 
+// A capture meets the auras of the board between the moves, on which the capturer stands on the square that
+// it takes: 105's Intimidate reaches (5, 4), where pawn 13 strikes, and not (4, 5), whence it comes. Where
+// that board holds no piece, the auras are those where the pieces stand.
+TEST_F(ReplyBoard, ACaptureMeetsTheAurasOfTheBoardBetweenTheMoves) {
+    for (const bool board_between : {true, false}) {
+        SCOPED_TRACE(board_between);
+        std::vector<rules::Turn> turns = duel;
+        turns.insert(turns.end(), {{11, {3, 3}}, {105, {6, 5}}});
+        prepare(
+            0,
+            [](protocol::Battledata& data) {
+                data.piece(104).CARD_HEALTH = 5;
+                data.piece(105).CARD_PASSIV = {{"Intimidate", 15}};
+            },
+            turns);
+        player.network.edit_reply("battleTurn", [&](protocol::RootObject& root) {
+            protocol::Battledata& data = root.data.battledata;
+            protocol::move_history& own = own_entry(root);
+            own.PLAYER_HIT = false;
+            own.PLAYER_HIT_ID = 0;
+            own.KILL_ID = 104;
+            data.chess_field_save[4][5].Field_Player = 0;
+            data.chess_field_save[5][4].Field_Player = 13;
+            if (!board_between) {
+                data.chess_field_save = {};
+            }
+        });
+        const int attack = BattleDriver::board().piece(13).CARD_ATTACK;
+        timeline.watched = {104};
+        const std::vector<std::string> popups = play({}, blow);
+        if (board_between) {
+            EXPECT_THAT(popups, ::testing::ElementsAre(fmt::format("-{}", attack), "+15"));
+        } else {
+            EXPECT_THAT(popups, ::testing::ElementsAre(fmt::format("-{}", attack)));
+        }
+        EXPECT_TRUE(timeline.saw("grave 104", 0, 1e9)) << timeline.dump();
+    }
+}
+
 } // namespace
+

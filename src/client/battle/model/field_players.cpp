@@ -39,6 +39,14 @@ rules::Passives auras_of(const protocol::Player& piece) {
     return auras;
 }
 
+/// A board without a single piece is none.
+bool holds_a_piece(const protocol::ChessField& rows) {
+    return std::ranges::any_of(std::views::iota(1, 9), [&](int y) {
+        return std::ranges::any_of(std::views::iota(1, 9),
+                                   [&](int x) { return rules::is_piece_id(rows[y][x].Field_Player); });
+    });
+}
+
 } // namespace
 
 const std::array<PieceId, 2 * rules::army_size>& all_pieces() {
@@ -117,37 +125,40 @@ void Battle_FieldPlayers::promote_pawns(const protocol::Battledata& battle, Side
 
 void Battle_FieldPlayers::take_board_between(const protocol::Battledata& battle) {
     // A board without a single piece is none: the pieces stay where they stand.
-    const auto& rows = battle.chess_field_save;
-    const bool holds_a_piece = std::ranges::any_of(std::views::iota(1, 9), [&](int y) {
-        return std::ranges::any_of(std::views::iota(1, 9),
-                                   [&](int x) { return rules::is_piece_id(rows[y][x].Field_Player); });
-    });
-    if (!holds_a_piece) {
+    if (!holds_a_piece(battle.chess_field_save)) {
         return;
     }
     fill_grid(battle.chess_field_save);
     ++revision_;
 }
 
-void Battle_FieldPlayers::fill_grid(const protocol::ChessField& field) {
+namespace {
+
+void fill(rules::Grid& grid, const protocol::ChessField& field) {
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
             const int id = field[y][x].Field_Player;
-            grid_.set({y, x}, rules::is_piece_id(id) ? id : rules::no_piece);
+            grid.set({y, x}, rules::is_piece_id(id) ? id : rules::no_piece);
         }
     }
 }
 
-Square Battle_FieldPlayers::square_of(PieceId id) const {
+Square find(const rules::Grid& grid, PieceId id) {
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
-            if (grid_.at({y, x}) == id) {
+            if (grid.at({y, x}) == id) {
                 return {y, x};
             }
         }
     }
     return {};
 }
+
+} // namespace
+
+void Battle_FieldPlayers::fill_grid(const protocol::ChessField& field) { fill(grid_, field); }
+
+Square Battle_FieldPlayers::square_of(PieceId id) const { return find(grid_, id); }
 
 rules::Fighter Battle_FieldPlayers::fighter(PieceId id) const {
     const protocol::Player& card = piece(id);
@@ -168,7 +179,19 @@ rules::Pieces Battle_FieldPlayers::carriers() const {
     return carriers;
 }
 
-void Battle_FieldPlayers::recompute_auras() {
+void Battle_FieldPlayers::recompute_auras(const protocol::ChessField* field) {
+    rules::Grid grid = grid_;
+    if (field && holds_a_piece(*field)) {
+        fill(grid, *field);
+        // A piece that the given board lacks, because it falls in this move, still counts where it stands,
+        // unless a piece of that board has taken its square.
+        for (const PieceId id : all_pieces()) {
+            const Square here = square_of(id);
+            if (here.on_board() && !find(grid, id).on_board() && grid.at(here) == rules::no_piece) {
+                grid.set(here, id);
+            }
+        }
+    }
     const rules::Pieces carriers = this->carriers();
     for (const PieceId id : all_pieces()) {
         std::vector<protocol::CARDEFFECTS>& effects = edit(id).CARD_EFFECTS;
@@ -178,9 +201,9 @@ void Battle_FieldPlayers::recompute_auras() {
             return type && rules::is_aura(*type);
         });
         // Each aura name comes once, where its first carrier in the order of the grid reaches the piece.
-        if (const Square square = square_of(id); square.on_board()) {
+        if (const Square square = find(grid, id); square.on_board()) {
             rules::Effects auras;
-            rules::F_loadPassivStats(auras, grid_, carriers, square);
+            rules::F_loadPassivStats(auras, grid, carriers, square);
             for (const rules::Effect& aura : auras) {
                 effects.push_back({std::string(rules::name_of(aura.type)), aura.value});
             }

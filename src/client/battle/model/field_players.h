@@ -59,8 +59,10 @@ public:
     void apply(const rules::HitStep& step, PieceId attacker, PieceId defender);
     void add_effect(PieceId id, rules::EffectType type, int value);
     /// Takes the Bodyguard, Intimidate and Cheer entries off every piece and gives each piece on the board
-    /// those that reach it from where the pieces stand now; the other entries keep their order.
-    void recompute_auras();
+    /// those that reach it from where the pieces stand now, or on `field` where one is given that holds a
+    /// piece, with the pieces that it lacks where they stand now on the squares that it leaves empty; the
+    /// other entries keep their order.
+    void recompute_auras(const protocol::ChessField* field = nullptr);
 
 private:
     void fill_grid(const protocol::ChessField& field);

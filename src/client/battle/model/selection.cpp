@@ -75,11 +75,11 @@ TurnRequest Selection::request() const {
     return {turn_.piece, turn_.to, skill ? skill->name() : "", target()};
 }
 
-bool Selection::promotes() const {
+bool Selection::promotes(bool by_slot) const {
     const PieceId id = turn_.piece;
     const Side side = rules::side_of(id);
     // Of the own side only the pawns' slots 9 to 16 count; an online guest's pawns are any of 101 to 116.
-    const bool candidate = board_->piece(id).CARD_TYPE == "Pawns" &&
+    const bool candidate = (by_slot || board_->piece(id).CARD_TYPE == "Pawns") &&
                            turn_.to.y == rules::home_row(rules::other(side)) && (side == Side::Enemy || id >= 9);
     if (!candidate) {
         return false;

@@ -60,8 +60,9 @@ public:
     /// Off the board without a skill.
     Square target() const { return aim_ ? aim_->target : Square(); }
 
-    /// The piece is a pawn that will end this turn on its last row.
-    bool promotes() const;
+    /// The piece is a pawn that will end this turn on its last row. With `by_slot`, a piece of the pawns'
+    /// slots counts whatever kind it has become.
+    bool promotes(bool by_slot = false) const;
 
 private:
     const Battle_FieldPlayers* board_;

@@ -138,15 +138,15 @@ Routine Tavrinel_BattleStepController::play_move(Walk walk, bool castles) {
         co_await view_->walk(walk);
     }
     board().place(walk.piece, walk.to);
-    // A skill strikes from the new square, before any of its victims has fallen.
-    reckon_auras(rules::side_of(walk.piece));
+    // A skill strikes from the new square, with the auras of the board between the two moves.
+    reckon_auras(rules::side_of(walk.piece), true);
 }
 
-void Tavrinel_BattleStepController::reckon_auras(Side mover) const {
+void Tavrinel_BattleStepController::reckon_auras(Side mover, bool between) const {
     // Only the player's own move offline: an answer and every online move keep the lists as they stand,
     // the reply's own included.
     if (mover == Side::Player && !battle_load().online()) {
-        board().recompute_auras();
+        board().recompute_auras(between ? &reply_->battledata.chess_field_save : nullptr);
     }
 }
 
@@ -157,8 +157,9 @@ Routine Tavrinel_BattleStepController::play_attack(Walk attack, bool captured, i
     const bool gives_check = side == Side::Player ? info.battle_chess_to_enemy : info.battle_chess_to_player;
     const bool ends_battle = captured && attack.defender == rules::king_of(rules::other(side));
     co_await view_->walk(attack);
-    // The attacker has not yet taken the square: the auras are those where the blow falls.
-    reckon_auras(side);
+    // The blow meets the auras of the board between the two moves, on which a capturer stands on its new
+    // square already and its victim is gone, while on the board here the attacker has not yet taken it.
+    reckon_auras(side, true);
     // A blow that leaves the defender alive, in an entry that names a piece as taken all the same: that piece
     // fights with the effects that the reply gives it, whatever the auras just worked out.
     if (!captured && rules::is_piece_id(taken)) {

@@ -43,7 +43,9 @@ private:
     bool takes_skill_kills(const std::optional<SkillCast>& cast) const;
 
     /// Works the auras out anew from where the pieces stand, in the player's own move of an offline battle.
-    void reckon_auras(Side mover) const;
+    /// `between`: on the board that the reply gives between the player's move and the answer, as the move and
+    /// its skill meet them; otherwise where the pieces stand now.
+    void reckon_auras(Side mover, bool between = false) const;
     /// The view of the animation mode that the player has chosen; the others are settled on a change.
     void choose_view();
     std::optional<SkillCast> cast_of(const protocol::move_history& entry) const;

@@ -150,7 +150,11 @@ void Tavrinel_MoveHandler::take_back() {
 }
 
 void Tavrinel_MoveHandler::F_start_MoveAttackPanel() {
-    if (selection_->promotes()) {
+    // On the flat board the host's pieces of the pawns' slots are asked for a kind by their slot alone, a
+    // pawn promoted before too: the server knows what each has become.
+    const bool host_by_slot = sibling<Tavrinel_GameStart>().flat && battle_load().online() &&
+                              rules::side_of(selection_->turn().piece) == Side::Player;
+    if (selection_->promotes(host_by_slot)) {
         PawnSwitchPanel.show();
     } else {
         play_step("");
