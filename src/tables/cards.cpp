@@ -11,8 +11,7 @@ constexpr int top_rarity = 5;
 // counts.
 
 std::optional<Element> last(const Element& record, const char* field) {
-    std::vector<Element> all = record.children(field);
-    return all.empty() ? std::nullopt : std::optional(all.back());
+    return record.last_child(field);
 }
 
 std::string text_of(const Element& record, const char* field) {

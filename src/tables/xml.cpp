@@ -92,6 +92,15 @@ std::vector<Element> Element::children(std::string_view child_name) const {
     return found;
 }
 
+std::optional<Element> Element::last_child(std::string_view child_name) const {
+    for (pugi::xml_node node = node_.last_child(); node; node = node.previous_sibling()) {
+        if (node.type() == pugi::node_element && child_name == node.name()) {
+            return Element(*document_, node);
+        }
+    }
+    return std::nullopt;
+}
+
 void Element::fail(std::string_view problem) const {
     document_->fail_at(node_.offset_debug(), problem);
 }

@@ -30,7 +30,7 @@ public:
     Element(const Document& document, pugi::xml_node node) : document_(&document), node_(node) {}
 
     std::string_view name() const { return node_.name(); }
-    bool has(const char* field) const { return find(field).has_value(); }
+    bool has(const char* field) const { return node_.child(field) || node_.attribute(field); }
 
     /// The element's own content.
     std::string text() const;
@@ -49,6 +49,8 @@ public:
     Element child(const char* name) const;
     /// The child elements of that name in document order, or all of them.
     std::vector<Element> children(std::string_view name = {}) const;
+    /// The last of them, if any.
+    std::optional<Element> last_child(std::string_view name) const;
 
     [[noreturn]] void fail(std::string_view problem) const;
 

@@ -32,6 +32,16 @@ TEST_F(Objects, SearchesGoDepthFirstAndPassOverDoomedObjects) {
     EXPECT_THROW(doomed.show(), Error);
 }
 
+TEST_F(Objects, AReferenceTakesTheNamesakeOfTheNarrowestScopeThatHasOne) {
+    const Object root = make(R"(<object><object name="x" tag="far"/>
+        <object><object name="x" tag="before"/>
+          <object><object name="in_vain"><Probe partner="x"/></object></object>
+          <object><object name="beside"><Probe partner="x"/></object><object name="x" tag="after"/></object>
+        </object></object>)");
+    EXPECT_EQ(root["in_vain"].get<Probe>().partner.tag(), "before");
+    EXPECT_EQ(root["beside"].get<Probe>().partner.tag(), "after");
+}
+
 TEST_F(Objects, ACopyKeepsCurrentValuesAndItsReferencesPointIntoItself) {
     const Object root = make(R"(<object><object name="outside"/>
         <object name="card" active="false"><Probe label="caption" partner="outside"/><text name="caption"/></object>

@@ -1,11 +1,38 @@
 #include "engine/core/handler.h"
 
+#include <unordered_map>
+
 #include "engine/core/component_type.h"
 #include "engine/core/error.h"
 #include "engine/core/node.h"
 #include "support/text.h"
 
 namespace engine {
+namespace {
+
+/// Whether the component is of the type or of a class derived from it. That holds alike for every object of
+/// a class, and a scene's build asks it of nearly every component for each of its handlers, so each answer
+/// is kept.
+bool covers(const ComponentType& type, const Component& component) {
+    struct Classes {
+        const ComponentType* type;
+        const std::type_info* of;
+        bool operator==(const Classes&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Classes& classes) const {
+            return std::hash<const void*>()(classes.type) * 31 + std::hash<const void*>()(classes.of);
+        }
+    };
+    thread_local std::unordered_map<Classes, bool, Hash> known;
+    const auto [found, added] = known.try_emplace({&type, &typeid(component)});
+    if (added) {
+        found->second = type.covers(component);
+    }
+    return found->second;
+}
+
+} // namespace
 
 struct Handler::Call {
     /// Both null for `show` and `hide`.
@@ -35,7 +62,7 @@ struct Handler::Call {
         Component* found = nullptr;
         source.node().search_outwards([&](const Node& node) {
             for (const auto& component : node.components) {
-                found = !found && component->alive() && type->covers(*component) ? component.get() : found;
+                found = !found && component->alive() && covers(*type, *component) ? component.get() : found;
             }
             return found != nullptr;
         });

@@ -104,12 +104,25 @@ struct Node : NodeValues, std::enable_shared_from_this<Node> {
         return nullptr;
     }
 
-    /// Like `search`, widening to the subtree of one ancestor after another.
+    /// Like `search`, widening to the subtree of one ancestor after another. Each wider subtree passes over
+    /// the narrower one that was searched in vain, which finds the same: a scene's build checks every
+    /// handler's receiver, most of them far from it.
     template <class Predicate>
     Node* search_outwards(const Predicate& accept) {
-        for (Node* scope = this; scope; scope = scope->parent) {
-            if (Node* found = scope->search(accept)) {
-                return found;
+        const Node* searched = nullptr;
+        for (Node* scope = this; scope; searched = scope, scope = scope->parent) {
+            if (scope->doomed) {
+                continue;
+            }
+            if (accept(*scope)) {
+                return scope;
+            }
+            for (const auto& child : scope->children) {
+                if (child.get() != searched) {
+                    if (Node* found = child->search(accept)) {
+                        return found;
+                    }
+                }
             }
         }
         return nullptr;

@@ -2,37 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/draw/png_reader.h"
+
 namespace engine {
 
-namespace {
-
-/// Larger than any picture of ours; a file that claims more is taken for damaged.
-constexpr size_t largest_png = 8192 * 8192;
-
-} // namespace
-
-std::optional<Bitmap> Bitmap::from_png(std::string_view png) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    if (size_t(image.width) * image.height > largest_png) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    Bitmap bitmap{{int(image.width), int(image.height)},
-                  std::vector<glm::u8vec4>(size_t(image.width) * image.height)};
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
-        return std::nullopt;
-    }
-    return bitmap;
+std::optional<Bitmap> Bitmap::from_png(std::string_view png, Alpha alpha) {
+    return read_png(png, alpha);
 }
 
 void Bitmap::save_png(const std::filesystem::path& file) const {

@@ -20,8 +20,11 @@ struct Bitmap {
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;
 
+    /// Colours as they are, or already multiplied by their opacity, as textures take them.
+    enum class Alpha { straight, premultiplied };
+
     /// Nothing for a damaged file. Safe to call from several threads at once.
-    static std::optional<Bitmap> from_png(std::string_view png);
+    static std::optional<Bitmap> from_png(std::string_view png, Alpha alpha = Alpha::straight);
     /// Throws when the file cannot be written.
     void save_png(const std::filesystem::path& file) const;
 

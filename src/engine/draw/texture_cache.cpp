@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include "support/log.h"
@@ -100,25 +102,52 @@ void TextureCache::decode_wanted() {
         for (const Wanted& wanted : wanted_) {
             halvings.push_back(sharpest_of(wanted.picture, halvings_for(wanted.picture.size(), wanted.largest)));
         }
+        // Helpers decode while this thread makes the textures of those that are done, so that the frame
+        // waits for the decoding or for the textures, whichever takes longer, rather than for both.
         std::vector<Decoded> decoded(wanted_.size());
         std::atomic<size_t> next = 0;
+        std::mutex mutex;
+        std::condition_variable done;
+        std::vector<size_t> finished;
+        const auto decode_at = [&](size_t index) {
+            const Wanted& wanted = wanted_[index];
+            decoded[index] = decode(wanted.picture, halvings[index], minified(wanted.smallest, halvings[index]));
+        };
         const auto work = [&] {
             for (size_t index = next++; index < wanted_.size(); index = next++) {
-                const Wanted& wanted = wanted_[index];
-                decoded[index] =
-                    decode(wanted.picture, halvings[index], minified(wanted.smallest, halvings[index]));
+                decode_at(index);
+                const std::lock_guard lock(mutex);
+                finished.push_back(index);
+                done.notify_one();
             }
         };
-        {
-            const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-            std::vector<std::jthread> helpers(std::min(wanted_.size(), cores) - 1);
-            for (std::jthread& helper : helpers) {
-                helper = std::jthread(work);
-            }
-            work();
-        }
-        for (size_t index = 0; index < wanted_.size(); ++index) {
+        const auto make_texture = [&](size_t index) {
             keep(wanted_[index].picture, upload(wanted_[index].picture, std::move(decoded[index])));
+        };
+        const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        std::vector<std::jthread> helpers(std::clamp<size_t>(wanted_.size(), 1, std::max<size_t>(cores - 1, 1)));
+        for (std::jthread& helper : helpers) {
+            helper = std::jthread(work);
+        }
+        for (size_t made = 0; made < wanted_.size();) {
+            std::unique_lock lock(mutex);
+            if (finished.empty() && next < wanted_.size() && helpers.size() + 1 >= cores) {
+                // Every core has a picture already: this one takes the next rather than wait.
+                lock.unlock();
+                if (const size_t index = next++; index < wanted_.size()) {
+                    decode_at(index);
+                    make_texture(index);
+                    ++made;
+                }
+                continue;
+            }
+            done.wait(lock, [&] { return !finished.empty(); });
+            const std::vector<size_t> ready = std::exchange(finished, {});
+            lock.unlock();
+            for (const size_t index : ready) {
+                make_texture(index);
+            }
+            made += ready.size();
         }
     }
     wanted_.clear();
@@ -138,10 +167,9 @@ void TextureCache::end_frame() {
 }
 
 TextureCache::Decoded TextureCache::decode(const Picture& picture, int halvings, bool with_mipmaps) {
-    std::optional<Bitmap> bitmap = Bitmap::from_png(picture.file()->png);
+    std::optional<Bitmap> bitmap = Bitmap::from_png(picture.file()->png, Bitmap::Alpha::premultiplied);
     std::vector<Bitmap> mipmaps;
     if (bitmap) {
-        bitmap->premultiply();
         for (int step = 0; step < halvings; ++step) {
             bitmap = bitmap->halved();
         }
