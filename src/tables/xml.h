@@ -49,6 +49,8 @@ public:
     Element child(const char* name) const;
     /// The child elements of that name in document order, or all of them.
     std::vector<Element> children(std::string_view name = {}) const;
+    /// Every child node, comments and loose text included: what a file's own counts go by.
+    std::size_t node_count() const;
 
     [[noreturn]] void fail(std::string_view problem) const;
 
