@@ -21,12 +21,8 @@ OfferType read_type(const Element& offer) {
     return found == types.end() ? OfferType::Unlisted : found->second;
 }
 
-Currency read_currency(const Element& offer) {
-    const std::string key = offer.text("cost_type");
-    if (key != "coin" && key != "gem") {
-        offer.fail("\"cost_type\" is \"coin\" or \"gem\"");
-    }
-    return key == "coin" ? Currency::Gold : Currency::Diamonds;
+Currency currency_named(const std::string& key) {
+    return key == "coin" ? Currency::Gold : key == "gem" ? Currency::Diamonds : Currency::Other;
 }
 
 unsigned read_tint(const Element& offer) {
@@ -60,7 +56,8 @@ void read_pack(const Element& source, Offer& pack) {
 void read_listing(const Element& source, Offer& offer) {
     offer.des = source.child("des").localized("des_*");
     offer.info = source.child("info").localized("info_*");
-    offer.cost_type = read_currency(source);
+    offer.cost_key = source.text("cost_type");
+    offer.cost_type = currency_named(offer.cost_key);
     offer.once = source.text_or("once") == "true";
     for (const Element& step : source.children("step")) {
         offer.cost_by_card_cap[step.number("card_cap")] = step.number("cost");

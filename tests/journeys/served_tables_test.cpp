@@ -1,4 +1,5 @@
 #include "journeys/harness/bundles.h"
+#include "journeys/shop_steps.h"
 #include "journeys/team_editing.h"
 
 using namespace journey;
@@ -106,3 +107,27 @@ TEST(ServedTables, TheTaskListTakesItsTitlesFromAServedTableOfNoMore) {
 }
 
 } // namespace
+
+// A served shop may price a pack in a currency that the game does not hold: the pack is listed with that
+// currency's icon, and its confirmation leaves the balance as the offer before it left it.
+TEST(ServedTables, APackInAnotherCurrencyLeavesTheBalanceOfTheOfferBefore) {
+    Player player;
+    shop::with_money(player, 1000, 400);
+    std::string table = own_table("shop");
+    const std::string hero = "cost=\"50\" cost_type=\"gem\"";
+    const std::size_t at = table.find(hero);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, hero.size(), "cost=\"5\" cost_type=\"fragment\"");
+    serve_table(player, "shop", table);
+    player.start_at("Laden");
+    player.tap(shop::offer(player, shop::royal_pack)["btn_buy"]);
+    EXPECT_EQ(player.text_of("VAL_BEVOR"), "400");
+    EXPECT_EQ(player.text_of("VAL_AFTER"), "0");
+    player.tap("btn_cancel");
+
+    player.tap(shop::offer(player, shop::hero_pack)["btn_buy"]);
+    EXPECT_TRUE(player.sees("Panel_currenzyinfo"));
+    EXPECT_EQ(player.text_of("BuyPlayer_Value"), "5");
+    EXPECT_EQ(player.text_of("VAL_BEVOR"), "400");
+    EXPECT_EQ(player.text_of("VAL_AFTER"), "0");
+}

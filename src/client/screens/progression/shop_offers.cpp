@@ -83,7 +83,7 @@ void Laden_Scroller_PlayerCellView::SetData(const Laden_ScrollerData_Player& row
     show_rates(cell["Rates"], *row.offer);
     cell["box_color"].set_color(Color::rgb(row.offer->tint));
     cell["txt_BoxPrice"].set_text(row.terms.price);
-    cell["img_BoxPriceTyp"].set_picture(currency_icon(row.offer->cost_type));
+    show_currency(cell["img_BoxPriceTyp"], *row.offer);
 }
 
 void Laden_ScrollerController_Player::set_page(int index) {
