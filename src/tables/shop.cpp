@@ -40,9 +40,11 @@ void read_pack(const Element& source, Offer& pack) {
     if (pack.cards < 1 || pack.cards > most_cards_in_a_pack) {
         source.fail("a pack holds 1 to 10 cards");
     }
-    std::ranges::transform(
-        std::array{"common", "rare", "epic", "legendary", "mythic"}, pack.rates.begin(),
-        [&](const char* rarity) { return support::parse_float(source.text_or(rarity, "0")).value_or(-1); });
+    std::ranges::transform(std::array{"common", "rare", "epic", "legendary", "mythic"},
+                           pack.rate_texts.begin(),
+                           [&](const char* rarity) { return source.text_or(rarity, "0"); });
+    std::ranges::transform(pack.rate_texts, pack.rates.begin(),
+                           [](const std::string& rate) { return support::parse_float(rate).value_or(-1); });
     const float sum = std::accumulate(pack.rates.begin(), pack.rates.end(), 0.f);
     if (std::ranges::min(pack.rates) < 0 || std::abs(sum - 100) > 0.001f) {
         source.fail("the rates of a pack are percentages that add up to 100");

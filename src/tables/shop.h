@@ -39,6 +39,8 @@ struct Offer {
     bool bulk = false;
     /// Each card's chance in percent, from Common to Mythic.
     std::array<float, 5> rates{};
+    /// The rates as the table writes them, "22.5" or "22.50".
+    std::array<std::string, 5> rate_texts;
     /// Makes it a collector's box, which holds only these cards.
     std::vector<int> box;
 

@@ -131,3 +131,22 @@ TEST(ServedTables, APackInAnotherCurrencyLeavesTheBalanceOfTheOfferBefore) {
     EXPECT_EQ(player.text_of("VAL_BEVOR"), "400");
     EXPECT_EQ(player.text_of("VAL_AFTER"), "0");
 }
+
+// The rates of a pack read as the served table writes them, each followed by "%".
+TEST(ServedTables, APacksRatesReadAsTheTableWritesThem) {
+    Player player;
+    player.with_account();
+    std::string table = own_table("shop");
+    const std::string rates = "common=\"60\" rare=\"30\" epic=\"8\" legendary=\"1.7\" mythic=\"0.3\"";
+    const std::size_t at = table.find(rates);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, rates.size(), "common=\"60.0\" rare=\"30\" epic=\"08\" legendary=\"1.70\" mythic=\"0.3\"");
+    serve_table(player, "shop", table);
+    player.start_at("Laden");
+    player.tap(shop::offer(player, shop::recruit_pack)["btn_info"]);
+    std::vector<std::string> shown;
+    for (const char* rarity : {"common", "rare", "epic", "legendary", "mythic"}) {
+        shown.push_back(player.text_of(std::string("PlayerPackInfo/txt_") + rarity));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"60.0%", "30%", "08%", "1.70%", "0.3%"}));
+}

@@ -68,9 +68,9 @@ void show_rates(const Object& block, const tables::Offer& offer) {
     block.set_active(offer.type == OfferType::Card);
     int rarity = 0;
     for (const std::string name : {"common", "rare", "epic", "legendary", "mythic"}) {
-        const float rate = offer.rates[rarity++];
+        const float rate = offer.rates[rarity];
         const Object text = block["txt_" + name];
-        text.set_text(fmt::format("{:g}%", rate));
+        text.set_text(offer.rate_texts[rarity++] + "%");
         text.parent().set_alpha(rate > 0 ? 1 : 0.35f);
         block["img_" + name].set_color(rarity_color(rarity));
     }
