@@ -165,6 +165,10 @@ void check_shop(const fs::path& content, const References& references) {
     for (const Element& source : shop.rows()) {
         const tables::Offer offer = tables::read_offer(source);
         references.require_asset(source, "shop_asset", offer.image + ".png");
+        // The game shows any currency, but ours sells only for gold and diamonds.
+        if (offer.type != tables::OfferType::Unlisted && offer.cost_type == tables::Currency::Other) {
+            source.fail("\"cost_type\" is \"coin\" or \"gem\"");
+        }
         for (const tables::ItemStack& stack : offer.items) {
             references.require_item(source, stack.id);
         }

@@ -119,12 +119,11 @@ Showcase read_showcase(const Element& view, const Showcase& before) {
 } // namespace
 
 Dialogue read_dialogue(const Element& root) {
-    const std::vector<Element> children = root.children();
     Dialogue dialogue{.backroundMusik = root.text_or("backroundMusik"),
                       .chapter = root.text_or("chapter"),
                       .title = root.has("title") ? root.child("title").localized("*_title") : LocalizedText{},
                       .views = {},
-                      .end_after = std::ssize(children) - 3,
+                      .end_after = static_cast<std::ptrdiff_t>(root.node_count()) - 3,
                       .log = {}};
     DialogueLine last_line;
     last_line.sound = "none";
@@ -139,7 +138,7 @@ Dialogue read_dialogue(const Element& root) {
             view.text = element.localized("*_text");
         } else if (view.typ == ViewKind::Text && element.has("message")) {
             const Element message = element.child("message");
-            view.line_count = message.children().size();
+            view.line_count = message.node_count();
             for (const Element& line : numbered(message.children("text"), [](const Element&) { return true; })) {
                 last_line = view.lines.emplace_back(read_line(line, last_line));
             }

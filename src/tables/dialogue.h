@@ -43,8 +43,8 @@ struct DialogueView {
     LocalizedText text; ///< Intro only.
     /// Text only: the lines numbered "1", "2" ... in playing order, up to the first number that no line has.
     std::vector<DialogueLine> lines;
-    /// Text only: the view is complete once so many lines have been shown, which never happens when a line
-    /// is missing from the count.
+    /// Text only: the view is complete once as many lines have been shown as its message has child nodes, a
+    /// comment too, which never happens when a line is missing from the count.
     std::size_t line_count = 0;
     Showcase showcase; ///< Showcases only.
 };
@@ -72,7 +72,8 @@ struct Dialogue {
     /// The views numbered "1", "2" ... as written, in playing order, up to the first number that no view of a
     /// known kind has: a view numbered "01" never plays, nor does any after it.
     std::vector<DialogueView> views;
-    /// The scene ends once so many views are complete: the root's children but the three of the header.
+    /// The scene ends once so many views are complete: the root's child nodes, a comment too, but the three of
+    /// the header.
     std::ptrdiff_t end_after = 0;
     /// Every view, in the order of the file.
     std::vector<LoggedView> log;

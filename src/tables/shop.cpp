@@ -21,12 +21,8 @@ OfferType read_type(const Element& offer) {
     return found == types.end() ? OfferType::Unlisted : found->second;
 }
 
-Currency read_currency(const Element& offer) {
-    const std::string key = offer.text("cost_type");
-    if (key != "coin" && key != "gem") {
-        offer.fail("\"cost_type\" is \"coin\" or \"gem\"");
-    }
-    return key == "coin" ? Currency::Gold : Currency::Diamonds;
+Currency currency_named(const std::string& key) {
+    return key == "coin" ? Currency::Gold : key == "gem" ? Currency::Diamonds : Currency::Other;
 }
 
 unsigned read_tint(const Element& offer) {
@@ -44,9 +40,11 @@ void read_pack(const Element& source, Offer& pack) {
     if (pack.cards < 1 || pack.cards > most_cards_in_a_pack) {
         source.fail("a pack holds 1 to 10 cards");
     }
-    std::ranges::transform(
-        std::array{"common", "rare", "epic", "legendary", "mythic"}, pack.rates.begin(),
-        [&](const char* rarity) { return support::parse_float(source.text_or(rarity, "0")).value_or(-1); });
+    std::ranges::transform(std::array{"common", "rare", "epic", "legendary", "mythic"},
+                           pack.rate_texts.begin(),
+                           [&](const char* rarity) { return source.text_or(rarity, "0"); });
+    std::ranges::transform(pack.rate_texts, pack.rates.begin(),
+                           [](const std::string& rate) { return support::parse_float(rate).value_or(-1); });
     const float sum = std::accumulate(pack.rates.begin(), pack.rates.end(), 0.f);
     if (std::ranges::min(pack.rates) < 0 || std::abs(sum - 100) > 0.001f) {
         source.fail("the rates of a pack are percentages that add up to 100");
@@ -60,7 +58,8 @@ void read_pack(const Element& source, Offer& pack) {
 void read_listing(const Element& source, Offer& offer) {
     offer.des = source.child("des").localized("des_*");
     offer.info = source.child("info").localized("info_*");
-    offer.cost_type = read_currency(source);
+    offer.cost_key = source.text("cost_type");
+    offer.cost_type = currency_named(offer.cost_key);
     offer.once = source.text_or("once") == "true";
     for (const Element& step : source.children("step")) {
         offer.cost_by_card_cap[step.number("card_cap")] = step.number("cost");

@@ -12,7 +12,9 @@ namespace tables {
 /// The shop's pages, in order. An unlisted pack is opened only by the item of its id.
 enum class OfferType { Card, Gems, Coin, Item, Unlisted };
 
-enum class Currency { Gold, Diamonds };
+/// What an offer is paid in; a currency of another name is shown by its own icon and bought with nothing
+/// here.
+enum class Currency { Gold, Diamonds, Other };
 
 /// How often a collector's box gives each of its cards before it is restocked.
 inline constexpr int copies_in_box = 4;
@@ -27,6 +29,8 @@ struct Offer {
     unsigned tint = 0;  ///< 0xRRGGBB, of its frame and of the light behind it.
     int cost = 0;
     Currency cost_type = Currency::Diamonds;
+    /// The currency as the table names it: "coin", "gem" or another; its icon is "icon_" and the name.
+    std::string cost_key = "gem";
     bool once = false;
 
     // A pack
@@ -35,6 +39,8 @@ struct Offer {
     bool bulk = false;
     /// Each card's chance in percent, from Common to Mythic.
     std::array<float, 5> rates{};
+    /// The rates as the table writes them, "22.5" or "22.50".
+    std::array<std::string, 5> rate_texts;
     /// Makes it a collector's box, which holds only these cards.
     std::vector<int> box;
 

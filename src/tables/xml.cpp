@@ -9,10 +9,16 @@
 namespace tables {
 namespace {
 
+/// The text of the node and its descendants; comments and processing instructions hold none.
 std::string inner_text(pugi::xml_node node) {
-    std::string text = node.value();
-    for (const pugi::xml_node child : node.children()) {
-        text += inner_text(child);
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        return node.value();
+    }
+    std::string text;
+    if (node.type() == pugi::node_element) {
+        for (const pugi::xml_node child : node.children()) {
+            text += inner_text(child);
+        }
     }
     return text;
 }
@@ -101,6 +107,10 @@ std::optional<Element> Element::last_child(std::string_view child_name) const {
     return std::nullopt;
 }
 
+std::size_t Element::node_count() const {
+    return static_cast<std::size_t>(std::ranges::distance(node_.children()));
+}
+
 void Element::fail(std::string_view problem) const {
     document_->fail_at(node_.offset_debug(), problem);
 }
@@ -126,7 +136,8 @@ int Element::to_number(std::string_view text, const char* field) const {
 }
 
 Document::Document(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
-    const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
+    const pugi::xml_parse_result result = document_.load_buffer(
+        text_.data(), text_.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
     if (!result) {
         fail_at(result.offset, result.description());
     }

@@ -51,6 +51,8 @@ public:
     std::vector<Element> children(std::string_view name = {}) const;
     /// The last of them, if any.
     std::optional<Element> last_child(std::string_view name) const;
+    /// Every child node, comments and loose text included: what a file's own counts go by.
+    std::size_t node_count() const;
 
     [[noreturn]] void fail(std::string_view problem) const;
 

@@ -1,59 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "client/screens/story/story_rows.h"
-#include "journeys/harness/bundles.h"
+#include "journeys/dialogue_steps.h"
 #include "journeys/harness/overflow.h"
-#include "journeys/harness/player.h"
 
 using namespace journey;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-namespace {
-
-void start_dialogue(Player& player, int mission) {
-    player.start_at("StoryController", [&] { Story_Load::GetInstance().mission = mission; });
-}
-
-void touch(Player& player, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        player.tap_at({0, 0});
-    }
-}
-
-/// How many characters of the line have been typed; negative once all have.
-int typed(Player& player) {
-    return player.wait_for("dialog_text").get<Text>().revealed;
-}
-
-int log_rows(Player& player) {
-    return player.wait_for("story_log_controller").get<RecyclingList>().count();
-}
-
-/// The text in every language, as an element of each, named by the code and `suffix`.
-std::string in_every_language(const std::string& suffix, const std::string& text) {
-    std::string elements;
-    for (const std::string_view code : tables::languages) {
-        elements += fmt::format("<{0}{1}>{2}</{0}{1}>", code, suffix, text);
-    }
-    return elements;
-}
-
-/// A language that is not the player's.
-std::string other_language() {
-    return user().User_language == "en" ? "de" : "en";
-}
-
-/// Plays mission 100 from the file that `write` gives, in place of its own.
-void start_dialogue_file(Player& player, const std::function<std::string()>& write) {
-    player.start_at("StoryController", [&] {
-        Story_Load::GetInstance().mission = 100;
-        replace_in_bundle(bundle_file(story_bundle(100)), "StoryController.xml", write());
-    });
-}
-
-} // namespace
 
 TEST(Dialogue, IsReadTouchByTouchAndPaysForTheFirstReading) {
     Player player;
@@ -189,68 +142,6 @@ TEST(Dialogue, TheTouchThatEndsTheSceneTakesTheLastIntroPageAway) {
     player.wait_for_scene("StoryMissionen");
 }
 
-TEST(Dialogue, StopsAtAViewNumberedOutOfTurnAndCountsItsEnd) {
-    {
-        Player player;
-        start_dialogue_file(player, [] {
-            // The second line has a text in another language only.
-            const std::string other = other_language();
-            return "<d><backroundMusik>background_menu</backroundMusik><chapter>1</chapter><title/>"
-                   "<view><id>1</id><typ>text</typ><message><text><id>1</id><unit>1</unit>" +
-                   in_every_language("_text", "First") + "</text><text><id>2</id><" + other + "_text>Second</" +
-                   other + "_text></text></message></view><view><id>02</id><typ>intro</typ>" +
-                   in_every_language("_text", "Never") + "</view></d>";
-        });
-        touch(player, 3);
-        EXPECT_EQ(player.text_of("dialog_text"), "First");
-        touch(player);
-        EXPECT_EQ(player.text_of("dialog_text"), "First");
-        EXPECT_LT(typed(player), 0);
-
-        player.tap("btn_menue");
-        player.tap("btn_log");
-        const RecyclingList& log = player.wait_for("story_log_controller").get<RecyclingList>();
-        ASSERT_EQ(log.count(), 2);
-        for (int row = 0; row < 2; ++row) {
-            EXPECT_EQ(log.cell_at(row)["log_text"].text(), "First");
-            EXPECT_EQ(log.cell_at(row)["log_name"].text(), "Bibbo");
-        }
-        player.tap("story_log/btn_close");
-        touch(player, 5);
-        EXPECT_FALSE(player.sees("story_intro") || scenes().switching());
-        EXPECT_EQ(player.network.count("finnishStory"), 0);
-    }
-    {
-        // An intro page without a text in the player's language never comes, so the scene never ends.
-        Player player;
-        start_dialogue_file(player, [] {
-            const std::string other = other_language();
-            return "<d><backroundMusik>background_menu</backroundMusik><chapter>1</chapter><title/><view><id>1</id>"
-                   "<typ>intro</typ><" + other + "_text>Elsewhere</" + other + "_text></view></d>";
-        });
-        touch(player, 4);
-        EXPECT_FALSE(player.sees("story_intro") || player.sees("showDiamands"));
-        EXPECT_EQ(player.network.count("finnishStory"), 0);
-    }
-
-    // Without its chapter the header is one short, so the touch that would play the last view ends the scene.
-    Player player;
-    start_dialogue_file(player, [] {
-        std::string file = "<d><backroundMusik>background_menu</backroundMusik><title/>";
-        for (const int view : {1, 2}) {
-            file += fmt::format("<view><id>{}</id><typ>intro</typ>{}</view>", view,
-                                in_every_language("_text", fmt::format("Page {}", view)));
-        }
-        return file + "</d>";
-    });
-    user().UserStoryFinnished.push_back({100, {}});
-    touch(player, 2);
-    EXPECT_EQ(player.text_of("story_intro/text"), "Page 1");
-    touch(player);
-    EXPECT_TRUE(scenes().switching());
-    EXPECT_FALSE(player.sees("story_intro"));
-}
-
 TEST(Dialogue, PlaysWithoutTheBundlesOfItsCards) {
     Player player;
     player.start_at("StoryController", [] {
@@ -293,4 +184,3 @@ TEST(Dialogue, EveryOnePlaysToItsEndInEveryLanguage) {
     }
     EXPECT_EQ(player.network.count("finnishStory"), 0);
 }
-

@@ -1,4 +1,5 @@
 #include "journeys/harness/bundles.h"
+#include "journeys/shop_steps.h"
 #include "journeys/team_editing.h"
 
 using namespace journey;
@@ -106,3 +107,46 @@ TEST(ServedTables, TheTaskListTakesItsTitlesFromAServedTableOfNoMore) {
 }
 
 } // namespace
+
+// A served shop may price a pack in a currency that the game does not hold: the pack is listed with that
+// currency's icon, and its confirmation leaves the balance as the offer before it left it.
+TEST(ServedTables, APackInAnotherCurrencyLeavesTheBalanceOfTheOfferBefore) {
+    Player player;
+    shop::with_money(player, 1000, 400);
+    std::string table = own_table("shop");
+    const std::string hero = "cost=\"50\" cost_type=\"gem\"";
+    const std::size_t at = table.find(hero);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, hero.size(), "cost=\"5\" cost_type=\"fragment\"");
+    serve_table(player, "shop", table);
+    player.start_at("Laden");
+    player.tap(shop::offer(player, shop::royal_pack)["btn_buy"]);
+    EXPECT_EQ(player.text_of("VAL_BEVOR"), "400");
+    EXPECT_EQ(player.text_of("VAL_AFTER"), "0");
+    player.tap("btn_cancel");
+
+    player.tap(shop::offer(player, shop::hero_pack)["btn_buy"]);
+    EXPECT_TRUE(player.sees("Panel_currenzyinfo"));
+    EXPECT_EQ(player.text_of("BuyPlayer_Value"), "5");
+    EXPECT_EQ(player.text_of("VAL_BEVOR"), "400");
+    EXPECT_EQ(player.text_of("VAL_AFTER"), "0");
+}
+
+// The rates of a pack read as the served table writes them, each followed by "%".
+TEST(ServedTables, APacksRatesReadAsTheTableWritesThem) {
+    Player player;
+    player.with_account();
+    std::string table = own_table("shop");
+    const std::string rates = "common=\"60\" rare=\"30\" epic=\"8\" legendary=\"1.7\" mythic=\"0.3\"";
+    const std::size_t at = table.find(rates);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, rates.size(), "common=\"60.0\" rare=\"30\" epic=\"08\" legendary=\"1.70\" mythic=\"0.3\"");
+    serve_table(player, "shop", table);
+    player.start_at("Laden");
+    player.tap(shop::offer(player, shop::recruit_pack)["btn_info"]);
+    std::vector<std::string> shown;
+    for (const char* rarity : {"common", "rare", "epic", "legendary", "mythic"}) {
+        shown.push_back(player.text_of(std::string("PlayerPackInfo/txt_") + rarity));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"60.0%", "30%", "08%", "1.70%", "0.3%"}));
+}

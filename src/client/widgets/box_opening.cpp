@@ -9,15 +9,17 @@ void open_box(const Reply& reply, std::string origin, std::optional<std::string>
     player.Box_opening_saveItem = reply->shopdata.item;
     // A pack bought in the shop opens in its own picture; one from the bag in the common one.
     const tables::Offer* offer = content().shop.find(reply->shopdata.item);
-    player.ShopBoxopenAnimation = animation ? *animation
+    player.ShopBoxopenAnimation = animation                    ? *animation
                                   : origin == "Laden" && offer ? offer->image
                                                                : "pack_common";
     player.ShopBoxopenScene = std::move(origin);
     scenes().Jump_To_PlayerPull();
 }
 
-Picture currency_icon(tables::Currency currency) {
-    return bundles().Load_ShopAsset(currency == tables::Currency::Gold ? "icon_coin" : "icon_gem");
+void show_currency(const Object& image, const tables::Offer& offer) {
+    if (const Picture icon = bundles().LoadAssetBundle("shop_asset").picture("icon_" + offer.cost_key)) {
+        image.set_picture(icon);
+    }
 }
 
 int balance_of(tables::Currency currency) {

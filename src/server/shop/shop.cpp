@@ -34,6 +34,7 @@ void buy_shop_item(Call& call) {
                           .has_bought_it = account.offers_bought.contains(offer->id)});
     require(terms, offer->bulk ? refusal::not_enough_gold : not_on_offer);
 
+    require(offer->cost_type != tables::Currency::Other, not_on_offer);
     if (offer->cost_type == tables::Currency::Gold) {
         pay(account.gold, terms->price, refusal::not_enough_gold);
     } else {

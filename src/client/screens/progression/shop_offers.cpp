@@ -68,9 +68,9 @@ void show_rates(const Object& block, const tables::Offer& offer) {
     block.set_active(offer.type == OfferType::Card);
     int rarity = 0;
     for (const std::string name : {"common", "rare", "epic", "legendary", "mythic"}) {
-        const float rate = offer.rates[rarity++];
+        const float rate = offer.rates[rarity];
         const Object text = block["txt_" + name];
-        text.set_text(fmt::format("{:g}%", rate));
+        text.set_text(offer.rate_texts[rarity++] + "%");
         text.parent().set_alpha(rate > 0 ? 1 : 0.35f);
         block["img_" + name].set_color(rarity_color(rarity));
     }
@@ -83,7 +83,7 @@ void Laden_Scroller_PlayerCellView::SetData(const Laden_ScrollerData_Player& row
     show_rates(cell["Rates"], *row.offer);
     cell["box_color"].set_color(Color::rgb(row.offer->tint));
     cell["txt_BoxPrice"].set_text(row.terms.price);
-    cell["img_BoxPriceTyp"].set_picture(currency_icon(row.offer->cost_type));
+    show_currency(cell["img_BoxPriceTyp"], *row.offer);
 }
 
 void Laden_ScrollerController_Player::set_page(int index) {

@@ -27,16 +27,19 @@ public:
         show_offer(BuyPlayerPack, chosen_);
         BuyPlayerPack["BuyPlayer_Value"].set_text(chosen_.terms.price);
         for (const char* icon : {"BuyPlayer_Cur", "IMG_CUR1", "IMG_CUR2"}) {
-            BuyPlayerPack[icon].set_picture(currency_icon(offer.cost_type));
+            show_currency(BuyPlayerPack[icon], offer);
         }
 
         const Object balance = BuyPlayerPack["Panel_currenzyinfo"];
-        const int before = balance_of(offer.cost_type);
-        const int after = before - chosen_.terms.price;
         balance.set_active(offer.type == tables::OfferType::Card);
-        balance["VAL_BEVOR"].set_text(before);
-        balance["VAL_AFTER"].set_text(after);
-        balance["VAL_AFTER"].set_color(after < 0 ? short_of_money : Color());
+        // A balance only of gold or diamonds; another currency leaves both texts as they were.
+        if (offer.cost_type != tables::Currency::Other) {
+            const int before = balance_of(offer.cost_type);
+            const int after = before - chosen_.terms.price;
+            balance["VAL_BEVOR"].set_text(before);
+            balance["VAL_AFTER"].set_text(after);
+            balance["VAL_AFTER"].set_color(after < 0 ? short_of_money : Color());
+        }
         BuyPlayerPack.show();
     }
 
