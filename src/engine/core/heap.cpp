@@ -1,6 +1,9 @@
 #include "engine/core/heap.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace engine {
 
@@ -34,7 +37,8 @@ void give_large_blocks_back() {
 constexpr long settle_frames = 60;
 
 /// A scene goes on freeing after it has settled: a dialog closes, textures idle for a while go, the last
-/// scene's routines end. How much lies free is looked at this often, which costs a few microseconds.
+/// scene's routines end. What the game holds is looked at this often, which costs a few microseconds; how
+/// much of it is free would cost a walk through all free blocks, up to milliseconds.
 constexpr long check_frames = 30;
 
 } // namespace
@@ -44,18 +48,23 @@ void HeapReturn::scene_changed(long frame) {
 }
 
 void HeapReturn::tick(long frame) {
-    if (frame == settle_at_ || (frame % check_frames == 0 && free_bytes() > free_after_ + worth_handing_back)) {
+    // Not while a scene comes up, which the hand-back would slow.
+    if (frame == settle_at_ || (frame > settle_at_ && frame % check_frames == 0 &&
+                                resident_bytes() > resident_after_ + worth_handing_back)) {
         hand_back();
     }
 }
 
-size_t HeapReturn::free_bytes() {
-    return mallinfo2().fordblks;
+size_t HeapReturn::resident_bytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<size_t>(getpagesize());
 }
 
 void HeapReturn::hand_back() {
     malloc_trim(0);
-    free_after_ = free_bytes();
+    resident_after_ = resident_bytes();
     ++handed_back_;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 /// Hands the memory that the game has freed back to the system, which malloc's heaps would otherwise keep.
 class HeapReturn {
 public:
-    /// Free memory above this, beyond what the last hand-back left, is handed back.
+    /// Once the game holds this much more than the last hand-back left, it hands back again.
     static constexpr size_t worth_handing_back = 8 << 20;
 
     /// A new scene has come; what the last one left is handed back once the new one has settled.
@@ -17,14 +17,14 @@ public:
     /// How many times memory was handed back.
     int handed_back() const { return handed_back_; }
 
-    /// The bytes that lie free in malloc's heaps, returned to the system or not.
-    static size_t free_bytes();
+    /// The bytes of memory that the game holds.
+    static size_t resident_bytes();
 
 private:
     void hand_back();
 
     long settle_at_ = 0;
-    size_t free_after_ = 0;
+    size_t resident_after_ = 0;
     int handed_back_ = 0;
 };
 
