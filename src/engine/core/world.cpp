@@ -1,7 +1,5 @@
 #include "engine/core/world.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <random>
 
@@ -18,27 +16,6 @@ namespace {
 constexpr double longest_frame = 0.1;
 
 World* current_world = nullptr;
-
-/// Pictures, textures and scenes of several MiB come and go with every change of scene. Left to itself,
-/// malloc raises the size from which it maps memory apart each time one such block is freed, then keeps the
-/// next ones in its heaps, which only grow. A fixed threshold hands them back to the system when freed. The
-/// heap then keeps some free room at its end, or each frame would hand memory back and fault it in again.
-///
-/// Pictures are decoded by a thread for each core, started anew for each frame that needs them. Each thread
-/// that runs beside others gets a heap of its own, up to eight for each core, and every heap keeps some memory
-/// for good; a few heaps are enough for threads that mostly decode.
-void give_large_blocks_back() {
-    constexpr int mapped_from = 128 << 10, room_kept = 32 << 20, heaps = 8;
-    mallopt(M_MMAP_THRESHOLD, mapped_from);
-    mallopt(M_TRIM_THRESHOLD, room_kept);
-    mallopt(M_ARENA_MAX, heaps);
-}
-
-/// Every scene leaves its pictures, tables and nodes freed all over the heaps, and malloc keeps the pages of
-/// free memory below the end of a heap and that room at its end for good. Without handing them back, each
-/// scene visited would raise what the game holds until the next scene happens to reuse them. A scene that has
-/// stood for this long has made what it needs; handing back then costs a few milliseconds once.
-constexpr long settle_frames = 60;
 
 /// Doomed objects included.
 void collect_components(const Node& node, std::vector<std::shared_ptr<Component>>& components) {
@@ -76,7 +53,6 @@ World::World(Bundle builtin, Mixer& mixer, unsigned seed)
     root_->shown = true;
     root_->size = canvas_;
     current_world = this;
-    give_large_blocks_back();
 }
 
 World::~World() {
@@ -111,9 +87,7 @@ void World::tick(const Input& input, double seconds) {
     if (next_scene_) {
         change_scene();
     }
-    if (time.frame == hand_back_at_frame_) {
-        malloc_trim(0);
-    }
+    heap_.tick(time.frame);
     start_components();
     call_each(late_framed_, Component::late_frame, &Component::on_late_frame);
     reap();
@@ -226,7 +200,7 @@ void World::change_scene() {
     reap();
 
     scene_name_ = name;
-    hand_back_at_frame_ = time.frame + settle_frames;
+    heap_.scene_changed(time.frame);
     canvas_ = scene.canvas;
     on_instantiate = {};
     const auto components = components_below(*scene.root);

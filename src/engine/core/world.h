@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/component.h"
+#include "engine/core/heap.h"
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
 
@@ -89,8 +90,7 @@ private:
     std::shared_ptr<Node> root_;
     std::string scene_name_;
     std::optional<std::string> next_scene_;
-    /// The frame in which the free memory that the last scene left is handed back; none is due before 1.
-    long hand_back_at_frame_ = 0;
+    HeapReturn heap_;
     Vec2 canvas_{1920, 1080};
     Input input_;
     std::unique_ptr<Controls> controls_;
