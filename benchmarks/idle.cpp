@@ -52,30 +52,37 @@ std::pair<std::string, double> busiest_other_scene() {
     return busiest;
 }
 
-const bench::Benchmark idle("idle", [](const bench::Arguments&) {
+/// `./bench idle [first] [hub] [battle] [victory] [others]` measures only those; the victory and the
+/// others are compared with the hub's figure as last measured in full, or with 15 % without it.
+const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
+    const auto wanted = [&](const std::string& part) {
+        return arguments.empty() || std::ranges::find(arguments, part) != arguments.end();
+    };
     const OwnDisplay display;
-    {
+    if (wanted("first")) {
         Player player;
         bench::FrameMeter meter(player, true);
         player.launch();
+        // The form to create an account, after the makers' logos and the loader.
+        player.wait_for("InputField_PlayerName");
         measure_rest(player, meter, "at the first screen", goal_percent);
     }
-    double hub = 0;
-    {
+    double hub = goal_percent;
+    if (wanted("hub")) {
         Player player;
         player.start_at_hub();
         bench::FrameMeter meter(player, true);
         // As printed, to two places.
         hub = std::round(measure_rest(player, meter, "at the hub", goal_percent) * 100) / 100;
     }
-    {
+    if (wanted("battle")) {
         Player player;
         BattleDriver driver(player);
         driver.start_mission(101, 0);
         bench::FrameMeter meter(player, true);
         measure_rest(player, meter, "in a battle that waits for a move", goal_percent);
     }
-    {
+    if (wanted("victory")) {
         // As a new player plays it: on the 3D board, left to autoplay.
         Player player;
         BattleDriver driver(player);
@@ -88,9 +95,12 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         player.wait_for_scene("Reward");
         measure_rest(player, meter, "at the reward screen, at most the hub", std::min(hub, goal_percent));
     }
-    const auto [name, share] = busiest_other_scene();
-    bench::at_most(fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
-                   share, std::min(hub, goal_percent), "%");
+    if (wanted("others")) {
+        const auto [name, share] = busiest_other_scene();
+        bench::at_most(
+            fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name), share,
+            std::min(hub, goal_percent), "%");
+    }
 });
 
 } // namespace
