@@ -1,4 +1,5 @@
 #include "engine/draw/frame_pacer.h"
+#include "engine/draw/item_bounds.h"
 
 #include "engine/world_fixture.h"
 
@@ -160,12 +161,13 @@ namespace {
 
 TEST(FramePacer, DrawsWhatCameOrWentAmongTwinklingStarsInItsPlaceAndEachStarInItsOwn) {
     const Vec2 visible(1920, 1080);
-    // A backdrop, fifty twinkling sparks strewn over it, a panel, and a caret that blinks on the panel.
-    const auto screen = [&](float brightness, bool caret) {
+    // A backdrop, sixty twinkling sparks strewn over it, a panel, a caret that blinks on the panel, and a
+    // button of nine framed pieces and a text that pulses below it.
+    const auto screen = [&](float brightness, bool caret, float pulse = 1) {
         Frame::Items made;
         made.visible = visible;
         made.canvas.push_back({{}, Quad{.area = Rect::around({0, 0}, visible)}});
-        for (int star = 0; star < 50; ++star) {
+        for (int star = 0; star < 60; ++star) {
             const Vec2 at((star * 467 % 1900) - 950.f, (star * 283 % 1060) - 530.f);
             made.canvas.push_back({{.tint = Color(1, 1, 1, brightness), .ambient = true},
                                    Quad{.area = Rect::around(at, {14, 14})}});
@@ -175,10 +177,16 @@ TEST(FramePacer, DrawsWhatCameOrWentAmongTwinklingStarsInItsPlaceAndEachStarInIt
             made.canvas.push_back({{}, Quad{.area = Rect::around({300, 200}, {4, 40})}});
         }
         made.canvas.push_back({{}, Quad{.area = Rect::around({400, 300}, {600, 60})}});
+        const Placement pulsing{.transform = compose({400, -300, 0}, no_rotation, Vec3(pulse)), .ambient = true};
+        for (int piece = 0; piece < 9; ++piece) {
+            const Vec2 at(float(piece % 3 - 1) * 120, float(piece / 3 - 1) * 40);
+            made.canvas.push_back({pulsing, Quad{.area = Rect::around(at, {120, 40})}});
+        }
+        made.canvas.push_back({pulsing, Quad{.area = Rect::around({0, 0}, {200, 50})}});
         return made;
     };
     // Each out to whole pixels, and one more on each side: 1.5 canvas units a pixel.
-    const float star_field = 50 * 21 * 21, caret = 10 * 46;
+    const float star_field = 60 * 21 * 21, caret = 10 * 46, button = 400 * 136;
     const struct {
         Frame::Items shown, next;
         float at_most;
@@ -188,6 +196,7 @@ TEST(FramePacer, DrawsWhatCameOrWentAmongTwinklingStarsInItsPlaceAndEachStarInIt
         {screen(0.5f, true), screen(0.5f, false), caret},
         {screen(0.5f, false), screen(0.8f, true), star_field + caret},
         {screen(0.5f, true), screen(0.8f, false), star_field + caret},
+        {screen(0.5f, false), screen(0.8f, false, 1.1f), star_field + button},
     };
     for (size_t index = 0; index < std::size(cases); ++index) {
         const auto& [shown, next, at_most] = cases[index];
@@ -203,7 +212,7 @@ TEST(FramePacer, DrawsWhatCameOrWentAmongTwinklingStarsInItsPlaceAndEachStarInIt
             const Frame::Items& other = items == &shown ? next : shown;
             for (const FlatItem& item : items->canvas) {
                 if (std::ranges::find(other.canvas, item) == other.canvas.end()) {
-                    const Rect at = std::get<Quad>(item.content).area;
+                    const Rect at = *bounds_of(item);
                     EXPECT_TRUE(std::ranges::any_of(*areas, [&](const Rect& area) {
                         return area.intersection(at) == at;
                     })) << index;
