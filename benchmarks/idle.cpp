@@ -28,11 +28,12 @@ double measure_rest(Player& player, bench::FrameMeter& meter, const std::string&
     return share;
 }
 
-/// The busiest scene at rest but the hub, and its share; each is printed.
-std::pair<std::string, double> busiest_other_scene() {
+/// The busiest scene at rest but the hub, of those named or of all, and its share; each is printed.
+std::pair<std::string, double> busiest_other_scene(const std::vector<std::string>& named) {
     std::pair<std::string, double> busiest{"", 0};
     for (const bench::Scene& scene : bench::every_scene()) {
-        if (scene.name == "MainScreen") {
+        if (scene.name == "MainScreen" ||
+            (!named.empty() && std::ranges::find(named, scene.name) == named.end())) {
             continue;
         }
         Player player;
@@ -52,11 +53,19 @@ std::pair<std::string, double> busiest_other_scene() {
     return busiest;
 }
 
-/// `./bench idle [first] [hub] [battle] [victory] [others]` measures only those; the victory and the
-/// others are compared with the hub's figure as last measured in full, or with 15 % without it.
+/// `./bench idle [first] [hub] [battle] [victory] [others] [Scene...]` measures only the parts named, and
+/// of the other scenes only those named; without the hub, the others are held to 15 %.
 const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
+    const std::vector<std::string> parts = {"first", "hub", "battle", "victory", "others"};
+    std::vector<std::string> wanted_parts, scenes;
+    for (const std::string& argument : arguments) {
+        (std::ranges::find(parts, argument) != parts.end() ? wanted_parts : scenes).push_back(argument);
+    }
+    if (!scenes.empty()) {
+        wanted_parts.push_back("others");
+    }
     const auto wanted = [&](const std::string& part) {
-        return arguments.empty() || std::ranges::find(arguments, part) != arguments.end();
+        return wanted_parts.empty() || std::ranges::find(wanted_parts, part) != wanted_parts.end();
     };
     const OwnDisplay display;
     if (wanted("first")) {
@@ -96,10 +105,10 @@ const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
         measure_rest(player, meter, "at the reward screen, at most the hub", std::min(hub, goal_percent));
     }
     if (wanted("others")) {
-        const auto [name, share] = busiest_other_scene();
+        const auto [name, share] = busiest_other_scene(scenes);
         bench::at_most(
-            fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name), share,
-            std::min(hub, goal_percent), "%");
+            fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
+            share, std::min(hub, goal_percent), "%");
     }
 });
 
