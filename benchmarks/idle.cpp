@@ -28,11 +28,12 @@ double measure_rest(Player& player, bench::FrameMeter& meter, const std::string&
     return share;
 }
 
-/// The busiest scene at rest but the hub, and its share; each is printed.
-std::pair<std::string, double> busiest_other_scene() {
+/// The busiest scene at rest but the hub, of those named or of all, and its share; each is printed.
+std::pair<std::string, double> busiest_other_scene(const std::vector<std::string>& named) {
     std::pair<std::string, double> busiest{"", 0};
     for (const bench::Scene& scene : bench::every_scene()) {
-        if (scene.name == "MainScreen") {
+        if (scene.name == "MainScreen" ||
+            (!named.empty() && std::ranges::find(named, scene.name) == named.end())) {
             continue;
         }
         Player player;
@@ -52,30 +53,45 @@ std::pair<std::string, double> busiest_other_scene() {
     return busiest;
 }
 
-const bench::Benchmark idle("idle", [](const bench::Arguments&) {
+/// `./bench idle [first] [hub] [battle] [victory] [others] [Scene...]` measures only the parts named, and
+/// of the other scenes only those named; without the hub, the others are held to 15 %.
+const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
+    const std::vector<std::string> parts = {"first", "hub", "battle", "victory", "others"};
+    std::vector<std::string> wanted_parts, scenes;
+    for (const std::string& argument : arguments) {
+        (std::ranges::find(parts, argument) != parts.end() ? wanted_parts : scenes).push_back(argument);
+    }
+    if (!scenes.empty()) {
+        wanted_parts.push_back("others");
+    }
+    const auto wanted = [&](const std::string& part) {
+        return wanted_parts.empty() || std::ranges::find(wanted_parts, part) != wanted_parts.end();
+    };
     const OwnDisplay display;
-    {
+    if (wanted("first")) {
         Player player;
         bench::FrameMeter meter(player, true);
         player.launch();
+        // The form to create an account, after the makers' logos and the loader.
+        player.wait_for("InputField_PlayerName");
         measure_rest(player, meter, "at the first screen", goal_percent);
     }
-    double hub = 0;
-    {
+    double hub = goal_percent;
+    if (wanted("hub")) {
         Player player;
         player.start_at_hub();
         bench::FrameMeter meter(player, true);
         // As printed, to two places.
         hub = std::round(measure_rest(player, meter, "at the hub", goal_percent) * 100) / 100;
     }
-    {
+    if (wanted("battle")) {
         Player player;
         BattleDriver driver(player);
         driver.start_mission(101, 0);
         bench::FrameMeter meter(player, true);
         measure_rest(player, meter, "in a battle that waits for a move", goal_percent);
     }
-    {
+    if (wanted("victory")) {
         // As a new player plays it: on the 3D board, left to autoplay.
         Player player;
         BattleDriver driver(player);
@@ -88,9 +104,12 @@ const bench::Benchmark idle("idle", [](const bench::Arguments&) {
         player.wait_for_scene("Reward");
         measure_rest(player, meter, "at the reward screen, at most the hub", std::min(hub, goal_percent));
     }
-    const auto [name, share] = busiest_other_scene();
-    bench::at_most(fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
-                   share, std::min(hub, goal_percent), "%");
+    if (wanted("others")) {
+        const auto [name, share] = busiest_other_scene(scenes);
+        bench::at_most(
+            fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
+            share, std::min(hub, goal_percent), "%");
+    }
 });
 
 } // namespace

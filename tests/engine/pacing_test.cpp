@@ -1,4 +1,5 @@
 #include "engine/draw/frame_pacer.h"
+#include "engine/draw/item_bounds.h"
 
 #include "engine/world_fixture.h"
 
@@ -147,6 +148,75 @@ TEST(FramePacer, DrawsAStarFieldWhereItsStarsTwinkleAndNotAcrossTheWindowBetween
                     return glm::all(glm::greaterThanEqual(point, area.min)) &&
                            glm::all(glm::lessThanEqual(point, area.max));
                 })) << star;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FramePacer, DrawsWhatCameOrWentAmongTwinklingStarsInItsPlaceAndEachStarInItsOwn) {
+    const Vec2 visible(1920, 1080);
+    // A backdrop, sixty twinkling sparks strewn over it, a panel, a caret that blinks on the panel, and a
+    // button of nine framed pieces and a text that pulses below it.
+    const auto screen = [&](float brightness, bool caret, float pulse = 1) {
+        Frame::Items made;
+        made.visible = visible;
+        made.canvas.push_back({{}, Quad{.area = Rect::around({0, 0}, visible)}});
+        for (int star = 0; star < 60; ++star) {
+            const Vec2 at((star * 467 % 1900) - 950.f, (star * 283 % 1060) - 530.f);
+            made.canvas.push_back({{.tint = Color(1, 1, 1, brightness), .ambient = true},
+                                   Quad{.area = Rect::around(at, {14, 14})}});
+        }
+        made.canvas.push_back({{}, Quad{.area = Rect::around({400, 0}, {900, 900})}});
+        if (caret) {
+            made.canvas.push_back({{}, Quad{.area = Rect::around({300, 200}, {4, 40})}});
+        }
+        made.canvas.push_back({{}, Quad{.area = Rect::around({400, 300}, {600, 60})}});
+        const Placement pulsing{.transform = compose({400, -300, 0}, no_rotation, Vec3(pulse)), .ambient = true};
+        for (int piece = 0; piece < 9; ++piece) {
+            const Vec2 at(float(piece % 3 - 1) * 120, float(piece / 3 - 1) * 40);
+            made.canvas.push_back({pulsing, Quad{.area = Rect::around(at, {120, 40})}});
+        }
+        made.canvas.push_back({pulsing, Quad{.area = Rect::around({0, 0}, {200, 50})}});
+        return made;
+    };
+    // Each out to whole pixels, and one more on each side: 1.5 canvas units a pixel.
+    const float star_field = 60 * 21 * 21, caret = 10 * 46, button = 400 * 136;
+    const struct {
+        Frame::Items shown, next;
+        float at_most;
+    } cases[] = {
+        {screen(0.5f, false), screen(0.8f, false), star_field},
+        {screen(0.5f, false), screen(0.5f, true), caret},
+        {screen(0.5f, true), screen(0.5f, false), caret},
+        {screen(0.5f, false), screen(0.8f, true), star_field + caret},
+        {screen(0.5f, true), screen(0.8f, false), star_field + caret},
+        {screen(0.5f, false), screen(0.8f, false, 1.1f), star_field + button},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [shown, next, at_most] = cases[index];
+        const std::optional<FramePacer::Areas> areas = FramePacer::changed_areas(shown, next, {1280, 720});
+        ASSERT_TRUE(areas.has_value()) << index;
+        float covered = 0;
+        for (const Rect& area : *areas) {
+            covered += area.size().x * area.size().y;
+        }
+        EXPECT_LE(covered, at_most) << index;
+        // Whatever changed, as it was and as it is, lies in them.
+        for (const Frame::Items* items : {&shown, &next}) {
+            const Frame::Items& other = items == &shown ? next : shown;
+            for (const FlatItem& item : items->canvas) {
+                if (std::ranges::find(other.canvas, item) == other.canvas.end()) {
+                    const Rect at = *bounds_of(item);
+                    EXPECT_TRUE(std::ranges::any_of(*areas, [&](const Rect& area) {
+                        return area.intersection(at) == at;
+                    })) << index;
+                }
             }
         }
     }

@@ -71,6 +71,27 @@ std::vector<Rect> on_grid(const std::vector<Rect>& areas, const Rect& screen, in
     return found;
 }
 
+/// Joins the rectangles that lie in the box of both without wasting more than they overlap, as the pieces
+/// of a framed button that pulses, or its text: the number left is that of the things that changed.
+void join_without_waste(std::vector<Rect>& areas) {
+    // A rectangle that grew may now take in one that it passed before.
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t one = 0; one < areas.size(); ++one) {
+            for (size_t other = one + 1; other < areas.size();) {
+                const Rect both = joined(areas[one], areas[other]);
+                if (area_of(both) > area_of(areas[one]) + area_of(areas[other])) {
+                    ++other;
+                    continue;
+                }
+                areas[one] = both;
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+                again = true;
+            }
+        }
+    }
+}
+
 /// Joins the rectangles that overlap, and then those that join with the least waste, until a few are left.
 void merge(std::vector<Rect>& areas) {
     while (areas.size() > 1) {
@@ -99,6 +120,11 @@ void merge(std::vector<Rect>& areas) {
 } // namespace
 
 std::vector<Rect> join_areas(std::vector<Rect> areas, const Rect& screen) {
+    // Past so many, joining them one by one costs more than the grid.
+    constexpr size_t joined_one_by_one = 256;
+    if (areas.size() <= joined_one_by_one) {
+        join_without_waste(areas);
+    }
     // Ever coarser cells, until few enough rectangles are left to weigh.
     for (int columns = 32; areas.size() > weighed && columns >= 1; columns /= 2) {
         areas = on_grid(areas, screen, columns);

@@ -120,30 +120,47 @@ std::optional<FramePacer::Areas> FramePacer::changed_areas(const Frame::Items& s
         areas.push_back(
             Rect{low / pixels_per_unit + screen.min, high / pixels_per_unit + screen.min}.intersection(screen));
     };
+    // An item that changed in place, as a star that twinkles, is one area where it was and where it is,
+    // so that a star field stays few enough areas to be drawn star by star.
+    const auto add_pair = [&](const FlatItem& old_item, const FlatItem& new_item) {
+        const size_t first = areas.size();
+        add(old_item);
+        add(new_item);
+        if (areas.size() == first + 2 && !areas[first].intersection(areas[first + 1]).empty()) {
+            areas[first] = {glm::min(areas[first].min, areas[first + 1].min),
+                            glm::max(areas[first].max, areas[first + 1].max)};
+            areas.pop_back();
+        }
+    };
     const std::vector<FlatItem>&before = shown.canvas, &after = next.canvas;
-    if (before.size() == after.size()) {
-        for (size_t index = 0; index < after.size(); ++index) {
-            if (!(before[index] == after[index])) {
-                add(before[index]);
-                add(after[index]);
-            }
+    // Items are paired by their place from either end, as long as both are alike or both ambient: where
+    // the numbers differ, what came or went lies between, as a caret that blinks or a star that drifts
+    // out of the window.
+    const bool as_many = before.size() == after.size();
+    const auto pairs = [&](const FlatItem& old_item, const FlatItem& new_item) {
+        return as_many || old_item == new_item || (old_item.placement.ambient && new_item.placement.ambient);
+    };
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t head = 0, tail = 0;
+    for (; head < shorter && pairs(before[head], after[head]); ++head) {
+        if (!(before[head] == after[head])) {
+            add_pair(before[head], after[head]);
         }
-    } else {
-        // What came or went lies between what stayed at both ends.
-        size_t head = 0, tail = 0;
-        const size_t shorter = std::min(before.size(), after.size());
-        while (head < shorter && before[head] == after[head]) {
-            ++head;
+    }
+    for (; tail < shorter - head; ++tail) {
+        const FlatItem &old_item = before[before.size() - 1 - tail], &new_item = after[after.size() - 1 - tail];
+        if (!pairs(old_item, new_item)) {
+            break;
         }
-        while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-            ++tail;
+        if (!(old_item == new_item)) {
+            add_pair(old_item, new_item);
         }
-        for (size_t index = head; index < before.size() - tail; ++index) {
-            add(before[index]);
-        }
-        for (size_t index = head; index < after.size() - tail; ++index) {
-            add(after[index]);
-        }
+    }
+    for (size_t index = head; index < before.size() - tail; ++index) {
+        add(before[index]);
+    }
+    for (size_t index = head; index < after.size() - tail; ++index) {
+        add(after[index]);
     }
     // Past so many changes, weighing them costs more than drawing the whole. A star field of a hundred
     // twinkling sparks is gathered on a grid (`join_areas`), so that it costs its sparks' cells.
