@@ -47,11 +47,12 @@ TEST_F(Online, ATickCostsASecondAndAPauseItsRealLength) {
         double gap;
         const char* shows;
     };
-    for (const auto [gap, shows] : {Tick{6.5, "07:04"}, {7.5, "06:56"}, {2.0, "06:54"}, {1.9, "06:53"}}) {
+    for (const auto [gap, shows] : {Tick{1.9, "07:09"}, {6.5, "07:03"}, {7.5, "06:55"}, {2.0, "06:53"},
+                                    {1.5, "06:52"}, {1.5, "06:51"}}) {
         second_that_lasts(player, gap);
         EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), shows) << gap;
     }
-    EXPECT_EQ(clock.count(Side::Player), 413);
+    EXPECT_EQ(clock.count(Side::Player), 411);
     // The own clock stands while the host thinks, and when it runs again its first tick costs a second, not
     // the time that it stood.
     EXPECT_EQ(clock.count(Side::Enemy), own_clock);
