@@ -13,12 +13,12 @@ namespace {
 /// went.
 std::vector<double> statuses_after_retry(Player& player) {
     player.wait_for("RepeateWindow");
+    size_t seen = player.network.sent.size();
     player.tap("btn_retry");
     const double tapped_at = world().time.steady;
     std::vector<double> after;
-    size_t seen = player.network.sent.size();
-    for (const double end = world().time.steady + 8; world().time.steady < end;) {
-        player.frame();
+    // What went out with the tap itself counts as at once.
+    for (const double end = tapped_at + 8; world().time.steady < end; player.frame()) {
         for (; seen < player.network.sent.size(); ++seen) {
             if (player.network.sent[seen].endpoint == "getOnlineBattleStatus") {
                 after.push_back(world().time.steady - tapped_at);
