@@ -12,12 +12,22 @@ using ::testing::Contains;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-TEST_F(Online, TheOwnClockRunsOutInRealTime) {
+// The clock loses a second a tick and stands at 0 for a whole second, which is still time to move; the tick
+// that takes it below 0 ends the match.
+TEST_F(Online, TheOwnClockRunsOutASecondAfterItsLast) {
     begin(as_host);
-    world().time.scale = 0.25f;
-    player.wait(599);
-    EXPECT_FALSE(battle.controller().is_over());
-    world().time.scale = 1;
+    const Battle_OnlineTimeHandler& clock = world().find("online").get<Battle_OnlineTimeHandler>();
+    player.wait(590);
+    EXPECT_NEAR(clock.count(Side::Player), 10, 1);
+    player.wait_until("the last second", [&] { return clock.count(Side::Player) == 0; });
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
+    player.wait(0.9f);
+    EXPECT_TRUE(clock.is_running(Side::Player));
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 0);
+    player.wait(0.2f);
+    EXPECT_EQ(clock.count(Side::Player), -1);
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "00:00");
+    EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
     // The defeat shows 3 s after its sound, with the music back.
     player.wait_until("the defeat",
                       [&] { return std::ranges::count(player.mixer.played, "Sound_Lose_01") > 0; });
@@ -41,9 +51,7 @@ TEST_F(Online, TheClaimsReplyAloneSaysWhoHasLostOnTime) {
     player.network.edit_reply("endMatchBecauseOfTime", [own](protocol::RootObject& root) {
         root.data.online.online_winner = own;
     });
-    world().time.scale = 0.25f;
-    player.wait(599);
-    world().time.scale = 1;
+    player.wait(600);
     expect_end("Win");
     EXPECT_EQ(player.network.count("endMatchBecauseOfTime"), 1);
     EXPECT_THAT(peer.heard, Not(Contains(StartsWith("TPW"))));

@@ -150,15 +150,15 @@ void Player::start_at(const std::string& scene, const std::function<void()>& pre
     wait_for_scene(scene);
 }
 
-void Player::frame() {
+void Player::frame() { frame(1.0 / world().time.frame_cap); }
+
+void Player::frame(double seconds) {
     // The clock stands still while an ordinary request is under way.
     for (network.pump(); network.pending() > 0; network.pump()) {
         network.wait(std::chrono::milliseconds(100));
     }
-    const double seconds = 1.0 / world().time.frame_cap;
     unclocked_ += seconds;
-    if (unclocked_ >= 1) {
-        unclocked_ -= 1;
+    for (; unclocked_ >= 1; unclocked_ -= 1) {
         ++clock_;
     }
     input_.window_size = window_size;

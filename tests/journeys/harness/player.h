@@ -94,6 +94,9 @@ public:
     // Waiting
 
     void frame();
+    /// One frame that lasts that long in real time, as when the game has stood still; game time goes on by
+    /// no more than a blink.
+    void frame(double seconds);
     void wait(float seconds);
     void wait_until(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
     /// Until that scene's wall is open.

@@ -9,6 +9,7 @@
 #include "client/battle/scene/matchup.h"
 #include "client/battle/scene/move_handler.h"
 #include "client/core/common/tutorial.h"
+#include "client/core/net/api_repeat.h"
 #include "client/core/net/file_downloader.h"
 #include "client/screens/online/lobby.h"
 #include "platform/device.h"
@@ -62,7 +63,23 @@ Side Tavrinel_GameStart::own_side() const {
     return battle_load().online() && battle_load().host != user().id() ? Side::Enemy : Side::Player;
 }
 
+float Tavrinel_GameStart::lead_in(std::string_view endpoint) const {
+    // The board load sends these again, with its waits: the online guest's longer. The flat scene sends at once.
+    if (flat) {
+        return 0;
+    }
+    const auto holds = [&](std::string_view name) { return endpoint.find(name) != std::string_view::npos; };
+    if (holds("startBattle") || holds("getOnlineBattleStatus") || holds("startArenaBattle") ||
+        holds("startEventBattle")) {
+        const bool guest = battle_load().online() && own_side() == Side::Enemy;
+        return rhythm().before_request + (guest ? rhythm().guest_wait : 0);
+    }
+    // The host's call that starts an online match.
+    return holds("startOnlineBattle") ? rhythm().before_host_start : 0;
+}
+
 void Tavrinel_GameStart::on_start() {
+    sibling<Common_ApiRepeat>().lead_in = [this](std::string_view endpoint) { return lead_in(endpoint); };
     setSpeedUpDownSetting();
     // A guided hint that waits for a press has had its step once the player's own move plays; under
     // autoplay the hints wait for the player.

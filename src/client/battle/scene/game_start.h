@@ -78,6 +78,9 @@ public:
 
 private:
     void on_start() override;
+    /// How long the routine that sends an endpoint's request waits before it sends it again after the retry
+    /// window.
+    float lead_in(std::string_view endpoint) const;
 
     Routine LoadBattleMap();
     Task<Reply> request_battle();

@@ -11,9 +11,8 @@ namespace {
 
 constexpr int handshake_attempts = 25;
 
-/// Seconds of the opponent's thinking, counted across its turns, before a ping; and how long its answer may
-/// take.
-constexpr double react_time = 25, connectPhaseTimeoutWait = 6;
+/// How long the answer to a ping may take.
+constexpr double connectPhaseTimeoutWait = 6;
 /// How long a handshake that has failed waits before it calls the match off.
 constexpr float before_calling_off = 3;
 
@@ -62,6 +61,12 @@ public:
             co_return false;
         }
         note_match_begun();
+        clock().on_out = [this](Side failed) {
+            if (!battle().is_over()) {
+                run(m_endGameTimeOff(failed));
+            }
+        };
+        clock().on_ping = [this](Side) { ping(); };
         run(follow_opponent());
         run(TimeOutHandler());
         co_return true;
@@ -71,8 +76,8 @@ public:
         clock().start(side);
         clock().show_turn(marked);
         // From the first turn reply that gives this device the move, it watches the opponent's thinking.
-        if (std::exchange(begun_, true)) {
-            watching_ |= side == own_side();
+        if (std::exchange(begun_, true) && side == own_side()) {
+            clock().watch(opponent());
         }
     }
 
@@ -112,13 +117,25 @@ private:
     }
 
     void answered() {
-        react_left_ = react_time;
+        clock().answered(opponent());
         pinged_at_.reset();
+    }
+
+    /// Asks whether the opponent is still there; its answer is awaited from the first ping that it leaves
+    /// unanswered.
+    void ping() {
+        if (battle().is_over()) {
+            return;
+        }
+        if (!pinged_at_) {
+            pinged_at_ = world().time.steady;
+        }
+        chat().sendChessMessage(Signal::Ping);
     }
 
     void stop_clock_and_send(Signal signal) {
         clock().stop();
-        chat().sendChessMessage(signal, clock().seconds_left(own_side()));
+        chat().sendChessMessage(signal, clock().count(own_side()));
     }
 
     void receive(Signal signal, std::optional<int> seconds) {
@@ -178,49 +195,16 @@ private:
         }
     }
 
-    /// Watches the running clock, and whether an opponent who is to move is still there. Each asks for the end
-    /// once: a clock that has run out stops counting, and pings no more; a silent opponent is not waited for
-    /// again.
+    /// Waits for the answer to a ping, once: a silent opponent is not waited for again. The clock itself asks
+    /// when it runs out, and then pings no more.
     Routine TimeOutHandler() {
-        double watched_at = world().time.steady;
-        bool clock_has_asked = false, silence_has_asked = false;
-        while (!battle().is_over()) {
-            const double now = world().time.steady;
-            const bool opponent_thinks = clock().is_running(opponent());
-            if (watching_ && opponent_thinks && !clock_has_asked) {
-                react_left_ -= now - std::exchange(watched_at, now);
-            }
-            watched_at = now;
-            // One ping, until an answer sets the count back.
-            if (watching_ && react_left_ <= 0 && !pinged_at_ && !clock_has_asked) {
-                pinged_at_ = now;
-                chat().sendChessMessage(Signal::Ping);
-            }
-            std::optional<Side> failed;
-            if (!silence_has_asked && pinged_at_ && now - *pinged_at_ >= connectPhaseTimeoutWait) {
-                silence_has_asked = true;
-                failed = opponent();
-            } else if (!clock_has_asked && (failed = out_of_time())) {
-                clock_has_asked = true;
-                clock().halt();
-            }
-            if (failed) {
-                co_await m_endGameTimeOff(*failed);
-            }
-            co_await next_frame();
+        co_await wait_until([&] {
+            return battle().is_over() ||
+                   (pinged_at_ && world().time.steady - *pinged_at_ >= connectPhaseTimeoutWait);
+        });
+        if (!battle().is_over()) {
+            co_await m_endGameTimeOff(opponent());
         }
-    }
-
-    /// The host's clock first. A guest's clock that runs out while the host's stands at its last second names
-    /// the host, whose own device then asks at once.
-    std::optional<Side> out_of_time() const {
-        if (clock().is_out(Side::Player)) {
-            return Side::Player;
-        }
-        if (clock().is_out(Side::Enemy)) {
-            return clock().count(Side::Player) == 0 ? Side::Player : Side::Enemy;
-        }
-        return std::nullopt;
     }
 
     /// The side named asks at once, and the other a little later in case it does not. Which side has failed is
@@ -259,9 +243,8 @@ private:
     bool has_news_ = false;
     /// The news is the opponent's move or quit, which the status answers as a turn does.
     bool rung_ = false;
-    bool begun_ = false, watching_ = false;
-    /// The opponent's thinking time left before a ping, and when the ping went.
-    double react_left_ = react_time;
+    bool begun_ = false;
+    /// When the first ping that waits for its answer went.
     std::optional<double> pinged_at_;
 };
 

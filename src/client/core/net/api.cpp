@@ -55,7 +55,7 @@ Task<Reply> Api::ApiRequest(Request request) {
         support::log::warning(
             "{}: {}", endpoint,
             response.status == 0 ? response.error : "Fehler bei der WebResponse Umwandlung in ein Objekt");
-        co_await window->repeate_Request_INFO();
+        co_await window->repeate_Request_INFO(endpoint.substr(1));
     }
 }
 

@@ -15,11 +15,14 @@ Common_ApiRepeat::Cover::~Cover() {
     }
 }
 
-Routine Common_ApiRepeat::repeate_Request_INFO() {
+Routine Common_ApiRepeat::repeate_Request_INFO(std::string endpoint) {
     RepeateWindow.show();
     // Counted, because the first request to fail anew reopens the window before the others have looked.
     const int before = retries_;
     co_await wait_until([&] { return retries_ != before; });
+    if (const float seconds = lead_in ? lead_in(endpoint) : 0; seconds > 0) {
+        co_await wait_seconds(seconds);
+    }
 }
 
 void Common_ApiRepeat::start_request_again() {

@@ -19,13 +19,16 @@ public:
         Ref<Common_ApiRepeat> owner_;
     };
 
-    /// Shows the window and waits until the player wants to try again.
-    Routine repeate_Request_INFO();
+    /// Shows the window and waits until the player wants to try again, and then as long as the routine of
+    /// the scene that owns the endpoint waits before it sends.
+    Routine repeate_Request_INFO(std::string endpoint);
 
     void start_request_again();
     void restart_game();
 
     Object RepeateWindow, RequestCover;
+    /// How long the scene's routine that sends an endpoint waits before it sends; none when it is not set.
+    std::function<float(std::string_view endpoint)> lead_in;
 
 private:
     int covers_ = 0;

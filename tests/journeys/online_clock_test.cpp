@@ -1,0 +1,66 @@
+// How the chess clocks count: once a second, in whole seconds, and a pause by its real length.
+
+#include <gmock/gmock.h>
+
+#include "client/battle/scene/online_clock.h"
+#include "journeys/online_fixture.h"
+
+using namespace journey;
+
+namespace {
+
+/// The frames of a second of game time, the last of which lasts long enough that the whole second takes
+/// `seconds` of real time.
+void second_that_lasts(Player& player, double seconds) {
+    constexpr int frames = 27;
+    for (int frame = 0; frame < frames; ++frame) {
+        player.frame();
+    }
+    player.frame(seconds - frames / 30.0);
+}
+
+} // namespace
+
+TEST(OnlineClockCharge, ASecondCostsOneAndALongerGapItsLengthRoundedToEven) {
+    struct Case {
+        double gap;
+        int charge;
+    };
+    for (const auto [gap, charge] : {Case{0.2, 1}, {1.0, 1}, {1.9999, 1}, {2.0, 2}, {2.4, 2}, {2.5, 2}, {3.5, 4},
+                                     {6.5, 6}, {6.51, 7}, {7.5, 8}, {61.49, 61}}) {
+        EXPECT_EQ(client::charge_for(gap), charge) << gap;
+    }
+}
+
+// The guest's device counts the host's clock from the number of its move message. A tick that comes late by
+// less than a second costs a second; a gap of 2 s or more, as after a pause, costs its real length.
+TEST_F(Online, ATickCostsASecondAndAPauseItsRealLength) {
+    begin(as_guest);
+    const client::Battle_OnlineTimeHandler& clock = world().find("online").get<client::Battle_OnlineTimeHandler>();
+    peer.move(white_pawn, 431);
+    play(black_pawn);
+    const int own_clock = clock.count(Side::Enemy);
+    player.wait_until("the host's clock to run",
+                      [&] { return player.text_of("PlayerSide/Clock/Time") != "07:11"; });
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "07:10");
+    struct Tick {
+        double gap;
+        const char* shows;
+    };
+    for (const auto [gap, shows] : {Tick{1.9, "07:09"}, {6.5, "07:03"}, {7.5, "06:55"}, {2.0, "06:53"},
+                                    {1.5, "06:52"}, {1.5, "06:51"}}) {
+        second_that_lasts(player, gap);
+        EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), shows) << gap;
+    }
+    EXPECT_EQ(clock.count(Side::Player), 411);
+    // The own clock stands while the host thinks, and when it runs again its first tick costs a second, not
+    // the time that it stood.
+    EXPECT_EQ(clock.count(Side::Enemy), own_clock);
+    peer.move({9, {3, 1}}, 400);
+    battle.wait_for_turn();
+    EXPECT_EQ(player.text_of("PlayerSide/Clock/Time"), "06:40");
+    player.wait_until("the own clock to run", [&] { return clock.is_running(Side::Enemy); });
+    player.wait_until("its first tick", [&] { return clock.count(Side::Enemy) != own_clock; });
+    EXPECT_EQ(clock.count(Side::Enemy), own_clock - 1);
+    EXPECT_EQ(clock.count(Side::Player), 400);
+}
