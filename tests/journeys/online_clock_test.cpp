@@ -64,3 +64,44 @@ TEST_F(Online, ATickCostsASecondAndAPauseItsRealLength) {
     EXPECT_EQ(clock.count(Side::Enemy), own_clock - 1);
     EXPECT_EQ(clock.count(Side::Player), 400);
 }
+
+namespace {
+
+/// The pings that the device has sent so far.
+long pings_sent(const Player& player) {
+    return std::ranges::count_if(player.network.sent, [](const TestNetwork::Sent& sent) {
+        return sent.endpoint == "sendChat" && sent.request.url.ends_with("/TH");
+    });
+}
+
+/// A host whose watch on the guest has begun.
+class OnlineWatch : public Online {
+protected:
+    /// The guest falls silent, until the watch on it pings.
+    void until_the_first_ping() {
+        begin(as_host);
+        play(white_pawn);
+        peer.move(black_pawn);
+        play({9, {3, 1}});
+        peer.present = false;
+        player.wait_until("the ping", [&] { return pings_sent(player) > 0; });
+    }
+};
+
+} // namespace
+
+// The watch loses a tick only while the watched clock runs: once it stands at 0 it pings at every tick until
+// the answer comes, and once below 0 no more.
+TEST_F(OnlineWatch, BelowZeroItPingsNoMore) {
+    until_the_first_ping();
+    player.wait(4.5f);
+    EXPECT_EQ(pings_sent(player), 1);
+}
+
+TEST_F(OnlineWatch, AtZeroItPingsAtEveryTickWhileTheWatchedClockStands) {
+    until_the_first_ping();
+    // The guest moves before the next tick, and its clock stands with the watch at 0.
+    peer.move({101, {6, 1}});
+    player.wait(4.5f);
+    EXPECT_GE(pings_sent(player), 4);
+}
