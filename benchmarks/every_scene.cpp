@@ -21,6 +21,11 @@ void into_battle(Player& player, const std::string& scene) {
     straight_into(player, scene, [] { battle_load().save_missiondetails(101, "normal"); });
 }
 
+/// At rest, a battle waits for the player's move, once its pieces stand on the board.
+void wait_for_turn(Player& player) {
+    BattleDriver(player).wait_for_turn();
+}
+
 } // namespace
 
 const std::vector<Scene>& every_scene() {
@@ -74,8 +79,10 @@ const std::vector<Scene>& every_scene() {
          }},
         {"StoryMissionen"},
         {"TaskMissions"},
-        {"Tavrinel", [](Player& player) { into_battle(player, "Tavrinel"); }},
-        {"Tavrinel3D", [](Player& player) { into_battle(player, "Tavrinel3D"); }},
+        {.name = "Tavrinel", .reach = [](Player& player) { into_battle(player, "Tavrinel"); }, .settle = wait_for_turn},
+        {.name = "Tavrinel3D",
+         .reach = [](Player& player) { into_battle(player, "Tavrinel3D"); },
+         .settle = wait_for_turn},
         {"TeamEdit"},
         {"TeamEditor"},
     };

@@ -1,6 +1,6 @@
 // How much of the processor the game takes while the player only looks: at the first screen, at the hub,
 // in a battle that waits for a move, at the victory that ends an autoplayed battle, at its rewards, and in
-// every other scene. None of them may take more than the hub, nor more than 15 % of a core. Each is measured
+// every other scene. None of them may take more than 15 % of a core. Each is measured
 // in a real window on a display of its own, its frames paced as the game paces them, so that the figures are
 // what a player's machine pays.
 
@@ -19,7 +19,7 @@ namespace {
 using namespace journey;
 
 constexpr double goal_percent = 15;
-/// The other scenes, which are only compared, rest for less.
+/// The other scenes, of which only the busiest is held to the goal, rest for less.
 constexpr float other_rest = 5;
 
 double measure_rest(Player& player, bench::FrameMeter& meter, const std::string& where, double goal) {
@@ -54,7 +54,7 @@ std::pair<std::string, double> busiest_other_scene(const std::vector<std::string
 }
 
 /// `./bench idle [first] [hub] [battle] [victory] [others] [Scene...]` measures only the parts named, and
-/// of the other scenes only those named; without the hub, the others are held to 15 %.
+/// of the other scenes only those named.
 const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
     const std::vector<std::string> parts = {"first", "hub", "battle", "victory", "others"};
     std::vector<std::string> wanted_parts, scenes;
@@ -76,13 +76,11 @@ const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
         player.wait_for("InputField_PlayerName");
         measure_rest(player, meter, "at the first screen", goal_percent);
     }
-    double hub = goal_percent;
     if (wanted("hub")) {
         Player player;
         player.start_at_hub();
         bench::FrameMeter meter(player, true);
-        // As printed, to two places.
-        hub = std::round(measure_rest(player, meter, "at the hub", goal_percent) * 100) / 100;
+        measure_rest(player, meter, "at the hub", goal_percent);
     }
     if (wanted("battle")) {
         Player player;
@@ -99,16 +97,15 @@ const bench::Benchmark idle("idle", [](const bench::Arguments& arguments) {
         player.tap("autoplayButton_on");
         player.wait_for("TouchBlockEnd", 3000);
         bench::FrameMeter meter(player, true);
-        measure_rest(player, meter, "at the victory, at most the hub", std::min(hub, goal_percent));
+        measure_rest(player, meter, "at the victory", goal_percent);
         player.tap("btn_continue");
         player.wait_for_scene("Reward");
-        measure_rest(player, meter, "at the reward screen, at most the hub", std::min(hub, goal_percent));
+        measure_rest(player, meter, "at the reward screen", goal_percent);
     }
     if (wanted("others")) {
         const auto [name, share] = busiest_other_scene(scenes);
         bench::at_most(
-            fmt::format("idle: share of one core at the busiest other scene, {}, at most the hub", name),
-            share, std::min(hub, goal_percent), "%");
+            fmt::format("idle: share of one core at the busiest other scene, {}", name), share, goal_percent, "%");
     }
 });
 

@@ -57,10 +57,10 @@ TEST(FramePacer, DrawsAmbientChangesAtItsRateAndAllOthersAtOnce) {
         {items(2 * step, {quad(1, true), quad(0, false)}), pixels, false},
         // A star that drifts off screen is ambient too.
         {items(3 * step, {quad(0, false)}), pixels, false},
-        {items(5 * step, {quad(2, true), quad(0, false)}), pixels, true},
-        {items(6 * step, {quad(3, true), quad(1, false)}), pixels, true},
-        {items(7 * step, {quad(3, true), quad(1, false)}), {300, 100}, true},
-        {items(8 * step, {quad(4, true), quad(1, false)}), {300, 100}, false},
+        {items(7 * step, {quad(2, true), quad(0, false)}), pixels, true},
+        {items(8 * step, {quad(3, true), quad(1, false)}), pixels, true},
+        {items(9 * step, {quad(3, true), quad(1, false)}), {300, 100}, true},
+        {items(10 * step, {quad(4, true), quad(1, false)}), {300, 100}, false},
     };
     for (size_t index = 0; index < std::size(frames); ++index) {
         EXPECT_EQ(bool(pacer.wants(frames[index].next, frames[index].pixels)), frames[index].drawn) << index;

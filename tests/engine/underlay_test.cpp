@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/draw/frame_items.h"
+#include "engine/draw/frame_pacer.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/window.h"
 
@@ -108,6 +109,47 @@ TEST(Underlay, FramesThatChangeOnlyAboveStillItemsDrawThemFromAKeptPictureThatSh
         Renderer afresh;
         afresh.draw(frame.items(), pixels);
         EXPECT_TRUE(shown.pixels == afresh.read_back(pixels).pixels);
+    }
+}
+
+// Drawn only where it changed, a frame copies there the picture of what lies below all ambient motion, once
+// two frames in a row changed nothing else, and draws the rest over it.
+TEST(Underlay, FramesDrawnInPartCopyTheStillGroundWhereTheyChanged) {
+    const Window window({.width = pixels.x, .height = pixels.y, .off_screen = true});
+    Renderer renderer;
+    const Color darker = Color::rgb(0x4070A0).with_alpha(0.5f);
+    const struct {
+        Scene scene;
+        size_t kept;
+    } frames[] = {
+        {{.top = 0}, 0},
+        {{.top = 5}, 0},
+        // Only ambient motion, twice: the six panels below it are kept.
+        {{.top = 5, .ambient = 3}, 0},
+        {{.top = 5, .ambient = 6}, 6},
+        // The shard above moves too, and the panels stay below all of it.
+        {{.top = 10, .ambient = 9}, 6},
+        {{.top = 15, .ambient = 9}, 6},
+        // A panel changes: the picture no longer shows them, and comes back once they stood still twice.
+        {{.top = 15, .ambient = 12, .panel = darker}, 0},
+        {{.top = 15, .ambient = 15, .panel = darker}, 0},
+        {{.top = 15, .ambient = 18, .panel = darker}, 6},
+    };
+    std::optional<Frame::Items> shown;
+    for (size_t index = 0; index < std::size(frames); ++index) {
+        SCOPED_TRACE(index);
+        Frame frame;
+        show(frames[index].scene, frame);
+        const std::optional<FramePacer::Areas> only =
+            shown ? FramePacer::changed_areas(*shown, frame.items(), pixels) : std::nullopt;
+        ASSERT_EQ(only.has_value(), index > 0);
+        renderer.draw(frame.items(), pixels, only);
+        shown = frame.items();
+        EXPECT_EQ(renderer.kept_below(), frames[index].kept);
+        const Bitmap drawn = renderer.read_back(pixels);
+        Renderer afresh;
+        afresh.draw(frame.items(), pixels);
+        EXPECT_TRUE(drawn.pixels == afresh.read_back(pixels).pixels);
     }
 }
 

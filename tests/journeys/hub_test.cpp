@@ -121,7 +121,7 @@ TEST(Hub, TheStarsDriftAndComeRoundWithoutEverRunningOut) {
     const std::vector<Object> sparks = stars["Spin"].children();
     const Vec3 first = sparks.front().position();
     // Long enough for the drift to carry each star more than once round.
-    player.wait(500);
+    player.wait(650);
     EXPECT_LT(stars["Drift"].local_position().x, -2400);
     EXPECT_NE(sparks.front().position(), first);
     int in_sight = 0;

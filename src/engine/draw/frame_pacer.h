@@ -13,9 +13,9 @@ namespace engine {
 /// a tap, is drawn at once. Where little of the canvas changed, only that part is drawn again.
 class FramePacer {
 public:
-    /// Every fourth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
+    /// Every sixth frame at 30 a second. The ambient loops are slow drifts, bobs, twinkles and turns, which
     /// move little in that time (see `ambient_step`).
-    static constexpr double ambient_rate = 7.5;
+    static constexpr double ambient_rate = 5;
 
     enum class Change { none, ambient, other };
 

@@ -35,13 +35,35 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
         canvas.erase(canvas.begin(), cover.base() - 1);
     }
     const Rect screen = Rect::around({0, 0}, items.visible);
+    // Draws `count` items from `first`, within `area`, perhaps upside down as a picture to copy into the window.
+    const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area,
+                               bool upside_down = false) {
+        const auto begin = canvas.begin() + static_cast<std::ptrdiff_t>(first);
+        if (upside_down) {
+            gl::draw_upside_down(true);
+            flat_.turn_upside_down(true);
+        }
+        draw_layers(items, pixels, Canvas(begin, begin + static_cast<std::ptrdiff_t>(count)), ground_laid,
+                    area);
+        if (upside_down) {
+            flat_.turn_upside_down(false);
+            gl::draw_upside_down(false);
+        }
+    };
     if (only && !items.camera) {
-        underlay_.skip(canvas);
         if (overlay_.skip(canvas)) {
+            underlay_.skip(canvas);
             draw_layers(items, pixels, canvas, covered, screen);
         } else {
+            // What lies below all ambient motion is copied from its picture, and the rest drawn over it.
+            const size_t kept = underlay_.lay_within(canvas, covered, items.visible, pixels,
+                                                     textures_.uploads(), draw_part);
+            const Canvas above(canvas.begin() + static_cast<std::ptrdiff_t>(kept), canvas.end());
             for (const Rect& area : *only) {
-                draw_layers(items, pixels, canvas, covered, area);
+                if (kept > 0) {
+                    underlay_.copy_within(flat_.pixels_of(area));
+                }
+                draw_layers(items, pixels, above, covered || kept > 0, area);
             }
         }
     } else if (items.camera || !keeping) {
@@ -53,21 +75,7 @@ void Renderer::draw(const Frame::Items& items, glm::ivec2 pixels, const std::opt
         }
         draw_layers(items, pixels, canvas, covered, screen);
     } else {
-        const auto draw_part = [&](size_t first, size_t count, bool ground_laid, const Rect& area,
-                                   bool upside_down = false) {
-            const auto begin = canvas.begin() + static_cast<std::ptrdiff_t>(first);
-            if (upside_down) {
-                gl::draw_upside_down(true);
-                flat_.turn_upside_down(true);
-            }
-            draw_layers(items, pixels, Canvas(begin, begin + static_cast<std::ptrdiff_t>(count)), ground_laid,
-                        area);
-            if (upside_down) {
-                flat_.turn_upside_down(false);
-                gl::draw_upside_down(false);
-            }
-        };
-        const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, draw_part);
+        const size_t kept = underlay_.lay(canvas, covered, items.visible, pixels, textures_.uploads(), draw_part);
         const Overlay::Draw draw_still = [&](size_t first, size_t count, const Rect& area) {
             draw_part(first, count, true, area);
         };

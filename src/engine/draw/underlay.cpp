@@ -25,6 +25,26 @@ void copy(GLuint from, GLuint to, glm::ivec2 size, bool turned) {
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
+/// One triangle over the whole window.
+constexpr char vertex_shader[] = R"(
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+/// Each pixel of the window takes the pixel of the picture kept of it, whose rows may be upside down.
+constexpr char fragment_shader[] = R"(
+uniform sampler2D picture;
+uniform vec4 rows;
+out vec4 pixel;
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    if (rows.x > 0.5) {
+        at.y = int(rows.y) - 1 - at.y;
+    }
+    pixel = texelFetch(picture, at, 0);
+})";
+
 std::vector<FlatItem> first_items(const Underlay::Canvas& canvas, size_t count) {
     std::vector<FlatItem> items;
     items.reserve(count);
@@ -35,6 +55,8 @@ std::vector<FlatItem> first_items(const Underlay::Canvas& canvas, size_t count) 
 }
 
 } // namespace
+
+Underlay::Underlay() : copy_(vertex_shader, fragment_shader) {}
 
 Underlay::Kept& Underlay::renew(std::optional<Kept>& kept, glm::ivec2 pixels, bool covered, Vec2 visible) {
     if (!kept || kept->pixels != pixels) {
@@ -73,7 +95,8 @@ size_t Underlay::first_difference(const std::vector<FlatItem>& before, const Can
     return index;
 }
 
-size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw) {
+size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
+                     const Draw& draw) {
     const std::optional<size_t> change = first_change(last_, canvas);
     // What changed in this frame and in the one before lies above this many items.
     const size_t still = change && last_change_ ? std::min(*change, *last_change_) : 0;
@@ -85,13 +108,14 @@ size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec
     covered_ = covered;
     visible_ = visible;
     pixels_ = pixels;
+    uploads_ = textures;
     const size_t ground = first_large_change(canvas, still);
     remember(canvas);
 
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const Kept* kept = upper();
-    const bool current = kept && kept->shows(canvas, covered, visible, pixels);
+    const bool current = kept && kept->shows(canvas, covered, visible, pixels, textures);
     if (still > 0 && (!current || still > kept->items.size())) {
         make(canvas, still, ground, draw);
     } else if (!current && unmoved > 0) {
@@ -110,6 +134,48 @@ size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec
     return kept_count_;
 }
 
+size_t Underlay::lay_within(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
+                            const Draw& draw) {
+    const std::optional<size_t> change = first_change(last_, canvas);
+    last_change_ = change;
+    const size_t moved = change ? 0 : first_difference(last_, canvas);
+    const size_t unmoved = std::min(moved, last_moved_);
+    last_moved_ = moved;
+    covered_ = covered;
+    visible_ = visible;
+    pixels_ = pixels;
+    uploads_ = textures;
+    remember(canvas);
+
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!(ground_ && ground_->shows(canvas, covered, visible, pixels, textures))) {
+        if (unmoved > 0) {
+            lay_ground(canvas, unmoved, draw);
+        } else {
+            ground_.reset();
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    kept_count_ = ground_ ? ground_->items.size() : 0;
+    return kept_count_;
+}
+
+void Underlay::copy_within(const glm::ivec4& box) const {
+    if (box.z <= 0 || box.w <= 0) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
+    glDisable(GL_BLEND);
+    copy_.use();
+    copy_.set("rows", glm::vec4(upside_down_ ? 1 : 0, pixels_.y, 0, 0));
+    glBindTexture(GL_TEXTURE_2D, ground_->color);
+    glBindSampler(0, exact_);
+    glBindVertexArray(no_vertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void Underlay::make(const Canvas& canvas, size_t count, size_t ground, const Draw& draw) {
     if (ground > 0) {
         lay_ground(canvas, ground, draw);
@@ -121,6 +187,7 @@ void Underlay::make(const Canvas& canvas, size_t count, size_t ground, const Dra
         return;
     }
     Kept& top = renew(top_, pixels_, covered_, visible_);
+    top.uploads = uploads_;
     if (ground > 0) {
         copy(ground_->framebuffer, top.framebuffer, pixels_, false);
     }
@@ -132,11 +199,13 @@ void Underlay::make(const Canvas& canvas, size_t count, size_t ground, const Dra
 void Underlay::lay_ground(const Canvas& canvas, size_t count, const Draw& draw) {
     std::vector<FlatItem> items = first_items(canvas, count);
     std::optional<FramePacer::Areas> areas;
-    if (ground_ && ground_->pixels == pixels_ && ground_->covered == covered_ && ground_->visible == visible_) {
+    if (ground_ && ground_->pixels == pixels_ && ground_->covered == covered_ && ground_->visible == visible_ &&
+        ground_->uploads == uploads_) {
         areas = FramePacer::changed_areas({.visible = visible_, .canvas = ground_->items},
                                           {.visible = visible_, .canvas = items}, pixels_);
     }
     Kept& kept = areas ? *ground_ : renew(ground_, pixels_, covered_, visible_);
+    kept.uploads = uploads_;
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
     for (const Rect& area : areas ? *areas : FramePacer::Areas{Rect::around({0, 0}, visible_)}) {
         draw(0, count, covered_, area, upside_down_);
@@ -187,8 +256,10 @@ Underlay::Kept::Kept(glm::ivec2 pixels) : pixels(pixels) {
     }
 }
 
-bool Underlay::Kept::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const {
+bool Underlay::Kept::shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels,
+                           size_t textures) const {
     if (items.empty() || this->pixels != pixels || this->visible != visible || this->covered != covered ||
+        uploads != textures ||
         items.size() > canvas.size()) {
         return false;
     }

@@ -22,6 +22,8 @@ namespace engine {
 class Underlay {
 public:
     using Canvas = std::vector<const FlatItem*>;
+
+    Underlay();
     /// Draws `count` items of the canvas from `first` over what is there, or over a black ground unless the
     /// ground is laid; only within `area` of the canvas.
     /// `upside_down` draws it as the window system lays a window's rows in memory (`gl::draw_upside_down`).
@@ -31,8 +33,18 @@ public:
     /// For a frame drawn whole, the canvas in drawing order, over a black ground unless `covered`: leaves the
     /// picture of its first items in the framebuffer that is bound, and says how many it shows. The
     /// others are still to be drawn.
-    size_t lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, const Draw& draw);
-    /// The next frame has a camera, is drawn only in part, or is drawn where it cannot be read back whole: it
+    /// `textures` counts the uploads of textures so far: one made since a picture was drawn may show an item
+    /// more sharply than the picture does.
+    size_t lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
+               const Draw& draw);
+    /// For a frame drawn only in part, into a window that kept its picture: keeps a picture of the items below
+    /// all ambient motion, made where two frames in a row changed nothing else, and says how many items it
+    /// shows. Each part is then copied from it (`copy_within`) before the other items are drawn there.
+    size_t lay_within(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
+                      const Draw& draw);
+    /// Copies a box of the window, in its pixels, from that picture into the framebuffer that is bound.
+    void copy_within(const glm::ivec4& box) const;
+    /// The next frame has a camera, is drawn in part without a window's picture to build on, or is drawn where it cannot be read back whole: it
     /// neither uses nor changes the pictures.
     void skip(const Canvas& canvas);
 
@@ -50,10 +62,12 @@ private:
     struct Kept {
         explicit Kept(glm::ivec2 pixels);
 
-        bool shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels) const;
+        bool shows(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures) const;
 
         glm::ivec2 pixels;
         bool covered = false;
+        /// The uploads of textures when it was drawn.
+        size_t uploads = 0;
         Vec2 visible{0};
         std::vector<FlatItem> items;
         gl::Framebuffer framebuffer;
@@ -79,11 +93,15 @@ private:
     bool covered_ = false;
     Vec2 visible_{0};
     glm::ivec2 pixels_{0};
+    size_t uploads_ = 0;
 
     /// The ground, and the picture drawn over it when a large change lies between them.
     std::optional<Kept> ground_, top_;
     /// Whether the pictures are drawn upside down, so that they are copied into the window byte for byte.
     bool upside_down_ = gl::has_extension("GL_EXT_clip_control");
+    gl::Program copy_;
+    gl::Sampler exact_ = gl::make_sampler(GL_NEAREST);
+    gl::VertexArray no_vertices_;
     size_t kept_count_ = 0;
 };
 

@@ -210,7 +210,8 @@ void Window::show(const Frame& frame) {
         parts_->pacer.forget();
     }
     const FramePacer::Redraw redraw = parts_->pacer.wants(frame.items(), parts_->pixels());
-    if (!redraw) {
+    // A change that shows nowhere, as of an item that draws no pixel, leaves the picture as it is.
+    if (!redraw || (parts_->keeps_picture && redraw.only && redraw.only->empty())) {
         return;
     }
     parts_->draw(*redraw.items, parts_->keeps_picture ? redraw.only : std::nullopt);

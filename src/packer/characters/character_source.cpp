@@ -34,7 +34,7 @@ Styling with_blink_times(Styling look) {
     const int id = support::parse_int(filled("{id}", look)).value_or(0);
     const double blink = 0.4 + 0.17 * (id * 7 % 17);
     look.values["blink"] = fmt::format("{:.2f}", blink);
-    look.values["wake"] = fmt::format("{:.2f}", blink + 0.14);
+    look.values["wake"] = fmt::format("{:.2f}", blink + 0.22);
     return look;
 }
 
