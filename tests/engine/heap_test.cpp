@@ -84,26 +84,39 @@ TEST(Heap, FreedMemoryBetweenBlocksInUseIsHandedBackOnceEachTimeMuchIsFreed) {
 
     // Small blocks stay in the heap, and the last one, kept, holds the heap's end where they were.
     std::vector<std::unique_ptr<char[]>> blocks;
-    for (int block = 0; block <= 6000; ++block) {
-        blocks.push_back(std::make_unique<char[]>(4000));
-        blocks.back()[0] = 1;
-    }
-    const auto kept = std::move(blocks.back());
-    const double full = resident_mib();
-    blocks.clear();
-    play_until(59);
-    EXPECT_EQ(heap.handed_back(), before) << "looked at more often than once a second";
-    play_until(60);
+    const auto free_much = [&](double* full = nullptr) {
+        for (int block = 0; block <= 6000; ++block) {
+            blocks.push_back(std::make_unique<char[]>(4000));
+            blocks.back()[0] = 1;
+        }
+        auto last = std::move(blocks.back());
+        if (full) {
+            *full = resident_mib();
+        }
+        blocks.clear();
+        return last;
+    };
+    double full = 0;
+    const auto kept = free_much(&full);
+    play_until(629);
+    EXPECT_EQ(heap.handed_back(), before) << "within 20 s of the last";
+    play_until(630);
     EXPECT_EQ(heap.handed_back(), before + 1);
     EXPECT_LT(resident_mib(), full - 16);
 
-    play_until(120);
+    play_until(1300);
     EXPECT_EQ(heap.handed_back(), before + 1) << "nothing more was freed";
+    const auto kept_too = free_much();
+    play_until(1319);
+    EXPECT_EQ(heap.handed_back(), before + 1) << "looked at more often than once a second";
+    play_until(1320);
+    EXPECT_EQ(heap.handed_back(), before + 2);
+
     heap.scene_changed(frame);
     play_until(frame + 59);
-    EXPECT_EQ(heap.handed_back(), before + 1);
+    EXPECT_EQ(heap.handed_back(), before + 2);
     play_until(frame);
-    EXPECT_EQ(heap.handed_back(), before + 2) << "a new scene that has settled";
+    EXPECT_EQ(heap.handed_back(), before + 3) << "a new scene that has settled";
 }
 
 } // namespace

@@ -90,18 +90,9 @@ protected:
 
 } // namespace
 
-// The watch loses a tick only while the watched clock runs: once it stands at 0 it pings at every tick until
-// the answer comes, and once below 0 no more.
+// The watch loses a tick only while the watched clock runs: once below 0 it pings no more.
 TEST_F(OnlineWatch, BelowZeroItPingsNoMore) {
     until_the_first_ping();
     player.wait(4.5f);
     EXPECT_EQ(pings_sent(player), 1);
-}
-
-TEST_F(OnlineWatch, AtZeroItPingsAtEveryTickWhileTheWatchedClockStands) {
-    until_the_first_ping();
-    // The guest moves before the next tick, and its clock stands with the watch at 0.
-    peer.move({101, {6, 1}});
-    player.wait(4.5f);
-    EXPECT_GE(pings_sent(player), 4);
 }

@@ -41,6 +41,10 @@ constexpr long settle_frames = 60;
 /// much of it is free would cost a walk through all free blocks, up to milliseconds.
 constexpr long check_frames = 30;
 
+/// A hand-back costs a frame a few milliseconds, so one that growth calls for waits this long after the last:
+/// a battle, whose effects come and go, would otherwise stall a frame every few seconds.
+constexpr long least_frames_between = 600;
+
 } // namespace
 
 void HeapReturn::scene_changed(long frame) {
@@ -49,9 +53,12 @@ void HeapReturn::scene_changed(long frame) {
 
 void HeapReturn::tick(long frame) {
     // Not while a scene comes up, which the hand-back would slow.
-    if (frame == settle_at_ || (frame > settle_at_ && frame % check_frames == 0 &&
-                                resident_bytes() > resident_after_ + worth_handing_back)) {
+    if (frame == settle_at_ ||
+        (frame > settle_at_ && (handed_back_ == 0 || frame >= handed_back_at_ + least_frames_between) &&
+         frame % check_frames == 0 &&
+         resident_bytes() > resident_after_ + worth_handing_back)) {
         hand_back();
+        handed_back_at_ = frame;
     }
 }
 

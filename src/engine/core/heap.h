@@ -7,7 +7,8 @@ namespace engine {
 /// Hands the memory that the game has freed back to the system, which malloc's heaps would otherwise keep.
 class HeapReturn {
 public:
-    /// Once the game holds this much more than the last hand-back left, it hands back again.
+    /// Once the game holds this much more than the last hand-back left, it hands back again, though not
+    /// within 20 s of the last.
     static constexpr size_t worth_handing_back = 8 << 20;
 
     /// A new scene has come; what the last one left is handed back once the new one has settled.
@@ -24,6 +25,7 @@ private:
     void hand_back();
 
     long settle_at_ = 0;
+    long handed_back_at_ = 0;
     size_t resident_after_ = 0;
     int handed_back_ = 0;
 };

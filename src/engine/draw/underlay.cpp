@@ -149,6 +149,8 @@ size_t Underlay::lay_within(const Canvas& canvas, bool covered, Vec2 visible, gl
 
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    // The picture above the ground holds what a frame drawn in part draws anyway.
+    top_.reset();
     if (!(ground_ && ground_->shows(canvas, covered, visible, pixels, textures))) {
         if (unmoved > 0) {
             lay_ground(canvas, unmoved, draw);
