@@ -63,6 +63,14 @@ bool has_extension(std::string_view name);
 /// memory; needs GL_EXT_clip_control. Scissor boxes stay where they are.
 void draw_upside_down(bool on);
 
+/// A vertex shader of one triangle over the whole window, drawn with three vertices and no buffer: for
+/// fragment shaders that copy a kept picture into the window pixel for pixel.
+inline constexpr char whole_window_triangle[] = R"(
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
 /// Smooth when enlarging, and clamped at the edges.
 Sampler make_sampler(GLint minification);
 

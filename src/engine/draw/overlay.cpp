@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-/// One triangle over the whole window.
-constexpr char vertex_shader[] = R"(
-void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
-    gl_Position = vec4(corner, 0.0, 1.0);
-})";
-
 /// Each pixel of the picture lies over the pixel of the window where its items would have been drawn.
 constexpr char fragment_shader[] = R"(
 uniform sampler2D picture;
@@ -85,7 +78,7 @@ std::vector<glm::ivec4> apart(const std::vector<Rect>& areas, const Rect& screen
 
 } // namespace
 
-Overlay::Overlay() : lay_over_(vertex_shader, fragment_shader) {}
+Overlay::Overlay() : lay_over_(gl::whole_window_triangle, fragment_shader) {}
 
 Overlay::Run Overlay::lay(const Canvas& canvas, size_t below, Vec2 visible, glm::ivec2 pixels,
                           size_t textures, const Draw& draw) {

@@ -25,13 +25,6 @@ void copy(GLuint from, GLuint to, glm::ivec2 size, bool turned) {
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
-/// One triangle over the whole window.
-constexpr char vertex_shader[] = R"(
-void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
-    gl_Position = vec4(corner, 0.0, 1.0);
-})";
-
 /// Each pixel of the window takes the pixel of the picture kept of it, whose rows may be upside down.
 constexpr char fragment_shader[] = R"(
 uniform sampler2D picture;
@@ -56,7 +49,7 @@ std::vector<FlatItem> first_items(const Underlay::Canvas& canvas, size_t count) 
 
 } // namespace
 
-Underlay::Underlay() : copy_(vertex_shader, fragment_shader) {}
+Underlay::Underlay() : copy_(gl::whole_window_triangle, fragment_shader) {}
 
 Underlay::Kept& Underlay::renew(std::optional<Kept>& kept, glm::ivec2 pixels, bool covered, Vec2 visible) {
     if (!kept || kept->pixels != pixels) {
@@ -95,8 +88,8 @@ size_t Underlay::first_difference(const std::vector<FlatItem>& before, const Can
     return index;
 }
 
-size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
-                     const Draw& draw) {
+Underlay::Steady Underlay::take_in(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels,
+                                   size_t textures) {
     const std::optional<size_t> change = first_change(last_, canvas);
     // What changed in this frame and in the one before lies above this many items.
     const size_t still = change && last_change_ ? std::min(*change, *last_change_) : 0;
@@ -109,6 +102,12 @@ size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec
     visible_ = visible;
     pixels_ = pixels;
     uploads_ = textures;
+    return {still, unmoved};
+}
+
+size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
+                     const Draw& draw) {
+    const auto [still, unmoved] = take_in(canvas, covered, visible, pixels, textures);
     const size_t ground = first_large_change(canvas, still);
     remember(canvas);
 
@@ -136,15 +135,7 @@ size_t Underlay::lay(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec
 
 size_t Underlay::lay_within(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures,
                             const Draw& draw) {
-    const std::optional<size_t> change = first_change(last_, canvas);
-    last_change_ = change;
-    const size_t moved = change ? 0 : first_difference(last_, canvas);
-    const size_t unmoved = std::min(moved, last_moved_);
-    last_moved_ = moved;
-    covered_ = covered;
-    visible_ = visible;
-    pixels_ = pixels;
-    uploads_ = textures;
+    const size_t unmoved = take_in(canvas, covered, visible, pixels, textures).unmoved;
     remember(canvas);
 
     GLint target = 0;

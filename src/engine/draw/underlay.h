@@ -74,6 +74,13 @@ private:
         gl::Texture color;
     };
 
+    /// How many items at the start stood still in this frame and the one before: below what changed at all,
+    /// and below all ambient motion while nothing else changed. Takes in the frame's size and textures, but
+    /// leaves the canvas drawn last as it was.
+    struct Steady {
+        size_t still, unmoved;
+    };
+    Steady take_in(const Canvas& canvas, bool covered, Vec2 visible, glm::ivec2 pixels, size_t textures);
     /// The kept picture of the first `count` items, made afresh or mended from the ground.
     void make(const Canvas& canvas, size_t count, size_t ground, const Draw& draw);
     /// Lays the ground of the first `count` items into the target, mending the one kept where it can.
