@@ -3,8 +3,10 @@
 #include <zip.h>
 
 #include <map>
+#include <type_traits>
 
 #include "engine/animation/clips.h"
+#include "engine/assets/stored_entry.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/xml_source.h"
@@ -15,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr zip_uint64_t largest_entry = 64 << 20;
+
+/// A sound this long, such as music, is read from the bundle's file as it plays instead of held.
+constexpr zip_uint64_t streamed_from = 1 << 20;
 
 std::string with_ending(std::string_view name, std::string_view ending) {
     return std::string(name).append(name.ends_with(ending) ? "" : ending);
@@ -35,6 +40,7 @@ Vec2 png_size(std::string_view png) {
 
 struct Bundle::Archive {
     std::string name;
+    std::filesystem::path file;
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip;
 
     std::optional<zip_stat_t> stat(const std::string& entry) const {
@@ -46,7 +52,7 @@ struct Bundle::Archive {
 Bundle Bundle::open(const std::filesystem::path& file) {
     Bundle bundle;
     if (zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, nullptr)) {
-        bundle.archive_.reset(new Archive{file.stem(), {zip, zip_discard}});
+        bundle.archive_.reset(new Archive{file.stem(), file, {zip, zip_discard}});
     } else if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
         support::log::warning("the bundle {} is damaged", file.string());
     }
@@ -96,7 +102,9 @@ std::shared_ptr<const Asset> Bundle::shared(const std::string& entry, const Make
     auto& known = in_use[fmt::format("{}/{}:{}", name(), entry, facts->crc)];
     std::shared_ptr<const Asset> asset = known.lock();
     if (!asset) {
-        if (auto bytes = read(entry)) {
+        if constexpr (std::is_invocable_v<Make, const zip_stat_t&>) {
+            known = asset = make(*facts);
+        } else if (auto bytes = read(entry)) {
             known = asset = make(std::move(*bytes));
         }
     }
@@ -112,8 +120,15 @@ Picture Bundle::picture(std::string_view name) const {
 
 Sound Bundle::sound(std::string_view name) const {
     const std::string entry = with_ending(name, ".wav");
-    return Sound(shared<SoundFile>(entry, [&](std::string wav) {
-        return std::make_shared<SoundFile>(entry.substr(0, entry.rfind('.')), std::move(wav));
+    const std::string stem = entry.substr(0, entry.rfind('.'));
+    return Sound(shared<SoundFile>(entry, [&](const zip_stat_t& facts) -> std::shared_ptr<const SoundFile> {
+        if (facts.size >= streamed_from && facts.comp_method == ZIP_CM_STORE) {
+            return std::make_shared<SoundFile>(stem, std::string(), [file = archive_->file, entry] {
+                return open_stored_entry(file, entry);
+            });
+        }
+        auto wav = read(entry);
+        return wav ? std::make_shared<SoundFile>(stem, std::move(*wav)) : nullptr;
     }));
 }
 

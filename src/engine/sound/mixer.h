@@ -1,14 +1,31 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
 
-/// The bytes of a WAV file.
+/// Reads a WAV file in pieces from where it is stored, for one playing.
+class SoundReader {
+public:
+    virtual ~SoundReader() = default;
+    /// Up to `bytes` from the position on, and says how many it read.
+    virtual size_t read(void* into, size_t bytes) = 0;
+    virtual bool seek(size_t position) = 0;
+    virtual size_t position() const = 0;
+    virtual size_t size() const = 0;
+};
+
+/// The bytes of a WAV file, or for a long one, such as music, a way to read it where it is stored, so that
+/// it is not held while it plays.
 struct SoundFile {
     std::string name;
+    /// Empty where `open` is set.
     std::string wav;
+    /// Opens the file afresh, or gives none when it cannot.
+    std::function<std::unique_ptr<SoundReader>()> open;
 };
 
 /// A shared, unchanging sound, or none.

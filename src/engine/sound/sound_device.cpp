@@ -20,8 +20,40 @@ constexpr int channel_count = 32;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
+SoundReader& reader(SDL_RWops* ops) {
+    return *static_cast<SoundReader*>(ops->hidden.unknown.data1);
+}
+
+/// Hands SDL a sound that is read where it is stored, and closes it with the stream.
+SDL_RWops* stream_of(std::unique_ptr<SoundReader> opened) {
+    SDL_RWops* ops = opened ? SDL_AllocRW() : nullptr;
+    if (!ops) {
+        return nullptr;
+    }
+    ops->type = SDL_RWOPS_UNKNOWN;
+    ops->hidden.unknown.data1 = opened.release();
+    ops->size = [](SDL_RWops* ops) { return Sint64(reader(ops).size()); };
+    ops->seek = [](SDL_RWops* ops, Sint64 offset, int whence) {
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? Sint64(reader(ops).position())
+                                                    : Sint64(reader(ops).size());
+        return from + offset >= 0 && reader(ops).seek(size_t(from + offset)) ? from + offset : Sint64(-1);
+    };
+    ops->read = [](SDL_RWops* ops, void* into, size_t size, size_t count) {
+        return size == 0 ? 0 : reader(ops).read(into, size * count) / size;
+    };
+    ops->write = [](SDL_RWops*, const void*, size_t, size_t) { return size_t(0); };
+    ops->close = [](SDL_RWops* ops) {
+        delete &reader(ops);
+        SDL_FreeRW(ops);
+        return 0;
+    };
+    return ops;
+}
+
 SDL_RWops* reader_of(const Sound& sound) {
-    return SDL_RWFromConstMem(sound.file()->wav.data(), int(sound.file()->wav.size()));
+    const SoundFile& file = *sound.file();
+    return file.open ? stream_of(file.open()) : SDL_RWFromConstMem(file.wav.data(), int(file.wav.size()));
 }
 
 int mixer_volume(float volume) {
@@ -35,7 +67,8 @@ public:
     void stop(Voice) override {}
 };
 
-/// Streams one loop straight from its file, so that music is not held twice; all else plays on channels.
+/// Streams one loop straight from its file, so that music is not held twice, or at all where it is read as it
+/// plays; all else plays on channels.
 class SoundDevice : public Mixer {
 public:
     SoundDevice() { Mix_AllocateChannels(channel_count); }
