@@ -90,9 +90,26 @@ protected:
 
 } // namespace
 
-// The watch loses a tick only while the watched clock runs: once below 0 it pings no more.
+// The watch loses a tick only while the watched clock runs: once it stands at 0 it pings at every tick until
+// the answer comes, and once below 0 no more.
 TEST_F(OnlineWatch, BelowZeroItPingsNoMore) {
     until_the_first_ping();
     player.wait(4.5f);
     EXPECT_EQ(pings_sent(player), 1);
+}
+
+TEST_F(OnlineWatch, AtZeroItPingsAtEveryTickWhileTheWatchedClockStands) {
+    until_the_first_ping();
+    // The guest moves before the next tick, and its clock stands with the watch at 0. Its message must reach the
+    // device before that tick, so the device takes it in without time passing: on a busy machine the long
+    // poll's reply can take longer than the peer waits for it.
+    peer.move({101, {6, 1}});
+    const auto& clock = world().find("online").get<client::Battle_OnlineTimeHandler>();
+    for (int look = 0; clock.is_running(Side::Enemy) && look < 100; ++look) {
+        player.network.wait(std::chrono::milliseconds(50));
+        player.frame(0);
+    }
+    ASSERT_FALSE(clock.is_running(Side::Enemy)) << "the guest's move never came";
+    player.wait(4.5f);
+    EXPECT_GE(pings_sent(player), 4);
 }
